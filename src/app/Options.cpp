@@ -1,0 +1,59 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+
+const char* Options::Usage() {
+  return "usage: tinyark [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--script FILE|-] [--screenshot FILE]\n"
+         "  --headless         run without a window (scripted play, tests)\n"
+         "  --data-dir DIR     where saves live (default $XDG_DATA_HOME/tinyark or ~/.local/share/tinyark)\n"
+         "  --seed N           fix the random source\n"
+         "  --lang CODE        language of the texts, e.g. en or zh-CN (default: the system language)\n"
+         "  --script FILE|-    run driver commands from FILE or standard input\n"
+         "  --screenshot FILE  write the first interactive frame as PNG\n";
+}
+
+std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--lang") {
+      if (!value(o.lang)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--seed") {
+      std::string s;
+      if (!value(s)) return std::nullopt;
+      uint32_t n = 0;
+      auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+      if (ec != std::errc() || p != s.data() + s.size()) {
+        error = "--seed needs a whole number, not " + s;
+        return std::nullopt;
+      }
+      o.seed = n;
+    } else {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,244 @@
+#include "app/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/StateReport.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+#include "platform/AdNetwork.h"
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream s(line);
+  std::string w;
+  while (s >> w) out.push_back(w);
+  return out;
+}
+
+template <class T>
+bool ParseNumber(std::string_view s, T& out) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+
+std::optional<glm::vec2> NodePoint(const std::string& name) {
+  engine::Node* n = engine::Engine::Instance().Find(name);
+  if (!n) return std::nullopt;
+  if (n->isUI()) return n->WorldRect().Center();
+  engine::Camera* cam = engine::Camera::Main();
+  if (!cam) return std::nullopt;
+  const glm::vec3 s = cam->WorldToScreenPoint(n->WorldPosition());
+  return engine::Camera::ScreenToUI({s.x, s.y});
+}
+
+}  // namespace
+
+std::optional<glm::vec2> ScriptDriver::Resolve(const std::string& target, std::string& error) {
+  if (auto comma = target.find(','); comma != std::string::npos) {
+    float x = 0, y = 0;
+    if (!ParseNumber(std::string_view(target).substr(0, comma), x) ||
+        !ParseNumber(std::string_view(target).substr(comma + 1), y)) {
+      error = "malformed point " + target;
+      return std::nullopt;
+    }
+    // Canvas pixels from the top left, as on a screenshot.
+    return glm::vec2(x - engine::kCanvasWidth / 2, engine::kCanvasHeight / 2 - y);
+  }
+  std::string name = target;
+  if (target.rfind("slot:", 0) == 0) {
+    int n = 0;
+    if (!ParseNumber(std::string_view(target).substr(5), n)) {
+      error = "malformed slot " + target;
+      return std::nullopt;
+    }
+    name = "Block" + std::to_string(n);
+  } else if (target == "bin") {
+    name = "recycle";
+  }
+  auto p = NodePoint(name);
+  if (!p) error = "unknown target " + target;
+  return p;
+}
+
+void ScriptDriver::Frames(int n) {
+  for (int i = 0; i < n && !engine::Engine::Instance().quitRequested(); ++i) app_.Frame();
+}
+
+bool ScriptDriver::Pointer(const std::vector<std::string>& a, std::string& error) {
+  auto& input = engine::Engine::Instance().input();
+  using K = engine::Input::Kind;
+  const std::string& cmd = a[0];
+  if (cmd == "drag") {
+    if (a.size() != 3) return error = "drag needs two targets", false;
+    auto from = Resolve(a[1], error);
+    if (!from) return false;
+    input.Queue(K::Down, *from);
+    Frames(1);
+    // The target may move while dragging (a slot's animal lifts); look it up after the press.
+    auto to = Resolve(a[2], error);
+    if (!to) {
+      input.Queue(K::Up, *from);
+      Frames(1);
+      return false;
+    }
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+      input.Queue(K::Move, glm::mix(*from, *to, static_cast<float>(i) / kSteps));
+      Frames(1);
+    }
+    input.Queue(K::Up, *to);
+    Frames(1);
+    return true;
+  }
+  if (a.size() != 2) return error = cmd + " needs one target", false;
+  auto p = Resolve(a[1], error);
+  if (!p) return false;
+  if (cmd == "press" || cmd == "down") {
+    input.Queue(K::Down, *p);
+    Frames(1);
+  }
+  if (cmd == "press" || cmd == "up") {
+    input.Queue(K::Up, *p);
+    Frames(1);
+  }
+  return true;
+}
+
+bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
+  std::string line = raw.substr(0, raw.find('#'));
+  auto a = Split(line);
+  if (a.empty()) return true;
+  const std::string& cmd = a[0];
+  auto need = [&](size_t n) {
+    if (a.size() == n) return true;
+    error = cmd + " needs " + std::to_string(n - 1) + " argument" + (n == 2 ? "" : "s");
+    return false;
+  };
+  if (cmd == "press" || cmd == "down" || cmd == "up" || cmd == "drag") return Pointer(a, error);
+  if (cmd == "wait") {
+    double s = 0;
+    if (!need(2)) return false;
+    if (!ParseNumber(a[1], s) || s < 0) return error = "malformed seconds " + a[1], false;
+    Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-6)));
+    return true;
+  }
+  if (cmd == "frames") {
+    int n = 0;
+    if (!need(2)) return false;
+    if (!ParseNumber(a[1], n) || n < 0) return error = "malformed frame count " + a[1], false;
+    Frames(n);
+    return true;
+  }
+  if (cmd == "clock") {
+    double s = 0;
+    if (!need(2)) return false;
+    if (a[1].empty() || a[1][0] != '+' || !ParseNumber(a[1], s) || s < 0) return error = "malformed clock step " + a[1], false;
+    if (!engine::Clock::IsManual()) engine::Clock::SetManual(engine::Clock::Now());
+    engine::Clock::Advance(s);
+    return true;
+  }
+  if (cmd == "pause" || cmd == "resume") {
+    if (!need(1)) return false;
+    engine::Engine::Instance().SetPaused(cmd == "pause");
+    return true;
+  }
+  if (cmd == "ad") {
+    if (a.size() < 2) return error = "ad needs complete, skip or ready on|off", false;
+    auto& ads = platform::AdNetwork::Instance();
+    if (a[1] == "complete" || a[1] == "skip") {
+      if (a.size() != 2) return error = "ad " + a[1] + " takes no argument", false;
+      if (!ads.showing()) std::fprintf(stderr, "warning: no ad is showing\n");
+      ads.Finish(a[1] == "complete" ? platform::AdNetwork::Outcome::Completed : platform::AdNetwork::Outcome::Skipped);
+      Frames(1);
+      return true;
+    }
+    if (a[1] == "ready" && a.size() == 3 && (a[2] == "on" || a[2] == "off")) {
+      ads.SetReadyOverride(a[2] == "on");
+      return true;
+    }
+    return error = "unknown ad command " + a[1], false;
+  }
+  if (cmd == "pref") {
+    if (!need(2)) return false;
+    const auto* v = engine::PlayerPrefs::Store().Find(a[1]);
+    if (!v) std::cout << "null\n";
+    else if (auto* i = std::get_if<int32_t>(v)) std::cout << *i << "\n";
+    else if (auto* f = std::get_if<float>(v)) std::cout << *f << "\n";
+    else std::cout << std::get<std::string>(*v) << "\n";
+    std::cout.flush();
+    return true;
+  }
+  if (cmd == "pref-set") {
+    if (a.size() < 4) return error = "pref-set needs KEY int|float|string VALUE", false;
+    const std::string& key = a[1];
+    const std::string& kind = a[2];
+    if (kind == "int") {
+      int32_t v = 0;
+      if (a.size() != 4 || !ParseNumber(a[3], v)) return error = "malformed int " + a[3], false;
+      engine::PlayerPrefs::SetInt(key, v);
+    } else if (kind == "float") {
+      float v = 0;
+      if (a.size() != 4 || !ParseNumber(a[3], v)) return error = "malformed float " + a[3], false;
+      engine::PlayerPrefs::SetFloat(key, v);
+    } else if (kind == "string") {
+      // The value is the rest of the line, spaces included.
+      auto pos = line.find(kind, line.find(key) + key.size()) + kind.size();
+      std::string v = line.substr(line.find_first_not_of(" \t", pos));
+      v.erase(v.find_last_not_of(" \t\r") + 1);
+      engine::PlayerPrefs::SetString(key, v);
+    } else {
+      return error = "unknown pref kind " + kind, false;
+    }
+    engine::PlayerPrefs::Save();
+    return true;
+  }
+  if (cmd == "state" || cmd == "texts") {
+    if (!need(1)) return false;
+    std::cout << (cmd == "state" ? StateReport::State() : StateReport::Texts()) << "\n";
+    std::cout.flush();
+    return true;
+  }
+  if (cmd == "screenshot") {
+    if (!need(2)) return false;
+    engine::Backend* r = app_.Renderer();
+    if (!r) return error = "screenshot needs a renderer and none could be made", false;
+    r->Draw(engine::Engine::Instance());
+    if (!r->Screenshot(a[1])) return error = "could not write " + a[1], false;
+    return true;
+  }
+  if (cmd == "quit") {
+    if (!need(1)) return false;
+    quit_ = true;
+    return true;
+  }
+  error = "unknown command " + cmd;
+  return false;
+}
+
+int ScriptDriver::Run(std::istream& in) {
+  std::string line;
+  int n = 0;
+  while (!quit_ && !engine::Engine::Instance().quitRequested() && std::getline(in, line)) {
+    ++n;
+    std::string error;
+    if (!Execute(line, error)) {
+      std::fprintf(stderr, "error: line %d: %s\n", n, error.c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include "engine/Scene.h"
+
+namespace engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<Node>("", true)) {
+  root_->SetScene(this);
+  root_->rect.sizeDelta = {720.0f, 1280.0f};
+}
+
+Scene::~Scene() { root_.reset(); }
+
+Node* Scene::AddRoot(std::string name, bool ui) { return ui ? root_->AddUIChild(std::move(name)) : root_->AddChild(std::move(name)); }
+
+}  // namespace engine

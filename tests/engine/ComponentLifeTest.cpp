@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "EngineFixture.h"
+
+using ::testing::ElementsAre;
+
+TEST_F(EngineTest, StartRunsBeforeTheFirstUpdateAndOnlyOnce) {
+  std::vector<std::string> log;
+  S().AddRoot("a")->AddComponent<Recorder>(&log, "a");
+  Frames(2);
+  EXPECT_THAT(log, ElementsAre("a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"));
+}
+
+TEST_F(EngineTest, ComponentAddedDuringUpdateStartsNextFrameBeforeUpdating) {
+  std::vector<std::string> log;
+  struct Spawner : engine::Component {
+    std::vector<std::string>* log;
+    bool done = false;
+    void Update() override {
+      if (done) return;
+      done = true;
+      node()->AddChild("late")->AddComponent<Recorder>(log, "late");
+    }
+  };
+  S().AddRoot("s")->AddComponent<Spawner>()->log = &log;
+  Frames(1);
+  EXPECT_THAT(log, ElementsAre("late:Awake", "late:OnEnable"));  // no LateUpdate before Start
+  log.clear();
+  Frames(1);
+  EXPECT_THAT(log, ElementsAre("late:Start", "late:Update", "late:LateUpdate"));
+}
+
+TEST_F(EngineTest, InactiveNodeWaitsForAwakeUntilActivated) {
+  std::vector<std::string> log;
+  engine::Node* parent = S().AddRoot("p");
+  parent->SetActive(false);
+  parent->AddChild("c")->AddComponent<Recorder>(&log, "c");
+  Frames(1);
+  EXPECT_TRUE(log.empty());
+  parent->SetActive(true);
+  Frames(1);
+  EXPECT_THAT(log, ElementsAre("c:Awake", "c:OnEnable", "c:Start", "c:Update", "c:LateUpdate"));
+  log.clear();
+  parent->SetActive(false);
+  EXPECT_THAT(log, ElementsAre("c:OnDisable"));
+}
+
+TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrame) {
+  std::vector<std::string> log;
+  engine::Node* victim = S().AddRoot("victim");
+  victim->AddComponent<Recorder>(&log, "v");
+  struct Killer : engine::Component {
+    engine::Node* target;
+    std::vector<std::string>* log;
+    void Update() override {
+      target->Destroy();
+      log->push_back(std::string("after destroy, still found: ") + (node()->scene()->Find("victim") ? "yes" : "no"));
+    }
+  };
+  auto* k = S().AddRoot("killer")->AddComponent<Killer>();
+  k->target = victim;
+  k->log = &log;
+  Frames(1);
+  // The victim still updates and late-updates in the frame it was destroyed.
+  EXPECT_THAT(log, ElementsAre("v:Awake", "v:OnEnable", "v:Start", "v:Update", "after destroy, still found: yes", "v:LateUpdate",
+                               "v:OnDisable", "v:OnDestroy"));
+  EXPECT_EQ(S().Find("victim"), nullptr);
+}
+
+TEST_F(EngineTest, BuildScopeDelaysAwakeUntilTheTreeIsWired) {
+  struct NeedsTarget : engine::Component {
+    engine::Node* target = nullptr;
+    bool sawTarget = false;
+    void Awake() override { sawTarget = target != nullptr; }
+  };
+  NeedsTarget* c;
+  {
+    engine::Engine::BuildScope scope;
+    engine::Node* n = S().AddRoot("n");
+    c = n->AddComponent<NeedsTarget>();
+    c->target = n->AddChild("t");
+  }
+  EXPECT_TRUE(c->sawTarget);
+}
+
+TEST_F(EngineTest, HandleReadsNullOnceTheNodeIsGone) {
+  engine::Node* n = S().AddRoot("n");
+  engine::Handle<engine::Node> h(n);
+  n->Destroy();
+  EXPECT_TRUE(h);
+  Frames(1);
+  EXPECT_FALSE(h);
+}
