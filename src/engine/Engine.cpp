@@ -167,7 +167,8 @@ Engine::BuildScope::~BuildScope() {
   e.pendingAwake_.clear();
 }
 
-void Engine::ForEachComponent(const std::function<void(Component*)>& fn) {
+template <class Fn>
+void Engine::ForEachComponent(Fn&& fn) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i)
     if (Component* c = components_[i]; c && c->live_ && !c->destroyed_) fn(c);

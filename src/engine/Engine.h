@@ -92,7 +92,8 @@ class Engine {
   void ApplyLoads();
   void LoadNow(const std::string& name, LoadMode mode);
   void DestroyNode(Node* n);
-  void ForEachComponent(const std::function<void(Component*)>& fn);
+  template <class Fn>
+  void ForEachComponent(Fn&& fn);
 
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
