@@ -1,0 +1,206 @@
+#include "game/state/DataManager.h"
+
+#include <sstream>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "game/state/CarGlobalKeyValue.h"
+#include "game/state/ManagerBlock.h"
+#include "game/state/ManagerBuild.h"
+#include "game/state/ManagerUserInfo.h"
+#include "game/state/NumberParse.h"
+#include "game/state/SavedKeys.h"
+
+namespace game {
+
+BigNumber DataManager::coins;
+BigNumber DataManager::incomeAll;
+BigNumber DataManager::pathCoins;
+BigNumber DataManager::diamond;
+BigNumber DataManager::incomeSec;
+int DataManager::exp = 0;
+int DataManager::allExp = 0;
+int DataManager::lv = 0;
+float DataManager::buffIncome = 1;
+float DataManager::buffSpeed = 1;
+float DataManager::buffCutPrice = 0;
+float DataManager::buffSpeedTime = 0;
+float DataManager::buffIncomeTime = 0;
+float DataManager::buffAutoMergeTime = 0;
+float DataManager::speedUpTimeLimit = 10800;
+float DataManager::autoMergeTimeLimit = 1800;
+int DataManager::getMaxBuildLv = 1;
+int DataManager::maxBuildByCoinLv = 1;
+int DataManager::showBuildBuyLv = 0;
+std::vector<int> DataManager::boxLevel;
+int DataManager::boxNum = 0;
+int DataManager::isFree = 0;
+float DataManager::freeTime = 0;
+float DataManager::curOnLineTime = 0;
+int64_t DataManager::offLineTimeSec = 0;
+int DataManager::offLineMultiple = 0;
+int DataManager::roleNum = 0;
+int DataManager::roleMaxNum = 1;
+int DataManager::MaxBlocksOfLevel = -1;
+int DataManager::isGoldVip = -1;
+int DataManager::equipmentId1 = 0;
+int DataManager::equipmentId2 = 0;
+bool DataManager::hasBuffType1 = false;
+float DataManager::ballonShowInterval = 1800;
+int DataManager::rank = 999;
+int DataManager::curMistId = -1;
+int DataManager::curEra = -1;
+bool DataManager::isChallengeWin = false;
+int DataManager::ChallengeRewardRatio = 1;
+int DataManager::showInterstitialNum = 0;
+int DataManager::DefaultLanguage = 0;
+bool DataManager::IsSetLanguage = false;
+
+namespace {
+
+BigNumber LoadBigNumber(const std::string& key) {
+  return BigNumber(ManagerUserInfo::GetDoubleDataByKey(key), ManagerUserInfo::GetIntDataByKey(key + "Unit"));
+}
+
+}  // namespace
+
+bool DataManager::IsRemoveMemberDialog() { return ManagerUserInfo::GetIntDataByKey("ShowMemberDialog") == 1; }
+
+void DataManager::SetIsRemoveMemberDialog(bool value) { ManagerUserInfo::SetDataByKey("ShowMemberDialog", value ? 1 : 0); }
+
+int DataManager::CurMistId() {
+  if (curMistId == -1) curMistId = SavedKeys::GetInt(mistIdKey);
+  return curMistId;
+}
+
+void DataManager::SetCurMistId(int id) {
+  curMistId = id;
+  ManagerUserInfo::SetDataByKey(mistIdKey, id);
+}
+
+int DataManager::CurEra() {
+  if (curEra == -1) curEra = SavedKeys::GetInt(eraKey);
+  return curEra;
+}
+
+void DataManager::SetCurEra(int era) {
+  curEra = era;
+  ManagerUserInfo::SetDataByKey(eraKey, era);
+}
+
+void DataManager::InitXmlData() {
+  DefaultLanguage = ManagerUserInfo::GetIntDataByKey("DefaultLanguage");
+  IsSetLanguage = ManagerUserInfo::GetIntDataByKey("IsSetLanguage") == 1;
+  engine::Log("DataManager InitXmlData");
+  InitConfig();
+  roleNum = 0;
+  ManagerBlock::LoadBlockInfoXml();
+  InitData();
+  CheckDataTransfer();
+  InitListData();
+}
+
+void DataManager::InitData() {
+  coins = LoadBigNumber("Coins");
+  incomeAll = LoadBigNumber("IncomeAll");
+  pathCoins = LoadBigNumber("PathCoins");
+  diamond = LoadBigNumber("Diamond");
+  incomeSec = LoadBigNumber("IncomeSecond");
+  exp = ManagerUserInfo::GetIntDataByKey("Exp");
+  allExp = ManagerUserInfo::GetIntDataByKey("AllExp");
+  lv = ManagerUserInfo::GetIntDataByKey("Level");
+  buffSpeed = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum");
+  buffIncome = ManagerUserInfo::GetFloatDataByKey("IncomeBuffNum");
+  buffCutPrice = ManagerUserInfo::GetFloatDataByKey("CutPriceBuffNum");
+  buffSpeedTime = ManagerUserInfo::GetFloatDataByKey("SpeedBuffTime");
+  buffIncomeTime = ManagerUserInfo::GetFloatDataByKey("BuffIncomeTime");
+  isFree = ManagerUserInfo::GetIntDataByKey("IsExitFree");
+  getMaxBuildLv = ManagerUserInfo::GetIntDataByKey("GetMaxBuildLv");
+  showBuildBuyLv = ManagerUserInfo::GetIntDataByKey("GetShowBuildBuyLv");
+  equipmentId1 = ManagerUserInfo::GetIntDataByKey("equipmentId1");
+  equipmentId2 = ManagerUserInfo::GetIntDataByKey("equipmentId2");
+  buffAutoMergeTime = ManagerUserInfo::GetFloatDataByKey("BuffAutoMergeTime");
+  InitBuildInfo();
+  GetBoxList();
+  boxNum = ManagerUserInfo::GetIntDataByKey("BoxNum");
+  isGoldVip = ManagerUserInfo::GetIntDataByKey("IsGoldVip");
+  rank = ManagerUserInfo::GetIntDataByKey("UserRank");
+  InitGoldVip();
+}
+
+void DataManager::InitBuildInfo() {
+  const FieldMap row = CarGlobalKeyValue::GetXmlDataByKey(ManagerBuild::store.root, "Build" + std::to_string(getMaxBuildLv));
+  maxBuildByCoinLv = CarGlobalKeyValue::GetIntDataByKey(row, "UnlockLv", maxBuildByCoinLv);
+}
+
+void DataManager::InitGoldVip() {
+  if (isGoldVip > 0) buffSpeed = 1.5f;
+}
+
+void DataManager::CheckDataTransfer() {
+  // Saves from before level rewards: every level reached so far counts as claimed.
+  if (lv > 1 && SavedKeys::GetInt("recent_level_reward") == 1) ManagerUserInfo::SetDataByKey("recent_level_reward", lv);
+
+  // Saves from before eras: put the player in the era of the highest animal, all earlier mists bought.
+  if (getMaxBuildLv < 2 || CurMistId() != 0 || CurEra() != 1) return;
+  int era = 0;
+  for (int id = 1; id <= MaxEra && era == 0; ++id) {
+    auto it = EraMap.find(id);
+    if (it != EraMap.end() && it->second.FromLevel <= getMaxBuildLv && getMaxBuildLv <= it->second.ToLevel) era = id;
+  }
+  if (era == 0) {
+    // Era 0 has no planet; stay in era 1 rather than store it.
+    engine::Log("DataManager: no era holds animal level " + std::to_string(getMaxBuildLv));
+    return;
+  }
+  SetCurEra(era);
+  if (era < 2) return;
+  const int last = era * 100;
+  int id = era * 100 - 100;
+  // The chain is shipped data; a gap or loop in it must not hang or crash the start.
+  for (size_t steps = 0; id != last && steps <= MistMap.size(); ++steps) {
+    auto it = MistMap.find(id);
+    if (it == MistMap.end()) {
+      engine::Log("DataManager: the mist chain breaks at " + std::to_string(id));
+      return;
+    }
+    SetCurMistId(it->second.Id);
+    id = it->second.NextId;
+  }
+}
+
+void DataManager::GetBoxList() {
+  boxLevel.clear();
+  const std::string text = ManagerUserInfo::GetStringValueByKey("BoxLevel");
+  if (text.empty()) return;
+  std::istringstream parts(text);
+  std::string part;
+  while (std::getline(parts, part, ',')) boxLevel.push_back(NumberParse::Int(part).value_or(0));
+  // getline drops an empty last part; the split keeps it.
+  if (text.back() == ',') boxLevel.push_back(0);
+}
+
+void DataManager::SetBoxList() {
+  std::string text;
+  for (size_t i = 0; i < boxLevel.size(); ++i) {
+    if (i) text += ',';
+    text += std::to_string(boxLevel[i]);
+  }
+  ManagerUserInfo::SetDataByKey("BoxLevel", text);
+}
+
+int64_t DataManager::ConvertDateTimeToLong(std::chrono::local_seconds time) {
+  return time.time_since_epoch().count() - engine::Clock::LocalOffset(0);
+}
+
+std::chrono::local_seconds DataManager::LocalNow() {
+  const int64_t now = engine::Clock::NowSeconds();
+  return std::chrono::local_seconds(std::chrono::seconds(now + engine::Clock::LocalOffset(now)));
+}
+
+std::string DataManager::SecondToHours(float time) {
+  const int64_t total = static_cast<int64_t>(time);
+  return std::to_string(total / 3600) + ":" + std::to_string(total % 3600 / 60) + ":" + std::to_string(total % 60);
+}
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/state/BigNumber.h"
+#include "game/state/BubbleReward.h"
+#include "game/state/EraConfig.h"
+#include "game/state/FieldMap.h"
+#include "game/state/LevelConfig.h"
+#include "game/state/MistConfig.h"
+#include "game/state/ModelAnimals.h"
+#include "game/state/ModelBuff.h"
+#include "game/state/ModelBuild.h"
+#include "game/state/ModelTask.h"
+
+namespace game {
+
+// The whole game state, process-wide. InitXmlData rebuilds it from the saved data and the
+// shipped tables each time the main scene starts; the owning features save each change at once.
+class DataManager {
+ public:
+  // Wallets and income.
+  static BigNumber coins;
+  static BigNumber incomeAll;  // every coin ever earned
+  static BigNumber pathCoins;
+  static BigNumber diamond;
+  static BigNumber incomeSec;  // base coins per second of the runners
+
+  static int exp;
+  static int allExp;
+  static int lv;
+
+  // Boost factors and the seconds left of each boost.
+  static float buffIncome;
+  static float buffSpeed;
+  static float buffCutPrice;
+  static float buffSpeedTime;
+  static float buffIncomeTime;
+  static float buffAutoMergeTime;
+  static float speedUpTimeLimit;
+  static float autoMergeTimeLimit;
+
+  static int getMaxBuildLv;     // highest animal level reached
+  static int maxBuildByCoinLv;  // highest animal level buyable with coins
+  static int showBuildBuyLv;    // level on the quick-buy button
+  static std::vector<int> boxLevel;  // gift boxes waiting to drop; 0 means a random level
+  static int boxNum;
+  static int isFree;
+  static float freeTime;
+  static float curOnLineTime;
+  static int64_t offLineTimeSec;
+  static int offLineMultiple;
+  static int roleNum;
+  static int roleMaxNum;
+  static int MaxBlocksOfLevel;
+  static int isGoldVip;
+  static int equipmentId1;
+  static int equipmentId2;
+  static bool hasBuffType1;
+  static float ballonShowInterval;
+  static int rank;
+  static int curMistId;  // cache of "mist_id"; -1 until read
+  static int curEra;     // cache of "era_id"; -1 until read
+  static bool isChallengeWin;
+  static int ChallengeRewardRatio;
+  static int showInterstitialNum;
+  static int DefaultLanguage;
+  static bool IsSetLanguage;
+
+  // Configuration rows and look-ups.
+  static FieldMap userConfigDic;      // level row of the current player level
+  static FieldMap nextUserConfigDic;  // and of the next one
+  static FieldMapList buildConfigList;
+  static FieldMapList AnimalsConfigList;
+  static FieldMapList buffConfigList;
+  static FieldMapList taskConfigList;
+  static FieldMapList GemConfigList;
+  static FieldMapList UnitConfigList;
+  static FieldMapList DialConfigList;
+  static FieldMapList HighRandomConfigList;
+  static FieldMapList RandomConfigList;
+  static std::vector<BubbleReward> BubbleRewards;
+  static std::map<int, MistConfig> MistMap;
+  static std::map<int, int> EraMistCountMap;
+  static std::map<int, EraConfig> EraMap;
+  static std::map<int, EraConfig> LevelEraMap;  // animal level to its era
+  static std::map<int, LevelConfig> LevelMap;
+
+  // Saved records.
+  static std::vector<ModelBuild> buildInfoList;
+  static std::vector<ModelAnimals> AnimalsInfoList;
+  static std::vector<ModelBuff> buffInfoList;
+  static std::vector<ModelTask> taskInfoList;
+
+  static inline const std::string GemXML = "GemInfo";
+  static inline const std::string RandomInfoXML = "RandomInfo";
+  static inline const std::string HighRandomInfoXML = "HighRandomInfo";
+  static inline const std::string DialInfoXML = "DialInfo";
+  static inline const std::string OfflineInfoXML = "OfflineInfo";
+  static inline const std::string mistIdKey = "mist_id";
+  static inline const std::string eraKey = "era_id";
+  static constexpr int MaxEra = 4;
+
+  static bool IsRemoveMemberDialog();
+  static void SetIsRemoveMemberDialog(bool value);
+  // The last mist bought (0 for none) and the current era; setting saves them.
+  static int CurMistId();
+  static void SetCurMistId(int id);
+  static int CurEra();
+  static void SetCurEra(int era);
+
+  // The one loading entry point of the main scene.
+  static void InitXmlData();
+  static void InitData();
+  static void InitBuildInfo();
+  static void InitGoldVip();
+  // Brings saves from before level rewards and eras up to date.
+  static void CheckDataTransfer();
+  static void GetBoxList();
+  static void SetBoxList();
+
+  // Whole seconds from 1970-01-01 00:00, local, to a local time.
+  static int64_t ConvertDateTimeToLong(std::chrono::local_seconds time);
+  // The wall clock as local time.
+  static std::chrono::local_seconds LocalNow();
+  // "h:m:s" without leading zeros.
+  static std::string SecondToHours(float time);
+
+  // Tables.
+  static void InitConfig();
+  static void InitBubbleReward();
+  static void InitMistConfig();
+  static void InitEraConfig();
+  static void InitLevelConfig();
+  static void InitListData();
+  static void InitBuffInfo();
+  static void InitGemInfo();
+  // Index into BubbleRewards drawn by probability; -1 when the table is empty.
+  static int GetRandomBubbleRewardIndex();
+  // The gift-box level for the highest level lv from "RandomInfo" (0) or "HighRandomInfo" (1);
+  // 0 (a random level) when the table has no row for lv.
+  static int GetBuildBoxLv(int randomType, int lv);
+  // The suffix shown after a dial prize of that reward type.
+  static std::string GetRewardNameByType(const std::string& type);
+};
+
+}  // namespace game

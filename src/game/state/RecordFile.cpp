@@ -1,0 +1,121 @@
+#include "game/state/RecordFile.h"
+
+#include <charconv>
+#include <system_error>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "game/state/NumberParse.h"
+#include "game/state/XmlInnerText.h"
+#include "game/state/XmlManager.h"
+
+namespace game {
+
+RecordFile::RecordFile(std::string path, std::string root) : path(std::move(path)), root(std::move(root)) {}
+
+bool RecordFile::FileExists() const {
+  std::error_code ec;
+  return !persistentDataPath.empty() && std::filesystem::exists(persistentDataPath, ec);
+}
+
+bool RecordFile::IsElementName(const std::string& name) {
+  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  if (name.empty() || !letter(name[0])) return false;
+  for (char c : name)
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') return false;
+  return true;
+}
+
+int RecordFile::IntField(pugi::xml_node record, const char* name) {
+  return NumberParse::Int(XmlInnerText::Of(record.child(name))).value_or(0);
+}
+
+float RecordFile::FloatField(pugi::xml_node record, const char* name) {
+  return NumberParse::Float(XmlInnerText::Of(record.child(name))).value_or(0.0f);
+}
+
+std::string RecordFile::TextField(pugi::xml_node record, const char* name) {
+  return XmlInnerText::Of(record.child(name));
+}
+
+void RecordFile::AddField(pugi::xml_node record, const char* name, int value) {
+  record.append_child(name).text().set(value);
+}
+
+void RecordFile::AddField(pugi::xml_node record, const char* name, float value) {
+  // The shortest text that reads back as the same float.
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+  record.append_child(name).text().set(std::string(buf, end).c_str());
+}
+
+void RecordFile::AddField(pugi::xml_node record, const char* name, const std::string& value) {
+  record.append_child(name).text().set(value.c_str());
+}
+
+void RecordFile::Create(const FillDefault& fillDefault) const {
+  const std::string initial = "data/" + path;
+  if (engine::Resources::Exists(initial)) {
+    if (auto text = engine::Resources::LoadText(initial)) {
+      pugi::xml_document check;
+      if (check.load_buffer(text->data(), text->size())) {
+        XmlManager::EncrtyptSaveXML(*text, persistentDataPath);
+        return;
+      }
+      engine::Log("RecordFile: initial file " + initial + " does not parse; using the defaults");
+    }
+  }
+  pugi::xml_document doc;
+  pugi::xml_node top = doc.append_child(root.c_str());
+  fillDefault(top);
+  XmlManager::EncrtyptSaveXML(XmlManager::ToText(top), persistentDataPath);
+}
+
+void RecordFile::Reload() { XelRoot = XmlManager::DecrtyptLoadXML(persistentDataPath); }
+
+void RecordFile::Load(const FillDefault& fillDefault) {
+  persistentDataPath = XmlManager::GetPersistentFilePath(path);
+  if (!FileExists()) Create(fillDefault);
+  Reload();
+  // A spoiled file has been moved aside by now; begin again from the defaults.
+  if (!XelRoot && !FileExists()) {
+    Create(fillDefault);
+    Reload();
+  }
+}
+
+std::vector<pugi::xml_node> RecordFile::Records() const {
+  std::vector<pugi::xml_node> records;
+  if (!XelRoot || !FileExists()) return records;
+  for (pugi::xml_node record : XelRoot->document_element().children())
+    if (record.type() == pugi::node_element) records.push_back(record);
+  return records;
+}
+
+pugi::xml_node RecordFile::Find(const std::string& name) const {
+  if (!XelRoot) return {};
+  return XelRoot->document_element().child(name.c_str());
+}
+
+void RecordFile::Upsert(pugi::xml_node record) {
+  if (!XelRoot) return;
+  const std::string name = record.name();
+  if (!IsElementName(name)) {
+    engine::Log("RecordFile: " + path + " refuses the record name \"" + name + "\"");
+    return;
+  }
+  pugi::xml_node top = XelRoot->document_element();
+  pugi::xml_node existing = top.child(name.c_str());
+  bool saved;
+  if (!existing) {
+    saved = XmlManager::AddElement(persistentDataPath, top, record);
+  } else {
+    // An empty element is filled in place: appending beside it would leave two records of one key.
+    saved = XmlManager::SetElementValue_2(persistentDataPath, top, name, record);
+  }
+  // On a failed write the change stays in memory; reading back would silently undo it.
+  if (saved) Reload();
+}
+
+}  // namespace game

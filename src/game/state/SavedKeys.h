@@ -1,0 +1,30 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+namespace game {
+
+// Every preference key the game uses, with its kind and the value read when the entry is absent.
+// Keys that are read from the store directly, not through ManagerUserInfo, take these defaults;
+// ManagerUserInfo keeps its own smaller list for the keys that go through it.
+class SavedKeys {
+ public:
+  // Long and Double live in string entries as decimal text.
+  enum class Kind { Int, Float, String, Long, Double };
+  struct Entry {
+    std::string_view key;
+    Kind kind;
+    std::string_view fallback;  // text of the default; empty for "no value"
+    bool isPrefix;              // the key is this text followed by a level, id or event
+  };
+
+  static std::span<const Entry> All();
+  // The entry of an exact key, else of the longest prefix entry it starts with; null if unknown.
+  static const Entry* Find(std::string_view key);
+
+  // Direct reads with the table's default (0 for unknown keys).
+  static int GetInt(std::string_view key);
+  static float GetFloat(std::string_view key);
+};
+
+}  // namespace game

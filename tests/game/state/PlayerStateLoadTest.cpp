@@ -1,0 +1,265 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "StateTestEnv.h"
+#include "engine/Clock.h"
+#include "game/state/SavedKeys.h"
+
+namespace game::test {
+namespace {
+
+using PlayerStateLoad = StateTestEnv;
+
+TEST_F(PlayerStateLoad, FreshInstallLoadsTheStartingState) {
+  DataManager::InitXmlData();
+  using D = DataManager;
+  EXPECT_EQ(D::coins.number, 0);
+  EXPECT_EQ(D::coins.units, 0);
+  EXPECT_EQ(D::diamond.units, 0);
+  EXPECT_EQ(D::lv, 1);
+  EXPECT_EQ(D::exp, 0);
+  EXPECT_EQ(D::getMaxBuildLv, 1);
+  EXPECT_EQ(D::maxBuildByCoinLv, 1);
+  EXPECT_EQ(D::buffSpeed, 1.0f);
+  EXPECT_EQ(D::buffIncome, 1.0f);
+  EXPECT_EQ(D::CurEra(), 1);
+  EXPECT_EQ(D::CurMistId(), 0);
+  EXPECT_EQ(D::rank, -1);
+  EXPECT_EQ(D::equipmentId1, -1);
+  EXPECT_EQ(D::roleNum, 0);
+  EXPECT_TRUE(D::boxLevel.empty());
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("DialAdsCount"), 3);
+  EXPECT_FALSE(D::IsSetLanguage);
+  EXPECT_NE(LogText().find("DataManager InitXmlData\n"), std::string::npos);
+
+  // Level 1 limits, the level rows around it, and every record store created.
+  EXPECT_EQ(D::MaxBlocksOfLevel, 4);
+  EXPECT_EQ(D::roleMaxNum, 1);
+  EXPECT_EQ(D::userConfigDic.at("UserLv"), "1");
+  EXPECT_EQ(D::nextUserConfigDic.at("UserLv"), "2");
+  EXPECT_EQ(ManagerBlock::GetBlockXmlData().size(), 4u);
+  EXPECT_EQ(D::buildInfoList.size(), 12u);
+  EXPECT_EQ(D::AnimalsInfoList.size(), 3u);
+  EXPECT_EQ(D::taskInfoList.size(), 3u);
+  EXPECT_EQ(D::buffInfoList.size(), 6u);
+  for (const char* file : {"BlockInfoXML", "BuildInfoXML", "BuffInfoXML", "TaskInfoXML", "AnimalsXML"})
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / (std::string(file) + ".xml"))) << file;
+  EXPECT_EQ(UnitSuffixes::Get(2), "M");
+  EXPECT_EQ(D::HighRandomConfigList.size(), 12u);
+  EXPECT_EQ(D::RandomConfigList.size(), 12u);
+}
+
+TEST_F(PlayerStateLoad, SavedValuesComeBackAfterARestart) {
+  ManagerUserInfo::SetDataByKey("Coins", std::string("1500"));
+  ManagerUserInfo::SetDataByKey("CoinsUnit", 1);
+  ManagerUserInfo::SetDataByKey("Diamond", std::string("garbage"));
+  ManagerUserInfo::SetDataByKey("DiamondUnit", 2);
+  ManagerUserInfo::SetDataByKey("Level", 4);
+  ManagerUserInfo::SetDataByKey("recent_level_reward", 4);
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 5);
+  ManagerUserInfo::SetDataByKey("SpeedBuffNum", 4.0f);
+  ManagerUserInfo::SetDataByKey("BuffAutoMergeTime", 90.5f);
+  ManagerUserInfo::SetDataByKey("BoxNum", 2);
+  ManagerUserInfo::SetDataByKey("UserRank", 17);
+  ManagerUserInfo::SetDataByKey("IsSetLanguage", 1);
+  ManagerUserInfo::SetDataByKey("DefaultLanguage", 6);
+  DataManager::InitXmlData();
+
+  using D = DataManager;
+  EXPECT_DOUBLE_EQ(D::coins.number, 1.5);  // balanced on load
+  EXPECT_EQ(D::coins.units, 2);
+  EXPECT_EQ(D::diamond.number, 0);
+  EXPECT_EQ(D::lv, 4);
+  EXPECT_EQ(D::getMaxBuildLv, 5);
+  EXPECT_EQ(D::maxBuildByCoinLv, 2);  // "UnlockLv" of Build5
+  EXPECT_EQ(D::buffSpeed, 4.0f);
+  EXPECT_EQ(D::buffAutoMergeTime, 90.5f);
+  EXPECT_EQ(D::boxNum, 2);
+  EXPECT_EQ(D::rank, 17);
+  EXPECT_TRUE(D::IsSetLanguage);
+  EXPECT_EQ(D::DefaultLanguage, 6);
+  EXPECT_EQ(D::MaxBlocksOfLevel, 7);
+  EXPECT_EQ(D::roleMaxNum, 3);
+  EXPECT_EQ(D::nextUserConfigDic.at("UserLv"), "5");
+}
+
+TEST_F(PlayerStateLoad, GoldMembersRunAtOneAndAHalfWhateverWasSaved) {
+  ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
+  ManagerUserInfo::SetDataByKey("SpeedBuffNum", 4.0f);
+  DataManager::InitXmlData();
+  EXPECT_EQ(DataManager::buffSpeed, 1.5f);
+}
+
+TEST_F(PlayerStateLoad, LimitsFollowTheLastHandledLevelReward) {
+  ManagerUserInfo::SetDataByKey("Level", 5);
+  ManagerUserInfo::SetDataByKey("recent_level_reward", 2);
+  DataManager::InitXmlData();
+  EXPECT_EQ(DataManager::userConfigDic.at("UserLv"), "5");
+  EXPECT_EQ(DataManager::nextUserConfigDic.at("UserLv"), "5");  // no level after the last
+  EXPECT_EQ(DataManager::MaxBlocksOfLevel, 5);
+  EXPECT_EQ(DataManager::roleMaxNum, 2);
+}
+
+TEST_F(PlayerStateLoad, UnknownLevelRewardKeepsTheCurrentLevelsLimits) {
+  ManagerUserInfo::SetDataByKey("Level", 3);
+  ManagerUserInfo::SetDataByKey("recent_level_reward", 99);
+  DataManager::InitXmlData();
+  EXPECT_EQ(DataManager::MaxBlocksOfLevel, 6);
+  EXPECT_EQ(DataManager::roleMaxNum, 2);
+  EXPECT_NE(LogText().find("no level row for the level reward 99"), std::string::npos);
+}
+
+TEST_F(PlayerStateLoad, UnlockLevelThatIsNoNumberLeavesTheCoinLimit) {
+  DataManager::InitConfig();
+  DataManager::getMaxBuildLv = 2;  // Build2 has "UnlockLv" "x"
+  DataManager::maxBuildByCoinLv = 7;
+  DataManager::InitBuildInfo();
+  EXPECT_EQ(DataManager::maxBuildByCoinLv, 7);
+  DataManager::getMaxBuildLv = 12;
+  DataManager::InitBuildInfo();
+  EXPECT_EQ(DataManager::maxBuildByCoinLv, 9);
+}
+
+struct UpgradeCase {
+  int maxBuildLv;
+  int era;
+  int mist;
+};
+
+TEST_F(PlayerStateLoad, OldSavesArePlacedInTheEraOfTheirBestAnimal) {
+  // Eras: 1..10, 11..20, 18..30 (18..20 stay in era 2), 31..50. Mist chains 100-102, 200-201, 300, 400.
+  const UpgradeCase cases[] = {{1, 1, 0}, {5, 1, 0}, {12, 2, 102}, {19, 2, 102}, {25, 3, 201}, {40, 4, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.maxBuildLv);
+    engine::PlayerPrefs::DeleteAll();
+    ResetState();
+    ManagerUserInfo::SetDataByKey("GetMaxBuildLv", c.maxBuildLv);
+    DataManager::InitXmlData();
+    EXPECT_EQ(DataManager::CurEra(), c.era);
+    EXPECT_EQ(DataManager::CurMistId(), c.mist);
+    // The upgrade is saved, not only cached.
+    EXPECT_EQ(SavedKeys::GetInt("era_id"), c.era);
+    EXPECT_EQ(SavedKeys::GetInt("mist_id"), c.mist);
+  }
+}
+
+TEST_F(PlayerStateLoad, SavesAlreadyInTheEraSchemeAreNotTouched) {
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 12);
+  ManagerUserInfo::SetDataByKey("mist_id", 101);
+  DataManager::InitXmlData();
+  EXPECT_EQ(DataManager::CurEra(), 1);
+  EXPECT_EQ(DataManager::CurMistId(), 101);
+}
+
+TEST_F(PlayerStateLoad, LevelOutsideEveryEraStaysInEraOne) {
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 60);
+  DataManager::InitXmlData();
+  EXPECT_EQ(DataManager::CurEra(), 1);
+  EXPECT_EQ(DataManager::CurMistId(), 0);
+  EXPECT_NE(LogText().find("no era holds animal level 60"), std::string::npos);
+}
+
+TEST_F(PlayerStateLoad, BrokenMistChainStopsTheWalkWithoutHanging) {
+  DataManager::InitConfig();
+  DataManager::MistMap.erase(101);  // 100 -> 101 missing
+  DataManager::lv = 1;
+  DataManager::getMaxBuildLv = 12;
+  DataManager::CheckDataTransfer();
+  EXPECT_EQ(DataManager::CurEra(), 2);
+  EXPECT_EQ(DataManager::CurMistId(), 100);
+  DataManager::MistMap[100].NextId = 100;  // a loop
+  DataManager::SetCurEra(1);
+  DataManager::SetCurMistId(0);
+  DataManager::CheckDataTransfer();
+  EXPECT_EQ(DataManager::CurMistId(), 100);
+}
+
+TEST_F(PlayerStateLoad, LevelsReachedBeforeLevelRewardsCountAsClaimed) {
+  const std::tuple<int, int, int> cases[] = {
+      // level, saved "recent_level_reward" (0 = absent), expected after loading
+      {3, 0, 3}, {3, 1, 3}, {3, 2, 2}, {1, 0, 1}};
+  for (const auto& [level, saved, expected] : cases) {
+    engine::PlayerPrefs::DeleteAll();
+    ResetState();
+    ManagerUserInfo::SetDataByKey("Level", level);
+    if (saved) ManagerUserInfo::SetDataByKey("recent_level_reward", saved);
+    DataManager::InitXmlData();
+    EXPECT_EQ(SavedKeys::GetInt("recent_level_reward"), expected) << level << " " << saved;
+  }
+}
+
+TEST_F(PlayerStateLoad, GiftBoxListRoundTrips) {
+  DataManager::boxLevel = {3, 5};
+  DataManager::SetBoxList();
+  EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel"), "3,5");
+  DataManager::boxLevel = {9};
+  DataManager::GetBoxList();
+  EXPECT_EQ(DataManager::boxLevel, (std::vector<int>{3, 5}));
+
+  DataManager::boxLevel.clear();
+  DataManager::SetBoxList();
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey("BoxLevel"));
+  EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel"), "");
+  DataManager::GetBoxList();
+  EXPECT_TRUE(DataManager::boxLevel.empty());
+}
+
+TEST_F(PlayerStateLoad, GiftBoxPartsThatAreNoNumberBecomeRandomLevels) {
+  const std::pair<const char*, std::vector<int>> cases[] = {
+      {"3,x,,5", {3, 0, 0, 5}}, {"7,", {7, 0}}, {",", {0, 0}}, {" 4 ", {4}}};
+  for (const auto& [text, levels] : cases) {
+    ManagerUserInfo::SetDataByKey("BoxLevel", std::string(text));
+    DataManager::GetBoxList();
+    EXPECT_EQ(DataManager::boxLevel, levels) << text;
+  }
+}
+
+TEST_F(PlayerStateLoad, MemberDialogSwitchIsSaved) {
+  EXPECT_FALSE(DataManager::IsRemoveMemberDialog());
+  DataManager::SetIsRemoveMemberDialog(true);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("ShowMemberDialog"), 1);
+  EXPECT_TRUE(DataManager::IsRemoveMemberDialog());
+}
+
+TEST(PlayerStateTime, SecondsShowAsHoursMinutesSecondsWithoutLeadingZeros) {
+  const std::pair<float, const char*> cases[] = {
+      {3725, "1:2:5"}, {3909, "1:5:9"}, {0, "0:0:0"}, {59.9f, "0:0:59"}, {86400, "24:0:0"}, {3600, "1:0:0"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(DataManager::SecondToHours(seconds), text) << seconds;
+}
+
+class LocalZone {
+ public:
+  explicit LocalZone(const char* tz) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", tz, 1);
+    tzset();
+  }
+  ~LocalZone() {
+    if (old_.empty())
+      unsetenv("TZ");
+    else
+      setenv("TZ", old_.c_str(), 1);
+    tzset();
+  }
+
+ private:
+  std::string old_;
+};
+
+TEST(PlayerStateTime, LocalTimesCountFromTheLocalEpoch) {
+  LocalZone zone("JST-9");
+  using std::chrono::local_seconds;
+  using std::chrono::seconds;
+  EXPECT_EQ(DataManager::ConvertDateTimeToLong(local_seconds(seconds(9 * 3600))), 0);
+  EXPECT_EQ(DataManager::ConvertDateTimeToLong(local_seconds(seconds(9 * 3600 + 1000))), 1000);
+
+  engine::Clock::SetManual(1'700'000'000.75);
+  EXPECT_EQ(DataManager::ConvertDateTimeToLong(DataManager::LocalNow()), 1'700'000'000);
+  // Local midnight of that day: 2023-11-15 00:00 in Tokyo.
+  const auto midnight = std::chrono::floor<std::chrono::days>(DataManager::LocalNow());
+  EXPECT_EQ(DataManager::ConvertDateTimeToLong(midnight), 1'699'974'000);
+  engine::Clock::UseSystem();
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,104 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Resources.h"
+#include "game/state/CarGlobalKeyValue.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerAnimals.h"
+#include "game/state/ManagerBlock.h"
+#include "game/state/ManagerBuff.h"
+#include "game/state/ManagerBuild.h"
+#include "game/state/ManagerTask.h"
+#include "game/state/ManagerUserInfo.h"
+#include "game/state/UnitSuffixes.h"
+#include "game/state/XMLFileMgr.h"
+
+namespace game::test {
+
+// A fresh process as far as the game state goes: an empty data folder with its own preference
+// store and log, the fixture tables as the assets, and every cache of the state layer emptied.
+class StateTestEnv : public ::testing::Test {
+ public:
+  static void ResetStore(RecordFile& store) {
+    store.persistentDataPath.clear();
+    store.XelRoot.reset();
+  }
+
+ protected:
+  static std::filesystem::path Fixtures() { return std::filesystem::path(TINYARK_SOURCE_DIR) / "tests/game/state/fixtures"; }
+
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tinyark-state-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    ASSERT_TRUE(engine::DataFolder::Set(dir_));
+    ASSERT_TRUE(engine::PlayerPrefs::Open(dir_ / "prefs.db"));
+    engine::SetLogToStderr(false);
+    engine::SetLogFile(dir_ / "log.txt");
+    engine::Resources::SetAssetsDir(Fixtures());
+    ResetState();
+  }
+
+  void TearDown() override {
+    ResetState();
+    engine::PlayerPrefs::Store().Close();
+    engine::Resources::SetAssetsDir(TINYARK_ASSETS_DIR);
+    engine::SetLogToStderr(true);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  static void ResetState() {
+    CarGlobalKeyValue::LoadFormXmlDic.clear();
+    CarGlobalKeyValue::curXmlDoc = nullptr;
+    ManagerUserInfo::MaxLevel = 0;
+    XMLFileMgr::dictionary.clear();
+    XMLFileMgr::isLoaded = false;
+    XMLFileMgr::SystemLanguage = nullptr;
+    ResetStore(ManagerBlock::store);
+    ResetStore(ManagerBuild::store);
+    ResetStore(ManagerBuff::store);
+    ResetStore(ManagerTask::store);
+    ResetStore(ManagerAnimals::store);
+    using D = DataManager;
+    D::curEra = D::curMistId = -1;
+    D::maxBuildByCoinLv = 1;
+    D::hasBuffType1 = false;
+    D::BubbleRewards.clear();
+    D::MistMap.clear();
+    D::EraMistCountMap.clear();
+    D::EraMap.clear();
+    D::LevelEraMap.clear();
+    D::LevelMap.clear();
+    D::GemConfigList.clear();
+    D::DialConfigList.clear();
+    D::buildInfoList.clear();
+    D::AnimalsInfoList.clear();
+    D::buffInfoList.clear();
+    D::taskInfoList.clear();
+    UnitSuffixes::Set({});
+  }
+
+  const std::filesystem::path& DataDir() const { return dir_; }
+
+  std::string LogText() const {
+    std::ifstream in(dir_ / "log.txt");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace game::test
