@@ -156,16 +156,18 @@ bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
   }
   if (cmd == "ad") {
     if (a.size() < 2) return error = "ad needs complete, skip or ready on|off", false;
-    auto& ads = platform::AdNetwork::Instance();
     if (a[1] == "complete" || a[1] == "skip") {
       if (a.size() != 2) return error = "ad " + a[1] + " takes no argument", false;
-      if (!ads.showing()) std::fprintf(stderr, "warning: no ad is showing\n");
-      ads.Finish(a[1] == "complete" ? platform::AdNetwork::Outcome::Completed : platform::AdNetwork::Outcome::Skipped);
+      // Either network may have the ad up; answer the one that does.
+      if (auto* ads = platform::AdNetwork::Showing())
+        ads->Finish(a[1] == "complete" ? platform::AdNetwork::Outcome::Completed : platform::AdNetwork::Outcome::Skipped);
+      else
+        std::fprintf(stderr, "warning: no ad is showing\n");
       Frames(1);
       return true;
     }
     if (a[1] == "ready" && a.size() == 3 && (a[2] == "on" || a[2] == "off")) {
-      ads.SetReadyOverride(a[2] == "on");
+      platform::AdNetwork::Instance().SetReadyOverride(a[2] == "on");
       return true;
     }
     return error = "unknown ad command " + a[1], false;

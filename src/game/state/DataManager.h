@@ -111,6 +111,10 @@ class DataManager {
   static void SetCurMistId(int id);
   static int CurEra();
   static void SetCurEra(int era);
+  // The income bonus of the mists bought so far (0 with none), and the highest animal level the
+  // current era lets a merge reach (-1 in the last era).
+  static float MistBonus();
+  static int EraLimitedLevel();
 
   // The one loading entry point of the main scene.
   static void InitXmlData();
