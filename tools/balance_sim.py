@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Balance simulation of Tiny Ark's idle loop, driven by the shipped configuration tables.
 
-It plays a diligent but ad-free player second by second: buy the best-value animal the shop
-sells for coins, merge every pair, keep the best animals running on the planet, take the free
-gift eggs and the free planet bubbles, claim every new-animal reward without the ad, buy mists
-when they are worth it and evolve as soon as an era's mists are all bought. Boosts, ads, the
-dial, diamonds, offline earnings and the mini-games are left out, so the times it reports are
-the slow path a player always has.
+It plays a diligent but ad-free player: it buys the best-value animal the shop sells for coins,
+merges every pair, keeps the best animals running on the planet, takes a free gift egg every
+10 seconds (the glow button's fill time without taps; --egg-period 3 plays a player who taps
+it), claims the planet bubbles, every new-animal reward and every level reward without the ad,
+buys an upgrade when it costs at most a quarter of the coins, sells the lowest animal when the
+board is full, saves for the next mist once the era's last animal level is reached, and evolves
+as soon as an era's mists are bought. Boosts, ads, the dial, diamonds, offline earnings and the
+mini-games are left out, so the times it reports are the slow path a player always has.
 
-Usage: python3 tools/balance_sim.py [ASSETS_DIR] [--hours H] [--quiet]
+Usage: python3 tools/balance_sim.py [ASSETS_DIR] [--hours H] [--seed N] [--egg-period S]
 """
 
 from __future__ import annotations
@@ -127,12 +129,9 @@ class Economy:
 class Timeline:
     animal_level_time: dict[int, float] = field(default_factory=dict)
     player_level_time: dict[int, float] = field(default_factory=dict)
-    player_level_income: dict[int, float] = field(default_factory=dict)
     player_level_animal: dict[int, int] = field(default_factory=dict)
-    unlock_player_level: dict[int, int] = field(default_factory=dict)   # animal level -> player level
     era_end_time: dict[int, float] = field(default_factory=dict)
     mist_time: list[tuple[int, float]] = field(default_factory=list)
-    income_at: list[tuple[float, float, float]] = field(default_factory=list)  # (t, income, coins)
     purchases: int = 0
     merges: int = 0
     eggs: int = 0
@@ -145,10 +144,11 @@ class Player:
 
     PATH_COIN_PRICE = 10_000.0   # coins per path coin in the exchange window
     GIFT_COINS = 20_000.0        # the tutorial's starting gift
-    EGG_PERIOD = 10.0            # the free-animal glow fills in 10 s without taps
     ACTIONS_PER_SECOND = 2
 
-    def __init__(self, eco: Economy, seed: int = 7):
+    def __init__(self, eco: Economy, seed: int = 7, egg_period: float = 10.0):
+        # The free-animal glow fills in 10 s without taps; a player tapping it gets one in 3 s.
+        self.egg_period = egg_period
         self.e = eco
         self.rng = random.Random(seed)
         self.t = 0.0
@@ -158,7 +158,6 @@ class Player:
         self._best = None
         self.top = 1                      # getMaxBuildLv
         self.lv, self.exp = 1, 0.0
-        self.claimed = 1                  # highest claimed level reward
         self.pending: list[tuple[float, int]] = []
         self.blocks, self.runners = eco.max_block[1], eco.max_running[1]
         self.buy_num = [0] * len(eco.price)
@@ -257,7 +256,6 @@ class Player:
             self._best = None
             self.tl.animal_level_time[self.top] = self.t
             self.coins += self.e.profit[self.top] * UNLOCK_MULT * self.top * ERA_SCALE[self.era - 1]
-            self.tl.unlock_player_level.setdefault(self.e.unlock_lv[self.top], self.lv)
         self.gain_exp(self.e.merge_exp[lv])
         return True
 
@@ -268,7 +266,6 @@ class Player:
             self.exp -= self.e.user_exp[self.lv]
             self.lv += 1
             self.tl.player_level_time[self.lv] = self.t
-            self.tl.player_level_income[self.lv] = self.income()
             self.tl.player_level_animal[self.lv] = self.top
             self.pending.append((self.t + self.e.wait_time[self.lv], self.lv))
 
@@ -284,7 +281,6 @@ class Player:
             while len(self.board) < self.blocks:
                 self.board.append(0)
             self.coins += self.e.reward[lv]
-            self.claimed = max(self.claimed, lv)
 
     def try_mist(self) -> bool:
         chain = self.e.mists[self.era - 1]
@@ -335,6 +331,11 @@ class Player:
                 return True
         return False
 
+    def saving_for_mist(self, c: float) -> bool:
+        """At the era's last level the player saves for the next mist rather than for dear animals."""
+        chain = self.e.mists[self.era - 1]
+        return self.top >= self.cap and self.mist < len(chain) and c > 0.05 * chain[self.mist][0]
+
     def try_buy(self) -> bool:
         if self.saturated():
             return False
@@ -343,7 +344,7 @@ class Player:
             return False
         lv = self.best_buy()
         c = self.cost(lv)
-        if self.coins < c:
+        if self.coins < c or self.saving_for_mist(c):
             return False
         self.coins -= c
         self.buy_num[lv] += 1
@@ -366,7 +367,7 @@ class Player:
 
     def egg(self, dt: float) -> None:
         self.egg_clock += dt
-        if self.egg_clock < self.EGG_PERIOD:
+        if self.egg_clock < self.egg_period:
             return
         self.egg_clock = 0.0
         slot = self.free_slot()
@@ -400,9 +401,10 @@ class Player:
         """Seconds until something can happen again when no action is possible now."""
         waits = [self.bubble_due - self.t, 600.0]
         if self.free_slot() >= 0 and not self.saturated():
-            waits.append(self.EGG_PERIOD - self.egg_clock)
-            if income > 0:
-                waits.append((self.cost(self.best_buy()) - self.coins) / income)
+            waits.append(self.egg_period - self.egg_clock)
+            c = self.cost(self.best_buy())
+            if income > 0 and not self.saving_for_mist(c):
+                waits.append((c - self.coins) / income)
         if self.pending:
             waits.append(min(p[0] for p in self.pending) - self.t)
         chain = self.e.mists[self.era - 1]
@@ -415,9 +417,9 @@ class Player:
                 waits.append((need - self.coins) / income)
         return max(1.0, math.floor(min(w for w in waits if w > 0) if any(w > 0 for w in waits) else 1.0))
 
-    def run(self, hours: float) -> Timeline:
-        sample_every, next_sample = 600.0, 0.0
-        while self.t < hours * 3600.0 and not self.done():
+    def run(self, hours: float, until_era: int = 0) -> Timeline:
+        """Plays for `hours`, or until era `until_era` is over when that is above 0."""
+        while self.t < hours * 3600.0 and not self.done() and until_era not in self.tl.era_end_time:
             acted = (self.try_merge() or self.try_mist() or self.try_upgrade()
                      or self.try_buy() or self.try_sell())
             income = self.income()
@@ -427,9 +429,6 @@ class Player:
             self.claim_rewards()
             self.egg(dt)
             self.bubble()
-            while self.t >= next_sample:
-                self.tl.income_at.append((self.t, self.income(), self.coins))
-                next_sample += sample_every
         if self.done():
             self.tl.era_end_time[self.era] = self.t
         self.tl.end_time = self.t
@@ -451,6 +450,7 @@ def report(tl: Timeline, eco: Economy) -> str:
     for lv in levels:
         prev = tl.animal_level_time.get(lv - 1, 0.0)
         out.append(f"  {lv:2d}: {fmt_time(tl.animal_level_time[lv]):>9}   (+{fmt_time(tl.animal_level_time[lv] - prev)})")
+    out.append("mists bought at: " + ", ".join(f"{m}: {fmt_time(t)}" for m, t in tl.mist_time))
     out.append("eras finished at: " + ", ".join(f"{e}: {fmt_time(t)}" for e, t in sorted(tl.era_end_time.items())))
     marks = [2, 3, 5, 10, 20, 30, 50, 75, 100]
     out.append("player level at: " + ", ".join(
@@ -466,9 +466,10 @@ def main() -> int:
     ap.add_argument("assets", nargs="?", default=os.path.join(here, "..", "assets"))
     ap.add_argument("--hours", type=float, default=DEFAULT_HOURS)
     ap.add_argument("--seed", type=int, default=7)
+    ap.add_argument("--egg-period", type=float, default=10.0, help="seconds per free gift egg (3 when tapping)")
     args = ap.parse_args()
     eco = Economy.from_tables(load_tables(args.assets))
-    tl = Player(eco, args.seed).run(args.hours)
+    tl = Player(eco, args.seed, args.egg_period).run(args.hours)
     print(report(tl, eco))
     return 0
 

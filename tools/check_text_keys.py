@@ -7,9 +7,11 @@ Two stores are checked:
   - the older XML table, assets/Config/LocalizeXML.xml, asked through
     XMLFileMgr::GetContentByKey("key"), SetUIText / SetArabicUIText (text, "key") and the
     labelled texts' m_tag = "key".
+CanvasManager::LocalText("key") reads either store, so its keys need a text in one of them.
 
 Fails (exit 1) when a key used with a string literal in src/game is missing from English,
-when a key of English is missing from Simplified Chinese, or when a table line does not read.
+when a key of English is missing from Simplified Chinese (and, in the XML table, which has no
+fallback, from any other section), or when a table line does not read.
 Keys built at run time ("Building" + level) are not seen here; their tables are checked by the
 tests that use them.
 """
@@ -32,6 +34,10 @@ XML_CALLS = [
     re.compile(r'\bGetContentByKey\s*\(\s*' + STRING + NOT_CONCAT),
     re.compile(r'\bSet(?:Arabic)?UIText\s*\([^,()]*,\s*' + STRING + NOT_CONCAT),
     re.compile(r'\bm_tag\s*=\s*' + STRING + r'\s*;'),
+]
+# The HUD's own lookup tries the XML table first, then the text tables.
+EITHER_CALLS = [
+    re.compile(r'\bLocalText\s*\(\s*' + STRING + NOT_CONCAT),
 ]
 
 ENGLISH, CHINESE = 'en', 'zh-CN'
@@ -66,7 +72,7 @@ def strip_comments(source):
 
 def used_keys(src_dir):
     """{store: {key: [file:line, ...]}} for the literal keys found in the game code."""
-    found = {'table': {}, 'xml': {}}
+    found = {'table': {}, 'xml': {}, 'either': {}}
     for folder, _, files in os.walk(src_dir):
         for name in sorted(files):
             if not name.endswith(('.cpp', '.h')):
@@ -74,7 +80,7 @@ def used_keys(src_dir):
             path = os.path.join(folder, name)
             with open(path, encoding='utf-8', errors='replace') as f:
                 text = strip_comments(f.read())
-            for store, patterns in (('table', TABLE_CALLS), ('xml', XML_CALLS)):
+            for store, patterns in (('table', TABLE_CALLS), ('xml', XML_CALLS), ('either', EITHER_CALLS)):
                 for pattern in patterns:
                     for m in pattern.finditer(text):
                         line = text.count('\n', 0, m.start()) + 1
@@ -143,7 +149,6 @@ def check(root):
     chinese = read_table(os.path.join(localization, CHINESE), problems)
     xml = read_xml(os.path.join(root, 'assets', 'Config', 'LocalizeXML.xml'), problems)
     xml_english = xml.get(XML_ENGLISH, set())
-    xml_chinese = xml.get(XML_CHINESE, set())
 
     for key in sorted(set(used['table']) - english):
         problems.append('text key %s (used at %s) is missing from Localization/%s'
@@ -153,9 +158,20 @@ def check(root):
     for key in sorted(set(used['xml']) - xml_english):
         problems.append('XML text key %s (used at %s) is missing from the %s section of Config/LocalizeXML'
                         % (key, ', '.join(used['xml'][key]), XML_ENGLISH))
-    for key in sorted(xml_english - xml_chinese):
-        problems.append('XML text key %s is in the %s section of Config/LocalizeXML but not in %s'
-                        % (key, XML_ENGLISH, XML_CHINESE))
+    for key in sorted(set(used['either']) - english - xml_english):
+        problems.append('text key %s (used at %s) is in neither Localization/%s nor the %s section of Config/LocalizeXML'
+                        % (key, ', '.join(used['either'][key]), ENGLISH, XML_ENGLISH))
+    # The XML table has no fallback: a key a section lacks shows as the key on such devices.
+    for section in sorted(xml, key=lambda s: (s != XML_CHINESE, s)):
+        if section == XML_ENGLISH:
+            continue
+        for key in sorted(xml_english - xml[section]):
+            problems.append('XML text key %s is in the %s section of Config/LocalizeXML but not in %s'
+                            % (key, XML_ENGLISH, section))
+    if XML_CHINESE not in xml:
+        for key in sorted(xml_english):
+            problems.append('XML text key %s is in the %s section of Config/LocalizeXML but not in %s'
+                            % (key, XML_ENGLISH, XML_CHINESE))
     return problems, used
 
 
@@ -170,8 +186,8 @@ def main():
     if problems:
         print('%d problem(s)' % len(problems))
         return 1
-    print('text keys ok: %d text-table keys and %d XML keys used in src/game'
-          % (len(used['table']), len(used['xml'])))
+    print('text keys ok: %d text-table keys, %d XML keys and %d keys of either store used in src/game'
+          % (len(used['table']), len(used['xml']), len(used['either'])))
     return 0
 
 

@@ -2,7 +2,7 @@
 """Writes Tiny Ark's shipped configuration tables (assets/config/*.xml) from the balance formulas.
 
 The formulas and the pacing they aim at are in docs/balance.md. The economy (profits, payback
-times, mist prices) is fixed here; tools/fit_balance.py is the tool that found its anchors. The
+times, mist prices, gift levels) is fixed here and was tuned by hand against the simulation. The
 player-level columns (experience per level, the coin reward of each level, the player level
 printed on locked shop rows) depend on how fast a player progresses, so they are calibrated
 against tools/balance_sim.py, which plays the freshly written tables; the simulation is seeded,
@@ -16,22 +16,28 @@ from __future__ import annotations
 import argparse
 import math
 import os
+import re
 import shutil
 import sys
 import tempfile
 from xml.sax.saxutils import escape
 
+sys.dont_write_bytecode = True  # no cache folder in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import balance_sim  # noqa: E402
 
-# The game's animal model names by level (Global.AnimalNames).
-ANIMAL_NAMES = [
-    "Spider", "Snake", "Crocodile", "Stegosaurus", "Euoplocephalus", "Triceratops", "Brachiosaurus",
-    "TyrannosaurusRex", "Velociraptor", "Pterosaur", "Eagle", "Vulture", "Seagull", "Parrot", "Penguin",
-    "Flamingo", "Ostrich", "Rabbit", "Cat", "DobermanPinscher", "GoldenRetriever", "GreatDane", "Fox",
-    "ArcticFox", "BrownWolf", "Wolf", "Cattle", "Buffalo", "Cow", "WildHorse", "Zebra", "Horse", "Deer",
-    "SikaDeer", "Sambar", "Giraffe", "Camel", "Hippopotamus", "WildBoar", "Panda", "PolarBear", "Bear",
-    "Rhinoceros", "Elephant", "Mammoth", "WhiteTiger", "BengalaTiger", "Lion", "Orangutan", "Human"]
+
+
+def animal_names() -> list[str]:
+    """The game's animal model names by level, read from its Global constants."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "game", "state", "Global.h")
+    with open(path, encoding="utf-8") as f:
+        block = re.search(r"AnimalNames\s*=\s*\{(.*?)\};", f.read(), re.S)
+    names = re.findall(r'"([^"]*)"', block.group(1)) if block else []
+    if len(names) != LEVELS:
+        raise SystemExit(f"{path}: found {len(names)} animal names, not {LEVELS}")
+    return names
+
 
 # Seconds per lap on the planet, by the animal's build: sprinters short, heavy walkers long.
 # The lap time sets only the rhythm of the payouts; income per second is "ProfitSec" either way.
@@ -43,34 +49,27 @@ LAP_TIME = [
 LEVELS = 50
 ERAS = [(1, 10), (11, 20), (21, 35), (36, 50)]
 PLAYER_LEVELS = 120
-START_COINS = 20000.0    # the tutorial's gift; the first purchases must fit in it
 
 # ---- animals ----------------------------------------------------------------------------------
-PROFIT_1 = 5.0          # coins per second of a level-1 runner
+PROFIT_1 = 1.0          # coins per second of a level-1 runner
 PROFIT_RATIO = 2.1      # each level earns 2.1 times the one below, so a merge pays more than the pair
 
-# Payback time (seconds a runner of the level needs to earn its own base price), by level.
-# Found with tools/fit_balance.py against the pacing targets of docs/balance.md. The new-animal
-# reward pays 150 x level seconds of the new animal's base profit (times the era scale), so the
-# paybacks stay well above that, or every new level would pay for the next one.
-PAYBACK = {1: 300.0, 3: 1100.0, 5: 2500.0, 7: 4800.0, 10: 9000.0, 13: 52000.0, 16: 95000.0,
-           20: 190000.0, 24: 3.5e6, 28: 6.5e6, 32: 1.1e7, 35: 1.6e7, 38: 3e8, 42: 5e8, 46: 8e8,
-           50: 1.2e9}
-
-
-def geo_interp(anchors: dict[int, float], x: float) -> float:
-    pts = sorted(anchors.items())
-    if x <= pts[0][0]:
-        return pts[0][1]
-    for (a, va), (b, vb) in zip(pts, pts[1:]):
-        if x <= b:
-            return va * (vb / va) ** ((x - a) / (b - a))
-    (a, va), (b, vb) = pts[-2], pts[-1]
-    return vb * (vb / va) ** ((x - b) / (b - a))
+# Payback time (seconds a runner of the level needs to earn its own base price), in one span of
+# levels per era. Within a span it grows by a fixed ratio; from one era's span to the next it
+# jumps five- to ninefold, in step with the era reward scale (1, 6, 66, 500) of the rewards it
+# is set against and with the mist bonus that lifts the income. A player sells an animal for
+# its base price, so prices rise only a little more than twice per level inside a span, or
+# merging bought animals and selling them would make money. The new-animal reward pays
+# 150 x level seconds of the new animal's base profit times the era scale, so the paybacks stay
+# well above that, or every new level would pay for the next one. The level-1 price (1,500) lets
+# the tutorial's 20,000 coins buy about ten animals. Tuned by hand with tools/balance_sim.py
+# (docs/balance.md).
+PAYBACK_SPANS = [(1, 1500.0, 1.24), (11, 90000.0, 1.1), (21, 1e6, 1.1), (36, 2e7, 1.1)]
 
 
 def payback(level: float) -> float:
-    return geo_interp(PAYBACK, level)
+    first, start, ratio = max((span for span in PAYBACK_SPANS if span[0] <= level), key=lambda span: span[0])
+    return start * ratio ** (level - first)
 
 
 def profit(level: float) -> float:
@@ -124,9 +123,11 @@ MIST_BONUS = [
     [80.0, 100.0, 125.0, 155.0, 190.0, 230.0, 280.0, 340.0, 410.0, 499.0],
     [560.0, 630.0, 710.0, 800.0, 900.0, 1010.0, 1130.0, 1260.0, 1400.0, 1550.0, 1720.0, 1900.0],
 ]
-# A mist costs as many base-price animals as its factor, of a level that runs evenly from the
-# era's first level to two above its last. Found with tools/fit_balance.py.
-MIST_FACTOR = [[3.0 * (20.0 / 3.0) ** (j / (len(b) - 1)) for j in range(len(b))] for b in MIST_BONUS]
+# A mist costs as many base-price animals of the era's last level as its factor; the factor
+# runs from the era's scale (tuned with tools/balance_sim.py) to MIST_RISE times that, so the
+# mists are bought once the era's animals are nearly all made.
+MIST_SCALE = [0.3, 0.3, 0.3, 0.5]
+MIST_RISE = 6.0
 
 
 # ---- number helpers ---------------------------------------------------------------------------
@@ -178,6 +179,7 @@ def write_table(folder: str, name: str, rows: list[Row]) -> None:
 def build_info(need_lv: dict[int, int]) -> list[Row]:
     rows = []
     fastest = min(LAP_TIME)
+    names = animal_names()
     for lv in range(1, LEVELS + 1):
         p, pu = split_big(price(lv))
         s, su = split_big(profit(lv))
@@ -186,7 +188,7 @@ def build_info(need_lv: dict[int, int]) -> list[Row]:
             ("Price", p), ("PriceUnit", pu), ("PriceX", fmt_num(price_growth(lv))),
             ("DimondPrice", diamond_price(lv)), ("UnlockNeedLv", need_lv.get(lv, 1)),
             ("ProfitSec", s), ("Units", su), ("CircleTime", fmt_num(LAP_TIME[lv - 1])),
-            ("MergeExp", merge_exp(lv)), ("BuildName", ANIMAL_NAMES[lv - 1]),
+            ("MergeExp", merge_exp(lv)), ("BuildName", names[lv - 1]),
             ("Speed", fmt_num(round(fastest / LAP_TIME[lv - 1], 2))),
             ("Earnings", fmt_num(round(0.1 + 0.9 * (lv - 1) / (LEVELS - 1), 2))),
         ]))
@@ -204,10 +206,8 @@ def era_config() -> list[Row]:
 
 
 def mist_price(era: int, j: int) -> float:
-    first_lv, last_lv = ERAS[era - 1]
     n = len(MIST_BONUS[era - 1])
-    level = first_lv + (last_lv + 2 - first_lv) * j / (n - 1)
-    return price(level) * MIST_FACTOR[era - 1][j]
+    return price(ERAS[era - 1][1]) * MIST_SCALE[era - 1] * MIST_RISE ** (j / (n - 1))
 
 
 def mist_config() -> list[Row]:
@@ -241,12 +241,12 @@ def random_info(gap_of, weights: str, prefix: str) -> list[Row]:
 def egg_gap(top: int) -> int:
     """The free egg of the glow button: far enough below the top to stay a small help."""
     if top <= 10:
-        return 4
-    if top <= 20:
         return 5
+    if top <= 20:
+        return 7
     if top <= 35:
-        return 6
-    return 7
+        return 8
+    return 9
 
 
 def box_gap(top: int) -> int:
@@ -255,9 +255,12 @@ def box_gap(top: int) -> int:
 
 
 # Income upgrade ("Runway") and price discount ("Discount"): the value, and the animal level of
-# which ten base-price animals the step costs, paid in path coins (10,000 coins each).
+# which ten base-price animals the step costs, paid in path coins (10,000 coins each). The income
+# boost multiplies the base factor (1 + the upgrade) but not the mist bonus, so each income step
+# keeps the base factor at a fifth to a third of the mist bonus of the era it is bought in, or the
+# boost would be worth nothing in the later eras.
 BUFF_LINES = {
-    1: ("Runway", [(0.2, 7), (0.4, 12), (0.6, 17), (0.8, 23), (1.0, 31), (1.5, 40)]),
+    1: ("Runway", [(0.5, 7), (2.0, 12), (8.0, 17), (25.0, 23), (120.0, 31), (400.0, 40)]),
     2: ("Discount", [(0.05, 8), (0.10, 14), (0.15, 20), (0.20, 27), (0.25, 34), (0.30, 42)]),
 }
 
@@ -380,6 +383,41 @@ def bubble_reward() -> list[Row]:
             for i, (f, p, lo, hi) in enumerate(rows, 1)]
 
 
+# ---- texts tied to the tables -------------------------------------------------------------------
+# The mist screen names each mist by "mist_name" + its id and the handbook each era by "era_name"
+# + its id; both id sets are this table's, so their texts are written with it.
+ERA_NAMES = [("Cambrian", "寒武纪"), ("Ordovician", "奥陶纪"), ("Silurian", "志留纪"), ("Devonian", "泥盆纪")]
+MIST_NAMES = [
+    [("Tidal Flats", "潮汐滩涂"), ("Coral Shallows", "珊瑚浅滩"), ("Kelp Coast", "海藻海岸"),
+     ("Salt Marsh", "盐沼"), ("Sandbar Isles", "沙洲群岛"), ("Reef Lagoon", "礁湖")],
+    [("Mossy Lowlands", "苔藓低地"), ("Fern Valley", "蕨谷"), ("Stone Terraces", "石阶台地"),
+     ("Misty Fjord", "雾峡湾"), ("Shell Beach", "贝壳海滩"), ("Amber Delta", "琥珀三角洲"),
+     ("Crystal Caves", "水晶洞窟"), ("Windy Ridge", "疾风山脊")],
+    [("Green Steppe", "青草原"), ("River Bend", "河湾"), ("Birch Forest", "白桦林"), ("Hot Springs", "温泉谷"),
+     ("Red Canyon", "红色峡谷"), ("Lake District", "湖区"), ("Golden Prairie", "金色草原"),
+     ("Cedar Hills", "雪松丘陵"), ("Waterfall Gorge", "瀑布峡谷"), ("Sunset Plateau", "落日高原")],
+    [("Bamboo Grove", "竹林"), ("Savanna", "稀树草原"), ("Ice Shelf", "冰架"), ("Tundra", "苔原"),
+     ("Rainforest", "雨林"), ("Volcano Rim", "火山口"), ("Great Desert", "大沙漠"), ("Snow Peaks", "雪峰"),
+     ("Mangrove Coast", "红树林海岸"), ("Flower Meadows", "花甸"), ("Highland Lakes", "高原湖泊"),
+     ("Ark Harbor", "方舟港湾")],
+]
+
+
+def write_texts(assets: str) -> None:
+    for column, language in ((0, "en"), (1, "zh-CN")):
+        lines = ["# Names of the eras and of the mists, by the ids of the era and mist tables.",
+                 "# Written by tools/make_config.py together with the tables."]
+        lines += [f"era_name{era} = {names[column]}" for era, names in enumerate(ERA_NAMES, 1)]
+        for era, mists in enumerate(MIST_NAMES, 1):
+            lines += [f"mist_name{era * 100 + j} = {names[column]}" for j, names in enumerate(mists)]
+        folder = os.path.join(assets, "Localization", language)
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, "content.txt")
+        with open(path + ".tmp", "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+        os.replace(path + ".tmp", path)
+
+
 # ---- player levels ----------------------------------------------------------------------------
 def max_build(lv: int) -> int:
     # The board starts with 4 blocks and each level reward up to 10 adds one: 13 usable blocks.
@@ -477,14 +515,12 @@ def calibrate_exp(tl: balance_sim.Timeline, exp: list[float], end: float) -> lis
 
 
 def level_rewards(tl: balance_sim.Timeline) -> list[float]:
-    """Two minutes of the income the simulated player has on reaching each level."""
+    """Three animals of the quick-buy level the simulated player had on reaching each level."""
     reward = [0.0] * (PLAYER_LEVELS + 2)
-    last = tl.income_at[-1][1] if tl.income_at else 0.0
+    top = 1
     for lv in range(2, PLAYER_LEVELS + 1):
-        income = tl.player_level_income.get(lv, last)
-        reward[lv] = max(2000.0, 120.0 * income)
-    for lv in range(3, PLAYER_LEVELS + 1):
-        reward[lv] = max(reward[lv], reward[lv - 1])
+        top = max(top, tl.player_level_animal.get(lv, top))
+        reward[lv] = 3 * price(show_lv(top))
     return reward
 
 
@@ -516,6 +552,7 @@ def main() -> int:
             reward = level_rewards(tl)
             need_lv = unlock_need_levels(tl)
         write_all(os.path.join(args.assets, "config"), exp, reward, need_lv)
+        write_texts(args.assets)
         if args.report:
             eco = balance_sim.Economy.from_tables(balance_sim.load_tables(args.assets))
             print(balance_sim.report(simulate(args.assets), eco))

@@ -1,17 +1,24 @@
 #include "app/App.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
 #include "app/Scenes.h"
 #include "app/ScriptDriver.h"
+#include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlRenderer.h"
+#include "backend/sdl/Window.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
+#include "game/presentation/DeviceLanguage.h"
 #include "platform/AdNetwork.h"
 
 namespace app {
@@ -27,6 +34,10 @@ App::~App() {
   e.Reset();
   e.SetBackend(nullptr);
   e.SetAudio(nullptr);
+  // The renderer's textures go before the window's renderer, sound after the scenes stopped it.
+  renderer_.reset();
+  window_.reset();
+  sdlAudio_.reset();
 }
 
 bool App::Start() {
@@ -43,6 +54,10 @@ bool App::Start() {
   e.SetBackend(nullBackend_.get());
   e.SetAudio(nullAudio_.get());
   platform::AdNetwork::Instance().Reset();
+  // In scripts the driver answers ads; the ad card's own countdown would race it.
+  if (options_.headless) platform::AdNetwork::cardCompletes = false;
+  // Before the first text lookup.
+  game::DeviceLanguage::SetOverride(options_.lang);
   RegisterScenes();
   e.LoadScene(FirstScene());
   return true;
@@ -50,7 +65,7 @@ bool App::Start() {
 
 void App::Frame(float dt) {
   if (engine::Clock::IsManual() && options_.headless) engine::Clock::Advance(dt);
-  platform::AdNetwork::Instance().Update(dt);
+  platform::AdNetwork::Tick(dt);
   engine::Engine::Instance().Step(dt);
 }
 
@@ -62,7 +77,27 @@ void App::Shutdown() {
   engine::PlayerPrefs::Save();
 }
 
-engine::Backend* App::Renderer() { return renderer_.get(); }
+engine::Backend* App::Renderer() {
+  if (window_) return &window_->renderer();
+  if (!renderer_) renderer_ = backend::SdlRenderer::CreateOffscreen(static_cast<int>(engine::kCanvasWidth),
+                                                                     static_cast<int>(engine::kCanvasHeight));
+  return renderer_.get();
+}
+
+bool App::WriteScreenshot() {
+  engine::Backend* r = Renderer();
+  if (!r) {
+    std::fprintf(stderr, "tinyark: no renderer for --screenshot\n");
+    return false;
+  }
+  // The window's frame was drawn by the last step; an offscreen one draws it now.
+  if (!window_) r->Draw(engine::Engine::Instance());
+  if (!r->Screenshot(options_.screenshot)) {
+    std::fprintf(stderr, "tinyark: could not write %s\n", options_.screenshot.c_str());
+    return false;
+  }
+  return true;
+}
 
 int App::Run() {
   if (options_.help) {
@@ -86,13 +121,47 @@ int App::RunScript() {
     }
     status = driver.Run(in);
   }
+  if (status == 0 && !options_.screenshot.empty() && !WriteScreenshot()) status = 1;
   Shutdown();
   return status;
 }
 
 int App::RunWindow() {
-  std::fputs("tinyark: no window front end in this build; run with --headless\n", stderr);
-  return 1;
+  std::string error;
+  window_ = backend::Window::Open(kWindowWidth, kWindowHeight, error);
+  if (!window_) {
+    std::fprintf(stderr, "tinyark: %s; to play without a window run: tinyark --headless --script FILE\n", error.c_str());
+    return 1;
+  }
+  auto& e = engine::Engine::Instance();
+  e.SetBackend(&window_->renderer());
+  sdlAudio_ = backend::SdlAudio::Open();
+  if (sdlAudio_) e.SetAudio(sdlAudio_.get());
+
+  const bool shoot = !options_.screenshot.empty();
+  int frames = 0, status = 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!e.quitRequested() && window_->PumpEvents(e)) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // Real time, but never a leap after a stall (a dragged window, a debugger).
+    const float dt = std::clamp(static_cast<float>((now - last) / freq), 0.0f, 0.1f);
+    last = now;
+    Frame(shoot ? kFrame : dt);
+    if (shoot && ++frames >= kScreenshotFrames) {
+      if (!WriteScreenshot()) status = 1;
+      break;
+    }
+    window_->Present();
+    if (!window_->vsync() || window_->background()) {
+      const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+    }
+  }
+  Shutdown();
+  e.SetBackend(nullBackend_.get());
+  e.SetAudio(nullAudio_.get());
+  return status;
 }
 
 }  // namespace app

@@ -7,6 +7,11 @@
 #include "backend/null/NullBackend.h"
 #include "engine/Backend.h"
 
+namespace backend {
+class SdlAudio;
+class Window;
+}  // namespace backend
+
 namespace app {
 
 // One run of the game: data folder, log, preferences, chance and clock, scenes; then either the
@@ -28,17 +33,27 @@ class App {
 
   const Options& options() const { return options_; }
   backend::NullAudio* nullAudio() { return nullAudio_.get(); }
-  // A renderer for screenshots; headless runs make an offscreen one on first use.
+  // A renderer for screenshots: the window's, or for headless runs an offscreen one made on
+  // first use; nullptr when none can be made.
   engine::Backend* Renderer();
+
+  // The default window: a phone's shape at a desktop's size.
+  static constexpr int kWindowWidth = 450, kWindowHeight = 800;
+  // Frames run before `--screenshot` writes its picture, so that start-up has settled.
+  static constexpr int kScreenshotFrames = 30;
 
  private:
   int RunWindow();
   int RunScript();
+  // Writes `--screenshot FILE` from the frame last drawn; false (and a message) on failure.
+  bool WriteScreenshot();
 
   Options options_;
   std::unique_ptr<backend::NullBackend> nullBackend_;
   std::unique_ptr<backend::NullAudio> nullAudio_;
   std::unique_ptr<engine::Backend> renderer_;
+  std::unique_ptr<backend::Window> window_;
+  std::unique_ptr<backend::SdlAudio> sdlAudio_;
   bool shutDown_ = false;
 };
 

@@ -6,18 +6,82 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
+#include "game/board/BlocksManager.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerBlock.h"
+#include "platform/AdNetwork.h"
 
 namespace app {
 
 using nlohmann::json;
 
+namespace {
+
+json Money(const game::BigNumber& n) { return {{"m", n.number}, {"u", n.units}, {"text", n.ToString()}}; }
+
+// Every active node tagged "Window" is an open window.
+void CollectWindows(const engine::Node* n, json& out) {
+  if (!n->activeInHierarchy()) return;
+  if (n->tag == "Window") out.push_back(n->name());
+  for (const auto& c : n->children()) CollectWindows(c.get(), out);
+}
+
+json Warning() {
+  engine::Node* w = engine::Engine::Instance().Find("Warning");
+  if (!w) return nullptr;
+  auto* t = w->GetComponentInChildren<engine::Text>();
+  if (!t || t->text().empty()) return nullptr;
+  return t->text();
+}
+
+}  // namespace
+
 std::string StateReport::State() {
+  using D = game::DataManager;
   auto& e = engine::Engine::Instance();
   json j;
   json scenes = json::array();
-  for (engine::Scene* s : e.scenes())
+  json windows = json::array();
+  for (engine::Scene* s : e.scenes()) {
     if (s->name() != "DontDestroyOnLoad") scenes.push_back(s->name());
+    CollectWindows(s->root(), windows);
+  }
   j["scenes"] = scenes;
+  j["coins"] = Money(D::coins);
+  j["diamond"] = Money(D::diamond);
+  j["pathCoins"] = Money(D::pathCoins);
+  j["incomeSec"] = Money(D::incomeSec);
+  j["incomeAll"] = Money(D::incomeAll);
+  j["lv"] = D::lv;
+  j["exp"] = D::exp;
+  j["allExp"] = D::allExp;
+  j["getMaxBuildLv"] = D::getMaxBuildLv;
+  j["roleNum"] = D::roleNum;
+  j["roleMaxNum"] = D::roleMaxNum;
+  j["MaxBlocksOfLevel"] = D::MaxBlocksOfLevel;
+  j["era"] = D::CurEra();
+  j["mist"] = D::CurMistId();
+  j["buffSpeed"] = D::buffSpeed;
+  j["buffIncome"] = D::buffIncome;
+  j["boosts"] = {{"speed", D::buffSpeedTime}, {"income", D::buffIncomeTime}, {"autoMerge", D::buffAutoMergeTime}};
+  game::BlocksManager* board = game::BlocksManager::Instance();
+  j["slots"] = board ? static_cast<int>(board->Blocks.size()) : 0;
+  json blocks = json::array();
+  for (const game::ModelBlock& b : game::ManagerBlock::GetBlockXmlData())
+    blocks.push_back({{"BlockId", b.BlockId}, {"BuildId", b.BuildId}, {"BuildLv", b.BuildLv}, {"BuildState", b.BuildState}});
+  j["blocks"] = blocks;
+  j["windows"] = windows;
+  j["flags"] = {{"isUILayer", game::CanvasManager::isUILayer},
+                {"isUIOpen", game::CanvasManager::isUIOpen},
+                {"isPopUp", game::CanvasManager::isPopUp},
+                {"isAd", game::CarGameManager::isAd}};
+  j["warning"] = Warning();
+  j["adShowing"] = platform::AdNetwork::Instance().showing();
+  game::CanvasManager* hud = game::CanvasManager::Instance();
+  j["isAdLoading"] = hud && hud->isAdLoading;
+  j["levelRewardCountdown"] = hud ? hud->levelRewardCountdown : -1.0f;
   return j.dump();
 }
 

@@ -16,6 +16,8 @@ std::vector<Camera*>& Cameras() {
 }
 }  // namespace
 
+Camera::~Camera() { std::erase(Cameras(), this); }
+
 void Camera::OnEnable() { Cameras().push_back(this); }
 void Camera::OnDisable() { std::erase(Cameras(), this); }
 

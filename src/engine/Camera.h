@@ -19,6 +19,8 @@ class Camera : public Component {
   float farClip = 500.0f;
   bool isMain = true;
 
+  // A camera dropped without being disabled (a scene reset) must not stay in the list.
+  ~Camera() override;
   void OnEnable() override;
   void OnDisable() override;
   // The first enabled main camera, newest first.

@@ -21,9 +21,13 @@ Engine::~Engine() {
 }
 
 void Engine::Reset() {
+  inFrame_ = false;
   pendingLoads_.clear();
   pendingUnloads_.clear();
-  scenes_.clear();
+  // Components get their OnDisable/OnDestroy so that single instances let go of themselves.
+  while (!scenes_.empty()) UnloadScene(scenes_.back()->name());
+  if (persistent_)
+    for (auto& c : persistent_->root()->children()) DestroyNode(c.get());
   persistent_.reset();
   pendingDestroy_.clear();
   routines_.clear();

@@ -44,7 +44,13 @@ bool PreferenceStore::OpenDatabase(const std::filesystem::path& file) {
     Log("preferences: cannot open " + file.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "no memory"));
     return false;
   }
-  return Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+  if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"))
+    return false;
+  // The HUD saves twice a second: a write-ahead log without a sync per commit keeps that cheap and
+  // still survives the process being killed.
+  Exec(db_, "PRAGMA journal_mode=WAL");
+  Exec(db_, "PRAGMA synchronous=NORMAL");
+  return true;
 }
 
 bool PreferenceStore::LoadAll() {

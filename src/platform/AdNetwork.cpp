@@ -11,14 +11,15 @@ namespace {
 const std::string kRemovedKey = "platform.ads_removed";
 }  // namespace
 
+// Never destroyed: components that stop listening in their destructors may run at exit.
 AdNetwork& AdNetwork::Instance() {
-  static AdNetwork n(false);
-  return n;
+  static AdNetwork* n = new AdNetwork(false);
+  return *n;
 }
 
 AdNetwork& AdNetwork::Placements() {
-  static AdNetwork n(true);
-  return n;
+  static AdNetwork* n = new AdNetwork(true);
+  return *n;
 }
 
 AdNetwork* AdNetwork::Showing() {
@@ -106,7 +107,6 @@ void AdNetwork::ResetOne() {
   showing_ = false;
   onFinish_ = nullptr;
   listeners_.clear();
-  bannerVisible_ = false;
   nativeLoading_ = nativeLoaded_ = false;
   nativeElapsed_ = 0;
   nativeClickable_ = nullptr;
@@ -124,6 +124,8 @@ void AdNetwork::RemoveAds() { engine::PlayerPrefs::SetInt(kRemovedKey, 1); }
 void AdNetwork::ResetRemoveAds() { engine::PlayerPrefs::SetInt(kRemovedKey, 0); }
 
 bool AdNetwork::IsAdRemoved() const { return engine::PlayerPrefs::GetInt(kRemovedKey, 0) == 1; }
+
+void AdNetwork::HideBanner() { engine::Log("ad banner hidden"); }
 
 void AdNetwork::LoadNativeAd() {
   if (nativeLoading_) return;

@@ -73,8 +73,7 @@ class AdNetwork {
   bool IsAdRemoved() const;
 
   // This game shows no banner; the layer is only ever asked to hide it.
-  void HideBanner() { bannerVisible_ = false; }
-  bool bannerVisible() const { return bannerVisible_; }
+  void HideBanner();
 
   // Native ads: a load makes one ad available after the load time; the card marks it used.
   void LoadNativeAd();
@@ -98,7 +97,6 @@ class AdNetwork {
   FinishCallback onFinish_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextId_ = 1;
-  bool bannerVisible_ = false;
   bool nativeLoading_ = false;
   float nativeElapsed_ = 0;
   bool nativeLoaded_ = false;

@@ -35,10 +35,12 @@ DriverRun Drive(const std::string& script, const std::string& name) {
 }
 }  // namespace
 
-TEST(ScriptDriver, RunsToTheMainSceneAndPrintsState) {
-  DriverRun r = Drive("frames 3\nstate # the scenes\n", "state");
+TEST(ScriptDriver, FirstRunPassesThePreludeToTheMainScene) {
+  DriverRun r = Drive("frames 3\nstate # the prelude\npress BtnContinue\nframes 3\nstate\n", "state");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\"scenes\":[\"mainScene\"]"), std::string::npos) << r.out;
+  const size_t prelude = r.out.find("\"scenes\":[\"Prelude\"]");
+  EXPECT_NE(prelude, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"scenes\":[\"mainScene\"]", prelude), std::string::npos) << r.out;
 }
 
 TEST(ScriptDriver, BadLinesStopWithStatusTwo) {

@@ -5,14 +5,12 @@
 using ::testing::ElementsAre;
 
 TEST_F(EngineTest, StartRunsBeforeTheFirstUpdateAndOnlyOnce) {
-  std::vector<std::string> log;
   S().AddRoot("a")->AddComponent<Recorder>(&log, "a");
   Frames(2);
   EXPECT_THAT(log, ElementsAre("a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"));
 }
 
 TEST_F(EngineTest, ComponentAddedDuringUpdateStartsNextFrameBeforeUpdating) {
-  std::vector<std::string> log;
   struct Spawner : engine::Component {
     std::vector<std::string>* log;
     bool done = false;
@@ -31,7 +29,6 @@ TEST_F(EngineTest, ComponentAddedDuringUpdateStartsNextFrameBeforeUpdating) {
 }
 
 TEST_F(EngineTest, InactiveNodeWaitsForAwakeUntilActivated) {
-  std::vector<std::string> log;
   engine::Node* parent = S().AddRoot("p");
   parent->SetActive(false);
   parent->AddChild("c")->AddComponent<Recorder>(&log, "c");
@@ -46,7 +43,6 @@ TEST_F(EngineTest, InactiveNodeWaitsForAwakeUntilActivated) {
 }
 
 TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrame) {
-  std::vector<std::string> log;
   engine::Node* victim = S().AddRoot("victim");
   victim->AddComponent<Recorder>(&log, "v");
   struct Killer : engine::Component {

@@ -25,6 +25,8 @@ class EngineTest : public ::testing::Test {
   void Frames(int n, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < n; ++i) E().Step(dt);
   }
+  // Outlives TearDown's reset, which still calls the recorders' OnDisable and OnDestroy.
+  std::vector<std::string> log;
 };
 
 // Writes every life-cycle call into a shared journal.

@@ -49,7 +49,6 @@ class InputTest : public EngineTest {
     E().input().Queue(k, p);
     Frames(1);
   }
-  std::vector<std::string> log;
 };
 }  // namespace
 

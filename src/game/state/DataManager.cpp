@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerBuild.h"
@@ -138,8 +139,15 @@ void DataManager::InitGoldVip() {
 }
 
 void DataManager::CheckDataTransfer() {
-  // Saves from before level rewards: every level reached so far counts as claimed.
-  if (lv > 1 && SavedKeys::GetInt("recent_level_reward") == 1) ManagerUserInfo::SetDataByKey("recent_level_reward", lv);
+  // Saves from before level rewards: every level reached so far counts as claimed. A save that
+  // already knows level rewards (a claim flag or time of a reached level) keeps its pending ones.
+  if (lv > 1 && SavedKeys::GetInt("recent_level_reward") == 1) {
+    bool knowsRewards = false;
+    for (int k = 2; k <= lv && !knowsRewards; ++k)
+      knowsRewards = engine::PlayerPrefs::HasKey("level_reward_claimed" + std::to_string(k)) ||
+                     engine::PlayerPrefs::HasKey("level_reward_claim_time" + std::to_string(k));
+    if (!knowsRewards) ManagerUserInfo::SetDataByKey("recent_level_reward", lv);
+  }
 
   // Saves from before eras: put the player in the era of the highest animal, all earlier mists bought.
   if (getMaxBuildLv < 2 || CurMistId() != 0 || CurEra() != 1) return;

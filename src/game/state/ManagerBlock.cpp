@@ -43,6 +43,17 @@ void ManagerBlock::SetBlockXmlData(const ModelBlock& record) {
   store.Upsert(scratch.first_child());
 }
 
+void ManagerBlock::SetBlockXmlData(std::initializer_list<ModelBlock> records) {
+  if (!store.IsLoaded()) return;
+  pugi::xml_document scratch;
+  std::vector<pugi::xml_node> nodes;
+  for (const ModelBlock& r : records) {
+    Write(scratch, r);
+    nodes.push_back(scratch.last_child());
+  }
+  store.UpsertAll(nodes);
+}
+
 std::optional<ModelBlock> ManagerBlock::GetBlockXmlDataById(int id) {
   if (store.Records().empty()) return ModelBlock{};
   pugi::xml_node e = store.Find("Block" + std::to_string(id));

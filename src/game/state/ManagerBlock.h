@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@ class ManagerBlock {
   static void LoadBlockInfoXml();
   static std::vector<ModelBlock> GetBlockXmlData();
   static void SetBlockXmlData(const ModelBlock& record);
+  // Several slots in one file write (a merge, move or swap changes two).
+  static void SetBlockXmlData(std::initializer_list<ModelBlock> records);
   // A blank record when there is no file or it is empty; nothing when that slot has no record.
   static std::optional<ModelBlock> GetBlockXmlDataById(int id);
 };

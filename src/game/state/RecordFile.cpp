@@ -118,4 +118,34 @@ void RecordFile::Upsert(pugi::xml_node record) {
   if (saved) Reload();
 }
 
+bool RecordFile::Merge(pugi::xml_node record) {
+  const std::string name = record.name();
+  if (!IsElementName(name)) {
+    engine::Log("RecordFile: " + path + " refuses the record name \"" + name + "\"");
+    return false;
+  }
+  pugi::xml_node top = XelRoot->document_element();
+  pugi::xml_node existing = top.child(name.c_str());
+  if (!existing) {
+    top.append_copy(record);
+    return true;
+  }
+  for (pugi::xml_node field : record.children()) {
+    if (field.type() != pugi::node_element) continue;
+    pugi::xml_node target = existing.child(field.name());
+    if (!target) target = existing.append_child(field.name());
+    target.text().set(field.text().get());
+  }
+  return true;
+}
+
+void RecordFile::UpsertAll(std::span<const pugi::xml_node> records) {
+  if (!XelRoot) return;
+  bool changed = false;
+  for (pugi::xml_node r : records) changed = Merge(r) || changed;
+  if (!changed) return;
+  pugi::xml_node top = XelRoot->document_element();
+  if (XmlManager::EncrtyptSaveXML(XmlManager::ToText(top), persistentDataPath)) Reload();
+}
+
 }  // namespace game

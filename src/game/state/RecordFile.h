@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ class RecordFile {
   // Appends the record, or copies its fields into the existing one of the same name; then writes
   // the whole file and reads it back. Nothing happens when the store is not loaded.
   void Upsert(pugi::xml_node record);
+  // The same for several records with one write and one read-back: a merge changes two slots, and
+  // each file replacement costs a flush on most file systems.
+  void UpsertAll(std::span<const pugi::xml_node> records);
 
   // Whether a record key makes a usable element name; anything else would spoil the whole file.
   static bool IsElementName(const std::string& name);
@@ -49,6 +53,8 @@ class RecordFile {
 
  private:
   void Create(const FillDefault& fillDefault) const;
+  // Puts the record into the loaded document without writing; false for an unusable name.
+  bool Merge(pugi::xml_node record);
   void Reload();
 };
 

@@ -188,6 +188,14 @@ TEST_F(PlayerStateLoad, LevelsReachedBeforeLevelRewardsCountAsClaimed) {
   }
 }
 
+TEST_F(PlayerStateLoad, PendingLevelRewardOfACurrentSaveIsNotMarkedHandled) {
+  // Level 2 reached, its reward still waiting: the upgrade must not swallow it.
+  ManagerUserInfo::SetDataByKey("Level", 2);
+  ManagerUserInfo::SetDataByKey("level_reward_claim_time2", std::string("2026-03-02 10:05:00"));
+  DataManager::InitXmlData();
+  EXPECT_EQ(SavedKeys::GetInt("recent_level_reward"), 1);
+}
+
 TEST_F(PlayerStateLoad, GiftBoxListRoundTrips) {
   DataManager::boxLevel = {3, 5};
   DataManager::SetBoxList();

@@ -69,6 +69,17 @@ TEST_F(RecordStores, WritingABlockAppendsItOnceThenUpdatesItInPlace) {
   EXPECT_FALSE(std::filesystem::exists(DataDir() / "BlockInfoXML.xml.tmp"));
 }
 
+TEST_F(RecordStores, SeveralBlocksAreWrittenTogether) {
+  ManagerBlock::LoadBlockInfoXml();
+  // One changed slot and one new one, as a swap onto a fresh slot writes them.
+  ManagerBlock::SetBlockXmlData({ModelBlock{1, "1", 4, 1}, ModelBlock{6, "1", 3, 0}});
+  Restart(ManagerBlock::store);
+  ManagerBlock::LoadBlockInfoXml();
+  const auto blocks = ManagerBlock::GetBlockXmlData();
+  EXPECT_EQ(BlockLevels(blocks), (std::vector<int>{1, 4, 0, 0, 3}));
+  EXPECT_EQ(blocks[1].BuildState, 1);
+}
+
 TEST_F(RecordStores, ReadingOneBlock) {
   auto blank = ManagerBlock::GetBlockXmlDataById(0);  // no file yet
   ASSERT_TRUE(blank);

@@ -1,0 +1,159 @@
+#include "backend/sdl/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace backend {
+
+void Painter::Begin(const Letterbox& box) {
+  box_ = box;
+  texture_ = nullptr;
+  verts_.clear();
+  indices_.clear();
+  drawCalls_ = 0;
+  SetClip(nullptr);
+}
+
+void Painter::Flush() {
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(renderer_, texture_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++drawCalls_;
+  }
+  verts_.clear();
+  indices_.clear();
+}
+
+void Painter::SetClip(const engine::Rect* clip) {
+  Flush();
+  glm::vec2 lo = box_.origin(), hi = box_.origin() + box_.size();
+  if (clip) {
+    const glm::vec2 a = box_.ToPixel({clip->min.x, clip->max.y}), b = box_.ToPixel({clip->max.x, clip->min.y});
+    lo = glm::max(lo, a);
+    hi = glm::min(hi, b);
+  }
+  SDL_Rect r{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)), 0, 0};
+  r.w = std::max(0, static_cast<int>(std::ceil(hi.x)) - r.x);
+  r.h = std::max(0, static_cast<int>(std::ceil(hi.y)) - r.y);
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Painter::Use(SDL_Texture* tex) {
+  if (tex != texture_) {
+    Flush();
+    texture_ = tex;
+  }
+}
+
+glm::vec2 Painter::ToPixel(const glm::mat4& m, glm::vec2 local) const {
+  return box_.ToPixel(glm::vec2(m * glm::vec4(local, 0.0f, 1.0f)));
+}
+
+void Painter::Vertex(const glm::mat4& m, glm::vec2 local, glm::vec2 uv, SDL_Color c) {
+  const glm::vec2 p = ToPixel(m, local);
+  // The software renderer drops textured triangles that reach even a hair outside the texture.
+  uv = glm::clamp(uv, glm::vec2(0.0f), glm::vec2(1.0f));
+  verts_.push_back({{p.x, p.y}, c, {uv.x, uv.y}});
+}
+
+void Painter::Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& local, const engine::Rect& uv,
+                   SDL_Color c, const engine::Rect* cut) {
+  engine::Rect r = local, t = uv;
+  if (cut) {
+    r.min = glm::max(local.min, cut->min);
+    r.max = glm::min(local.max, cut->max);
+    if (r.min.x >= r.max.x || r.min.y >= r.max.y) return;
+    // uv runs left to right and top to bottom while local y runs up.
+    const glm::vec2 size = local.Size();
+    auto u = [&](float x) { return uv.min.x + (uv.max.x - uv.min.x) * (x - local.min.x) / size.x; };
+    auto v = [&](float y) { return uv.min.y + (uv.max.y - uv.min.y) * (local.max.y - y) / size.y; };
+    t = {{u(r.min.x), v(r.max.y)}, {u(r.max.x), v(r.min.y)}};
+  }
+  if (r.min.x >= r.max.x || r.min.y >= r.max.y) return;
+  // A plain upright panel is a rect fill, far cheaper for the software renderer than triangles.
+  if (!tex && m[0][1] == 0.0f && m[1][0] == 0.0f) {
+    Flush();
+    const glm::vec2 a = ToPixel(m, {r.min.x, r.max.y}), b = ToPixel(m, {r.max.x, r.min.y});
+    const SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    ++drawCalls_;
+    return;
+  }
+  Use(tex);
+  const int base = static_cast<int>(verts_.size());
+  Vertex(m, {r.min.x, r.max.y}, t.min, c);
+  Vertex(m, {r.max.x, r.max.y}, {t.max.x, t.min.y}, c);
+  Vertex(m, {r.max.x, r.min.y}, t.max, c);
+  Vertex(m, {r.min.x, r.min.y}, {t.min.x, t.max.y}, c);
+  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void Painter::NineSlice(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& local, glm::vec4 border,
+                        glm::vec4 uvBorder, SDL_Color c, const engine::Rect* cut) {
+  const glm::vec2 size = local.Size();
+  // Borders that do not fit shrink together so that the corners stay round.
+  const float fx = border.x + border.y > size.x ? size.x / (border.x + border.y) : 1.0f;
+  const float fy = border.z + border.w > size.y ? size.y / (border.z + border.w) : 1.0f;
+  const float f = std::min(fx, fy);
+  border *= f;
+  const float xs[4] = {local.min.x, local.min.x + border.x, local.max.x - border.y, local.max.x};
+  const float ys[4] = {local.max.y, local.max.y - border.z, local.min.y + border.w, local.min.y};  // top down
+  const float us[4] = {0.0f, uvBorder.x, 1.0f - uvBorder.y, 1.0f};
+  const float vs[4] = {0.0f, uvBorder.z, 1.0f - uvBorder.w, 1.0f};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const engine::Rect piece{{xs[i], ys[j + 1]}, {xs[i + 1], ys[j]}};
+      if (piece.min.x >= piece.max.x || piece.min.y >= piece.max.y) continue;
+      Quad(tex, m, piece, {{us[i], vs[j]}, {us[i + 1], vs[j + 1]}}, c, cut);
+    }
+}
+
+void Painter::Pie(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& local, const engine::Rect& uv,
+                  float startDeg, float sweepDeg, SDL_Color c) {
+  if (std::abs(sweepDeg) < 0.01f) return;
+  Use(tex);
+  const glm::vec2 centre = local.Center(), half = local.Size() * 0.5f;
+  if (half.x <= 0 || half.y <= 0) return;
+  auto uvAt = [&](glm::vec2 p) {
+    return glm::vec2(uv.min.x + (uv.max.x - uv.min.x) * (p.x - local.min.x) / (2 * half.x),
+                     uv.min.y + (uv.max.y - uv.min.y) * (local.max.y - p.y) / (2 * half.y));
+  };
+  // Points on the rect's edge along each ray, so that a full sweep covers the whole rect.
+  auto edge = [&](float deg) {
+    const float a = glm::radians(deg);
+    const glm::vec2 d(std::cos(a), std::sin(a));
+    const float t = 1.0f / std::max(std::abs(d.x) / half.x, std::abs(d.y) / half.y);
+    return centre + d * t;
+  };
+  // Rays every few degrees plus the rect's corners inside the sweep, so that the edge stays straight.
+  std::vector<float> angles;
+  const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweepDeg) / 5.0f)));
+  for (int i = 0; i <= steps; ++i) angles.push_back(startDeg + sweepDeg * i / steps);
+  const float lo = std::min(startDeg, startDeg + sweepDeg), hi = std::max(startDeg, startDeg + sweepDeg);
+  const float cornerDeg = glm::degrees(std::atan2(half.y, half.x));
+  for (float k = std::floor(lo / 360.0f) - 1; k <= std::ceil(hi / 360.0f); ++k)
+    for (float corner : {cornerDeg, 180.0f - cornerDeg, 180.0f + cornerDeg, 360.0f - cornerDeg}) {
+      const float a = corner + 360.0f * k;
+      if (a > lo && a < hi) angles.push_back(a);
+    }
+  std::sort(angles.begin(), angles.end());
+  if (sweepDeg < 0) std::reverse(angles.begin(), angles.end());
+  const int base = static_cast<int>(verts_.size());
+  Vertex(m, centre, uvAt(centre), c);
+  for (float a : angles) {
+    const glm::vec2 p = edge(a);
+    Vertex(m, p, uvAt(p), c);
+  }
+  for (int i = 0; i + 1 < static_cast<int>(angles.size()); ++i) indices_.insert(indices_.end(), {base, base + 1 + i, base + 2 + i});
+}
+
+void Painter::Triangles(SDL_Texture* tex, const SDL_Vertex* v, int count) {
+  Use(tex);
+  const int base = static_cast<int>(verts_.size());
+  verts_.insert(verts_.end(), v, v + count);
+  for (int i = 0; i < count; ++i) indices_.push_back(base + i);
+}
+
+}  // namespace backend

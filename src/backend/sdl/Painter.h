@@ -1,0 +1,55 @@
+#pragma once
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "backend/sdl/Letterbox.h"
+#include "engine/Node.h"
+
+namespace backend {
+
+// Batches textured triangles for SDL_RenderGeometry. Positions come in UI units through a
+// node's world matrix and end in output pixels through the letterbox; a texture or clip change
+// flushes the batch.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  void Begin(const Letterbox& box);
+  void Flush();
+  const Letterbox& letterbox() const { return box_; }
+
+  // Clip in UI units; nullptr lifts it (the canvas area stays the limit).
+  void SetClip(const engine::Rect* clip);
+
+  // A local rectangle (y up) with its texture area (v down), cut to `cut` when given.
+  void Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& local, const engine::Rect& uv, SDL_Color c,
+            const engine::Rect* cut = nullptr);
+  // Nine pieces: the borders keep their size (in local units, shrunk when the rect is smaller),
+  // the middle stretches. `uvBorder` is the border as fractions of the texture (left, right, top, bottom).
+  void NineSlice(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& local, glm::vec4 border, glm::vec4 uvBorder,
+                 SDL_Color c, const engine::Rect* cut = nullptr);
+  // A pie of the rect from `startDeg` (0 = right, counter-clockwise positive) sweeping `sweepDeg`.
+  void Pie(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& local, const engine::Rect& uv, float startDeg,
+           float sweepDeg, SDL_Color c);
+  // Triangles already in output pixels (meshes).
+  void Triangles(SDL_Texture* tex, const SDL_Vertex* v, int count);
+
+  glm::vec2 ToPixel(const glm::mat4& m, glm::vec2 local) const;
+  long drawCalls() const { return drawCalls_; }
+
+ private:
+  void Use(SDL_Texture* tex);
+  void Vertex(const glm::mat4& m, glm::vec2 local, glm::vec2 uv, SDL_Color c);
+
+  SDL_Renderer* renderer_;
+  Letterbox box_;
+  SDL_Texture* texture_ = nullptr;
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
+  long drawCalls_ = 0;
+};
+
+}  // namespace backend

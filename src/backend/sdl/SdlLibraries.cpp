@@ -1,0 +1,72 @@
+#include "backend/sdl/SdlLibraries.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "engine/Log.h"
+
+namespace backend {
+
+SdlLibraries& SdlLibraries::Instance() {
+  static SdlLibraries libs;
+  return libs;
+}
+
+SdlLibraries::SdlLibraries() {
+  if (SDL_Init(0) != 0) {
+    engine::Log(std::string("sdl: cannot start: ") + SDL_GetError());
+    return;
+  }
+  if (TTF_Init() != 0) {
+    engine::Log(std::string("sdl: cannot start the font library: ") + TTF_GetError());
+    return;
+  }
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::Log(std::string("sdl: no PNG support: ") + IMG_GetError());
+  ready_ = true;
+}
+
+SdlLibraries::~SdlLibraries() {
+  StopAudio();
+  IMG_Quit();
+  if (TTF_WasInit()) TTF_Quit();
+  SDL_Quit();
+}
+
+bool SdlLibraries::StartVideo() {
+  if (video_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::Log(std::string("sdl: no display: ") + SDL_GetError());
+    return false;
+  }
+  video_ = true;
+  return true;
+}
+
+bool SdlLibraries::StartAudio() {
+  if (audio_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    engine::Log(std::string("sdl: no sound: ") + SDL_GetError());
+    return false;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    engine::Log(std::string("sdl: cannot open the sound device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  audio_ = true;
+  return true;
+}
+
+void SdlLibraries::StopAudio() {
+  if (!audio_) return;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audio_ = false;
+}
+
+}  // namespace backend

@@ -1,0 +1,125 @@
+#include "backend/sdl/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/sdl/TextLayout.h"
+#include "backend/sdl/TextMarkup.h"
+
+namespace backend {
+
+namespace {
+constexpr long kKeepFrames = 180;
+
+Rgba ToRgba(const engine::Color& c) {
+  auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+int Column(engine::Text::Align a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+
+void Blit(Bitmap& into, SDL_Surface* s, int x, int y) {
+  if (!s) return;
+  into.Composite(Texture::ToBitmap(s), x, y);
+  SDL_FreeSurface(s);
+}
+}  // namespace
+
+TextRenderer::Block TextRenderer::Render(FontLibrary& fonts, const std::string& text, const Style& style,
+                                         glm::ivec2 rect) {
+  Block block;
+  if (text.empty()) return block;
+  const auto runs = TextMarkup::Parse(text, style.bold);
+  // Chinese and Japanese need the CJK face whatever the text asked for.
+  FontLibrary::Family family = FontLibrary::FamilyOf(style.font);
+  if (family == FontLibrary::Family::Latin && TextLayout::ContainsWide(text)) family = FontLibrary::Family::Cjk;
+
+  int pixels = std::max(1, style.pixels);
+  std::vector<TextLayout::Line> lines;
+  int lineSkip = 0;
+  for (;;) {
+    TTF_Font* regular = fonts.Get(family, false, pixels);
+    TTF_Font* heavy = fonts.Get(family, true, pixels);
+    if (!regular || !heavy) return block;
+    auto measure = [&](const std::string& s, bool bold) {
+      int w = 0, h = 0;
+      TTF_SizeUTF8(bold ? heavy : regular, s.c_str(), &w, &h);
+      return w;
+    };
+    lines = TextLayout::Break(runs, style.wrap ? rect.x : 0, measure);
+    lineSkip = TTF_FontLineSkip(regular);
+    if (!style.bestFit || pixels <= 6) break;
+    int widest = 0;
+    for (auto& l : lines) widest = std::max(widest, l.width);
+    const bool fits = static_cast<int>(lines.size()) * lineSkip <= rect.y && (style.wrap || widest <= rect.x);
+    if (fits) break;
+    pixels = std::max(6, pixels * 9 / 10);
+  }
+  block.fitPixels = pixels;
+
+  const int ow = style.outline.a > 0 ? style.outlinePixels : 0;
+  int widest = 0;
+  for (auto& l : lines) widest = std::max(widest, l.width);
+  if (widest == 0) return block;
+  block.bitmap = Bitmap(widest + 2 * ow, static_cast<int>(lines.size()) * lineSkip + 2 * ow);
+  const int col = Column(style.alignment);
+  TTF_Font* regular = fonts.Get(family, false, pixels);
+  TTF_Font* heavy = fonts.Get(family, true, pixels);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto& line = lines[i];
+    const int x0 = col == 0 ? 0 : col == 1 ? (widest - line.width) / 2 : widest - line.width;
+    const int y0 = static_cast<int>(i) * lineSkip;
+    for (const auto& span : line.spans) {
+      if (span.text.empty()) continue;
+      const Rgba c = span.color ? *span.color : style.color;
+      if (ow > 0) {
+        TTF_Font* o = fonts.Get(family, span.bold, pixels, ow);
+        if (o) Blit(block.bitmap, TTF_RenderUTF8_Blended(o, span.text.c_str(), {style.outline.r, style.outline.g, style.outline.b, style.outline.a}),
+                    x0 + span.x, y0);
+      }
+      Blit(block.bitmap, TTF_RenderUTF8_Blended(span.bold ? heavy : regular, span.text.c_str(), {c.r, c.g, c.b, c.a}),
+           x0 + span.x + ow, y0 + ow);
+    }
+  }
+  return block;
+}
+
+const Texture* TextRenderer::Get(const engine::Text& text, glm::vec2 rectSize, float scale) {
+  if (text.text().empty()) return nullptr;
+  Style st;
+  st.pixels = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  st.bold = text.bold;
+  st.wrap = text.wrap;
+  st.bestFit = text.bestFit;
+  st.alignment = text.alignment;
+  st.color = ToRgba(text.color);
+  st.color.a = 255;  // fades change the vertex colour, not the texture
+  st.outline = ToRgba(text.outlineColor);
+  st.outlinePixels = std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale)));
+  st.font = text.font;
+  const glm::ivec2 rect(static_cast<int>(std::lround(rectSize.x * scale)), static_cast<int>(std::lround(rectSize.y * scale)));
+
+  std::string key = std::to_string(st.pixels) + '|' + std::to_string(st.bold) + std::to_string(st.wrap) +
+                    std::to_string(st.bestFit) + std::to_string(static_cast<int>(st.alignment)) + '|' +
+                    std::to_string(st.color.r) + ',' + std::to_string(st.color.g) + ',' + std::to_string(st.color.b) + '|' +
+                    std::to_string(st.outline.r) + ',' + std::to_string(st.outline.g) + ',' + std::to_string(st.outline.b) +
+                    ',' + std::to_string(st.outline.a) + ',' + std::to_string(st.outlinePixels) + '|' + st.font + '|' +
+                    std::to_string(st.wrap ? rect.x : 0) + ',' + std::to_string(st.bestFit ? rect.y : 0) + '|' + text.text();
+  Entry& e = entries_[&text];
+  e.lastFrame = frame_;
+  // A new Text at the address of a destroyed one must not inherit its texture.
+  const bool same = !e.alive.expired() && e.alive.lock() == text.lifeToken().Watch().lock() && e.key == key;
+  if (!same) {
+    e.alive = text.lifeToken().Watch();
+    e.key = std::move(key);
+    e.texture = Texture::FromBitmap(renderer_, Render(fonts_, text.text(), st, rect).bitmap);
+  }
+  return e.texture ? &e.texture : nullptr;
+}
+
+void TextRenderer::EndFrame() {
+  ++frame_;
+  std::erase_if(entries_, [&](auto& kv) { return kv.second.alive.expired() || frame_ - kv.second.lastFrame > kKeepFrames; });
+}
+
+}  // namespace backend

@@ -1,0 +1,83 @@
+#include "game/ads/AdCardView.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/Localization.h"
+#include "platform/AdNetwork.h"
+
+namespace game {
+
+namespace {
+AdCardView* gCard = nullptr;
+}  // namespace
+
+void AdCardView::Awake() {
+  if (gCard && gCard != this) {
+    node()->Destroy();
+    return;
+  }
+  gCard = this;
+  engine::Engine::Instance().DontDestroyOnLoad(node());
+}
+
+void AdCardView::Start() {
+  if (gCard != this || !closeBtn) return;
+  if (auto* b = closeBtn->GetComponent<engine::Button>()) b->AddListener([this] { Close(); });
+}
+
+AdCardView::~AdCardView() {
+  if (gCard == this) gCard = nullptr;
+}
+
+bool AdCardView::shown() const { return card && card->activeSelf(); }
+
+void AdCardView::ShowFor(platform::AdNetwork& network) {
+  network_ = &network;
+  remaining_ = network.showingKind() == platform::AdNetwork::Kind::Rewarded ? rewardedSeconds : interstitialSeconds;
+  shownSeconds_ = -1;
+  if (title) title->SetText(Localization::GetTextValue("ad_card_title"));
+  if (auto* label = closeBtn ? closeBtn->GetComponentInChildren<engine::Text>(true) : nullptr)
+    label->SetText(Localization::GetTextValue("ad_card_close"));
+  ShowSeconds();
+  if (card) card->SetActive(true);
+}
+
+void AdCardView::ShowSeconds() {
+  const int secs = static_cast<int>(std::ceil(std::max(0.0f, remaining_)));
+  if (secs == shownSeconds_ || !countdown) return;
+  shownSeconds_ = secs;
+  countdown->SetText(std::to_string(secs));
+}
+
+void AdCardView::Update() {
+  if (gCard != this || !card) return;
+  platform::AdNetwork* up = platform::AdNetwork::Showing();
+  if (!up) {
+    // Answered elsewhere (the script driver) or never shown.
+    if (shown()) card->SetActive(false);
+    network_ = nullptr;
+    return;
+  }
+  if (!shown() || up != network_) ShowFor(*up);
+  remaining_ -= engine::Time::unscaledDeltaTime;
+  ShowSeconds();
+  if (remaining_ <= 0 && platform::AdNetwork::cardCompletes) {
+    card->SetActive(false);
+    network_ = nullptr;
+    up->Finish(platform::AdNetwork::Outcome::Completed);
+  }
+}
+
+void AdCardView::Close() {
+  platform::AdNetwork* up = platform::AdNetwork::Showing();
+  if (card) card->SetActive(false);
+  network_ = nullptr;
+  if (up) up->Finish(platform::AdNetwork::Outcome::Skipped);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/ads/ChickenAdPacing.h"
+
+#include <memory>
+
+#include "game/ads/AdsManagerScript.h"
+#include "game/state/DataManager.h"
+#include "platform/Tracking.h"
+
+namespace game {
+
+void ChickenAdPacing::ShowInterstitialAd() {
+  ++DataManager::showInterstitialNum;
+  if (DataManager::showInterstitialNum <= 10 || AdsManagerScript::IsAdRemoved() || !AdsManagerScript::IsInterstitialAdReady())
+    return;
+  // Listen once: the handler only takes itself off again.
+  auto id = std::make_shared<int>(0);
+  *id = AdsManagerScript::InterstitialAdCompleted.Add(
+      [id](AdNetworkId, AdLocation) { AdsManagerScript::InterstitialAdCompleted.Remove(*id); });
+  AdsManagerScript::ShowInterstitialAd();
+  platform::Tracking::Instance().TrackEvent("show_interstitial", "1");
+  DataManager::showInterstitialNum = 0;
+}
+
+}  // namespace game

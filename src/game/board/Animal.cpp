@@ -1,0 +1,419 @@
+#include "game/board/Animal.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/ads/AdsManagerScript.h"
+#include "game/board/Block.h"
+#include "game/board/BlocksManager.h"
+#include "game/board/BuildRow.h"
+#include "game/board/RandomTrackOnSphere.h"
+#include "game/board/Role.h"
+#include "game/board/SuperMergeOffer.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/FlashBloom.h"
+#include "game/state/DataManager.h"
+#include "game/state/Global.h"
+#include "game/state/ManagerBlock.h"
+#include "game/state/ManagerUserInfo.h"
+
+namespace game {
+
+namespace {
+
+// Within this distance of the recycle bin a dropped animal is sold.
+constexpr float kBinRadius = 20.0f;
+
+bool GuideMaskShown() {
+  CanvasManager* canvas = CanvasManager::Instance();
+  return canvas && canvas->GuideLayer && canvas->GuideLayer->activeInHierarchy();
+}
+
+void StopHint() {
+  if (CarGameManager* game = CarGameManager::Instance()) game->StopGuideAnimation();
+}
+
+void SetPlayerControl(bool on) {
+  if (CarGameManager* game = CarGameManager::Instance()) game->SetPlayerControl(on);
+}
+
+void Warn(const std::string& text) {
+  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->ShowWarning(text);
+}
+
+SoundManager* Sound() { return SoundManager::Instance(); }
+
+}  // namespace
+
+void Animal::Start() {
+  _rectTrans = node();
+  icon = GetComponent<engine::Image>();
+  InitBuildingData();
+  m_Origin = node()->localPosition;
+}
+
+void Animal::OnDestroy() {
+  // The runner goes with its animal.
+  if (engine::Node* r = role.get()) r->Destroy();
+}
+
+void Animal::InitBuildingData() {
+  buildInfo = BuildRow::Of(level);
+  exp = BuildRow::MergeExp(buildInfo);
+  if (!icon) icon = GetComponent<engine::Image>();
+  if (!icon) return;
+  CanvasManager* canvas = CanvasManager::Instance();
+  if (canvas && level >= 1 && level <= static_cast<int>(canvas->AnimalIcons.size()))
+    icon->sprite = canvas->AnimalIcons[level - 1];
+  else
+    icon->sprite = "animal/" + std::to_string(level);
+}
+
+void Animal::CompoundCheck() {
+  BlocksManager* board = BlocksManager::Instance();
+  if (!board) return;
+  const int count = board->UsableSlotCount();
+  for (int i = 0; i < count; ++i) {
+    game::Block* slot = board->Blocks[i];
+    if (slot == Block) continue;
+    const std::optional<ModelBlock> record = ManagerBlock::GetBlockXmlDataById(i);
+    if (record && record->BuildLv == level) slot->Light();
+  }
+}
+
+void Animal::CompoundCheckDismiss() {
+  if (BlocksManager* board = BlocksManager::Instance())
+    for (game::Block* slot : board->Blocks) slot->Dim();
+}
+
+void Animal::Merge(Animal* other, bool byTrigger, int superLevel) {
+  if (!other) return;
+  if (byTrigger) {
+    // Without a super-merge window in the scene there is nothing to offer, and no chance is drawn.
+    const bool offer = SuperMergeOffer::window && !GuideMaskShown() && level < DataManager::getMaxBuildLv - 1 &&
+                       engine::Random::Value() < 0.05f && AdsManagerScript::IsRewardedAdReady() && !isOnAutoMerge &&
+                       !other->isOnAutoMerge && !CanvasManager::isUIOpen && !CanvasManager::isPopUp && !_bIsSuperMerger;
+    if (offer) {
+      SuperMergeOffer::window->SetView(this, other);
+      _bIsSuperMerger = true;
+      StartRoutine(ResetSuperMerge());
+      return;
+    }
+    superLevel = -1;
+  }
+  DoMerge(other, superLevel);
+}
+
+void Animal::DoMerge(Animal* other, int superLevel) {
+  game::Block* target = other ? other->Block : nullptr;
+  game::Block* mine = Block;
+  if (!target || !mine || !target->info || !mine->info) return;
+  target->ShowMergeEffect();
+  if (level >= maxLevel) return;
+
+  CanvasManager* canvas = CanvasManager::Instance();
+  CarGameManager* game = CarGameManager::Instance();
+  BlocksManager* board = BlocksManager::Instance();
+  bool newLevel = false;
+  if (DataManager::getMaxBuildLv < level + 1) {
+    if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
+    DataManager::getMaxBuildLv = level + 1;
+    DataManager::InitBuildInfo();
+    if (canvas) canvas->InitCanvas();
+    DataManager::showBuildBuyLv = 0;
+    ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", 0);
+    if (canvas) canvas->InitShowBuild();
+    newLevel = true;
+  } else if (SoundManager* sound = Sound()) {
+    sound->SoundMerge(false);
+  }
+
+  if (board && board->expEffect) {
+    board->expEffect->SetWorldPosition(other->node()->WorldPosition());
+    board->ShowExpEffect();
+  }
+  if (DataManager::getMaxBuildLv > 7 && game) game->UpdateDailyTask("1900");
+
+  const int result = superLevel <= 0 ? level + 1 : std::min(superLevel, DataManager::getMaxBuildLv);
+  const bool mineRan = hasRole;
+  const bool otherRan = other->hasRole;
+
+  // Both runners come off the planet; the records are saved once below with their new contents.
+  for (Animal* a : {this, other}) {
+    if (!a->hasRole) continue;
+    engine::Node* r = a->role.get();
+    const Role* runner = r ? r->GetComponent<Role>() : nullptr;
+    if (canvas) canvas->UpdateIncomeSec("-", runner ? runner->profitSec : BuildRow::ProfitSec(a->buildInfo));
+    --DataManager::roleNum;
+    a->hasRole = false;
+    if (r) r->Destroy();
+    a->role = nullptr;
+  }
+  mine->info->BuildLv = 0;
+  mine->info->BuildId = "0";
+  if (mineRan) mine->info->BuildState = 0;
+  target->info->BuildLv = result;
+  if (otherRan) target->info->BuildState = 0;
+  ManagerBlock::SetBlockXmlData({*mine->info, *target->info});
+  mine->SetRunning(false);
+  target->SetRunning(false);
+  mine->SetLevel(0);
+  target->SetLevel(result);
+  mine->animal = nullptr;
+  target->animal = nullptr;
+  Block = nullptr;
+  other->Block = nullptr;
+  if (mineRan || otherRan) BlocksManager::RefreshRoleCounter();
+
+  engine::Node* layer = node()->parent();
+  engine::Node* made = engine::Resources::Instantiate(BlocksManager::AnimalPrefab, layer);
+  if (Animal* merged = made ? made->GetComponent<Animal>() : nullptr) {
+    made->localPosition = other->node()->localPosition;
+    merged->m_Origin = made->localPosition;
+    merged->isOnAutoMerge = isOnAutoMerge;
+    merged->isAutoMergeForRunning = isAutoMergeForRunning || mineRan || otherRan;
+    merged->level = result;
+    merged->Block = target;
+    target->animal = merged;
+    merged->InitBuildingData();
+    merged->StartRoutine(merged->DelayToSetting());
+  } else {
+    engine::Log("Animal: no animal prefab for a merge result");
+  }
+
+  const int mergedExp = exp;
+  other->node()->Destroy();
+  node()->Destroy();
+  if (game) game->RefreshLevelData(mergedExp, newLevel);
+
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", DataManager::getMaxBuildLv);
+  if (DataManager::getMaxBuildLv == 3 && canvas) {
+    if (canvas->speedBtn) canvas->speedBtn->SetActive(true);
+    if (canvas->shopBtn) canvas->shopBtn->SetActive(true);
+  }
+  FlashBloom::SetShake();
+}
+
+void Animal::ChangeLocation(game::Block* target) {
+  game::Block* mine = Block;
+  if (!target || !mine || !target->info || !mine->info) return;
+  if (Animal* theirs = target->animal) {
+    node()->localPosition = target->node()->localPosition;
+    m_Origin = node()->localPosition;
+    theirs->node()->localPosition = mine->node()->localPosition;
+    theirs->m_Origin = theirs->node()->localPosition;
+    std::swap(mine->info->BuildId, target->info->BuildId);
+    std::swap(mine->info->BuildLv, target->info->BuildLv);
+    std::swap(mine->info->BuildState, target->info->BuildState);
+    ManagerBlock::SetBlockXmlData({*mine->info, *target->info});
+    mine->SetLevel(mine->info->BuildLv);
+    mine->SetRunning(mine->IsRunning());
+    target->SetLevel(target->info->BuildLv);
+    target->SetRunning(target->IsRunning());
+    mine->animal = theirs;
+    theirs->Block = mine;
+    target->animal = this;
+    Block = target;
+    node()->SetAsLastSibling();
+    theirs->node()->SetAsLastSibling();
+    StartRoutine(DelayToSetting());
+    theirs->StartRoutine(theirs->DelayToSetting());
+  } else {
+    mine->SetLevel(0);
+    target->SetLevel(level);
+    target->info->BuildLv = mine->info->BuildLv;
+    target->info->BuildId = mine->info->BuildId;
+    mine->info->BuildId = "0";
+    mine->info->BuildLv = 0;
+    ManagerBlock::SetBlockXmlData({*target->info, *mine->info});
+    node()->localPosition = target->node()->localPosition - glm::vec3(0, 8, 0);
+    m_Origin = node()->localPosition;
+    mine->animal = nullptr;
+    target->animal = this;
+    Block = target;
+    isOnAutoMerge = false;
+    StartRoutine(DelayToSetting());
+  }
+  if (SoundManager* sound = Sound()) sound->SoundLocationSwitch();
+}
+
+void Animal::Sell2Destroy() {
+  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->UpdateCoin("+", BuildRow::Price(buildInfo));
+  if (game::Block* slot = Block) {
+    if (slot->info) {
+      slot->info->BuildLv = 0;
+      slot->info->BuildId = "0";
+      ManagerBlock::SetBlockXmlData(*slot->info);
+    }
+    slot->SetLevel(0);
+    slot->animal = nullptr;
+  }
+  Block = nullptr;
+  node()->Destroy();
+  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->TrashSmokeEffectShow();
+}
+
+void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec3 MousePos) {
+  if (ManagerUserInfo::GetIntDataByKey("NewPlayerStep2") == 0) return;
+  CarGameManager* game = CarGameManager::Instance();
+  if (!hasRole && DataManager::roleNum < DataManager::roleMaxNum && Block && Block->info && game && game->Sphere) {
+    const std::string path = std::string(RolePrefabFolder) + std::string(Global::AnimalNames[std::clamp(level, 1, maxLevel) - 1]);
+    engine::Node* made = engine::Resources::Instantiate(path, game->Sphere, false);
+    Role* runner = made ? made->GetComponent<Role>() : nullptr;
+    if (runner) {
+      made->localScale = glm::vec3(1.5f);
+      runner->level = level;
+      role = made;
+      hasRole = true;
+      Block->SetRunning(true);
+      Block->info->BuildState = 1;
+      ManagerBlock::SetBlockXmlData(*Block->info);
+      if (buildInfo.empty()) buildInfo = BuildRow::Of(level);
+      runner->circleTime = BuildRow::CircleTime(buildInfo);
+      runner->profitSec = BuildRow::ProfitSec(buildInfo);
+      runner->value = BigNumber(runner->profitSec.number * runner->circleTime, runner->profitSec.units);
+      if (restoring) {
+        runner->isStart = true;
+      } else if (CanvasManager* canvas = CanvasManager::Instance()) {
+        canvas->UpdateIncomeSec("+", runner->profitSec);
+      }
+      if (auto* track = made->GetComponent<RandomTrackOnSphere>()) {
+        track->InitData();
+        track->GetBornPointByPos(glm::vec2(MousePos));
+      }
+    } else {
+      if (made) made->Destroy();
+      engine::Log("Animal: no runner prefab at " + path);
+    }
+  }
+  if (DataManager::roleNum >= DataManager::roleMaxNum) Warn(CanvasManager::LocalText("LackOfTrack"));
+}
+
+void Animal::CallRunnerBack() {
+  engine::Node* r = role.get();
+  const Role* runner = r ? r->GetComponent<Role>() : nullptr;
+  if (CanvasManager* canvas = CanvasManager::Instance())
+    canvas->UpdateIncomeSec("-", runner ? runner->profitSec : BuildRow::ProfitSec(buildInfo));
+  if (Block && Block->info) {
+    Block->info->BuildState = 0;
+    ManagerBlock::SetBlockXmlData(*Block->info);
+    Block->SetRunning(false);
+    --DataManager::roleNum;
+    BlocksManager::RefreshRoleCounter();
+  }
+  // Without its slot the runner must still stop paying, as its income is already gone.
+  hasRole = false;
+  if (r) r->Destroy();
+  role = nullptr;
+}
+
+void Animal::StopRunning() {
+  if (hasRole) CallRunnerBack();
+}
+
+void Animal::ChangeShared() {
+  if (Block) Block->SetRunning(hasRole);
+}
+
+void Animal::AutoRunWithMergeEnd() { StartRoutine(DelayToSetting()); }
+
+engine::Routine Animal::DelayToSetting() {
+  co_await engine::WaitSeconds{0.5f};
+  if (isAutoMergeForRunning && !hasRole) CreateRoleOnCycle(nullptr, false, glm::vec3(0.0f));
+  isAutoMergeForRunning = false;
+  isOnAutoMerge = false;
+}
+
+engine::Routine Animal::Return() {
+  for (int i = 0; i < 5; ++i) co_await engine::WaitEndOfFrame{};
+  node()->localPosition = m_Origin;
+}
+
+engine::Routine Animal::ResetSuperMerge() {
+  co_await engine::WaitSeconds{static_cast<float>(SuperMergerInterval)};
+  _bIsSuperMerger = false;
+}
+
+game::Block* Animal::BlockUnder() const {
+  BlocksManager* board = BlocksManager::Instance();
+  if (!board) return nullptr;
+  const engine::Rect mine = node()->WorldRect();
+  const glm::vec2 centre = mine.Center();
+  game::Block* best = nullptr;
+  float bestDistance = 0;
+  for (game::Block* slot : board->Blocks) {
+    const engine::Rect r = slot->node()->WorldRect();
+    if (!r.Overlaps(mine)) continue;
+    const float d = glm::distance(r.Center(), centre);
+    if (!best || d < bestDistance) {
+      best = slot;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void Animal::DropOnBlock(game::Block* target) {
+  if (!target || !Block || target == Block || target->HasEgg() || target->isBlockBlock) return;
+  if (target->animal && target->info && Block->info && target->info->BuildLv == Block->info->BuildLv) {
+    const int limit = DataManager::EraLimitedLevel();
+    if (limit != -1 && level >= limit) {
+      Warn(CanvasManager::LocalText("merge_era_limit_hint"));
+      return;
+    }
+    Merge(target->animal, true, -1);
+    return;
+  }
+  ChangeLocation(target);
+}
+
+void Animal::OnPointerDown(const engine::PointerEventData&) {
+  if (!GuideMaskShown()) StopHint();
+}
+
+void Animal::OnPointerClick(const engine::PointerEventData&) {
+  if (SoundManager* sound = Sound()) sound->SoundAnimal(level);
+  if (CanvasManager::isUILayer || !hasRole) return;
+  CallRunnerBack();
+}
+
+void Animal::OnBeginDrag(const engine::PointerEventData&) {
+  SetPlayerControl(true);
+  node()->SetAsLastSibling();
+  if (GuideMaskShown()) return;
+  StopHint();
+  if (!hasRole && !CanvasManager::isUILayer) CompoundCheck();
+}
+
+void Animal::OnDrag(const engine::PointerEventData& e) {
+  if (hasRole) return;
+  node()->SetWorldPosition(glm::vec3(e.position, node()->WorldPosition().z));
+}
+
+void Animal::OnEndDrag(const engine::PointerEventData& e) {
+  StopHint();
+  if (!hasRole && !CanvasManager::isUILayer) CompoundCheckDismiss();
+  CanvasManager* canvas = CanvasManager::Instance();
+  const glm::vec2 here(node()->WorldPosition());
+  if (canvas && canvas->recycle && glm::distance(glm::vec2(canvas->recycle->WorldPosition()), here) < kBinRadius) {
+    SetPlayerControl(false);
+    Sell2Destroy();
+    return;
+  }
+  if (here.y > 0) CreateRoleOnCycle(nullptr, false, glm::vec3(engine::Camera::UIToScreen(e.position), 0.0f));
+  StartRoutine(Return());
+  SetPlayerControl(false);
+  // What the animal was dropped on; Return settles it at its (possibly new) slot afterwards.
+  DropOnBlock(BlockUnder());
+}
+
+}  // namespace game

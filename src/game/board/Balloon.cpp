@@ -1,0 +1,101 @@
+#include "game/board/Balloon.h"
+
+#include <cmath>
+
+#include "engine/Animator.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/board/CommonAdWindowView.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/SoundManager.h"
+#include "game/state/DataManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kSideX = 450.0f;
+}
+
+void Balloon::Start() {
+  RandomRewardType();
+  node()->localPosition = glm::vec3(kOutOfViewX, 0, 0);
+}
+
+void Balloon::RandomRewardType() {
+  const int r = engine::Random::Range(1, 100);
+  rewardType = r % 2 == 0 ? 1 : 0;
+}
+
+void Balloon::Update() {
+  auto* animator = GetComponent<engine::Animator>();
+  if (!animator) return;
+  const bool show = animator->GetBool("isShow");
+  const bool left = animator->GetBool("isLeft"), right = animator->GetBool("isRight");
+  if (!flying_) {
+    if (!show || !(left || right)) return;
+    // From the side it was sent to, across to the other one.
+    flying_ = true;
+    flightElapsed_ = 0;
+    fromX_ = left ? -kSideX : kSideX;
+    toX_ = -fromX_;
+    PlayingMusic();
+  }
+  if (!show) {
+    flying_ = false;
+    return;
+  }
+  flightElapsed_ += engine::Time::deltaTime;
+  const float k = flightSeconds > 0 ? flightElapsed_ / flightSeconds : 1.0f;
+  if (k >= 1.0f) {
+    StopMoving();
+    node()->localPosition = glm::vec3(kOutOfViewX, 0, 0);
+    return;
+  }
+  const float bob = 24.0f * std::sin(flightElapsed_ * 2.2f);
+  node()->localPosition = glm::vec3(fromX_ + (toX_ - fromX_) * k, flightHeight + bob, 0);
+}
+
+void Balloon::OnPointerClick(const engine::PointerEventData&) { ViewReward(); }
+
+void Balloon::ViewReward() {
+  if (CanvasManager::isUIOpen) return;
+  ShowRewardPage();
+  StopMoving();
+  node()->localPosition = glm::vec3(kOutOfViewX, 0, 0);
+}
+
+void Balloon::OpenUfo() {
+  if (CanvasManager::isUIOpen) return;
+  if (DataManager::getMaxBuildLv < 3) return;
+  // Reward type 1 is the income boost, never offered while one runs.
+  if (DataManager::buffIncomeTime > 0 && rewardType == 1) return;
+  ShowRewardPage();
+  node()->localPosition = glm::vec3(kOutOfViewX, 0, 0);
+}
+
+void Balloon::ShowRewardPage() {
+  if (!rewardPage) return;
+  if (auto* view = rewardPage->GetComponent<CommonAdWindowView>()) view->SetData(rewardType);
+  rewardPage->SetActive(true);
+}
+
+void Balloon::StopMoving() {
+  flying_ = false;
+  if (CarGameManager* gm = CarGameManager::Instance(); gm && gm->ballon == node()) {
+    gm->StopBallon();
+    return;
+  }
+  if (auto* animator = GetComponent<engine::Animator>()) {
+    animator->SetBool("isShow", false);
+    animator->SetBool("isLeft", false);
+    animator->SetBool("isRight", false);
+  }
+}
+
+void Balloon::PlayingMusic() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->SoundBallonShow();
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/board/Block.h"
+
+#include "engine/Animator.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/board/Animal.h"
+#include "game/flow/CanvasManager.h"
+
+namespace game {
+
+void Block::Light() {
+  if (lightFrame) lightFrame->SetActive(true);
+}
+
+void Block::Dim() {
+  if (lightFrame) lightFrame->SetActive(false);
+}
+
+void Block::SetLevel(int level) {
+  if (!LevelText) return;
+  if (engine::Node* badge = LevelText->node()->parent()) badge->SetActive(level > 0);
+  LevelText->SetText(std::to_string(level));
+}
+
+void Block::SetRunning(bool running) {
+  if (Running) Running->SetActive(running);
+}
+
+bool Block::HasEgg() const {
+  engine::Node* e = egg.get();
+  return e && !e->destroyed();
+}
+
+namespace {
+void Restart(engine::ParticleSystem* effect) {
+  if (!effect) return;
+  effect->node()->SetActive(false);
+  effect->node()->SetActive(true);
+  effect->Play();
+}
+}  // namespace
+
+void Block::ShowHatchEffect() { Restart(HatchEffect); }
+
+void Block::ShowMergeEffect() {
+  Restart(MergeEffect);
+  if (!MergeEffect) return;
+  if (engine::Node* first = MergeEffect->node()->GetChild(0))
+    if (auto* anim = first->GetComponent<engine::Animator>()) anim->Play("dongzuo");
+}
+
+void Block::DestroyAnimal() {
+  if (animal) {
+    animal->Block = nullptr;
+    animal->node()->Destroy();
+  }
+  animal = nullptr;
+  SetRunning(false);
+  SetLevel(0);
+}
+
+void Block::OnPointerClick(const engine::PointerEventData&) {
+  if (CanvasManager::isUILayer || !isBlockBlock || !MoreLayer) return;
+  MoreLayer->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,368 @@
+#include "game/board/PlanetBuilder.h"
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SphereCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/board/Balloon.h"
+#include "game/board/CommonAdWindowView.h"
+#include "game/board/Egg.h"
+#include "game/board/EggMove.h"
+#include "game/board/EggTrigger.h"
+#include "game/board/PlanetLook.h"
+#include "game/board/PlanetPlacement.h"
+#include "game/board/PlanetTouchArea.h"
+#include "game/board/RandomTrackOnSphere.h"
+#include "game/board/Role.h"
+#include "game/board/RotateEarth.h"
+#include "game/board/RunnerTrail.h"
+#include "game/board/SphereRotator.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/Localization.h"
+#include "game/state/DataManager.h"
+#include "game/state/Global.h"
+
+namespace game {
+
+namespace {
+
+// Under the HUD (order 0) for the planet's touch area, above it for the balloon and its offer.
+constexpr int kTouchLayerOrder = -10;
+constexpr int kBalloonLayerOrder = 40;
+constexpr float kRunnerIconSize = 14.0f;
+
+engine::Node* Part3D(engine::Node* parent, const std::string& name, const std::shared_ptr<engine::Mesh>& mesh,
+                     const glm::vec3& pos, const glm::vec3& scale, const glm::quat& rot = glm::quat(1, 0, 0, 0)) {
+  engine::Node* n = parent->AddChild(name);
+  n->localPosition = pos;
+  n->localScale = scale;
+  n->localRotation = rot;
+  if (mesh) n->AddComponent<engine::MeshRenderer>()->mesh = mesh;
+  return n;
+}
+
+int MistCountOfEra(int era) {
+  int count = 0;
+  for (int id = era * 100; id != -1 && count < 100;) {
+    auto it = DataManager::MistMap.find(id);
+    if (it == DataManager::MistMap.end() || it->second.Era != era) break;
+    ++count;
+    id = it->second.NextId;
+  }
+  return count;
+}
+
+void BuildPlanetModel(engine::Node& root, int era) {
+  root.AddComponent<engine::MeshRenderer>()->mesh = PlanetLook::Globe(era);
+  // The planet's own collider comes first; every later one below it is an obstacle.
+  root.AddComponent<engine::SphereCollider>()->radius = PlanetLook::kRadius;
+  auto* rotator = root.AddComponent<SphereRotator>();
+  root.AddComponent<PlanetPlacement>()->radius = PlanetLook::kRadius;
+
+  const auto obstacles = PlanetLook::Obstacles(era);
+  const auto rock = PlanetLook::Ball(PlanetLook::ObstacleColor(era));
+  for (size_t i = 0; i < obstacles.size(); ++i) {
+    const auto& o = obstacles[i];
+    engine::Node* area = root.AddChild("Obstacle" + std::to_string(i));
+    area->localPosition = o.dir * PlanetLook::kRadius;
+    area->localScale = glm::vec3(o.diameter);
+    area->AddComponent<engine::SphereCollider>();
+    // What the player sees of the spot: a low dome.
+    Part3D(&root, "Rock" + std::to_string(i), rock, o.dir * PlanetLook::kRadius,
+           glm::vec3(o.diameter * 0.9f, o.diameter * 0.35f, o.diameter * 0.9f), PlanetLook::UpTo(o.dir));
+  }
+
+  const auto ring = PlanetLook::Ball(engine::Color::Rgb(255, 214, 80));
+  const auto rewards = PlanetLook::RewardPoints(era);
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    const auto& r = rewards[i];
+    engine::Node* area = root.AddChild("Reward" + std::to_string(i));
+    area->tag = "Reward";
+    area->localPosition = r.dir * PlanetLook::kRadius;
+    area->localRotation = PlanetLook::UpTo(r.dir);
+    area->localScale = glm::vec3(r.diameter);
+    area->AddComponent<engine::Animator>();
+    Part3D(area, "Ring", ring, glm::vec3(0.0f), glm::vec3(1.0f, 0.08f, 1.0f));
+    auto* fx = area->AddChild("Sparkle")->AddComponent<engine::ParticleSystem>();
+    fx->duration = 0.8f;
+    fx->color = engine::Color::Rgb(255, 230, 120);
+  }
+
+  engine::Node* pre = root.AddChild("pre");
+  const auto decorations = PlanetLook::Decorations(era);
+  for (size_t i = 0; i < decorations.size(); ++i) {
+    const auto& d = decorations[i];
+    engine::Node* deco = Part3D(pre, "Deco" + std::to_string(i), PlanetLook::Ball(PlanetLook::DecorationColor(era, static_cast<int>(i))),
+                                d.dir * (PlanetLook::kRadius + d.diameter * 0.3f),
+                                glm::vec3(d.diameter * 0.8f, d.diameter * 1.4f, d.diameter * 0.8f), PlanetLook::UpTo(d.dir));
+    deco->AddComponent<engine::Animator>()->SetEnabled(false);
+    deco->SetActive(false);
+  }
+  rotator->pre = pre;
+
+  // Clouds drift round the planet on their own.
+  engine::Node* clouds = root.AddChild("Clouds");
+  clouds->AddComponent<RotateEarth>()->m_RotateSpeed = 6.0f;
+  const auto cloud = PlanetLook::Puff(engine::Color{1, 1, 1, 0.7f});
+  for (int i = 0; i < 3; ++i) {
+    const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(i * 2.1f), 0.35f * (i - 1), std::sin(i * 2.1f)));
+    Part3D(clouds, "Cloud" + std::to_string(i), cloud, dir * (PlanetLook::kRadius + 10.0f), glm::vec3(11.0f, 7.0f, 9.0f),
+           PlanetLook::UpTo(dir));
+  }
+
+  // One mist per mist area of the era, in chain order, spread over the globe.
+  engine::Node* mists = root.AddChild("Mists");
+  const auto fog = PlanetLook::Puff(engine::Color{0.92f, 0.94f, 0.98f, 0.85f});
+  const int mistCount = MistCountOfEra(era);
+  for (int i = 0; i < mistCount; ++i) {
+    const float lat = 50.0f - 100.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(mistCount);
+    const float lon = 47.0f + 137.5f * static_cast<float>(i);
+    const glm::vec3 dir(std::cos(glm::radians(lat)) * std::cos(glm::radians(lon)), std::sin(glm::radians(lat)),
+                        std::cos(glm::radians(lat)) * std::sin(glm::radians(lon)));
+    Part3D(mists, "Mist" + std::to_string(i), fog, dir * (PlanetLook::kRadius + 1.0f), glm::vec3(22.0f, 4.0f, 20.0f),
+           PlanetLook::UpTo(dir));
+  }
+
+  const auto bubble = PlanetLook::Ball(engine::Color{0.6f, 0.85f, 1.0f, 0.8f});
+  for (int i = 0; i < 3; ++i) {
+    const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(i * 2.4f + 0.5f), 0.5f - 0.4f * i, std::sin(i * 2.4f + 0.5f)));
+    engine::Node* b = Part3D(&root, "Bubble" + std::to_string(i), bubble, dir * (PlanetLook::kRadius + 8.0f), glm::vec3(7.0f));
+    b->tag = "Bubble";
+    b->SetActive(false);
+  }
+
+  // The runners' space; the controller moves its own `Sphere` here when the planet is built.
+  (void)root;
+}
+
+void BuildRunner(engine::Node& root, int level) {
+  root.AddComponent<engine::Animator>();
+  auto* role = root.AddComponent<Role>();
+  role->level = level;
+  root.AddComponent<RandomTrackOnSphere>();
+  engine::Node* body = root.AddChild("Model");
+  body->localPosition = glm::vec3(0, kRunnerIconSize * 0.4f, 0);
+  auto* icon = body->AddComponent<engine::MeshRenderer>();
+  icon->billboardSprite = "animal/" + std::to_string(level);
+  icon->billboardSize = kRunnerIconSize;
+  // The trail is the first child of the first child.
+  body->AddChild("Trail")->AddComponent<RunnerTrail>();
+  engine::Node* speed = root.AddChild("SpeedUpEffect");
+  auto* fx = speed->AddComponent<engine::ParticleSystem>();
+  fx->loop = true;
+  fx->playOnAwake = true;
+  fx->color = engine::Color::Rgb(255, 160, 60);
+  speed->SetActive(false);
+  role->SpeedUpEffect = speed;
+}
+
+void BuildEgg(engine::Node& root, engine::Color shell, engine::Color spots) {
+  root.rect.sizeDelta = {64, 80};
+  auto* img = root.AddComponent<engine::Image>();
+  img->shape = engine::Image::Shape::Circle;
+  img->color = shell;
+  for (int i = 0; i < 3; ++i) {
+    engine::Node* spot = root.AddUIChild("Spot" + std::to_string(i));
+    spot->rect.sizeDelta = {14.0f - 3.0f * i, 14.0f - 3.0f * i};
+    spot->localPosition = glm::vec3(-12.0f + 14.0f * i, 10.0f - 12.0f * (i % 2), 0);
+    auto* s = spot->AddComponent<engine::Image>();
+    s->shape = engine::Image::Shape::Circle;
+    s->color = spots;
+    s->raycastTarget = false;
+  }
+}
+
+void BuildFlyingEgg(engine::Node& root) {
+  root.rect.sizeDelta = {56, 70};
+  auto* img = root.AddComponent<engine::Image>();
+  img->shape = engine::Image::Shape::Circle;
+  img->color = engine::Color::Rgb(190, 230, 255);
+  img->raycastTarget = false;
+  root.AddComponent<EggMove>();
+}
+
+engine::Node* UiRoot(engine::Scene& scene, const std::string& name, int order) {
+  engine::Node* root = scene.AddRoot(name, true);
+  root->rect.anchorMin = {0, 0};
+  root->rect.anchorMax = {1, 1};
+  root->rect.sizeDelta = {0, 0};
+  root->AddComponent<engine::Canvas>()->sortingOrder = order;
+  return root;
+}
+
+engine::Text* Label(engine::Node* parent, const std::string& name, const std::string& text, glm::vec2 pos, glm::vec2 size,
+                    int fontSize) {
+  engine::Node* n = parent->AddUIChild(name);
+  n->localPosition = glm::vec3(pos, 0);
+  n->rect.sizeDelta = size;
+  auto* t = n->AddComponent<engine::Text>();
+  t->SetText(text);
+  t->fontSize = fontSize;
+  return t;
+}
+
+engine::Button* ButtonNode(engine::Node* parent, const std::string& name, const std::string& text, glm::vec2 pos,
+                           engine::Color color) {
+  engine::Node* n = parent->AddUIChild(name);
+  n->localPosition = glm::vec3(pos, 0);
+  n->rect.sizeDelta = {220, 80};
+  auto* img = n->AddComponent<engine::Image>();
+  img->sprite = "ui/button";
+  img->shape = engine::Image::Shape::RoundRect;
+  img->color = color;
+  Label(n, "Label", text, {0, 0}, {200, 70}, 28)->raycastTarget = false;
+  return n->AddComponent<engine::Button>();
+}
+
+// The balloon's offer window, hidden until the balloon opens it.
+engine::Node* BuildOfferWindow(engine::Node* layer) {
+  engine::Node* win = layer->AddUIChild("CommonAdWindow");
+  win->rect.anchorMin = {0, 0};
+  win->rect.anchorMax = {1, 1};
+  win->rect.sizeDelta = {0, 0};
+  auto* dim = win->AddComponent<engine::Image>();
+  dim->color = engine::Color{0, 0, 0, 0.55f};
+  auto* view = win->AddComponent<CommonAdWindowView>();
+
+  engine::Node* panel = win->AddUIChild("Panel");
+  panel->rect.sizeDelta = {560, 620};
+  auto* bg = panel->AddComponent<engine::Image>();
+  bg->sprite = "ui/panel";
+  bg->shape = engine::Image::Shape::RoundRect;
+  bg->color = engine::Color::Rgb(255, 246, 224);
+
+  engine::Node* glow = panel->AddUIChild("effectBg");
+  glow->rect.sizeDelta = {300, 300};
+  glow->localPosition = {0, 70, 0};
+  auto* glowFx = glow->AddComponent<engine::ParticleSystem>();
+  glowFx->loop = true;
+  glowFx->playOnAwake = true;
+  view->effectBg = glow;
+
+  const char* titleKeys[2] = {"ufo_title_box", "ufo_title_income"};
+  const char* icons[2] = {"ui/giftbox", "ui/coin"};
+  for (int i = 0; i < 2; ++i) {
+    view->titles.push_back(Label(panel, std::string("title") + std::to_string(i), Localization::GetTextValue(titleKeys[i]),
+                                 {0, 240}, {500, 60}, 34)->node());
+    engine::Node* icon = panel->AddUIChild(std::string("type") + std::to_string(i));
+    icon->rect.sizeDelta = {180, 180};
+    icon->localPosition = {0, 70, 0};
+    auto* img = icon->AddComponent<engine::Image>();
+    img->sprite = icons[i];
+    img->raycastTarget = false;
+    view->types.push_back(icon);
+  }
+  Label(panel, "desc", Localization::GetTextValue("ufo_desc"), {0, -60}, {500, 60}, 24);
+
+  auto* buy = ButtonNode(panel, "ufoBuyBtn", "", {-125, -190}, engine::Color::Rgb(120, 180, 255));
+  view->price = buy->node()->Find("Label")->GetComponent<engine::Text>();
+  engine::Handle<CommonAdWindowView> h(view);
+  buy->AddListener([h] {
+    if (h) h->BtnBuyCallBack();
+  });
+  auto* ad = ButtonNode(panel, "ufoAdBtn", Localization::GetTextValue("ufo_watch_ad"), {125, -190},
+                        engine::Color::Rgb(120, 210, 120));
+  view->effectBtn = ad->node()->AddUIChild("effectBtn");
+  view->effectBtn->AddComponent<engine::ParticleSystem>()->loop = true;
+  ad->AddListener([h] {
+    if (h) h->ShowRewardedAd();
+  });
+  engine::Node* close = panel->AddUIChild("ufoCloseBtn");
+  close->rect.sizeDelta = {64, 64};
+  close->localPosition = {245, 275, 0};
+  auto* closeImg = close->AddComponent<engine::Image>();
+  closeImg->sprite = "ui/close";
+  closeImg->shape = engine::Image::Shape::Circle;
+  closeImg->color = engine::Color::Rgb(230, 90, 80);
+  close->AddComponent<engine::Button>()->AddListener([h] {
+    if (h) h->BtnCloseCallback();
+  });
+  win->SetActive(false);
+  return win;
+}
+
+void BuildBalloon(engine::Node* layer, engine::Node* offer) {
+  engine::Node* b = layer->AddUIChild("ballon");
+  b->rect.sizeDelta = {90, 120};
+  b->localPosition = {Balloon::kOutOfViewX, 0, 0};
+  auto* img = b->AddComponent<engine::Image>();
+  img->sprite = "ui/balloon";
+  img->shape = engine::Image::Shape::Circle;
+  img->color = engine::Color::Rgb(240, 80, 90);
+  engine::Node* basket = b->AddUIChild("Basket");
+  basket->rect.sizeDelta = {34, 26};
+  basket->localPosition = {0, -78, 0};
+  auto* basketImg = basket->AddComponent<engine::Image>();
+  basketImg->color = engine::Color::Rgb(170, 110, 60);
+  basketImg->raycastTarget = false;
+  b->AddComponent<engine::Animator>();
+  b->AddComponent<Balloon>()->rewardPage = offer;
+}
+
+}  // namespace
+
+void RegisterPlanetPrefabs() {
+  for (size_t i = 0; i < CarGameManager::PlanetsName.size(); ++i) {
+    const int era = static_cast<int>(i) + 1;
+    engine::Resources::RegisterPrefab("Prefabs/Planets/" + CarGameManager::PlanetsName[i],
+                                      [era](engine::Node& root) { BuildPlanetModel(root, era); });
+  }
+  for (size_t i = 0; i < Global::AnimalNames.size(); ++i) {
+    const int level = static_cast<int>(i) + 1;
+    engine::Resources::RegisterPrefab(std::string(Global::AnimalFolder) + std::string(Global::AnimalNames[i]),
+                                      [level](engine::Node& root) { BuildRunner(root, level); });
+  }
+  engine::Resources::RegisterPrefab("Prefabs/Egg", [](engine::Node& root) {
+    BuildEgg(root, engine::Color::Rgb(250, 236, 200), engine::Color::Rgb(230, 150, 90));
+    root.AddComponent<Egg>();
+  });
+  engine::Resources::RegisterPrefab("Prefabs/Egg_Normal", [](engine::Node& root) {
+    BuildEgg(root, engine::Color::Rgb(200, 235, 255), engine::Color::Rgb(90, 160, 230));
+    root.AddComponent<Egg>();
+  });
+  engine::Resources::RegisterPrefab("Prefabs/EggFly", BuildFlyingEgg);
+  // The coin a reward point shows at the HUD's coin counter, unless the HUD brings its own.
+  if (!engine::Resources::Exists("Prefabs/UI/coin"))
+    engine::Resources::RegisterPrefab("Prefabs/UI/coin", [](engine::Node& root) {
+      root.rect.sizeDelta = {160, 48};
+      engine::Node* label = root.AddUIChild("Amount");
+      label->rect.sizeDelta = {160, 48};
+      auto* t = label->AddComponent<engine::Text>();
+      t->fontSize = 30;
+      t->color = engine::Color::Rgb(255, 220, 90);
+      t->outlineColor = engine::Color{0, 0, 0, 0.8f};
+    });
+}
+
+void BuildPlanet(engine::Scene& scene) {
+  RegisterPlanetPrefabs();
+  // The controller builds each era's planet under PlanetRoot; the planet places itself in front of
+  // the camera and takes `Sphere`, the runners' space, onto its own centre.
+  scene.AddRoot("PlanetRoot");
+  scene.AddRoot("Sphere");
+
+  engine::Node* touch = UiRoot(scene, "PlanetTouchLayer", kTouchLayerOrder);
+  engine::Node* area = touch->AddUIChild("planet");
+  area->rect.sizeDelta = {500, 500};
+  area->localPosition = {0, 320, 0};
+  auto* hit = area->AddComponent<engine::Image>();
+  hit->color = engine::Color{1, 1, 1, 0};
+  hit->shape = engine::Image::Shape::Circle;
+  area->AddComponent<PlanetTouchArea>();
+  touch->AddUIChild("EggTrigger")->AddComponent<EggTrigger>();
+
+  engine::Node* top = UiRoot(scene, "BalloonLayer", kBalloonLayerOrder);
+  engine::Node* offer = BuildOfferWindow(top);
+  BuildBalloon(top, offer);
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+#include <array>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+class Node;
+class SphereCollider;
+}  // namespace engine
+
+namespace game {
+
+// Moves a runner over the planet's surface on random great-circle legs (or round a circle),
+// keeping clear of the obstacle spots. All points are in the planet's local space.
+class RandomTrackOnSphere : public engine::Component {
+ public:
+  glm::vec3 Begin{0.0f};
+  glm::vec3 End{0.0f};
+  float _elapsed = 0;
+  float _total = 0;
+  glm::vec3 lastPos{0.0f};
+  float _radius = 0;  // 0 until first read, then the planet collider's radius
+  std::vector<glm::vec3> _obstacleP;
+  std::vector<float> _obstacleR;
+  float Speed = 2;  // x10 when the runner starts
+  glm::vec3 _lastDir{0.0f};
+  int _lerpNum = 20;
+  std::vector<glm::vec3> _lerpPoints;
+  std::array<glm::vec3, 4> _trackPoints{};
+  bool IsRound = false;
+  int _roundIndex = 0;
+  bool isAutoSelcetBornPoint = true;
+
+  // Obstacle centres lie on a sphere of this radius.
+  static constexpr float kObstacleSphereRadius = 58.0f;
+
+  void Start() override;
+  void Update() override;
+
+  // Allocates the leg samples and takes the obstacles of the current planet from the board.
+  void InitData();
+  // Sets the obstacles directly (a planet without a board, tests).
+  void SetObstacles(std::vector<glm::vec3> centres, std::vector<float> radii);
+  // Start point under the finger. `screen` is in canvas pixels with the origin bottom left
+  // (engine::Camera::ScreenPointToRay); a miss leaves the random start point to Start.
+  void GetBornPointByPos(glm::vec2 screen);
+
+  void SelectBeginPos();
+  void GenerateCircle();
+  void FindOpposite();
+  void FindOther();
+  bool ShouldConsider() const;
+  bool SphereContainPoint(int i, const glm::vec3& p) const;
+  void CreateLerpPoint();
+  bool TestIntersection(int i) const;
+  bool InAnyObstacle(const glm::vec3& p) const;
+  float Radius();
+
+  // The planet this runner moves on: its parent chain's first node with a sphere collider.
+  engine::Node* Planet() const;
+  engine::SphereCollider* PlanetCollider() const;
+
+  // Every sphere collider below `planet` except the first (the planet's own) is an obstacle:
+  // re-parented to the planet, centre = local position normalised x 58, radius = half its local
+  // x scale, then deactivated.
+  static void CollectObstacles(engine::Node* planet, std::vector<glm::vec3>& centres, std::vector<float>& radii);
+
+ private:
+  void PlaceAt(const glm::vec3& p);
+  glm::vec3 RandomSurfacePoint();
+  bool started_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,182 @@
+#include "game/board/Role.h"
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/board/RunnerTrail.h"
+#include "game/flow/CanvasManager.h"
+#include "game/presentation/Localization.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/EffectsPool.h"
+#include "game/state/DataManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMaxCarriedLapTime = 0.5f;
+constexpr float kRewardPayDelay = 0.4f;
+constexpr float kRewardCoinRise = 60.0f;
+constexpr float kRewardCoinSeconds = 0.8f;
+
+void PlayCoinAnimations(CanvasManager* canvas) {
+  if (!canvas) return;
+  if (canvas->coinAnimation) canvas->coinAnimation->Play("coin");
+  if (canvas->coinimgAnimation) canvas->coinimgAnimation->Play("coin");
+}
+
+}  // namespace
+
+BigNumber Role::LapPayment(const BigNumber& value) {
+  const float factor = DataManager::buffIncome + DataManager::MistBonus();
+  return BigNumber(value.number * static_cast<double>(factor), value.units);
+}
+
+engine::Color Role::TrailColorOf(int level) {
+  static const engine::Color kColors[5] = {
+      {0, 0, 1, 1}, {1, 0.92f, 0.016f, 1}, {0, 0.5f, 0.5f, 1}, {0, 1, 0, 1}, {1, 0, 1, 1}};
+  const int rest = level % 5;
+  const int index = rest == 0 ? 4 : (rest < 0 ? rest + 5 : rest) - 1;
+  return kColors[index];
+}
+
+void Role::Awake() {
+  if (engine::Node* body = node()->GetChild(0))
+    if (engine::Node* trail = body->GetChild(0)) trail_ = trail->GetComponent<RunnerTrail>();
+}
+
+void Role::Start() {
+  ++DataManager::roleNum;
+  if (CanvasManager* canvas = CanvasManager::Instance())
+    if (canvas->pathContent)
+      canvas->pathContent->SetText(Localization::GetTextValue("small_game_label_28") + std::to_string(DataManager::roleNum) +
+                                   "/" + std::to_string(DataManager::roleMaxNum));
+  // Reward areas stay put on the planet, so their centres are taken once, in the runners' space.
+  if (engine::Node* space = node()->parent()) {
+    const glm::mat4 toSpace = glm::inverse(space->WorldMatrix());
+    engine::Node* planet = space->parent() ? space->parent() : space;
+    std::vector<engine::Node*> stack{planet};
+    while (!stack.empty()) {
+      engine::Node* n = stack.back();
+      stack.pop_back();
+      if (n->tag == "Reward")
+        rewardAreas_.push_back({n, glm::vec3(toSpace * glm::vec4(n->WorldPosition(), 1.0f)),
+                                n->localScale.x * kRewardAreaRadiusScale});
+      for (auto& ch : n->children())
+        if (ch.get() != node()) stack.push_back(ch.get());
+    }
+  }
+  InitRoleAnimation();
+  TrailColor();
+}
+
+void Role::InitRoleAnimation() {
+  auto* animator = GetComponent<engine::Animator>();
+  if (!isStart) {
+    if (animator && circleTime > 0) animator->speed = 5.8f / circleTime;
+    if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoad();
+  }
+  if (animator) animator->SetBool("isReturn", false);
+}
+
+void Role::TrailColor() {
+  RunnerTrail* trail = trail_.get();
+  if (!trail) return;
+  engine::Color start = TrailColorOf(level), end = start;
+  start.a = 1.0f;
+  end.a = 0.8f;
+  trail->SetColors(start, end);
+}
+
+bool Role::AdvanceLap(float dt) {
+  _elapsed += dt;
+  curCircleTime = circleTime / DataManager::buffSpeed;
+  if (_elapsed < curCircleTime) return false;
+  // A long frame pays one lap and never carries more than half a second into the next.
+  const float rest = _elapsed - curCircleTime;
+  _elapsed = rest > kMaxCarriedLapTime ? 0 : rest;
+  return true;
+}
+
+void Role::Update() {
+  const bool lap = AdvanceLap(engine::Time::deltaTime);
+  if (SpeedUpEffect) {
+    if (DataManager::buffSpeed > 1 && !SpeedUpEffect->activeSelf())
+      SpeedUpEffect->SetActive(true);
+    else if (std::abs(DataManager::buffSpeed - 1) < 1e-4f && SpeedUpEffect->activeSelf())
+      SpeedUpEffect->SetActive(false);
+  }
+  if (lap) PayLap();
+  CheckRewardAreas();
+}
+
+void Role::PayLap() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
+  incomeValue = LapPayment(value);
+  CanvasManager* canvas = CanvasManager::Instance();
+  if (!canvas) return;
+  canvas->UpdateCoin(plus, incomeValue);
+  PlayCoinAnimations(canvas);
+  if (EffectsPool* pool = EffectsPool::Instance()) pool->CreateCoinEffect(plus + incomeValue.ToString(), node());
+}
+
+void Role::CheckRewardAreas() {
+  if (rewardAreas_.empty()) return;
+  const glm::vec3 here = node()->localPosition;
+  engine::Node* now = nullptr;
+  for (const RewardArea& a : rewardAreas_) {
+    const glm::vec3 d = here - a.centre;
+    if (glm::dot(d, d) > a.radius * a.radius) continue;
+    engine::Node* area = a.node.get();
+    if (area && area->activeInHierarchy()) {
+      now = area;
+      break;
+    }
+  }
+  if (now && now != insideArea_) OnEnterRewardArea(now);
+  insideArea_ = now;
+}
+
+void Role::OnEnterRewardArea(engine::Node* area) {
+  std::vector<engine::ParticleSystem*> effects;
+  area->GetComponentsInChildren<engine::ParticleSystem>(effects, true);
+  for (auto* e : effects) e->Play();
+  if (DataManager::buffSpeed > 1) {
+    std::vector<engine::Animator*> animators;
+    area->GetComponentsInChildren<engine::Animator>(animators, true);
+    for (auto* a : animators) a->Play("luntaiyin");
+  }
+  Reward(BigNumber(value.number * static_cast<double>(DataManager::buffIncome), value.units));
+}
+
+void Role::Reward(const BigNumber& amount) { StartRoutine(RewardRoutine(amount)); }
+
+engine::Routine Role::RewardRoutine(BigNumber amount) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
+  co_await engine::WaitSeconds{kRewardPayDelay};
+  CanvasManager* canvas = CanvasManager::Instance();
+  if (!canvas) co_return;
+  canvas->UpdateCoin(plus, amount);
+  if (canvas->CoinRef)
+    if (engine::Node* coin = engine::Resources::Instantiate("Prefabs/UI/coin", canvas->CoinRef, true)) {
+      coin->localPosition = glm::vec3(181, 42.5f, 0);
+      coin->localScale = glm::vec3(0.7f);
+      if (engine::Node* label = coin->GetChild(0))
+        if (auto* text = label->GetComponent<engine::Text>()) text->SetText(amount.ToString());
+      // It rises a little and goes.
+      auto& tweens = engine::Engine::Instance().tweens();
+      tweens.MoveLocal(coin, coin->localPosition + glm::vec3(0, kRewardCoinRise, 0), kRewardCoinSeconds);
+      engine::Handle<engine::Node> h(coin);
+      tweens.DelayedCall(kRewardCoinSeconds, [h] {
+        if (h) h->Destroy();
+      }, coin);
+    }
+  PlayCoinAnimations(canvas);
+}
+
+}  // namespace game

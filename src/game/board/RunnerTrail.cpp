@@ -1,0 +1,80 @@
+#include "game/board/RunnerTrail.h"
+
+#include "engine/MeshRenderer.h"
+#include "engine/Node.h"
+#include "game/board/RandomTrackOnSphere.h"
+
+namespace game {
+
+void RunnerTrail::Start() {
+  renderer_ = GetComponent<engine::MeshRenderer>();
+  if (!renderer_) renderer_ = node()->AddComponent<engine::MeshRenderer>();
+  if (!mesh_) mesh_ = std::make_shared<engine::Mesh>();
+  renderer_->mesh = mesh_;
+  auto* track = node()->GetComponentInParent<RandomTrackOnSphere>();
+  engine::Node* space = track ? track->Planet() : nullptr;
+  if (!space) return;
+  runner_ = track->node();
+  detached_ = true;
+  node()->SetParent(space, false);
+  node()->localPosition = glm::vec3(0.0f);
+  node()->localRotation = glm::quat(1, 0, 0, 0);
+  node()->localScale = glm::vec3(1.0f);
+}
+
+void RunnerTrail::SetColors(engine::Color start, engine::Color end) {
+  startColor = start;
+  endColor = end;
+  if (mesh_) Rebuild();
+}
+
+void RunnerTrail::LateUpdate() {
+  engine::Node* runner = runner_.get();
+  if (!detached_) return;
+  if (!runner || runner->destroyed()) {
+    if (!node()->destroyed()) node()->Destroy();
+    return;
+  }
+  const glm::vec3 here = runner->localPosition;
+  if (!points_.empty()) {
+    const glm::vec3 d = here - points_.front();
+    if (glm::dot(d, d) < minStep * minStep) return;
+  }
+  points_.insert(points_.begin(), here);
+  if (static_cast<int>(points_.size()) > maxPoints) points_.pop_back();
+  Rebuild();
+}
+
+void RunnerTrail::Rebuild() {
+  if (!mesh_) return;
+  mesh_->positions.clear();
+  mesh_->normals.clear();
+  mesh_->colors.clear();
+  mesh_->indices.clear();
+  const int n = static_cast<int>(points_.size());
+  if (n < 2) return;
+  for (int i = 0; i < n; ++i) {
+    const glm::vec3 p = points_[i];
+    const glm::vec3 along = i + 1 < n ? points_[i] - points_[i + 1] : points_[i - 1] - points_[i];
+    const glm::vec3 up = glm::dot(p, p) > 1e-12f ? glm::normalize(p) : glm::vec3(0, 1, 0);
+    glm::vec3 side = glm::cross(along, up);
+    side = glm::dot(side, side) > 1e-12f ? glm::normalize(side) : glm::vec3(1, 0, 0);
+    const float k = static_cast<float>(i) / static_cast<float>(n - 1);
+    const float half = width * 0.5f * (1.0f - 0.7f * k);
+    const engine::Color c{startColor.r + (endColor.r - startColor.r) * k,
+                          startColor.g + (endColor.g - startColor.g) * k,
+                          startColor.b + (endColor.b - startColor.b) * k,
+                          startColor.a + (endColor.a - startColor.a) * k};
+    for (float s : {-1.0f, 1.0f}) {
+      mesh_->positions.push_back(p + side * (half * s) + up * 0.4f);
+      mesh_->normals.push_back(up);
+      mesh_->colors.push_back(c);
+    }
+    if (i + 1 < n) {
+      const uint32_t a = static_cast<uint32_t>(2 * i);
+      mesh_->indices.insert(mesh_->indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace game {
+
+class BlocksManager;
+class CanvasManager;
+class CarGameManager;
+class SoundManager;
+
+// Base of the controller and the windows: finds the scene's single managers on first use and
+// keeps them.
+class AppInterfaceHelper : public engine::Component {
+ public:
+  CarGameManager* carGameManager();
+  BlocksManager* blocksManager();
+  CanvasManager* canvasManager();
+  SoundManager* soundManager();
+  // List views override this to show one record.
+  virtual void InitModelData(const void* /*model*/) {}
+
+ private:
+  CarGameManager* carGameManager_ = nullptr;
+  BlocksManager* blocksManager_ = nullptr;
+  CanvasManager* canvasManager_ = nullptr;
+  SoundManager* soundManager_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,236 @@
+#include "game/flow/CanvasManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/DeviceLanguage.h"
+#include "game/presentation/Localization.h"
+#include "game/presentation/StringExtensions.h"
+#include "game/presentation/effects/EffectsPool.h"
+#include "game/state/CarGlobalKeyValue.h"
+#include "game/state/DataManager.h"
+#include "game/state/FlickerCounter.h"
+#include "game/state/ManagerUserInfo.h"
+#include "game/state/XMLFileMgr.h"
+
+namespace game {
+
+namespace {
+CanvasManager* instance = nullptr;
+
+void SetText(engine::Text* t, const std::string& s) {
+  if (t && t->text() != s) t->SetText(s);
+}
+}  // namespace
+
+CanvasManager* CanvasManager::Instance() { return instance; }
+
+std::vector<std::string> CanvasManager::DefaultAnimalIcons() {
+  std::vector<std::string> icons;
+  for (int lv = 1; lv <= 50; ++lv) icons.push_back("animal/" + std::to_string(lv));
+  return icons;
+}
+
+void CanvasManager::Awake() {
+  instance = this;
+  _autoShowPageCountdown = AutoShowPageInterval;
+  if (goldRainEffect) goldRainEffect->Stop();
+  const bool challenges = ManagerUserInfo::GetIntDataByKey("NewPlayerStep5") == 1;
+  for (engine::Node* b : {ChallengeBtn, ChallengeMode2Btn, ChallengeMode3Btn})
+    if (b) b->SetActive(challenges);
+  RefreshDownTime();
+  InitOpenState();
+}
+
+void CanvasManager::Start() {
+  StartRoutine(SaveEverySecondHalf());
+  PayCaptureCoins();
+}
+
+void CanvasManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+engine::Routine CanvasManager::SaveEverySecondHalf() {
+  for (;;) {
+    co_await engine::WaitSeconds{0.5f};
+    IntervalSaveData();
+  }
+}
+
+void CanvasManager::PayCaptureCoins() {
+  const float coin = engine::PlayerPrefs::GetFloat("key_captureCoin", 0);
+  if (!(coin > 0)) return;
+  BigNumber amount(coin, engine::PlayerPrefs::GetInt("key_captureUnit", 0));
+  UpdateCoin("+", amount);
+  engine::PlayerPrefs::SetFloat("key_captureCoin", 0);
+  engine::PlayerPrefs::SetInt("key_captureUnit", 0);
+}
+
+void CanvasManager::Update() {
+  const float dt = engine::Time::deltaTime;
+  ShowBuffTime();
+  if (!isUIOpen && openoffline && offlineView) {
+    offlineView->SetActive(true);
+    openoffline = false;
+  }
+  if (!CarGameManager::isBack) DataManager::curOnLineTime += dt;
+  ManagerUserInfo::SetDataByKey("ONLINETIME", DataManager::curOnLineTime);
+
+  _btnElapsed += dt;
+  UpdateAnimalProgress(std::clamp(_btnElapsed / _btnCountdown, 0.0f, 1.0f));
+
+  UpdateLevelRewardCountdown();
+
+  TickFreeOffer(dt);
+  if (engine::Engine::Instance().sceneCount() == 1) CheckShowPageRandomly();
+}
+
+void CanvasManager::ShowBuffTime() {
+  if (!bufftimetext) return;
+  engine::Node* n = bufftimetext->node();
+  if (DataManager::buffIncomeTime > 0) {
+    const int total = static_cast<int>(std::lround(DataManager::buffIncomeTime));
+    if (!n->activeSelf()) n->SetActive(true);
+    if (total != lastBuffSecond_) {
+      lastBuffSecond_ = total;
+      bufftimetext->SetText(ClockText(total));
+    }
+  } else if (n->activeSelf()) {
+    n->SetActive(false);
+    lastBuffSecond_ = -1;
+  }
+}
+
+std::string CanvasManager::ClockText(int seconds) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+  return buf;
+}
+
+void CanvasManager::RefreshDownTime() {
+  if (!DataManager::IsSetLanguage) {
+    DataManager::IsSetLanguage = true;
+    ManagerUserInfo::SetDataByKey("IsSetLanguage", 1);
+    DataManager::DefaultLanguage = static_cast<int>(DeviceLanguage::Current());
+    ManagerUserInfo::SetDataByKey("DefaultLanguage", DataManager::DefaultLanguage);
+  }
+  const int code = DataManager::DefaultLanguage;
+  if (code != static_cast<int>(SystemLanguage::Chinese) && code != static_cast<int>(SystemLanguage::ChineseSimplified) &&
+      code != static_cast<int>(SystemLanguage::ChineseTraditional))
+    _btnCountdown = 10;
+}
+
+void CanvasManager::IntervalSaveData() { ManagerUserInfo::SaveData(); }
+
+void CanvasManager::InitData() {
+  isOnShop = false;
+  const std::string coins = DataManager::coins.ToString();
+  SetText(leftCoinText, coins);
+  if (coinText) {
+    if (auto* fc = coinText->GetComponent<FlickerCounter>()) fc->SetNumber(DataManager::coins);
+    else SetText(coinText, coins);
+  }
+  SetText(pathCoinText, DataManager::pathCoins.ToString());
+  if (diamondText) {
+    if (auto* fc = diamondText->GetComponent<FlickerCounter>()) fc->SetNumber(DataManager::diamond);
+    else SetText(diamondText, DataManager::diamond.ToString());
+  }
+
+  DataManager::exp = ManagerUserInfo::GetIntDataByKey("Exp");
+  if (expImg) {
+    const float need = GetFloatDataByKey(DataManager::userConfigDic, "Exp", 0);
+    expImg->fillAmount = need > 0 ? std::clamp(DataManager::exp / need, 0.0f, 1.0f) : 1.0f;
+  }
+  SetText(playerLvText, std::to_string(DataManager::lv));
+  UpdatePlayerTitle();
+  char buff[32];
+  std::snprintf(buff, sizeof buff, "%g", static_cast<double>(DataManager::buffIncome));
+  SetText(playerBuffText, std::string("Coins x") + buff);
+  UpdateIncomeSecText(DataManager::incomeSec.ToString());
+
+  const std::string challenge = LocalText("ChallengeLevel");
+  auto levelOf = [](const char* key) {
+    return std::to_string(engine::PlayerPrefs::GetInt(key, 1));
+  };
+  SetText(ChallengeText, StringExtensions::Format(challenge, {levelOf("level")}));
+  SetText(ChallengeChickenText, StringExtensions::Format(challenge, {levelOf("Last Level")}));
+  SetText(CaptureAnimalText, StringExtensions::Format(challenge, {levelOf("key_captureLevel")}));
+
+  InitShowBuild();
+  InitCanvas();
+  _freeAnimalCountdown = 120;
+
+  SetText(TextWheel, LocalText("wheel_title"));
+  SetText(TextVip, LocalText("vip_title"));
+  SetText(TextCost, StringExtensions::Format("{0}-50%", {LocalText("Text_cost")}));
+  SetText(TextSpeedTip, LocalText("Speed_Tip"));
+  SetText(TextChanglleBtn, LocalText("small_game_label_27"));
+}
+
+void CanvasManager::InitCanvas() {
+  if (speedBtn) speedBtn->SetActive(DataManager::getMaxBuildLv > 2);
+  if (spin) spin->SetActive(DataManager::getMaxBuildLv > 7);
+  // The shop button shows only once the scene has a shop window to open.
+  if (shopBtn) shopBtn->SetActive(store != nullptr);
+}
+
+void CanvasManager::UpdatePlayerTitle() {
+  SetText(playerNameText, LocalText("level_title" + std::to_string(DataManager::lv)));
+}
+
+glm::vec3 CanvasManager::TransformWorldToUIPosition(const glm::vec3& world) {
+  engine::Camera* cam = engine::Camera::Main();
+  if (!cam) return {world.x, world.y, 100.0f};
+  const glm::vec3 s = cam->WorldToScreenPoint(world);
+  const glm::vec2 ui = engine::Camera::ScreenToUI({s.x, s.y});
+  return {ui.x, ui.y, 100.0f};
+}
+
+void CanvasManager::CollectObj(engine::Node* node, float sec, int id) {
+  engine::Handle<engine::Node> target(node);
+  StartRoutine([](engine::Handle<engine::Node> n, float wait, int pool) -> engine::Routine {
+    co_await engine::WaitSeconds{wait};
+    if (EffectsPool* p = EffectsPool::Instance(); p && n) p->Give(n.get(), pool);
+  }(target, sec, id));
+}
+
+int CanvasManager::GetIntDataByKey(const FieldMap& map, const std::string& key, int def) {
+  return CarGlobalKeyValue::GetIntDataByKey(map, key, def);
+}
+
+float CanvasManager::GetFloatDataByKey(const FieldMap& map, const std::string& key, float def) {
+  return CarGlobalKeyValue::GetFloatDataByKey(map, key, def);
+}
+
+double CanvasManager::GetDoubleDataByKey(const FieldMap& map, const std::string& key, double def) {
+  return CarGlobalKeyValue::GetDoubleDataByKey(map, key, def);
+}
+
+int CanvasManager::FreeBuildLv() {
+  // Read every frame by the free offer; the row only changes with the highest level.
+  if (freeBuildLvFor_ != DataManager::getMaxBuildLv) {
+    const FieldMap row =
+        CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild" + std::to_string(DataManager::getMaxBuildLv));
+    freeBuildLv_ = GetIntDataByKey(row, "FreeBuildLv", 0);
+    freeBuildLvFor_ = DataManager::getMaxBuildLv;
+  }
+  return freeBuildLv_;
+}
+
+std::string CanvasManager::LocalText(const std::string& key) {
+  std::string s = XMLFileMgr::GetContentByKey(key);
+  return s == key ? Localization::GetTextValue(key) : s;
+}
+
+}  // namespace game

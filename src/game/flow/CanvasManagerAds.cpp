@@ -1,0 +1,52 @@
+// Rewarded-ad requests of the main scene.
+#include "engine/Node.h"
+#include "game/ads/AdsManagerScript.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/SoundManager.h"
+#include "platform/Tracking.h"
+
+namespace game {
+
+namespace {
+
+void ReportRewardedShow(const std::string& place) {
+  platform::Tracking::Instance().TrackEvent("show_rewarded_" + place, "1");
+  platform::Tracking::Instance().TrackEvent("total_rewarded", "1");
+}
+
+void StopMusic() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM();
+}
+
+// No ad was ready: wait a little with the loading indicator, then try once more.
+engine::Routine LoadingAnimation(CanvasManager* hud, std::string place) {
+  hud->isAdLoading = true;
+  if (hud->Loading) hud->Loading->SetActive(true);
+  co_await engine::WaitSeconds{3};
+  hud->isAdLoading = false;
+  if (AdsManagerScript::IsRewardedAdReady()) {
+    StopMusic();
+    AdsManagerScript::ShowRewardedAd(place);
+    CarGameManager::isAd = true;
+    ReportRewardedShow(place);
+  } else {
+    hud->ShowWarning(CanvasManager::LocalText("NetWordBroken"));
+  }
+  if (hud->Loading) hud->Loading->SetActive(false);
+}
+
+}  // namespace
+
+void CanvasManager::ShowRewardAd(const std::string& place) {
+  if (!AdsManagerScript::IsRewardedAdReady()) {
+    StartRoutine(LoadingAnimation(this, place));
+    return;
+  }
+  CarGameManager::isAd = true;
+  StopMusic();
+  AdsManagerScript::ShowRewardedAd(place);
+  ReportRewardedShow(place);
+}
+
+}  // namespace game

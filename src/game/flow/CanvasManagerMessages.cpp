@@ -1,0 +1,124 @@
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/flow/CanvasManager.h"
+#include "game/presentation/SoundManager.h"
+#include "game/windows/CongratulationWindowView.h"
+
+namespace game {
+
+void CanvasManager::ShowWarning(const std::string& text) {
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
+  if (!Warning) return;
+  Warning->SetActive(true);
+  if (engine::Node* label = Warning->GetChild(0))
+    if (auto* t = label->GetComponentInChildren<engine::Text>(true)) t->SetText(text);
+  // Each warning keeps the box up for its own two seconds.
+  StartRoutine(HideWarningLater(++warningSerial_));
+}
+
+engine::Routine CanvasManager::HideWarningLater(int serial) {
+  co_await engine::WaitSeconds{2.0f};
+  if (serial == warningSerial_ && Warning) Warning->SetActive(false);
+}
+
+void CanvasManager::ShowPrompt(int type, const std::string& value) {
+  if (type != 0 && type != 1) return;
+  if (type >= static_cast<int>(prompt.size()) || !prompt[type] || !start_tra) return;
+  engine::Node* tpl = prompt[type];
+  engine::Node* copy = start_tra->AddUIChild(tpl->name() + "(copy)");
+  copy->rect = tpl->rect;
+  copy->localPosition = {0, 0, 0};
+  // The template is a text with an optional icon; copy what it shows.
+  for (const auto& child : tpl->children()) {
+    engine::Node* c = copy->AddUIChild(child->name());
+    c->rect = child->rect;
+    c->localPosition = child->localPosition;
+    if (auto* img = child->GetComponent<engine::Image>()) {
+      auto* i = c->AddComponent<engine::Image>();
+      i->sprite = img->sprite;
+      i->color = img->color;
+      i->raycastTarget = false;
+    }
+    if (auto* txt = child->GetComponent<engine::Text>()) {
+      auto* t = c->AddComponent<engine::Text>();
+      t->fontSize = txt->fontSize;
+      t->bold = txt->bold;
+      t->color = txt->color;
+      t->outlineColor = txt->outlineColor;
+      t->alignment = txt->alignment;
+      t->wrap = false;
+      t->SetText("+" + value);
+    }
+  }
+  copy->SetActive(true);
+  auto& tw = engine::Engine::Instance().tweens();
+  tw.MoveLocal(copy, {0, 120, 0}, 3.0f).SetEase(engine::Ease::OutQuad);
+  tw.DelayedCall(3.0f, [h = engine::Handle<engine::Node>(copy)]() {
+    if (h) h->Destroy();
+  }, copy);
+}
+
+void CanvasManager::ShowBuffGetBanner(const std::vector<int>& types) {
+  if (types.empty() || !banner) return;
+  StopRoutine(bannerRoutine_);
+  if (types.size() == 1) {
+    banner->SetActive(true);
+    if (engine::Node* holder = banner->GetChild(0)) {
+      for (int i = 1; i <= 3; ++i)
+        if (engine::Node* e = holder->GetChild(i)) e->SetActive(i == types[0]);
+    }
+    return;
+  }
+  bannerRoutine_ = StartRoutine(BannersInTurn(types));
+}
+
+engine::Routine CanvasManager::BannersInTurn(std::vector<int> types) {
+  for (size_t k = 0; k < types.size(); ++k) {
+    if (k > 0) co_await engine::WaitSeconds{2.0f};
+    if (!banner) co_return;
+    banner->SetActive(true);
+    if (engine::Node* holder = banner->GetChild(0))
+      for (int i = 1; i <= 3; ++i)
+        if (engine::Node* e = holder->GetChild(i)) e->SetActive(i == types[k]);
+  }
+}
+
+void CanvasManager::ShowCongratulationView(int type) {
+  if (!congratulationView) return;
+  congratulationView->SetActive(true);
+  if (auto* v = congratulationView->GetComponent<CongratulationWindowView>()) v->InitWithType(type);
+}
+
+void CanvasManager::ShowCongratulationViewWithIcon(const std::string& sprite, const std::string& text, float w,
+                                                   float y, bool hasFrame) {
+  if (!congratulationView) return;
+  congratulationView->SetActive(true);
+  if (auto* v = congratulationView->GetComponent<CongratulationWindowView>())
+    v->InitWithIcon(sprite, text, w, y, hasFrame);
+}
+
+void CanvasManager::TrashSmokeEffectShow() {
+  if (!trashSmokeEffect) return;
+  trashSmokeEffect->Stop();
+  trashSmokeEffect->Play();
+}
+
+void CanvasManager::ChangePopUp() {
+  isPopUp = true;
+  StopRoutine(popUpRoutine_);
+  popUpRoutine_ = StartRoutine(ClearPopUpLater());
+}
+
+engine::Routine CanvasManager::ClearPopUpLater() {
+  co_await engine::WaitSeconds{30.0f};
+  isPopUp = false;
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "game/flow/CarGameManager.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "game/ads/AdsManagerScript.h"
+#include "game/board/BlocksManager.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/levels/LevelUpView.h"
+#include "game/presentation/SoundManager.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerBlock.h"
+#include "game/state/ManagerUserInfo.h"
+
+namespace game {
+
+namespace {
+CarGameManager* gInstance = nullptr;
+}
+
+CarGameManager* CarGameManager::Instance() { return gInstance; }
+
+void CarGameManager::Awake() {
+  gInstance = this;
+  FindHudParts();
+  if (MainCamera && MainCamera->node()) CameraUp = glm::vec3(MainCamera->node()->WorldMatrix()[1]);
+  Init();
+}
+
+void CarGameManager::Init() {
+  guideTime = 0;
+  lastOnlineTime = ManagerUserInfo::GetFloatDataByKey("ONLINETIME");
+  // This platform has no game-services layer: sign-in fails at once, which names the player "Custom".
+  engine::Log("UserLoginFailed");
+  ManagerUserInfo::SetDataByKey("Name", std::string("Custom"));
+
+  DataManager::InitXmlData();
+  InitDailyTask();
+  SetBuffIncomeText();
+  // A boost saved with time left runs on; the income factor is applied once for the run.
+  if (DataManager::buffIncomeTime > 0) {
+    isIncomeUp = true;
+    DataManager::buffIncome *= 5;
+  }
+  if (DataManager::buffSpeedTime > 0) isSpeedUp = true;
+  if (CanvasManager* hud = canvasManager()) hud->InitData();
+  InitBallon();
+}
+
+void CarGameManager::Start() {
+  CreatePlanet();
+  // The hint hand shows a send by travelling to the planet's drop area.
+  if (engine::Node* dropArea = node()->scene()->Find("planet")) startPos = dropArea->WorldPosition();
+  ClearBubbles(false);
+  StartGuidance();
+  GAMESTART = true;
+  CreatePaths();
+  PayChallengeWinnings();
+  if (BlocksManager* board = blocksManager()) board->InitBlcoks(ManagerBlock::GetBlockXmlData());
+  if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
+}
+
+void CarGameManager::StartGuidance() {
+  // The lesson screens are not built yet. A first play still gets the starting gift once and the
+  // steps the lessons would unlock, so that buying, merging and sending work from the start.
+  if (ManagerUserInfo::GetIntDataByKey("NewPlayer") == 0) {
+    if (ManagerUserInfo::GetIntDataByKey("NewPlayerStep0") == 0) {
+      if (CanvasManager* hud = canvasManager()) hud->UpdateCoin("+", BigNumber(20000.0, 0));
+      ManagerUserInfo::SetDataByKey("NewPlayerStep0", 1);
+    }
+    for (int step = 1; step <= 4; ++step) ManagerUserInfo::SetDataByKey("NewPlayerStep" + std::to_string(step), 1);
+    ManagerUserInfo::SetDataByKey("NewPlayer", 1);
+  }
+  isGuideStep = false;
+  ProduceBubble(false);
+}
+
+void CarGameManager::PayChallengeWinnings() {
+  const float won = engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", 0);
+  if (!DataManager::isChallengeWin || won <= 0) return;
+  if (CanvasManager* hud = canvasManager()) {
+    hud->UpdateDiamond("+", BigNumber(static_cast<double>(won) * DataManager::ChallengeRewardRatio, 0));
+    hud->ShowDiamondAnimation();
+  }
+  DataManager::isChallengeWin = false;
+  DataManager::ChallengeRewardRatio = 1;
+  engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", 0);
+}
+
+void CarGameManager::OnEnable() {
+  adListener_ = AdsManagerScript::InterstitialAdCompleted.Add([](AdNetworkId, AdLocation) { isAd = false; });
+}
+
+void CarGameManager::OnDisable() {
+  AdsManagerScript::InterstitialAdCompleted.Remove(adListener_);
+  adListener_ = 0;
+}
+
+void CarGameManager::OnDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void CarGameManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    if (!isAd) isBack = true;
+    ManagerUserInfo::SaveData();
+    return;
+  }
+  // Back from the home screen starts a new played-time count; back from an ad changes nothing.
+  if (!isAd) {
+    DataManager::curOnLineTime = 0;
+    isBack = false;
+  }
+}
+
+void CarGameManager::OnApplicationQuit() { ManagerUserInfo::SaveData(); }
+
+void CarGameManager::SetPlayerControl(bool value) {
+  if (value) {
+    isPlayerControl = true;
+    isOnDrag = true;
+    return;
+  }
+  isOnDrag = false;
+  StartRoutine(ReleasePlayerControl());
+}
+
+engine::Routine CarGameManager::ReleasePlayerControl() {
+  co_await engine::WaitSeconds{1.0f};
+  isPlayerControl = isOnDrag;
+}
+
+}  // namespace game

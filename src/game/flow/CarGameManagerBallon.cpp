@@ -1,0 +1,41 @@
+#include <cmath>
+
+#include "engine/Animator.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "game/flow/CarGameManager.h"
+#include "game/state/DataManager.h"
+
+namespace game {
+
+float CarGameManager::BallonIntervalForLevel(int lv) {
+  if (lv <= 9) return 30.0f * static_cast<float>(std::pow(1.1, lv - 1));
+  if (lv <= 20) return 60.0f * static_cast<float>(std::pow(1.1, lv - 1));
+  return 366.95468f;
+}
+
+void CarGameManager::InitBallon() {
+  DataManager::ballonShowInterval = BallonIntervalForLevel(DataManager::lv);
+  StartRoutine(BallonRoutine());
+}
+
+engine::Routine CarGameManager::BallonRoutine() {
+  for (;;) {
+    co_await engine::WaitSeconds{DataManager::ballonShowInterval};
+    auto* animator = ballon ? ballon->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) continue;
+    animator->SetBool("isShow", true);
+    const bool right = engine::Random::Range(1, 100) % 2 == 1;
+    animator->SetBool(right ? "isRight" : "isLeft", true);
+  }
+}
+
+void CarGameManager::StopBallon() {
+  auto* animator = ballon ? ballon->GetComponent<engine::Animator>() : nullptr;
+  if (!animator) return;
+  animator->SetBool("isShow", false);
+  animator->SetBool("isLeft", false);
+  animator->SetBool("isRight", false);
+}
+
+}  // namespace game

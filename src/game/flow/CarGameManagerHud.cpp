@@ -1,0 +1,97 @@
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/StringExtensions.h"
+#include "game/state/DataManager.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T* FindComponent(engine::Node* root, std::string_view name) {
+  engine::Node* n = root ? root->FindDeep(name) : nullptr;
+  return n ? n->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void CarGameManager::FindHudParts() {
+  engine::Node* root = node()->scene() ? node()->scene()->root() : nullptr;
+  if (!root) return;
+  hud_.speedTip = root->FindDeep("TextSpeedTip");
+  hud_.speedTimePanel = root->FindDeep("SpeedTimePanel");
+  hud_.speedTimeText = FindComponent<engine::Text>(root, "speedTimeText");
+  hud_.goldRain = FindComponent<engine::ParticleSystem>(root, "goldRainEffect");
+  hud_.incomeSecText = FindComponent<engine::Text>(root, "incomeSecText");
+  hud_.buffIncomeText = FindComponent<engine::Text>(root, "playerBuffText");
+  hud_.coinCounter = root->FindDeep("coinText");
+  hud_.bubbleView = root->FindDeep("BubbleView");
+  hud_.pathLabel = FindComponent<engine::Text>(root, "pathContent");
+  hud_.newTipObj = root->FindDeep("newTipObj");
+  hud_.questsNewObj = root->FindDeep("questsNewObj");
+}
+
+void CarGameManager::ShowQuestMarkers(bool on) {
+  if (hud_.newTipObj) hud_.newTipObj->SetActive(on);
+  if (hud_.questsNewObj) hud_.questsNewObj->SetActive(on);
+}
+
+void CarGameManager::SetSpeedTip(bool value) {
+  if (hud_.speedTip && hud_.speedTip->activeSelf() != value) hud_.speedTip->SetActive(value);
+}
+
+bool CarGameManager::SpeedTipShown() const { return hud_.speedTip && hud_.speedTip->activeSelf(); }
+
+void CarGameManager::ShowGoldRain(bool on) {
+  if (!hud_.goldRain) return;
+  if (on && !hud_.goldRain->isPlaying()) hud_.goldRain->Play();
+  if (!on) hud_.goldRain->Stop();
+}
+
+void CarGameManager::ShowSpeedTime(bool on) {
+  if (hud_.speedTimePanel && hud_.speedTimePanel->activeSelf() != on) hud_.speedTimePanel->SetActive(on);
+  if (!on) {
+    shownSpeedSeconds_ = -1;
+    return;
+  }
+  const int seconds = static_cast<int>(DataManager::buffSpeedTime);
+  if (seconds == shownSpeedSeconds_ || !hud_.speedTimeText) return;
+  shownSpeedSeconds_ = seconds;
+  hud_.speedTimeText->SetText(GetTimeStringWithSeconds(DataManager::buffSpeedTime));
+}
+
+bool CarGameManager::HudTextChanged(const engine::Text* text, unsigned shownVersion) {
+  return text && text->version() != shownVersion;
+}
+
+void CarGameManager::ShowIncomeSec(const std::string& text) {
+  if (CanvasManager* hud = canvasManager()) hud->UpdateIncomeSecText(text);
+}
+
+void CarGameManager::SetBuffIncomeText() {
+  const float factor = DataManager::buffIncome + DataManager::MistBonus();
+  if (!hud_.buffIncomeText || (factor == shownBuffFactor_ && !HudTextChanged(hud_.buffIncomeText, shownBuffVersion_)))
+    return;
+  shownBuffFactor_ = factor;
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%g", static_cast<double>(factor) * 100.0);
+  hud_.buffIncomeText->SetText(StringExtensions::Format(StringExtensions::Localize("Income"), {percent}) + "%");
+  shownBuffVersion_ = hud_.buffIncomeText->version();
+}
+
+std::string CarGameManager::GetTimeStringWithSeconds(float total) {
+  const long t = static_cast<long>(total);
+  if (t >= 3600)
+    return std::to_string(t / 3600) + StringExtensions::Localize("time_hour") + std::to_string(t % 3600 / 60) +
+           StringExtensions::Localize("time_min");
+  if (t >= 60)
+    return std::to_string(t / 60) + StringExtensions::Localize("time_min") + std::to_string(t % 60) +
+           StringExtensions::Localize("time_second");
+  return std::to_string(t) + StringExtensions::Localize("time_second");
+}
+
+}  // namespace game

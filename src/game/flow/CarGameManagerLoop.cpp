@@ -1,0 +1,185 @@
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Time.h"
+#include "engine/ui/Text.h"
+#include "game/board/Animal.h"
+#include "game/board/Block.h"
+#include "game/board/BlocksManager.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/SoundManager.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
+
+namespace game {
+
+void CarGameManager::Update() {
+  // Nothing runs before the scene has started, nor while another scene (the interlude) lies on top.
+  if (!GAMESTART || engine::Engine::Instance().sceneCount() != 1) return;
+  const float dt = engine::Time::deltaTime;
+  UpdateGuideHand(dt);
+  DropGiftBox();
+  UpdateBoosts(dt);
+  SaveBoostTimes(dt);
+  UpdateIncomeDisplay();
+  SetBuffIncomeText();
+  UpdateBubbles();
+}
+
+void CarGameManager::UpdateBoosts(float dt) {
+  using D = DataManager;
+  if (D::buffIncomeTime > 0 && isIncomeUp) {
+    D::buffIncomeTime -= dt;
+    ShowGoldRain(true);
+  } else if (isIncomeUp) {
+    D::buffIncomeTime = 0;
+    ManagerUserInfo::SetDataByKey("BuffIncomeTime", 0.0f);
+    isIncomeUp = false;
+    D::buffIncome /= 5;
+    ShowGoldRain(false);
+  }
+
+  if (D::buffSpeedTime > 0 && isSpeedUp) {
+    SetSpeedTip(false);
+    D::buffSpeedTime -= dt;
+    D::buffSpeed = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum") * 4;
+    ShowSpeedTime(true);
+  } else if (isSpeedUp) {
+    ShowSpeedTime(false);
+    speedUpTipTime = 0;
+    D::buffSpeedTime = 0;
+    ManagerUserInfo::SetDataByKey("SpeedBuffTime", 0.0f);
+    isSpeedUp = false;
+    D::buffSpeed = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGMCate::Main);
+  } else {
+    speedUpTipTime += dt;
+    if (speedUpTipTime > kSpeedTipInterval) {
+      speedUpTipTime = 0;
+      SetSpeedTip(true);
+      StartRoutine(HideSpeedTipLater());
+    }
+  }
+}
+
+engine::Routine CarGameManager::HideSpeedTipLater() {
+  co_await engine::WaitSeconds{kSpeedTipShowTime};
+  SetSpeedTip(false);
+}
+
+void CarGameManager::SaveBoostTimes(float dt) {
+  timeSaveInterval += dt;
+  if (std::floor(timeSaveInterval) < 1) return;
+  ManagerUserInfo::SetDataByKey("BuffIncomeTime", DataManager::buffIncomeTime);
+  ManagerUserInfo::SetDataByKey("SpeedBuffTime", DataManager::buffSpeedTime);
+  ManagerUserInfo::SetDataByKey("BuffAutoMergeTime", DataManager::buffAutoMergeTime);
+  timeSaveInterval = 0;
+}
+
+void CarGameManager::UpdateIncomeDisplay() {
+  using D = DataManager;
+  const float factor = D::buffIncome + D::MistBonus();
+  const double mantissa = D::incomeSec.number * static_cast<double>(factor) * static_cast<double>(D::buffSpeed);
+  // The text is rebuilt only when the figure changes or someone else wrote the counter.
+  if (mantissa == shownIncome_ && D::incomeSec.units == shownIncomeUnits_ && !HudTextChanged(hud_.incomeSecText, shownIncomeVersion_))
+    return;
+  shownIncome_ = mantissa;
+  shownIncomeUnits_ = D::incomeSec.units;
+  ShowIncomeSec(BigNumber(mantissa, D::incomeSec.units).ToString());
+  if (hud_.incomeSecText) shownIncomeVersion_ = hud_.incomeSecText->version();
+}
+
+void CarGameManager::UpdateGuideHand(float dt) {
+  guideTime += dt;
+  if (guideTime >= guideTimeWait && !guideStart) ShowGuideAnimation();
+  else if (!guideStart && guide && guide->activeSelf()) guide->SetActive(false);
+  if (!isGuideShow || !guide || guideReturning_) return;
+  const bool toTarget = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep;
+  const glm::vec3 goal = toTarget ? targetPos : startPos;
+  const glm::vec3 pos = guide->WorldPosition();
+  const glm::vec3 d = goal - pos;
+  const float dist = glm::length(d);
+  const float step = kGuideHandSpeed * dt;
+  const glm::vec3 next = dist <= step ? goal : pos + d / dist * step;
+  guide->SetWorldPosition(next);
+  const glm::vec3 left = goal - next;
+  if (glm::dot(left, left) < 0.5f) guideRoutine_ = StartRoutine(GuideReturen());
+}
+
+engine::Routine CarGameManager::GuideReturen() {
+  guideReturning_ = true;
+  co_await engine::WaitSeconds{0.3f};
+  if (guide) {
+    guide->SetActive(false);
+    guide->SetWorldPosition(guideVector);
+  }
+  isGuideShow = false;
+  co_await engine::WaitSeconds{0.3f};
+  if (guide) guide->SetActive(true);
+  if (auto* fx = guideClickedEffect ? guideClickedEffect->GetComponent<engine::ParticleSystem>() : nullptr;
+      fx && !fx->isPlaying())
+    fx->Play();
+  co_await engine::WaitSeconds{0.4f};
+  isGuideShow = true;
+  guideReturning_ = false;
+}
+
+namespace {
+// A slot whose saved record holds an animal standing on the board (not running).
+bool Standing(const Block* b) {
+  return b && b->animal && b->info && b->info->BuildLv != 0 && b->info->BuildState == 0;
+}
+}  // namespace
+
+void CarGameManager::ShowGuideAnimation() {
+  BlocksManager* board = blocksManager();
+  if (!board || !guide) return;
+  const std::vector<Block*>& slots = board->Blocks;
+  const bool showMerge = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep;
+  Block* from = nullptr;
+  if (showMerge) {
+    for (size_t i = 0; i < slots.size() && !from; ++i) {
+      if (!Standing(slots[i])) continue;
+      for (size_t j = i + 1; j < slots.size(); ++j)
+        if (Standing(slots[j]) && slots[j]->info->BuildLv == slots[i]->info->BuildLv) {
+          from = slots[i];
+          targetPos = slots[j]->node()->WorldPosition();
+          break;
+        }
+    }
+  } else {
+    for (Block* b : slots)
+      if (Standing(b)) {
+        from = b;
+        break;
+      }
+    if (from && !slots.empty()) targetPos = slots[0]->node()->WorldPosition();
+  }
+  if (!from) return;
+  guideVector = from->node()->WorldPosition();
+  guide->SetWorldPosition(guideVector);
+  guide->SetActive(true);
+  guideStart = true;
+  guideRoutine_ = StartRoutine(GuideReturen());
+}
+
+void CarGameManager::DropGiftBox() {
+  if (DataManager::boxLevel.empty() || CanvasManager::isUILayer) return;
+  if (BlocksManager* board = blocksManager()) board->CreateGiftBox(DataManager::boxLevel.front(), "box");
+}
+
+void CarGameManager::StopGuideAnimation() {
+  if (guide) guide->SetActive(false);
+  guideTime = 0;
+  guideStart = false;
+  isGuideShow = false;
+  if (guideReturning_) {
+    StopRoutine(guideRoutine_);
+    guideReturning_ = false;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/board/BlocksManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/StringExtensions.h"
+#include "game/state/DataManager.h"
+
+namespace game {
+
+namespace {
+void CollectTagged(engine::Node* n, const std::string& tag, std::vector<engine::Node*>& out) {
+  if (n->tag == tag) out.push_back(n);
+  for (const auto& c : n->children()) CollectTagged(c.get(), tag, out);
+}
+}  // namespace
+
+void CarGameManager::CreatePlanet() {
+  engine::Scene* scene = node()->scene();
+  const int era = DataManager::CurEra();
+  if (!scene || era < 1 || era > static_cast<int>(PlanetsName.size())) return;
+  engine::Node* root = scene->Find("PlanetRoot");
+  planet = engine::Resources::Instantiate("Prefabs/Planets/" + PlanetsName[era - 1], root ? root : scene->root(), false);
+  if (!planet) return;
+  std::vector<engine::Node*> spots;
+  CollectTagged(planet, "Bubble", spots);
+  for (size_t i = 0; i < Bubbles.size(); ++i) Bubbles[i].Go = i < spots.size() ? spots[i] : nullptr;
+  if (Sphere) {
+    Sphere->SetParent(planet);
+    Sphere->localPosition = glm::vec3(0);
+    Sphere->localRotation = glm::quat(1, 0, 0, 0);
+    Sphere->localScale = glm::vec3(1);
+  }
+  if (BlocksManager* board = blocksManager()) board->InitObstacle(planet);
+}
+
+void CarGameManager::CreatePaths() {
+  const int slots = DataManager::roleMaxNum;
+  if (pathContainer) {
+    for (engine::Node* p : paths)
+      if (p) p->Destroy();
+    paths.clear();
+    // One dot per runner slot, in a row under the runner label.
+    const glm::vec3 label = hud_.pathLabel ? hud_.pathLabel->node()->WorldPosition() : glm::vec3(0);
+    pathContainer->SetWorldPosition(label + glm::vec3(-kPathSpacing * static_cast<float>(slots - 1) / 2, -24, 0));
+    for (int i = 0; i < slots; ++i) {
+      engine::Node* marker = engine::Resources::Instantiate("Prefabs/UI/path", pathContainer, true);
+      if (!marker) break;
+      marker->localPosition = {kPathSpacing * static_cast<float>(i), 0, 0};
+      paths.push_back(marker);
+    }
+  }
+  if (hud_.pathLabel)
+    hud_.pathLabel->SetText(StringExtensions::Localize("small_game_label_28") + std::to_string(DataManager::roleNum) +
+                            "/" + std::to_string(slots));
+}
+
+}  // namespace game

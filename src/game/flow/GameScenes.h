@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+inline constexpr const char* kLauncherScene = "Launcher";
+inline constexpr const char* kPreludeScene = "Prelude";
+inline constexpr const char* kMainScene = "mainScene";
+
+// Registers the launcher, the prelude and the main scene with the engine.
+void RegisterGameScenes();
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/flow/LauncherBuilder.h"
+
+#include "engine/AudioSource.h"
+#include "engine/Scene.h"
+#include "game/ads/AdsManagerBuilder.h"
+#include "game/flow/CarLauncher.h"
+#include "game/presentation/LanguageSelector.h"
+#include "game/presentation/SoundManager.h"
+
+namespace game {
+
+void BuildPersistentServices(engine::Scene& scene) {
+  engine::Node* sound = scene.AddRoot("SoundManager");
+  sound->AddComponent<engine::AudioSource>()->loop = true;
+  sound->AddComponent<SoundManager>();
+  BuildAdsManager(scene);
+}
+
+void BuildLauncher(engine::Scene& scene) {
+  scene.AddRoot("LanguageSelector")->AddComponent<LanguageSelector>();
+  BuildPersistentServices(scene);
+  scene.AddRoot("CarLauncher")->AddComponent<CarLauncher>();
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "game/flow/MainSceneBuilder.h"
+
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/PlanetBuilder.h"
+#include "game/flow/CarGameManager.h"
+#include "game/flow/LauncherBuilder.h"
+#include "game/flow/hud/HudBuilder.h"
+#include "game/presentation/effects/LineMove.h"
+#include "game/flow/levels/LevelUpViewBuilder.h"
+
+namespace game {
+
+namespace {
+constexpr int kBubbleCount = 3;
+constexpr int kOverlayOrder = 50;
+// Above the HUD (10), below its windows (40).
+constexpr int kPathMarkerOrder = 11;
+
+// A runner-slot marker: a small dot.
+void RegisterFlowPrefabs() {
+  engine::Resources::RegisterPrefab("Prefabs/UI/path", [](engine::Node& root) {
+    root.rect.sizeDelta = {12, 12};
+    auto* dot = root.AddComponent<engine::Image>();
+    dot->sprite = "ui/circle";
+    dot->color = engine::Color::Rgb(255, 214, 90);
+    dot->raycastTarget = false;
+  });
+}
+
+engine::Node* BuildPathMarkers(engine::Scene& scene) {
+  engine::Node* canvas = scene.AddRoot("PathMarkers", true);
+  canvas->rect.anchorMin = {0, 0};
+  canvas->rect.anchorMax = {1, 1};
+  canvas->rect.sizeDelta = {0, 0};
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = kPathMarkerOrder;
+  return canvas->AddUIChild("PathContainer");
+}
+
+// The hint hand, its tap sparkle and the bubbles' reward effects, above the HUD.
+engine::Node* BuildOverlay(engine::Scene& scene, CarGameManager& gm) {
+  engine::Node* canvas = scene.AddRoot("FlowOverlay", true);
+  canvas->rect.anchorMin = {0, 0};
+  canvas->rect.anchorMax = {1, 1};
+  canvas->rect.sizeDelta = {0, 0};
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = kOverlayOrder;
+
+  engine::Node* hand = canvas->AddUIChild("guide");
+  hand->rect.sizeDelta = {96, 96};
+  auto* handImg = hand->AddComponent<engine::Image>();
+  handImg->sprite = "ui/hand";
+  handImg->raycastTarget = false;
+  engine::Node* tap = hand->AddUIChild("guideClickedEffect");
+  tap->rect.sizeDelta = {120, 120};
+  tap->AddComponent<engine::ParticleSystem>()->duration = 0.4f;
+  hand->SetActive(false);
+  gm.guide = hand;
+  gm.guideClickedEffect = tap;
+
+  for (int i = 0; i < kBubbleCount; ++i) {
+    engine::Node* fx = canvas->AddUIChild("BubbleEffect" + std::to_string(i));
+    fx->rect.sizeDelta = {64, 64};
+    auto* img = fx->AddComponent<engine::Image>();
+    img->sprite = "ui/coin";
+    img->raycastTarget = false;
+    fx->AddComponent<LineMove>();
+    fx->SetActive(false);
+    CarGameManager::Bubble b;
+    b.Effect = fx;
+    gm.Bubbles.push_back(b);
+  }
+  return canvas;
+}
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene) {
+  RegisterFlowPrefabs();
+  // The controller wakes first: it loads the saved state everything else reads.
+  engine::Node* gmNode = scene.AddRoot("CarGameManager");
+  auto* gm = gmNode->AddComponent<CarGameManager>();
+  BuildPersistentServices(scene);
+
+  // The planet's world, seen in the upper half of the screen.
+  engine::Node* camNode = scene.AddRoot("Main Camera");
+  gm->MainCamera = camNode->AddComponent<engine::Camera>();
+  // The HUD is drawn in canvas units; this camera only names that frame.
+  scene.AddRoot("UICamera")->AddComponent<engine::Camera>()->isMain = false;
+
+  BuildHud(scene);
+  BuildBoard(scene);
+  BuildPlanet(scene);
+  BuildLevelUpView(scene);
+  BuildOverlay(scene, *gm);
+  gm->pathContainer = BuildPathMarkers(scene);
+
+  gm->Sphere = scene.Find("Sphere");
+  gm->ballon = scene.Find("ballon");
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/flow/hud/ClickLock.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Node.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/SoundManager.h"
+
+namespace game {
+
+void ClickLock::Update() {
+  CarGameManager* gm = CarGameManager::Instance();
+  if (!gm) return;
+  const glm::vec3 up = glm::normalize(gm->CameraUp);
+  const glm::vec3 current = node()->localRotation * glm::vec3(0, 1, 0);
+  const float d = glm::dot(glm::normalize(current), up);
+  if (d > 0.9999f) return;
+  // Turn the icon by the smallest rotation that takes its up onto the camera's.
+  node()->localRotation = glm::quat(glm::normalize(current), up) * node()->localRotation;
+}
+
+void ClickLock::OnClick() {
+  if (CanvasManager::isUILayer) return;
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  if (mistView) mistView->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/flow/hud/HudSettingsBuilder.h"
+
+#include "engine/Animator.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/hud/ButtonSwitch.h"
+#include "game/flow/hud/HudStyle.h"
+#include "game/flow/hud/UISettings.h"
+
+namespace game {
+
+using namespace hud;
+
+void BuildHudSettings(engine::Node* root) {
+  engine::Button* open = MakeButton(root, "BtnSettings", "ui/button_blue", {305, 585}, {70, 70}, nullptr);
+  Picture(open->node(), "Icon", "ui/settings", {0, 0}, {46, 46});
+  auto* ui = open->node()->AddComponent<UISettings>();
+
+  engine::Image* panel = Panel(root, "SettingsPanel", {180, 420}, {320, 250}, engine::Color::Rgb(255, 248, 232, 0.97f), true);
+  panel->cornerRadius = 28;
+  ui->panel = panel->node();
+  ui->settings = panel->node()->AddComponent<engine::Animator>();
+  open->AddListener([ui]() { ui->Toggle(); });
+
+  const struct { const char* key; const char* icon; const char* label; } rows[] = {
+      {"SoundEffect", "ui/sound", "SettingSound"},
+      {"SoundMusic", "ui/music", "SettingMusic"},
+      {"PhoneShake", "ui/heart", "SettingVibration"},
+  };
+  float y = 75;
+  for (const auto& r : rows) {
+    engine::Node* row = Box(panel->node(), std::string("Switch") + r.key, {0, y}, {290, 64});
+    Picture(row, "Icon", r.icon, {-115, 0}, {46, 46});
+    Label(row, "Label", CanvasManager::LocalText(r.label), {-20, 0}, {140, 50}, 24, Palette::kInk);
+    auto* sw = row->AddComponent<ButtonSwitch>();
+    sw->settingName = r.key;
+    engine::Button* toggle = MakeButton(row, "Toggle", "ui/button_green", {95, 0}, {96, 52}, [sw]() { sw->Switch(); });
+    sw->on = Label(toggle->node(), "On", CanvasManager::LocalText("SwitchOn"), {0, 0}, {90, 46}, 24)->node();
+    engine::Image* offBg = Picture(toggle->node(), "Off", "ui/button_grey", {0, 0}, {96, 52});
+    offBg->type = engine::Image::Type::Sliced;
+    offBg->preserveAspect = false;
+    Label(offBg->node(), "OffText", CanvasManager::LocalText("SwitchOff"), {0, 0}, {90, 46}, 24);
+    sw->off = offBg->node();
+    y -= 75;
+  }
+  panel->node()->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "game/flow/levels/LevelUpViewBuilder.h"
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/levels/LevelUpView.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kWindowOrder = 60;
+constexpr float kTrackWidth = 480;
+
+engine::Node* Place(engine::Node* n, glm::vec2 pos, glm::vec2 size) {
+  n->localPosition = {pos.x, pos.y, 0};
+  n->rect.sizeDelta = size;
+  return n;
+}
+
+engine::Text* AddText(engine::Node* parent, const std::string& name, glm::vec2 pos, glm::vec2 size, int fontSize,
+                      engine::Color color = engine::Color::Rgb(70, 50, 30)) {
+  auto* t = Place(parent->AddUIChild(name), pos, size)->AddComponent<engine::Text>();
+  t->fontSize = fontSize;
+  t->color = color;
+  t->bestFit = true;
+  return t;
+}
+
+engine::Image* AddImage(engine::Node* parent, const std::string& name, glm::vec2 pos, glm::vec2 size, const std::string& sprite) {
+  auto* img = Place(parent->AddUIChild(name), pos, size)->AddComponent<engine::Image>();
+  img->sprite = sprite;
+  img->raycastTarget = false;
+  return img;
+}
+
+engine::Node* AddButton(engine::Node* parent, const std::string& name, glm::vec2 pos, glm::vec2 size, const std::string& sprite,
+                        const std::string& label) {
+  engine::Node* b = Place(parent->AddUIChild(name), pos, size);
+  b->AddComponent<engine::Image>()->sprite = sprite;
+  b->AddComponent<engine::Button>();
+  AddText(b, name + "Text", {0, 0}, size - glm::vec2(16, 12), 30, engine::Color::Rgb(255, 255, 255))->SetText(label);
+  return b;
+}
+
+// A reward: its amount text with the icon to its left, so that hiding the text hides both.
+engine::Text* AddReward(engine::Node* parent, const std::string& name, glm::vec2 pos, const std::string& sprite) {
+  engine::Text* t = AddText(parent, name, pos, {120, 44}, 30);
+  t->alignment = engine::Text::Align::MiddleLeft;
+  AddImage(t->node(), name + "Icon", {-30, 62}, {64, 64}, sprite);
+  return t;
+}
+
+}  // namespace
+
+void BuildLevelUpView(engine::Scene& scene) {
+  engine::Node* root = scene.AddRoot("LevelUpCanvas", true);
+  root->rect.anchorMin = {0, 0};
+  root->rect.anchorMax = {1, 1};
+  root->rect.sizeDelta = {0, 0};
+  root->AddComponent<engine::Canvas>()->sortingOrder = kWindowOrder;
+  auto* view = root->AddComponent<LevelUpView>();
+
+  engine::Node* window = root->AddUIChild("LevelUpView");
+  window->tag = "Window";
+  window->rect.anchorMin = {0, 0};
+  window->rect.anchorMax = {1, 1};
+  window->rect.sizeDelta = {0, 0};
+  window->AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};  // the shade catches touches on the board
+  view->window = window;
+
+  engine::Node* panel = Place(window->AddUIChild("LevelUpPanel"), {0, 20}, {600, 760});
+  panel->AddComponent<engine::Image>()->sprite = "ui/panel";
+
+  view->dialogText = AddText(window, "LevelUpDialog", {0, 470}, {560, 90}, 28, engine::Color::Rgb(255, 255, 255));
+  view->dialogText->node()->SetActive(false);
+  view->DialogConfigs = {{"levelup_dialog_1", NpcType::Woman, NpcAction::Salute},
+                         {"levelup_dialog_2", NpcType::Man, NpcAction::Speak},
+                         {"levelup_dialog_3", NpcType::Doctor, NpcAction::Salute}};
+
+  AddText(panel, "LevelUpHeader", {0, 320}, {520, 60}, 40)->SetText(CanvasManager::LocalText("levelup_header"));
+  view->lvText = AddText(panel, "lvText", {0, 235}, {200, 100}, 80, engine::Color::Rgb(240, 150, 30));
+  view->TextTitle = AddText(panel, "TextTitle", {0, 165}, {520, 50}, 32);
+
+  // The ten-level track with its five markers.
+  AddImage(panel, "LevelTrack", {0, 105}, {kTrackWidth, 22}, "ui/panel")->color = engine::Color::Rgb(200, 190, 170);
+  engine::Image* fill = AddImage(panel, "progress", {0, 105}, {kTrackWidth, 22}, "");
+  fill->color = engine::Color::Rgb(120, 200, 90);
+  fill->type = engine::Image::Type::Filled;
+  view->progress = fill;
+  for (size_t i = 0; i < LevelUpView::rlv.size(); ++i) {
+    const float x = -kTrackWidth / 2 + kTrackWidth * static_cast<float>(LevelUpView::rlv[i]) / 10.0f;
+    view->lvReward.push_back(AddText(panel, "lvReward" + std::to_string(i), {x, 65}, {90, 34}, 22));
+  }
+
+  view->TextGold = AddReward(panel, "TextGold", {-170, -30}, "ui/coin");
+  view->TextDiamond = AddReward(panel, "TextDiamond", {10, -30}, "ui/diamond");
+  engine::Node* block = AddImage(panel, "reawrdBlock", {-150, -110}, {64, 64}, "ui/block")->node();
+  AddText(block, "reawrdBlockText", {80, 0}, {90, 40}, 28)->SetText("+1");
+  view->reawrdBlock = block;
+  engine::Node* path = AddImage(panel, "reawrdPath", {40, -110}, {64, 64}, "ui/path")->node();
+  AddText(path, "reawrdPathText", {80, 0}, {90, 40}, 28)->SetText("+1");
+  view->reawrdPath = path;
+
+  view->des11 = AddText(panel, "des11", {0, -170}, {540, 44}, 24);
+  view->des11->node()->SetActive(false);
+  view->TextCountdown = AddText(panel, "TextCountdown", {0, -215}, {300, 44}, 32, engine::Color::Rgb(200, 60, 40));
+  view->TextCountdown->node()->SetActive(false);
+
+  view->BtnAd = AddButton(panel, "BtnAd", {-140, -300}, {250, 96}, "ui/button_blue", CanvasManager::LocalText("levelup_watch_ad"));
+  view->BtnClaim = AddButton(panel, "BtnClaim", {140, -300}, {250, 96}, "ui/button_green", CanvasManager::LocalText("levelup_claim"));
+  view->BtnClose = AddButton(panel, "BtnClose", {265, 345}, {72, 72}, "ui/button", "X");
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/presentation/effects/GlobalEffectsData.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/PreferenceStore.h"
+#include "game/state/UnitSuffixes.h"
+
+namespace game {
+
+namespace {
+void AppendSuffix(std::string& out, int unit) {
+  if (unit > 0) out += UnitSuffixes::GetOrLast(unit - 1);
+}
+std::string Fixed(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+}  // namespace
+
+const std::string& GlobalEffectsData::GetUnit(int unit) { return UnitSuffixes::GetOrLast(unit); }
+
+std::string GlobalEffectsData::AppendFromUnit(int value, int unit) {
+  std::string s = std::to_string(value);
+  AppendSuffix(s, unit);
+  return s;
+}
+
+std::string GlobalEffectsData::AppendFromUnit(float value, int unit) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
+  std::string s = buf;
+  AppendSuffix(s, unit);
+  return s;
+}
+
+std::string GlobalEffectsData::AppendFromUnit(double value, int unit, bool needFloat) {
+  std::string s;
+  if (needFloat && unit != 0) {
+    s = Fixed(value, 3);
+  } else {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    s = buf;
+  }
+  AppendSuffix(s, unit);
+  return s;
+}
+
+const std::string& GlobalEffectsData::GetPlayerCoinsText(double value, int unit) {
+  if (unit != _CoinsUnit || std::fabs(value - _CoinsUpdate) >= 1e-3) {
+    _CoinsUpdate = value;
+    _CoinsUnit = unit;
+    _StringFast.clear();
+    _StringFast += Fixed(value, 3);
+    AppendSuffix(_StringFast, unit);
+    _CoinsText = _StringFast;
+  }
+  return _CoinsText;
+}
+
+const std::string& GlobalEffectsData::GetPlayerCocaText(double value, int unit) {
+  if (unit != _CocaUnit || std::floor(value) != std::floor(_CocaUpdate)) {
+    _CocaUpdate = value;
+    _CocaUnit = unit;
+    _StringFast.clear();
+    _StringFast += AppendFromUnit(value, 0);
+    AppendSuffix(_StringFast, unit);
+    _CocaText = _StringFast;
+  }
+  return _CocaText;
+}
+
+void GlobalEffectsData::ClearPlayerData() {
+  engine::PlayerPrefs::DeleteAll();
+  engine::PlayerPrefs::Save();
+}
+
+void GlobalEffectsData::ResetCache() {
+  _CoinsUpdate = _CocaUpdate = -1;
+  _CoinsUnit = _CocaUnit = -1;
+  _CoinsText = _CocaText = "0";
+}
+
+}  // namespace game

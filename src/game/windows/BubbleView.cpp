@@ -1,0 +1,67 @@
+#include "game/windows/BubbleView.h"
+
+#include <array>
+
+#include "engine/Node.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdPlaces.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/SoundManager.h"
+#include "game/state/DataManager.h"
+
+namespace game {
+
+namespace {
+constexpr std::array<int, 4> kEraScale = {1, 6, 66, 500};
+}
+
+BigNumber BubbleView::FreeAmount() const {
+  const int era = DataManager::CurEra();
+  const int scale = era >= 1 && era <= 4 ? kEraScale[era - 1] : 1;
+  return BigNumber(DataManager::incomeSec.number * (1.0 + DataManager::MistBonus()) * _factor * scale,
+                   DataManager::incomeSec.units);
+}
+
+void BubbleView::Show(float factor) {
+  _factor = factor;
+  node()->SetActive(true);
+  const BigNumber free = FreeAmount();
+  if (Gains) Gains->SetText(free.ToString());
+  if (WatchGains) WatchGains->SetText(BigNumber(free.number * 8, free.units).ToString());
+}
+
+void BubbleView::OnShown() {
+  ads_.Listen(
+      [this]() {
+        if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+        CarGameManager::isAd = false;
+        _extraFactor = 8;
+        Claim();
+      },
+      []() {
+        if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+        CarGameManager::isAd = false;
+      });
+}
+
+void BubbleView::OnHidden() { ads_.Stop(); }
+
+void BubbleView::Claim() {
+  const BigNumber free = FreeAmount();
+  BigNumber pay(free.number * _extraFactor, free.units);
+  CanvasManager* hud = CanvasManager::Instance();
+  if (hud) hud->UpdateCoin("+", pay);
+  CloseView();
+  if (hud) hud->ShowPrompt(0, pay.ToString());
+  if (CarGameManager* g = CarGameManager::Instance()) g->ProduceBubble(true);
+  _extraFactor = 1;
+}
+
+void BubbleView::WatchAds() {
+  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::Bubble));
+}
+
+void BubbleView::CloseView() { Close(); }
+
+}  // namespace game

@@ -1,0 +1,263 @@
+#include "game/windows/CarDialView.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdPlaces.h"
+#include "game/ads/AdsManagerScript.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/StringExtensions.h"
+#include "game/state/CarGlobalKeyValue.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
+#include "game/windows/BoostGrants.h"
+
+namespace game {
+
+namespace {
+const FieldMap* Row(int i) {
+  return i >= 0 && i < static_cast<int>(DataManager::DialConfigList.size()) ? &DataManager::DialConfigList[i] : nullptr;
+}
+std::string Field(const FieldMap& row, const char* key) {
+  auto it = row.find(key);
+  return it == row.end() ? std::string() : it->second;
+}
+}  // namespace
+
+void CarDialView::Awake() {
+  if (DataManager::DialConfigList.empty()) DataManager::DialConfigList = CarGlobalKeyValue::GetXmlData(DataManager::DialInfoXML);
+  rotateAngle = 0;
+  _last = 0;
+  isRotate = true;
+  RateList = {0};
+  for (int i = 0; i < 6; ++i) {
+    const FieldMap* row = Row(i);
+    const float rate = row ? CarGlobalKeyValue::GetFloatDataByKey(*row, "Rate", 0) : 0.0f;
+    RateList.push_back(RateList.back() + static_cast<int>(rate * 100.0f));
+  }
+  adsCount = ManagerUserInfo::GetIntDataByKey("DialAdsCount");
+  InitData();
+  Init();
+}
+
+void CarDialView::InitData() {
+  if (!imgPiece) return;
+  for (int i = 0; i < 6; ++i) {
+    const FieldMap* row = Row(i);
+    engine::Node* piece = imgPiece->GetChild(i);
+    engine::Text* label = piece && piece->GetChild(0) ? piece->GetChild(0)->GetComponent<engine::Text>() : nullptr;
+    if (!row || !label) continue;
+    const std::string type = Field(*row, "RewardType");
+    const std::string num = Field(*row, "RewardNum");
+    const std::string name = DataManager::GetRewardNameByType(type);
+    std::string text;
+    if (type == "4") {
+      text = CanvasManager::LocalText("RewardValue4") + "X" + num;
+    } else if (type == "1") {
+      const int s = CarGlobalKeyValue::GetIntDataByKey(*row, "Time", 0);
+      if (s >= 86400 && (s / 3600) % 24 != 0)
+        text = "X" + std::to_string(s / 86400) + " day" + std::to_string((s / 3600) % 24) + name;
+      else
+        text = CanvasManager::LocalText(s >= 86400 ? "RewardValue5" : "RewardValue1");
+    } else if (type == "2") {
+      text = CanvasManager::LocalText("RewardValue2") + "X" + num;
+    } else if (type == "3") {
+      text = CanvasManager::LocalText("RewardValue6") + "X" + num + CanvasManager::LocalText("RewardValue7");
+    } else if (type == "5") {
+      text = CanvasManager::LocalText("RewardValue3") + "X" + num;
+    } else {
+      continue;
+    }
+    label->SetText(text);
+  }
+}
+
+void CarDialView::Init() {
+  clock = false;
+  if (buyBtn) buyBtn->localPosition.x = 0;
+  if (adsCountText) adsCountText->node()->SetActive(adsCount > 0);
+  if (adsBtn) adsBtn->SetActive(adsCount > 0);
+  if (adsBtn && adsCount > 0 && buyBtn) {
+    // Two buttons side by side while a free spin is left.
+    adsBtn->localPosition.x = -130;
+    buyBtn->localPosition.x = 130;
+  }
+  RefreshCountText();
+  if (nextFreeTime) nextFreeTime->node()->SetActive(adsCount < 3);
+  if (adsCount < 3) clock = true;
+}
+
+void CarDialView::RefreshCountText() {
+  if (adsCountText) adsCountText->SetText("(" + std::to_string(adsCount) + "/3)");
+}
+
+void CarDialView::OnShown() {
+  adsCount = ManagerUserInfo::GetIntDataByKey("DialAdsCount");
+  Init();
+  showBannerTypes.clear();
+  AdsManagerScript::RequestRewardedAdLoad();
+  ads_.Listen([this]() { OnAdCompleted(); },
+              []() {
+                CarGameManager::isAd = false;
+                if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+              });
+}
+
+void CarDialView::OnHidden() { ads_.Stop(); }
+
+void CarDialView::Update() {
+  if (!clock || adsCount > 2) return;
+  const long long now = BoostGrants::Now();
+  adsTime = ManagerUserInfo::GetLongDataByKey("DialAdsTime");
+  if (now - adsTime < waitTime) {
+    if (nextFreeTime) nextFreeTime->SetText(Long2Time(adsTime + waitTime - now));
+    RefreshCountText();
+    return;
+  }
+  const long long k = (now - adsTime) / waitTime;
+  adsCount = static_cast<int>(std::min<long long>(adsCount + k, 3));
+  adsTime += waitTime * k;
+  ManagerUserInfo::SetDataByKey("DialAdsTime", std::to_string(adsTime));
+  ManagerUserInfo::SetDataByKey("DialAdsCount", adsCount);
+  if (nextFreeTime) nextFreeTime->SetText(Long2Time(adsTime + waitTime - now));
+  RefreshCountText();
+  Init();
+}
+
+std::string CarDialView::Long2Time(long long t) const {
+  return StringExtensions::Format(CanvasManager::LocalText("SpinTip"),
+                                  {std::to_string(t / 3600), std::to_string(t % 3600 / 60), std::to_string(t % 60)});
+}
+
+void CarDialView::ShowRewardAdsCallBack() {
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  if (adsCount > 0 && isRotate) ShowRewardedAd();
+}
+
+void CarDialView::ShowRewardedAd() {
+  if (adsCount <= 0 || !isRotate) return;
+  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::Dial));
+}
+
+void CarDialView::OnAdCompleted() {
+  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+  CarGameManager::isAd = false;
+  if (DataManager::getMaxBuildLv > 7)
+    if (CarGameManager* g = CarGameManager::Instance()) g->UpdateDailyTask("1901");
+  RunDial();
+  if (adsCount > 2) ManagerUserInfo::SetDataByKey("DialAdsTime", std::to_string(BoostGrants::Now()));
+  adsCount = std::max(adsCount - 1, 0);
+  ManagerUserInfo::SetDataByKey("DialAdsCount", adsCount);
+  Init();
+}
+
+void CarDialView::BuyCallBack() {
+  if (!isRotate) return;
+  SoundManager* s = SoundManager::Instance();
+  CanvasManager* hud = CanvasManager::Instance();
+  if (DataManager::diamond.IsBiggerThan(spinPrice)) {
+    if (s) s->SoundPayCash();
+    if (hud) hud->UpdateDiamond("-", spinPrice);
+    RunDial();
+    return;
+  }
+  if (s) s->SoundUIClick();
+  if (hud && hud->diamondStore) hud->diamondStore->SetActive(true);
+  else if (hud) hud->ShowWarning(CanvasManager::LocalText("NoMoreDiamond"));
+}
+
+int CarDialView::PieceFor(int r) const {
+  for (size_t i = 0; i + 1 < RateList.size(); ++i)
+    if (RateList[i] < r && r <= RateList[i + 1]) return static_cast<int>(i);
+  return 1;
+}
+
+void CarDialView::RunDial() {
+  if (!isRotate) return;
+  isRotate = false;
+  const int index = PieceFor(engine::Random::Range(1, 100));
+  rotateAngle = _cyclesNum * 360 + index * 60;
+  if (!imgPiece) {
+    isRotate = true;
+    GetReward(index);
+    return;
+  }
+  engine::Handle<CarDialView> self(this);
+  engine::Engine::Instance()
+      .tweens()
+      .RotateLocal(imgPiece, {0, 0, static_cast<float>(rotateAngle - _last)}, time)
+      .SetEase(engine::Ease::OutCubic)
+      .OnComplete([self, index]() {
+        if (!self) return;
+        self->isRotate = true;
+        self->_last = static_cast<int>(self->imgPiece->LocalEuler().x);
+        self->GetReward(index);
+      });
+}
+
+void CarDialView::GetReward(int index) {
+  const FieldMap* row = Row(index);
+  if (!row) return;
+  CanvasManager* hud = CanvasManager::Instance();
+  const std::string type = Field(*row, "RewardType");
+  const int s = CarGlobalKeyValue::GetIntDataByKey(*row, "Time", 0);
+  const int n = CarGlobalKeyValue::GetIntDataByKey(*row, "RewardNum", 0);
+  auto congratulate = [&](int icon, const char* key, float w, float h) {
+    if (hud) hud->ShowCongratulationViewWithIcon(Rewards[icon], CanvasManager::LocalText(key), w, h, false);
+  };
+  if (type == "1") {
+    BigNumber amount(DataManager::incomeSec.number * n * 3.6, DataManager::incomeSec.units + 1);
+    engine::Log("Dial coins " + amount.ToString());
+    if (hud) {
+      hud->UpdateCoin("+", amount);
+      hud->ShowPrompt(0, amount.ToString());
+    }
+    if (n == 4) congratulate(0, "FourHoursProfit", 110, 130);
+    else congratulate(1, "OneDayProfit", 160, 134);
+  } else if (type == "2") {
+    AddToBannerType(3);
+    const int level = DataManager::GetBuildBoxLv(1, DataManager::getMaxBuildLv);
+    for (int i = 0; i < 4; ++i) DataManager::boxLevel.push_back(level);
+    DataManager::SetBoxList();
+    congratulate(2, "FourGiftBox", 160, 200);
+  } else if (type == "3") {
+    AddToBannerType(1);
+    BoostGrants::AddSpeed(static_cast<float>(n));
+    congratulate(5, "SpeedUpX4", 142, 213);
+  } else if (type == "4") {
+    AddToBannerType(2);
+    BoostGrants::AddIncome(static_cast<float>(s), static_cast<float>(n));
+    congratulate(4, "IncomePackDes", 165, 200);
+  } else if (type == "5") {
+    if (hud) {
+      hud->UpdateDiamond("+", BigNumber(n, 0));
+      hud->ShowPrompt(1, std::to_string(n));
+      hud->ShowDiamondAnimation();
+    }
+    congratulate(3, "GetDiamond20", 112, 87);
+  }
+}
+
+void CarDialView::AddToBannerType(int type) {
+  if (std::find(showBannerTypes.begin(), showBannerTypes.end(), type) == showBannerTypes.end())
+    showBannerTypes.push_back(type);
+}
+
+void CarDialView::BtnCloseCallback() {
+  if (!isRotate) return;
+  CanvasManager* hud = CanvasManager::Instance();
+  if (hud) {
+    hud->ShowBuffGetBanner(showBannerTypes);
+    if (hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
+  }
+  Close();
+}
+
+}  // namespace game

@@ -1,0 +1,204 @@
+#include "game/windows/WindowsBuilder.h"
+
+#include <cmath>
+
+#include "engine/Animator.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/hud/HudStyle.h"
+#include "game/windows/AutoMergeView.h"
+#include "game/windows/BubbleView.h"
+#include "game/windows/CarDialView.h"
+#include "game/windows/CongratulationWindowView.h"
+#include "game/windows/FreeAnimalPopup.h"
+#include "game/windows/SpeedUpWindowView.h"
+
+namespace game {
+
+namespace {
+using namespace hud;
+constexpr int kWindowsOrder = 40;
+std::string T(const std::string& key) { return CanvasManager::LocalText(key); }
+
+// A wide caption button with an optional icon on its left.
+engine::Button* WideButton(engine::Node* parent, const std::string& name, const std::string& sprite,
+                           const std::string& icon, const std::string& caption, glm::vec2 pos,
+                           std::function<void()> onClick) {
+  engine::Button* b = MakeButton(parent, name, sprite, pos, {230, 84}, std::move(onClick));
+  if (!icon.empty()) Picture(b->node(), "Icon", icon, {-80, 0}, {48, 48});
+  Label(b->node(), "Caption", caption, {icon.empty() ? 0.0f : 22.0f, 0}, {icon.empty() ? 210.0f : 160.0f, 60}, 26);
+  return b;
+}
+
+engine::Node* BuildDial(engine::Node* layer) {
+  engine::Node* win = layer->AddUIChild("DialView");
+  auto* view = win->AddComponent<CarDialView>();
+  engine::Node* panel = WindowFrame(win, T("wheel_title"), {620, 820}, nullptr, [view]() { view->BtnCloseCallback(); });
+  engine::Image* wheel = Picture(panel, "imgPiece", "ui/circle", {0, 90}, {460, 460});
+  wheel->color = engine::Color::Rgb(255, 214, 120);
+  const engine::Color colors[] = {engine::Color::Rgb(250, 120, 90), engine::Color::Rgb(120, 200, 250),
+                                  engine::Color::Rgb(140, 220, 120), engine::Color::Rgb(250, 200, 80),
+                                  engine::Color::Rgb(200, 140, 240), engine::Color::Rgb(250, 150, 200)};
+  for (int i = 0; i < 6; ++i) {
+    // Piece i sits where a turn of i x 60 degrees brings it under the pointer.
+    const float a = glm::radians(90.0f - i * 60.0f);
+    engine::Node* piece = Box(wheel->node(), "Piece" + std::to_string(i), {std::cos(a) * 150, std::sin(a) * 150}, {150, 110});
+    auto* bg = piece->AddComponent<engine::Image>();
+    bg->shape = engine::Image::Shape::Circle;
+    bg->color = colors[i];
+    bg->raycastTarget = false;
+    Label(piece, "Label", "", {0, 0}, {140, 90}, 20);
+    piece->SetLocalEuler({0, 0, -i * 60.0f});
+  }
+  view->imgPiece = wheel->node();
+  Picture(panel, "imgHand", "ui/arrow", {0, 345}, {70, 70})->node()->SetLocalEuler({0, 0, -90});
+  engine::Button* ad = WideButton(panel, "adsBtn", "ui/button_green", "ui/ad", T("DialFreeSpin"), {-130, -230},
+                                  [view]() { view->ShowRewardAdsCallBack(); });
+  view->adsBtn = ad->node();
+  view->adsCountText = Label(ad->node(), "adsCountText", "(3/3)", {0, -58}, {160, 30}, 22);
+  engine::Button* buy = WideButton(panel, "buyBtn", "ui/button_blue", "ui/diamond", "10", {130, -230},
+                                   [view]() { view->BuyCallBack(); });
+  view->buyBtn = buy->node();
+  view->price = buy->node()->Find("Caption")->GetComponent<engine::Text>();
+  view->nextFreeTime = Label(panel, "nextFreeTime", "", {0, -330}, {520, 36}, 22, Palette::kInk);
+  win->SetActive(false);
+  return win;
+}
+
+engine::Node* BuildSpeed(engine::Node* layer) {
+  engine::Node* win = layer->AddUIChild("SpeedUpWindow");
+  auto* view = win->AddComponent<SpeedUpWindowView>();
+  engine::Node* panel = WindowFrame(win, T("SpeedUpTitle"), {600, 640}, &view->title, [view]() { view->Close(); });
+  Picture(panel, "Icon", "ui/speed", {0, 150}, {150, 150});
+  view->explain = Label(panel, "explain", T("SpeedUpExplain"), {0, 30}, {520, 80}, 24, Palette::kInk);
+  view->progress = Bar(panel, "progress", {0, -45}, {460, 34}, engine::Color::Rgb(80, 170, 250));
+  view->time = Label(panel, "time", "00:00:00", {0, -45}, {300, 34}, 24);
+  view->freeBtn = WideButton(panel, "freeBtn", "ui/button_green", "", T("FreeGrant"), {-130, -170},
+                             [view]() { view->BtnFreeCallBack(); })->node();
+  view->adBtn = WideButton(panel, "adBtn", "ui/button_green", "ui/ad", T("AdGrant30"), {-130, -170},
+                           [view]() { view->BtnFreeCallBack(); })->node();
+  engine::Button* buy = WideButton(panel, "BtnBuy", "ui/button_blue", "ui/diamond", "10", {130, -170},
+                                   [view]() { view->BtnBuyCallBack(); });
+  view->price = buy->node()->Find("Caption")->GetComponent<engine::Text>();
+  win->SetActive(false);
+  return win;
+}
+
+engine::Node* BuildAutoMerge(engine::Node* layer) {
+  engine::Node* win = layer->AddUIChild("AutoMergeView");
+  auto* view = win->AddComponent<AutoMergeView>();
+  engine::Node* panel = WindowFrame(win, T("AutoMergeTitle"), {600, 640}, nullptr, [view]() { view->Close(); });
+  Picture(panel, "Icon", "ui/automerge", {0, 150}, {150, 150});
+  view->Des = Label(panel, "Des", T("AutoMergeExplain"), {0, 30}, {520, 80}, 24, Palette::kInk);
+  view->progress = Bar(panel, "progress", {0, -45}, {460, 34}, engine::Color::Rgb(200, 120, 240));
+  view->time = Label(panel, "time", "00 : 00", {0, -45}, {300, 34}, 24);
+  view->freeBtn = WideButton(panel, "freeBtn", "ui/button_green", "", T("FreeGrant"), {-130, -170},
+                             [view]() { view->BtnFreeCallBack(); })->node();
+  view->adBtn = WideButton(panel, "adBtn", "ui/button_green", "ui/ad", T("AdGrant5"), {-130, -170},
+                           [view]() { view->BtnFreeCallBack(); })->node();
+  engine::Button* buy = WideButton(panel, "BtnBuy", "ui/button_blue", "ui/diamond", "10", {130, -170},
+                                   [view]() { view->BtnBuyCallBack(); });
+  view->price = buy->node()->Find("Caption")->GetComponent<engine::Text>();
+  win->SetActive(false);
+  return win;
+}
+
+engine::Node* BuildBubble(engine::Node* layer) {
+  engine::Node* win = layer->AddUIChild("BubbleView");
+  auto* view = win->AddComponent<BubbleView>();
+  engine::Node* panel = WindowFrame(win, T("BubbleTitle"), {600, 600}, nullptr, [view]() { view->CloseView(); });
+  Picture(panel, "Icon", "ui/income", {0, 140}, {140, 140});
+  Label(panel, "Des", T("BubbleDes"), {0, 30}, {520, 60}, 24, Palette::kInk);
+  engine::Button* claim = WideButton(panel, "BtnClaim", "ui/button_yellow", "ui/coin", "0", {-130, -130},
+                                     [view]() { view->Claim(); });
+  view->Gains = claim->node()->Find("Caption")->GetComponent<engine::Text>();
+  engine::Button* ad = WideButton(panel, "BtnWatchAds", "ui/button_green", "ui/ad", "0", {130, -130},
+                                  [view]() { view->WatchAds(); });
+  view->WatchGains = ad->node()->Find("Caption")->GetComponent<engine::Text>();
+  Label(ad->node(), "X8", "x8", {0, 58}, {80, 30}, 24, Palette::kGold);
+  win->SetActive(false);
+  return win;
+}
+
+engine::Node* BuildFreeAnimal(engine::Node* layer) {
+  engine::Node* win = layer->AddUIChild("FreeAnimalPopup");
+  auto* view = win->AddComponent<FreeAnimalPopup>();
+  engine::Node* panel = WindowFrame(win, T("FreeAnimalTitle"), {580, 600}, nullptr, [view]() { view->CloseView(); });
+  Picture(panel, "Glow", "ui/glow", {0, 110}, {280, 280})->color = engine::Color::Rgb(255, 230, 140);
+  view->ImageAnimal = Picture(panel, "ImageAnimal", "", {0, 110}, {180, 180});
+  view->TextTitle = Label(panel, "TextTitle", "", {0, -30}, {500, 50}, 30, Palette::kInk);
+  WideButton(panel, "BtnWatchAds", "ui/button_green", "ui/ad", T("FreeGet"), {0, -160}, [view]() { view->WatchAds(); });
+  win->SetActive(false);
+  return win;
+}
+
+engine::Node* BuildCongratulation(engine::Node* layer) {
+  engine::Node* win = layer->AddUIChild("congratulationView");
+  auto* view = win->AddComponent<CongratulationWindowView>();
+  engine::Node* panel = WindowFrame(win, T("CongratulationTitle"), {560, 560}, nullptr, [win]() { win->SetActive(false); });
+  engine::Node* common = Box(panel, "commonReward", {0, 0}, {540, 500});
+  Picture(common, "Rays", "ui/rays", {0, 70}, {340, 340})->color = engine::Color::Rgb(255, 220, 120, 0.7f);
+  view->icon = Picture(common, "icon", "ui/gift", {0, 70}, {180, 200});
+  view->frameIcon = Picture(common, "frameIcon", "ui/ring", {0, 70}, {230, 230})->node();
+  view->des = Label(common, "des", "", {0, -90}, {480, 70}, 26, Palette::kInk);
+  view->coinreward = Label(common, "coinreward", T("CongratulationCoins"), {0, -90}, {480, 60}, 26, Palette::kInk)->node();
+  view->commonReward = common;
+  engine::Node* vip = Box(panel, "vipReward", {0, 0}, {540, 500});
+  Picture(vip, "Crown", "ui/vip", {0, 70}, {180, 180});
+  Label(vip, "VipDes", T("VipWelcome"), {0, -90}, {480, 70}, 26, Palette::kInk);
+  view->vipReward = vip;
+  WideButton(panel, "BtnOk", "ui/button_green", "", T("Ok"), {0, -200}, [win]() { win->SetActive(false); });
+  win->SetActive(false);
+  return win;
+}
+}  // namespace
+
+HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud) {
+  engine::Node* layer = scene.AddRoot("HudWindows", true);
+  layer->rect.anchorMin = {0, 0};
+  layer->rect.anchorMax = {1, 1};
+  layer->rect.sizeDelta = {0, 0};
+  layer->AddComponent<engine::Canvas>()->sortingOrder = kWindowsOrder;
+
+  HudWindows w;
+  w.dial = BuildDial(layer);
+  w.speed = BuildSpeed(layer);
+  w.autoMerge = BuildAutoMerge(layer);
+  w.bubble = BuildBubble(layer);
+  w.freeAnimal = BuildFreeAnimal(layer);
+  w.congratulation = BuildCongratulation(layer);
+  for (engine::Node* n : {w.dial, w.speed, w.autoMerge, w.bubble, w.freeAnimal, w.congratulation}) n->tag = "Window";
+
+  // Shown while a rewarded ad is being fetched.
+  engine::Node* loading = layer->AddUIChild("Loading");
+  loading->rect.anchorMin = {0, 0};
+  loading->rect.anchorMax = {1, 1};
+  loading->rect.sizeDelta = {0, 0};
+  auto* dim = loading->AddComponent<engine::Image>();
+  dim->color = Palette::kDim;
+  engine::Image* spinner = Picture(loading, "Spinner", "ui/ring", {0, 0}, {120, 120});
+  spinner->node()->AddComponent<engine::Animator>()->Play("spin");
+  Label(loading, "LoadingText", T("Loading"), {0, -100}, {400, 50}, 30);
+  loading->SetActive(false);
+  hud.Loading = loading;
+
+  // Coins stay readable over the windows.
+  engine::Image* pill = Panel(layer, "coinTextLeft", {0, 585}, {340, 66}, Palette::kPill);
+  pill->cornerRadius = 33;
+  Picture(pill->node(), "Icon", "ui/coin", {-140, 0}, {60, 60});
+  hud.leftCoinText = Label(pill->node(), "leftCoinText", "0", {30, 0}, {260, 58}, 36, Palette::kGold);
+  hud.coinTextLeft = pill->node();
+  hud.coinTextLeft->SetActive(false);
+
+  hud.BubbleView = w.bubble;
+  hud.FreeAnimalPopup = w.freeAnimal;
+  hud.congratulationView = w.congratulation;
+  return w;
+}
+
+}  // namespace game

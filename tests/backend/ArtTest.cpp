@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "backend/sdl/AnimalIcons.h"
+#include "backend/sdl/Letterbox.h"
+#include "backend/sdl/UiArt.h"
+
+using backend::AnimalIcons;
+
+TEST(AnimalIcons, SpriteNamesMapToLevels) {
+  EXPECT_EQ(AnimalIcons::LevelOf("animal/1"), 1);
+  EXPECT_EQ(AnimalIcons::LevelOf("animal/50"), 50);
+  for (const char* bad : {"animal/0", "animal/51", "animal/", "animal/3x", "animals/3", "ui/coin", "animal/-1"})
+    EXPECT_FALSE(AnimalIcons::LevelOf(bad).has_value()) << bad;
+}
+
+TEST(AnimalIcons, EveryLevelHasItsOwnIcon) {
+  backend::FontLibrary fonts;
+  std::set<std::vector<uint8_t>> seen;
+  for (int level = 1; level <= AnimalIcons::kLevels; ++level) {
+    backend::SpriteArt art = AnimalIcons::Make(level, fonts);
+    ASSERT_EQ(art.bitmap.width(), AnimalIcons::kSize);
+    int ink = 0;
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < art.bitmap.width() * art.bitmap.height(); ++i) {
+      const backend::Rgba p = art.bitmap.data()[i];
+      ink += p.a > 128;
+      bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
+    }
+    EXPECT_GT(ink, 1000) << "level " << level << " is (nearly) empty";
+    EXPECT_TRUE(seen.insert(bytes).second) << "level " << level << " looks like an earlier level";
+  }
+}
+
+TEST(AnimalIcons, LevelsSharingAGlyphDifferInColourSizeOrBadge) {
+  for (int a = 1; a <= AnimalIcons::kLevels; ++a)
+    for (int b = a + 1; b <= AnimalIcons::kLevels; ++b) {
+      const auto &la = AnimalIcons::LookOf(a), &lb = AnimalIcons::LookOf(b);
+      if (la.glyph != lb.glyph) continue;
+      const bool apart = la.hue != lb.hue || la.saturation != lb.saturation || la.lightness != lb.lightness;
+      const bool marked = la.badge.a > 0 || lb.badge.a > 0 || la.size != lb.size;
+      EXPECT_TRUE(apart && marked) << "levels " << a << " and " << b;
+    }
+}
+
+TEST(UiArt, EveryNamedSpriteIsDrawn) {
+  backend::FontLibrary fonts;
+  for (const std::string& name : backend::UiArt::Names()) {
+    auto art = backend::UiArt::Make(name, fonts);
+    ASSERT_TRUE(art.has_value()) << name;
+    EXPECT_FALSE(art->bitmap.empty()) << name;
+    EXPECT_GT(art->pixelsPerUnit, 0.0f) << name;
+  }
+  for (const char* needed : {"ui/coin", "ui/diamond", "ui/pathcoin", "ui/planet1", "ui/planet4", "ui/button", "ui/panel"})
+    EXPECT_TRUE(backend::UiArt::Make(needed, fonts).has_value()) << needed;
+  EXPECT_FALSE(backend::UiArt::Make("ui/nothing", fonts).has_value());
+}
+
+TEST(Letterbox, FitsTheCanvasAndConvertsBothWays) {
+  struct Case {
+    int w, h;
+    glm::vec2 origin;
+    float scale;
+  };
+  const Case cases[] = {{720, 1280, {0, 0}, 1.0f}, {450, 800, {0, 0}, 0.625f}, {1000, 1280, {140, 0}, 1.0f},
+                        {720, 1600, {0, 160}, 1.0f}};
+  for (const Case& c : cases) {
+    backend::Letterbox box(c.w, c.h);
+    EXPECT_EQ(box.origin(), c.origin) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(box.scale(), c.scale);
+    // The canvas' top left corner and centre.
+    EXPECT_EQ(box.ToPixel({-360, 640}), c.origin);
+    const glm::vec2 centre = box.ToPixel({0, 0});
+    EXPECT_NEAR(centre.x, c.w * 0.5f, 0.51f);
+    EXPECT_NEAR(box.ToUI(centre).y, 0.0f, 1.0f);
+    const glm::vec2 back = box.ToUI(box.ToPixel({123, -45}));
+    EXPECT_NEAR(back.x, 123, 1e-3);
+    EXPECT_NEAR(back.y, -45, 1e-3);
+  }
+  backend::Letterbox degenerate(0, 0);  // a minimised window
+  EXPECT_GT(degenerate.scale(), 0.0f);
+}

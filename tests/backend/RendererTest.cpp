@@ -1,0 +1,271 @@
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+namespace {
+const backend::Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+}
+
+TEST_F(RenderTest, PanelFillsItsRectOnly) {
+  engine::Node* c = AddCanvas("Canvas");
+  AddPanel(c, {100, 200}, {200, 100}, {1, 0, 0, 1});
+  Draw();
+  EXPECT_TRUE(Near(Pixel({100, 200}), kRed));
+  EXPECT_TRUE(Near(Pixel({10, 160}), kRed));    // inside, near its lower left corner
+  EXPECT_TRUE(Near(Pixel({100, 100}), Bg()));   // below
+  EXPECT_TRUE(Near(Pixel({-100, 200}), Bg()));  // left of it
+}
+
+TEST_F(RenderTest, ChildrenDrawOverParentsAndLaterSiblingsOverEarlier) {
+  engine::Node* c = AddCanvas("Canvas");
+  engine::Image* parent = AddPanel(c, {0, 0}, {400, 400}, {1, 0, 0, 1});
+  AddPanel(parent->node(), {0, 0}, {100, 100}, {0, 1, 0, 1});
+  AddPanel(c, {150, 150}, {100, 100}, {0, 0, 1, 1});
+  Draw();
+  EXPECT_TRUE(Near(Pixel({0, 0}), kGreen));
+  EXPECT_TRUE(Near(Pixel({-150, -150}), kRed));
+  EXPECT_TRUE(Near(Pixel({180, 180}), kBlue));
+}
+
+TEST_F(RenderTest, HigherSortingOrderDrawsOnTopWhateverTheLoadOrder) {
+  engine::Node* top = AddCanvas("Top", 5);
+  engine::Node* low = AddCanvas("Low", 0);
+  AddPanel(top, {0, 0}, {100, 100}, {0, 1, 0, 1});
+  AddPanel(low, {0, 0}, {300, 300}, {1, 0, 0, 1});
+  Draw();
+  EXPECT_TRUE(Near(Pixel({0, 0}), kGreen));
+  EXPECT_TRUE(Near(Pixel({120, 0}), kRed));
+}
+
+TEST_F(RenderTest, CanvasGroupAlphaAndTintAlphaFade) {
+  engine::Node* c = AddCanvas("Canvas");
+  AddPanel(c, {0, 0}, {720, 1280}, {0, 0, 0, 1});
+  engine::Image* faded = AddPanel(c, {-150, 0}, {200, 200}, {1, 1, 1, 1});
+  faded->node()->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+  AddPanel(c, {150, 0}, {200, 200}, {1, 1, 1, 0.0f});
+  engine::Image* hidden = AddPanel(c, {0, 300}, {200, 200}, {1, 1, 1, 1});
+  hidden->node()->AddComponent<engine::CanvasGroup>()->alpha = 0.0f;
+  Draw();
+  EXPECT_TRUE(Near(Pixel({-150, 0}), {128, 128, 128, 255}, 4));
+  EXPECT_TRUE(Near(Pixel({150, 0}), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(Pixel({0, 300}), {0, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, InactiveNodesAndDisabledImagesDrawNothing) {
+  engine::Node* c = AddCanvas("Canvas");
+  AddPanel(c, {-150, 0}, {100, 100}, {1, 0, 0, 1})->node()->SetActive(false);
+  AddPanel(c, {150, 0}, {100, 100}, {1, 0, 0, 1})->SetEnabled(false);
+  Draw();
+  EXPECT_TRUE(Near(Pixel({-150, 0}), Bg()));
+  EXPECT_TRUE(Near(Pixel({150, 0}), Bg()));
+}
+
+TEST_F(RenderTest, ClippingRectCutsChildren) {
+  engine::Node* c = AddCanvas("Canvas");
+  engine::Image* view = AddPanel(c, {0, 0}, {200, 200}, {0, 0, 1, 1});
+  view->node()->clipChildren = true;
+  AddPanel(view->node(), {150, 0}, {200, 100}, {1, 0, 0, 1});
+  Draw();
+  EXPECT_TRUE(Near(Pixel({80, 0}), kRed));   // inside the view
+  EXPECT_TRUE(Near(Pixel({200, 0}), Bg()));  // the part outside is cut
+}
+
+TEST_F(RenderTest, HorizontalAndVerticalFillShowPartOfTheImage) {
+  engine::Node* c = AddCanvas("Canvas");
+  engine::Image* h = AddPanel(c, {0, 300}, {400, 100}, {1, 0, 0, 1});
+  h->type = engine::Image::Type::Filled;
+  h->fillAmount = 0.25f;
+  engine::Image* v = AddPanel(c, {0, -200}, {100, 400}, {0, 1, 0, 1});
+  v->type = engine::Image::Type::Filled;
+  v->fillMethod = engine::Image::FillMethod::Vertical;
+  v->fillOrigin = 1;  // from the top
+  v->fillAmount = 0.5f;
+  Draw();
+  EXPECT_TRUE(Near(Pixel({-180, 300}), kRed));
+  EXPECT_TRUE(Near(Pixel({-60, 300}), Bg()));
+  EXPECT_TRUE(Near(Pixel({0, -50}), kGreen));
+  EXPECT_TRUE(Near(Pixel({0, -350}), Bg()));
+}
+
+TEST_F(RenderTest, RadialFillSweepsClockwiseFromItsOrigin) {
+  engine::Node* c = AddCanvas("Canvas");
+  engine::Image* r = AddPanel(c, {0, 0}, {400, 400}, {1, 0, 0, 1});
+  r->type = engine::Image::Type::Filled;
+  r->fillMethod = engine::Image::FillMethod::Radial360;
+  r->fillOrigin = 2;  // top
+  r->fillAmount = 0.25f;
+  Draw();
+  EXPECT_TRUE(Near(Pixel({100, 100}), kRed));     // the first quarter clockwise from the top
+  EXPECT_TRUE(Near(Pixel({-100, 100}), Bg()));
+  EXPECT_TRUE(Near(Pixel({100, -100}), Bg()));
+}
+
+TEST_F(RenderTest, RoundPanelLeavesItsCornersEmpty) {
+  engine::Node* c = AddCanvas("Canvas");
+  engine::Image* p = AddPanel(c, {0, 0}, {300, 200}, {1, 0, 0, 1});
+  p->shape = engine::Image::Shape::RoundRect;
+  p->cornerRadius = 60;
+  Draw();
+  EXPECT_TRUE(Near(Pixel({0, 0}), kRed));
+  EXPECT_TRUE(Near(Pixel({-145, 95}), Bg()));
+  EXPECT_TRUE(Near(Pixel({-145, 0}), kRed));
+}
+
+TEST_F(RenderTest, TextIsDrawnInsideItsRectAtItsAlignment) {
+  engine::Node* c = AddCanvas("Canvas");
+  engine::Node* n = c->AddUIChild("Label");
+  n->rect.sizeDelta = {600, 200};
+  auto* t = n->AddComponent<engine::Text>();
+  t->SetText("Hello ark");
+  t->fontSize = 60;
+  t->alignment = engine::Text::Align::MiddleLeft;
+  Draw();
+  EXPECT_GT(CountUnlike({-300, -100}, {0, 100}, Bg()), 200);
+  EXPECT_EQ(CountUnlike({100, -100}, {300, 100}, Bg()), 0);  // a left-aligned short line leaves the right empty
+  EXPECT_EQ(CountUnlike({-300, 110}, {300, 300}, Bg()), 0);
+
+  t->alignment = engine::Text::Align::MiddleRight;
+  Draw();
+  EXPECT_EQ(CountUnlike({-300, -100}, {-100, 100}, Bg()), 0);
+  EXPECT_GT(CountUnlike({0, -100}, {300, 100}, Bg()), 200);
+}
+
+TEST_F(RenderTest, ChineseTextAndWrappedLinesAreDrawn) {
+  engine::Node* c = AddCanvas("Canvas");
+  engine::Node* n = c->AddUIChild("Label");
+  n->rect.sizeDelta = {300, 400};
+  auto* t = n->AddComponent<engine::Text>();
+  t->SetText("合成动物 merge the animals of the ark");
+  t->fontSize = 40;
+  t->alignment = engine::Text::Align::UpperCenter;
+  Draw();
+  // Several lines: ink in the top and in the lower part of the rect, none beside it.
+  EXPECT_GT(CountUnlike({-150, 140}, {150, 200}, Bg()), 100);
+  EXPECT_GT(CountUnlike({-150, 0}, {150, 100}, Bg()), 100);
+  EXPECT_EQ(CountUnlike({170, -200}, {300, 200}, Bg()), 0);
+}
+
+TEST_F(RenderTest, TextFollowsChangesAndEmptyTextDrawsNothing) {
+  engine::Node* c = AddCanvas("Canvas");
+  engine::Node* n = c->AddUIChild("Label");
+  n->rect.sizeDelta = {600, 100};
+  auto* t = n->AddComponent<engine::Text>();
+  t->SetText("1");
+  t->fontSize = 60;
+  Draw();
+  const int one = CountUnlike({-300, -50}, {300, 50}, Bg());
+  t->SetText("1,234,567");
+  Draw();
+  EXPECT_GT(CountUnlike({-300, -50}, {300, 50}, Bg()), one * 3);
+  t->SetText("");
+  Draw();
+  EXPECT_EQ(CountUnlike({-300, -50}, {300, 50}, Bg()), 0);
+}
+
+namespace {
+engine::MeshRenderer* AddSphere(engine::Scene& s, const std::string& name, glm::vec3 at, float scale, engine::Color tint) {
+  engine::Node* n = s.AddRoot(name);
+  n->localPosition = at;
+  n->localScale = glm::vec3(scale);
+  auto* r = n->AddComponent<engine::MeshRenderer>();
+  r->mesh = engine::Mesh::Sphere(16, 24);
+  r->tint = tint;
+  return r;
+}
+}  // namespace
+
+class MeshRenderTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    engine::Node* cam = S().AddRoot("Main Camera");
+    cam->localPosition = {0, 0, 10};
+    cam->AddComponent<engine::Camera>();
+  }
+};
+
+TEST_F(MeshRenderTest, SphereIsDrawnWhereTheCameraSeesIt) {
+  AddSphere(S(), "Planet", {0, 0, 0}, 4, {1, 0, 0, 1});
+  Draw();
+  const backend::Rgba centre = Pixel({0, 0});
+  EXPECT_GT(centre.r, 120);
+  EXPECT_LT(centre.g, 20);
+  EXPECT_TRUE(Near(Pixel({0, 600}), Bg()));
+  // Lit from the upper left: that side is brighter than the lower right.
+  EXPECT_GT(Pixel({-150, 150}).r, Pixel({150, -150}).r);
+}
+
+TEST_F(MeshRenderTest, NearerMeshCoversFartherWhateverTheSceneOrder) {
+  AddSphere(S(), "Near", {0, 0, 3}, 1, {0, 1, 0, 1});
+  AddSphere(S(), "Far", {0, 0, -3}, 6, {1, 0, 0, 1});
+  Draw();
+  const backend::Rgba centre = Pixel({0, 0});
+  EXPECT_GT(centre.g, 100);
+  EXPECT_LT(centre.r, 40);
+}
+
+TEST_F(MeshRenderTest, BackCanvasGoesBehindTheWorldAndFrontCanvasOverIt) {
+  AddSphere(S(), "Planet", {0, 0, 0}, 4, {1, 0, 0, 1});
+  AddPanel(AddCanvas("Back", -1), {0, 0}, {720, 1280}, {0, 0, 1, 1});
+  AddPanel(AddCanvas("Front", 0), {0, -200}, {100, 100}, {0, 1, 0, 1});
+  Draw();
+  EXPECT_GT(Pixel({0, 100}).r, 120);               // the planet over the background
+  EXPECT_TRUE(Near(Pixel({0, 600}), kBlue));       // the background around it
+  EXPECT_TRUE(Near(Pixel({0, -200}), kGreen));     // the HUD over the planet
+}
+
+TEST_F(MeshRenderTest, MeshBehindTheCameraIsNotDrawn) {
+  AddSphere(S(), "Behind", {0, 0, 14}, 2, {1, 0, 0, 1});
+  Draw();
+  EXPECT_EQ(CountUnlike({-360, -640}, {360, 640}, Bg()), 0);
+}
+
+TEST_F(MeshRenderTest, BillboardShowsItsSprite) {
+  engine::Node* n = S().AddRoot("Runner");
+  auto* r = n->AddComponent<engine::MeshRenderer>();
+  r->billboardSprite = "ui/circle";
+  r->billboardSize = 2;
+  Draw();
+  EXPECT_TRUE(Near(Pixel({0, 0}), {255, 255, 255, 255}));
+  EXPECT_TRUE(Near(Pixel({0, 500}), Bg()));
+}
+
+class LetterboxRenderTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    width_ = 600;  // wider than the canvas' shape: bars left and right
+    height_ = 640;
+    RenderTest::SetUp();
+  }
+};
+
+TEST_F(LetterboxRenderTest, CanvasKeepsItsShapeBetweenBlackBars) {
+  AddPanel(AddCanvas("Canvas"), {0, 0}, {720, 1280}, {1, 1, 1, 1});
+  Draw();
+  // The canvas is 360 pixels wide at this height, centred: 120 pixels of bar each side.
+  EXPECT_TRUE(Near(PixelAt(60, 320), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(PixelAt(540, 320), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(PixelAt(125, 320), {255, 255, 255, 255}));
+  EXPECT_TRUE(Near(PixelAt(475, 320), {255, 255, 255, 255}));
+}
+
+TEST_F(RenderTest, ScreenshotWritesThePngOfTheFrame) {
+  AddPanel(AddCanvas("Canvas"), {0, 0}, {720, 1280}, {0, 1, 0, 1});
+  Draw();
+  const auto file = std::filesystem::temp_directory_path() / "tinyark-shot.png";
+  std::filesystem::remove(file);
+  ASSERT_TRUE(renderer_->Screenshot(file));
+  SDL_Surface* s = IMG_Load(file.c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, width_);
+  EXPECT_EQ(s->h, height_);
+  SDL_FreeSurface(s);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(renderer_->Screenshot("/nonexistent-dir/x.png"));
+}

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "backend/sdl/SdlAudio.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace {
+// Every clip the sound service plays by name.
+std::vector<std::string> ClipNames() {
+  std::vector<std::string> names = {"bgm_Main", "bgm_SpeedUp", "bgm_Subble", "bgm_Rescue", "bgm_Capture",
+                                    "effectPayCash", "effectOnRoad", "effectOnRoadReward", "effectMerge",
+                                    "effectUnlock", "effectLevelUp", "effectLocationSwitch", "effectUIClick",
+                                    "effectUIOpen", "effectUIQuit", "effectRewardClaim", "effectCurrencyExchange",
+                                    "effectBallonShow", "effecBoxOpen", "taozhong", "special", "reng", "win", "lost",
+                                    "click"};
+  for (int i = 1; i <= 50; ++i) names.push_back("AnimalSounds" + std::to_string(i));
+  return names;
+}
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SetLogToStderr(false);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    audio_ = backend::SdlAudio::Open();
+    if (!audio_) GTEST_SKIP() << "no sound device, not even the dummy one";
+  }
+  std::unique_ptr<backend::SdlAudio> audio_;
+};
+}  // namespace
+
+TEST(SoundAssets, EveryClipTheGameNamesHasAFile) {
+  const auto dir = engine::Resources::AssetsDir() / "sounds";
+  for (const std::string& n : ClipNames()) EXPECT_TRUE(std::filesystem::is_regular_file(dir / (n + ".wav"))) << n;
+}
+
+TEST_F(SdlAudioTest, PlaysStopsAndPausesVoices) {
+  const int music = audio_->Play("bgm_Main", 0.5f, true);
+  ASSERT_GE(music, 0);
+  EXPECT_TRUE(audio_->IsPlaying(music));
+  audio_->Pause(music);
+  EXPECT_FALSE(audio_->IsPlaying(music));
+  audio_->Resume(music);
+  EXPECT_TRUE(audio_->IsPlaying(music));
+  const int click = audio_->Play("effectUIClick", 1.0f, false);
+  EXPECT_NE(click, music);
+  audio_->Stop(music);
+  EXPECT_FALSE(audio_->IsPlaying(music));
+  audio_->Stop(music);  // twice is harmless
+}
+
+TEST_F(SdlAudioTest, BackgroundPausesOnlyWhatPlaysAndResumesOnlyThat) {
+  const int music = audio_->Play("bgm_Main", 1.0f, true);
+  const int other = audio_->Play("bgm_SpeedUp", 1.0f, true);
+  audio_->Pause(other);  // the game paused this one itself
+  audio_->SetBackground(true);
+  EXPECT_FALSE(audio_->IsPlaying(music));
+  audio_->SetBackground(false);
+  EXPECT_TRUE(audio_->IsPlaying(music));
+  EXPECT_FALSE(audio_->IsPlaying(other));
+}
+
+TEST_F(SdlAudioTest, MissingOrEscapingClipsStaySilent) {
+  EXPECT_LT(audio_->Play("noSuchClip", 1.0f, false), 0);
+  EXPECT_LT(audio_->Play("../../etc/passwd", 1.0f, false), 0);
+  EXPECT_LT(audio_->Play("", 1.0f, false), 0);
+  EXPECT_FALSE(audio_->IsPlaying(12345));
+  audio_->SetVolume(12345, 0.5f);  // an unknown voice is ignored
+}

@@ -1,0 +1,151 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/App.h"
+#include "app/ScriptDriver.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
+#include "state/StateTestEnv.h"
+
+namespace game::test {
+
+// A headless main scene as the game starts it: the real App start-up (launcher, then
+// "mainScene") on a temporary data folder, seed 7, a manual wall clock at a fixed moment and
+// the null front end. Tables come from the state tests' fixtures unless a test asks for the
+// shipped ones (override UseShippedTables). The other asset folders (texts, sounds) are the
+// shipped ones.
+//
+// Use: write saves first (ManagerUserInfo / PlayerPrefs), then StartMainScene(); drive with
+// Frames/Wait or with Run("press mainShopBuyBtn") through the script driver; RestartApp()
+// simulates leaving and starting the game again on the same data folder. A first play pays the
+// starting gift (20000 coins) and unlocks the tutorial steps; set "NewPlayer" = 1 and
+// "NewPlayerStep0" = 1 before the start for a player without it.
+class MainSceneFixture : public StateTestEnv {
+ protected:
+  static constexpr uint32_t kSeed = 7;
+  // 2026-03-02 10:00:00 UTC.
+  static constexpr double kStartClock = 1772445600.0;
+  static constexpr float kFrame = app::App::kFrame;
+
+  virtual bool UseShippedTables() const { return false; }
+
+  void SetUp() override {
+    StateTestEnv::SetUp();
+    engine::Clock::SetManual(kStartClock);
+    BuildAssetsOverlay();
+    ResetProcessState();
+    // The same store file the App opens, so that saves written before the start are seen.
+    ASSERT_TRUE(engine::PlayerPrefs::Open(DataDir() / "prefs.sqlite"));
+    ManagerUserInfo::SetDataByKey("prelude_watched", 1);
+  }
+
+  void TearDown() override {
+    app_.reset();
+    engine::Engine::Instance().Reset();
+    engine::Clock::UseSystem();
+    std::error_code ec;
+    std::filesystem::remove_all(assets_, ec);
+    StateTestEnv::TearDown();
+  }
+
+  // Starts the game and runs frames until the main scene has started (its first Update ran).
+  void StartMainScene() {
+    engine::PlayerPrefs::Save();
+    app::Options o;
+    o.headless = true;
+    o.dataDir = DataDir().string();
+    o.seed = kSeed;
+    o.lang = "en";
+    app_ = std::make_unique<app::App>(o);
+    ASSERT_TRUE(app_->Start());
+    for (int i = 0; i < 10 && !CarGameManager::GAMESTART; ++i) app_->Frame();
+    ASSERT_TRUE(CarGameManager::GAMESTART) << "the main scene did not start";
+    ASSERT_NE(CarGameManager::Instance(), nullptr);
+  }
+
+  // Quits (saving) and starts again on the same data folder, as a new process would.
+  void RestartApp() {
+    app_.reset();
+    engine::Engine::Instance().Reset();
+    ResetState();
+    ResetProcessState();
+    ASSERT_TRUE(engine::PlayerPrefs::Open(DataDir() / "prefs.sqlite"));
+    StartMainScene();
+  }
+
+  void Frames(int n, float dt = kFrame) {
+    for (int i = 0; i < n; ++i) app_->Frame(dt);
+  }
+  // Runs whole frames for `seconds` of game time.
+  void Wait(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+  // One driver command; fails the test on a bad line.
+  void Run(const std::string& line) {
+    app::ScriptDriver driver(*app_);
+    std::string error;
+    EXPECT_TRUE(driver.Execute(line, error)) << line << ": " << error;
+  }
+
+  app::App& App() { return *app_; }
+  CarGameManager& Game() { return *CarGameManager::Instance(); }
+  engine::Scene& MainScene() { return *engine::Engine::Instance().GetScene("mainScene"); }
+  engine::Node* Find(const std::string& name) { return MainScene().Find(name); }
+
+  // Process-wide flags that a fresh process starts with.
+  static void ResetProcessState() {
+    CarGameManager::isSpeedUp = CarGameManager::isIncomeUp = false;
+    CarGameManager::isBack = CarGameManager::isAd = false;
+    CarGameManager::lastOnlineTime = 0;
+    CarGameManager::guideTimeWait = 60;
+    CarGameManager::GAMESTART = false;
+    CarGameManager::openNum = 0;
+    CarGameManager::needOpenNum = 5;
+    CarGameManager::_bIntoChanglle = false;
+    CanvasManager::isUILayer = CanvasManager::isUIOpen = CanvasManager::isPopUp = false;
+    using D = DataManager;
+    D::roleNum = 0;
+    D::roleMaxNum = 1;
+    D::MaxBlocksOfLevel = -1;
+    D::curOnLineTime = 0;
+    D::isChallengeWin = false;
+    D::ChallengeRewardRatio = 1;
+    D::ballonShowInterval = 1800;
+    D::boxLevel.clear();
+  }
+
+ private:
+  // Shipped assets with the tables swapped for the fixture ones.
+  void BuildAssetsOverlay() {
+    const std::filesystem::path shipped = TINYARK_ASSETS_DIR;
+    assets_ = DataDir().parent_path() / (DataDir().filename().string() + "-assets");
+    std::filesystem::create_directories(assets_);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(shipped, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (!UseShippedTables() && (name == "config" || name == "Config" || name == "data")) continue;
+      std::filesystem::create_directory_symlink(entry.path(), assets_ / name, ec);
+      if (ec) std::filesystem::create_symlink(entry.path(), assets_ / name, ec);
+    }
+    if (!UseShippedTables()) {
+      std::filesystem::create_directory_symlink(Fixtures() / "config", assets_ / "config", ec);
+      std::filesystem::create_directory_symlink(Fixtures() / "Config", assets_ / "Config", ec);
+    }
+    engine::Resources::SetAssetsDir(assets_);
+  }
+
+  std::filesystem::path assets_;
+  std::unique_ptr<app::App> app_;
+};
+
+}  // namespace game::test

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "AdsTestEnv.h"
+#include "game/ads/ChickenAdPacing.h"
+#include "game/ads/RewardedAdListener.h"
+
+namespace game::test {
+namespace {
+
+class InterstitialPacingTest : public AdsTestEnv {
+ protected:
+  // One qualifying window close of the main scene; true when it put an interstitial up.
+  static bool Close() {
+    CarGameManager::ShowInterstitialAd();
+    const bool shown = Net::Instance().showing() && Net::Instance().showingKind() == Net::Kind::Interstitial;
+    if (shown) {
+      Net::Instance().Finish(Net::Outcome::Completed);
+      CarGameManager::isAd = false;  // the controller's interstitial handler
+      LoadAds();
+    }
+    return shown;
+  }
+};
+
+TEST_F(InterstitialPacingTest, TheFifthCloseShowsAndResetsTheCount) {
+  LoadAds();
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Close()) << "close " << i;
+  EXPECT_TRUE(Close());
+  EXPECT_EQ(CarGameManager::openNum, 0);
+  EXPECT_EQ(Tracked("show_interstitial"), 1);
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Close()) << "second round, close " << i;
+  EXPECT_TRUE(Close());
+}
+
+TEST_F(InterstitialPacingTest, ADueAdWaitsForTheNextCloseThatFindsOne) {
+  for (int i = 1; i <= 4; ++i) Close();
+  Net::Instance().SetReadyOverride(false);
+  EXPECT_FALSE(Close());
+  EXPECT_FALSE(Close());
+  EXPECT_EQ(CarGameManager::openNum, 6);
+  Net::Instance().SetReadyOverride(true);
+  EXPECT_TRUE(Close());
+  EXPECT_EQ(CarGameManager::openNum, 0);
+}
+
+TEST_F(InterstitialPacingTest, NoInterstitialOverARunningAd) {
+  LoadAds();
+  CarGameManager::openNum = 4;
+  CarGameManager::isAd = true;
+  CarGameManager::ShowInterstitialAd();
+  EXPECT_FALSE(Net::Instance().showing());
+  EXPECT_EQ(CarGameManager::openNum, 5);
+  CarGameManager::isAd = false;
+  EXPECT_TRUE(Close());
+}
+
+TEST_F(InterstitialPacingTest, RemovedAdsStopInterstitialsOnly) {
+  LoadAds();
+  Net::Instance().RemoveAds();
+  EXPECT_TRUE(AdsManagerScript::IsAdRemoved());
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(Close());
+  EXPECT_EQ(CarGameManager::openNum, 0) << "the counter does not move while ads are removed";
+  for (int i = 0; i < 12; ++i) ChickenAdPacing::ShowInterstitialAd();
+  EXPECT_FALSE(Net::Instance().showing());
+  EXPECT_EQ(DataManager::showInterstitialNum, 12) << "chicken mode counts on";
+
+  int paid = 0;
+  RewardedAdListener w;
+  w.Listen([&] { ++paid; }, [] {});
+  AdsManagerScript::ShowRewardedAd("ShowBuild");
+  ASSERT_TRUE(Net::Instance().showing()) << "rewarded ads stay";
+  Net::Instance().Finish(Net::Outcome::Completed);
+  EXPECT_EQ(paid, 1);
+
+  Net::Instance().ResetRemoveAds();
+  EXPECT_FALSE(AdsManagerScript::IsAdRemoved());
+}
+
+TEST_F(InterstitialPacingTest, TheRemovedStateOutlivesARestartOfTheAdLayer) {
+  Net::Instance().RemoveAds();
+  Net::Instance().Reset();
+  EXPECT_TRUE(AdsManagerScript::IsAdRemoved());
+}
+
+TEST_F(InterstitialPacingTest, ChickenModeShowsOnTheEleventhCall) {
+  LoadAds();
+  for (int i = 1; i <= 10; ++i) {
+    ChickenAdPacing::ShowInterstitialAd();
+    EXPECT_FALSE(Net::Instance().showing()) << "call " << i;
+  }
+  const int listeners = AdsManagerScript::InterstitialAdCompleted.listenerCount();
+  ChickenAdPacing::ShowInterstitialAd();
+  ASSERT_TRUE(Net::Instance().showing());
+  EXPECT_EQ(DataManager::showInterstitialNum, 0);
+  EXPECT_FALSE(CarGameManager::isAd) << "chicken mode leaves isAd alone";
+  EXPECT_EQ(AdsManagerScript::InterstitialAdCompleted.listenerCount(), listeners + 1);
+  Net::Instance().Finish(Net::Outcome::Completed);
+  EXPECT_EQ(AdsManagerScript::InterstitialAdCompleted.listenerCount(), listeners) << "it listened once";
+  EXPECT_EQ(Tracked("show_interstitial"), 1);
+}
+
+TEST_F(InterstitialPacingTest, ChickenModeKeepsCountingWhenNoAdIsReady) {
+  for (int i = 1; i <= 12; ++i) ChickenAdPacing::ShowInterstitialAd();
+  EXPECT_EQ(DataManager::showInterstitialNum, 12);
+  LoadAds();
+  ChickenAdPacing::ShowInterstitialAd();
+  EXPECT_TRUE(Net::Instance().showing());
+  EXPECT_EQ(DataManager::showInterstitialNum, 0);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "../MainSceneFixture.h"
+#include "engine/Node.h"
+#include "engine/ui/Text.h"
+#include "game/ads/RewardedAdListener.h"
+#include "game/flow/CanvasManager.h"
+#include "platform/AdNetwork.h"
+#include "platform/Tracking.h"
+
+namespace game::test {
+namespace {
+
+// CanvasManager::ShowRewardAd in the running main scene.
+class RewardRequestTest : public MainSceneFixture {
+ protected:
+  void SetUp() override {
+    MainSceneFixture::SetUp();
+    StartMainScene();
+    platform::Tracking::Instance().Clear();
+    ads.Listen([this] { ++paid; }, [this] { ++skipped; });
+  }
+  static CanvasManager& Hud() { return *CanvasManager::Instance(); }
+  // Frames for `seconds`, counting how often the warning box came up.
+  int WarningsDuring(float seconds) {
+    int shown = 0;
+    bool up = Hud().Warning->activeSelf();
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Frames(1);
+      const bool now = Hud().Warning->activeSelf();
+      if (now && !up) ++shown;
+      up = now;
+    }
+    return shown;
+  }
+  RewardedAdListener ads;
+  int paid = 0;
+  int skipped = 0;
+};
+
+TEST_F(RewardRequestTest, NoAdReadyGivesOneWarningAndNoHandlerRuns) {
+  Run("ad ready off");
+  Hud().ShowRewardAd("LevelUp");
+  EXPECT_TRUE(Hud().isAdLoading);
+  ASSERT_NE(Hud().Loading, nullptr);
+  EXPECT_TRUE(Hud().Loading->activeSelf());
+  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_EQ(WarningsDuring(2.9f), 0);
+  EXPECT_EQ(WarningsDuring(6), 1);
+  EXPECT_FALSE(Hud().isAdLoading);
+  EXPECT_FALSE(Hud().Loading->activeSelf());
+  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_EQ(paid + skipped, 0);
+  EXPECT_EQ(platform::Tracking::Instance().Count("total_rewarded"), 0);
+  Hud().Warning->SetActive(true);
+  EXPECT_EQ(Hud().Warning->GetChild(0)->GetComponentInChildren<engine::Text>(true)->text(),
+            CanvasManager::LocalText("NetWordBroken"));
+}
+
+TEST_F(RewardRequestTest, AnAdThatArrivesDuringTheWaitIsShownAfterIt) {
+  Run("ad ready off");
+  Hud().ShowRewardAd("Dial");
+  Wait(1);
+  Run("ad ready on");
+  Wait(1.5f);
+  EXPECT_EQ(platform::AdNetwork::Showing(), nullptr) << "the wait runs its full three seconds";
+  Wait(0.6f);
+  ASSERT_NE(platform::AdNetwork::Showing(), nullptr);
+  EXPECT_EQ(platform::AdNetwork::Showing()->showingPlace(), "Dial");
+  EXPECT_TRUE(CarGameManager::isAd);
+  EXPECT_FALSE(Hud().isAdLoading);
+  EXPECT_EQ(platform::Tracking::Instance().Count("show_rewarded_Dial"), 1);
+  EXPECT_EQ(platform::Tracking::Instance().Count("total_rewarded"), 1);
+  Run("ad complete");
+  EXPECT_EQ(paid, 1);
+}
+
+TEST_F(RewardRequestTest, AReadyAdShowsAtOnce) {
+  Run("ad ready on");
+  Hud().ShowRewardAd("SpeedUp");
+  ASSERT_NE(platform::AdNetwork::Showing(), nullptr);
+  EXPECT_TRUE(CarGameManager::isAd);
+  EXPECT_FALSE(Hud().isAdLoading);
+  EXPECT_EQ(platform::Tracking::Instance().Count("show_rewarded_SpeedUp"), 1);
+  Run("ad skip");
+  EXPECT_EQ(skipped, 1);
+  EXPECT_EQ(paid, 0);
+}
+
+}  // namespace
+}  // namespace game::test

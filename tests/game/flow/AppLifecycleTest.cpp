@@ -1,0 +1,92 @@
+#include "../MainSceneFixture.h"
+#include "game/ads/AdsManagerScript.h"
+#include "game/presentation/StringExtensions.h"
+#include "game/state/DataManager.h"
+
+namespace game::test {
+namespace {
+
+using D = DataManager;
+
+class AppLifecycleTest : public MainSceneFixture {};
+
+TEST_F(AppLifecycleTest, BackFromTheHomeScreenRestartsThePlayedTime) {
+  StartMainScene();
+  D::curOnLineTime = 50;
+  Run("pause");
+  EXPECT_TRUE(CarGameManager::isBack);
+  Run("resume");
+  EXPECT_FALSE(CarGameManager::isBack);
+  EXPECT_FLOAT_EQ(D::curOnLineTime, 0.0f);
+}
+
+TEST_F(AppLifecycleTest, BackFromAnAdKeepsThePlayedTime) {
+  StartMainScene();
+  D::curOnLineTime = 50;
+  CarGameManager::isAd = true;
+  Run("pause");
+  EXPECT_FALSE(CarGameManager::isBack);
+  Run("resume");
+  EXPECT_FLOAT_EQ(D::curOnLineTime, 50.0f);
+}
+
+TEST_F(AppLifecycleTest, GoingToTheBackgroundFlushesThePreferences) {
+  StartMainScene();
+  ManagerUserInfo::SetDataByKey("ShowRateLv", 7);
+  Run("pause");
+  // A second store on the same file sees only what was committed.
+  engine::PreferenceStore other;
+  ASSERT_TRUE(other.Open(DataDir() / "prefs.sqlite"));
+  EXPECT_EQ(other.GetInt("ShowRateLv"), 7);
+}
+
+TEST_F(AppLifecycleTest, AClosedInterstitialClearsTheAdFlag) {
+  StartMainScene();
+  CarGameManager::isAd = true;
+  AdsManagerScript::InterstitialAdCompleted.Raise(AdNetworkId::Default, AdLocation::Default);
+  EXPECT_FALSE(CarGameManager::isAd);
+}
+
+TEST_F(AppLifecycleTest, PlayerControlIsReleasedOneSecondAfterTheDragUnlessANewDragBegan) {
+  StartMainScene();
+  Game().SetPlayerControl(true);
+  Game().SetPlayerControl(false);
+  EXPECT_TRUE(Game().isPlayerControl);
+  EXPECT_FALSE(Game().isOnDrag);
+  Wait(1.1f);
+  EXPECT_FALSE(Game().isPlayerControl);
+
+  Game().SetPlayerControl(true);
+  Game().SetPlayerControl(false);
+  Wait(0.5f);
+  Game().SetPlayerControl(true);
+  Wait(0.7f);
+  EXPECT_TRUE(Game().isPlayerControl);
+}
+
+struct TimeCase {
+  float seconds;
+  const char* expect;  // h, m, s stand for the localized unit words
+};
+
+class TimeStringTest : public MainSceneFixture, public ::testing::WithParamInterface<TimeCase> {};
+
+TEST_P(TimeStringTest, UsesTheLargestUnitsWithoutLeadingZeros) {
+  StartMainScene();
+  std::string expect;
+  for (const char* p = GetParam().expect; *p; ++p) {
+    if (*p == 'h') expect += StringExtensions::Localize("time_hour");
+    else if (*p == 'm') expect += StringExtensions::Localize("time_min");
+    else if (*p == 's') expect += StringExtensions::Localize("time_second");
+    else expect += *p;
+  }
+  EXPECT_EQ(CarGameManager::GetTimeStringWithSeconds(GetParam().seconds), expect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, TimeStringTest,
+                         ::testing::Values(TimeCase{0, "0s"}, TimeCase{59.9f, "59s"}, TimeCase{60, "1m0s"},
+                                           TimeCase{125, "2m5s"}, TimeCase{3599.5f, "59m59s"}, TimeCase{3600, "1h0m"},
+                                           TimeCase{3725, "1h2m"}, TimeCase{10800, "3h0m"}));
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,83 @@
+#include <cmath>
+
+#include "../MainSceneFixture.h"
+#include "engine/Animator.h"
+#include "game/state/DataManager.h"
+
+namespace game::test {
+namespace {
+
+struct IntervalCase {
+  int lv;
+  float seconds;
+};
+
+class BalloonIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(BalloonIntervalTest, PeriodFollowsThePlayerLevel) {
+  EXPECT_NEAR(CarGameManager::BallonIntervalForLevel(GetParam().lv), GetParam().seconds, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BalloonIntervalTest,
+                         ::testing::Values(IntervalCase{1, 30.0f}, IntervalCase{2, 33.0f},
+                                           IntervalCase{9, 30.0f * static_cast<float>(std::pow(1.1, 8))},
+                                           IntervalCase{10, 60.0f * static_cast<float>(std::pow(1.1, 9))},
+                                           IntervalCase{20, 366.95468f}, IntervalCase{21, 366.95468f},
+                                           IntervalCase{60, 366.95468f}));
+
+class BalloonRoutineTest : public MainSceneFixture {
+ protected:
+  engine::Animator* Balloon() {
+    // The planet's balloon when it is built; otherwise one of our own standing in its place.
+    if (!Game().ballon) Game().ballon = MainScene().root()->AddChild("ballon");
+    auto* a = Game().ballon->GetComponent<engine::Animator>();
+    return a ? a : Game().ballon->AddComponent<engine::Animator>();
+  }
+};
+
+TEST_F(BalloonRoutineTest, FirstBalloonAtLevelOneComesAfterThirtySecondsOnOneSide) {
+  StartMainScene();
+  ASSERT_EQ(DataManager::lv, 1);
+  EXPECT_FLOAT_EQ(DataManager::ballonShowInterval, 30.0f);
+  engine::Animator* a = Balloon();
+  a->SetBool("isShow", false);
+  Wait(29);
+  EXPECT_FALSE(a->GetBool("isShow"));
+  Wait(1.5f);
+  EXPECT_TRUE(a->GetBool("isShow"));
+  EXPECT_NE(a->GetBool("isLeft"), a->GetBool("isRight"));
+
+  Game().StopBallon();
+  EXPECT_FALSE(a->GetBool("isShow") || a->GetBool("isLeft") || a->GetBool("isRight"));
+  // The routine runs on: the next one 30 s later.
+  Wait(29);
+  EXPECT_FALSE(a->GetBool("isShow"));
+  Wait(1.5f);
+  EXPECT_TRUE(a->GetBool("isShow"));
+}
+
+TEST_F(BalloonRoutineTest, IntervalIsReadAnewBeforeEachWait) {
+  StartMainScene();
+  engine::Animator* a = Balloon();
+  Wait(30.5f);
+  ASSERT_TRUE(a->GetBool("isShow"));
+  Game().StopBallon();
+  DataManager::ballonShowInterval = 100;  // a level-up in between
+  Wait(40);
+  // The wait already begun (at 30 s) keeps its 30 s; the one after (from 60 s) uses 100 s.
+  EXPECT_TRUE(a->GetBool("isShow"));
+  Game().StopBallon();
+  Wait(85);
+  EXPECT_FALSE(a->GetBool("isShow"));
+  Wait(6);
+  EXPECT_TRUE(a->GetBool("isShow"));
+}
+
+TEST_F(BalloonRoutineTest, HigherLevelSaveStartsWithItsPeriod) {
+  ManagerUserInfo::SetDataByKey("Level", 10);
+  StartMainScene();
+  EXPECT_NEAR(DataManager::ballonShowInterval, 60.0f * std::pow(1.1f, 9.0f), 1e-3f);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,112 @@
+#include "../MainSceneFixture.h"
+#include "engine/ui/Text.h"
+#include "game/board/Block.h"
+#include "game/board/BlocksManager.h"
+#include "game/state/DataManager.h"
+
+namespace game::test {
+namespace {
+
+using D = DataManager;
+
+class HintsTest : public MainSceneFixture {
+ protected:
+  bool PanelShown() {
+    engine::Node* panel = Find("SpeedTimePanel");
+    return panel && panel->activeSelf();
+  }
+};
+
+TEST_F(HintsTest, SpeedHintShowsEverySeventySecondsForTenSecondsWithoutABoost) {
+  StartMainScene();
+  ASSERT_NE(Find("TextSpeedTip"), nullptr);
+  Wait(69);
+  EXPECT_FALSE(Game().SpeedTipShown());
+  Wait(2);
+  EXPECT_TRUE(Game().SpeedTipShown());
+  Wait(8);
+  EXPECT_TRUE(Game().SpeedTipShown());
+  Wait(2);
+  EXPECT_FALSE(Game().SpeedTipShown());
+  Wait(59);
+  EXPECT_TRUE(Game().SpeedTipShown());
+}
+
+TEST_F(HintsTest, ARunningSpeedBoostHidesTheHintAndShowsItsTimer) {
+  ManagerUserInfo::SetDataByKey("SpeedBuffTime", 3700.0f);
+  StartMainScene();
+  Wait(1);
+  EXPECT_FALSE(Game().SpeedTipShown());
+  EXPECT_TRUE(PanelShown());
+  auto* text = Find("speedTimeText")->GetComponent<engine::Text>();
+  EXPECT_EQ(text->text(), CarGameManager::GetTimeStringWithSeconds(D::buffSpeedTime));
+  D::buffSpeedTime = 0.01f;
+  Frames(3);
+  EXPECT_FALSE(PanelShown());
+  // The hint cycle starts again from zero.
+  Wait(69);
+  EXPECT_FALSE(Game().SpeedTipShown());
+  Wait(2);
+  EXPECT_TRUE(Game().SpeedTipShown());
+}
+
+TEST_F(HintsTest, IdleHandAppearsAfterSixtySecondsAndShowsTheWayToThePlanet) {
+  StartMainScene();
+  BlocksManager* board = BlocksManager::Instance();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->BlockAt(0) && board->BlockAt(0)->animal) << "the first slot should hold the starting animal";
+  engine::Node* hand = Game().guide;
+  Wait(59.5f);
+  EXPECT_FALSE(hand->activeSelf());
+  EXPECT_FALSE(Game().guideStart);
+  while (!Game().guideStart && Game().guideTime < 61) Frames(1);
+  EXPECT_TRUE(hand->activeSelf());
+  const glm::vec3 slot = board->BlockAt(0)->node()->WorldPosition();
+  EXPECT_NEAR(glm::distance(Game().guideVector, slot), 0.0f, 1e-3f);
+  // It taps the animal (hidden 0.3 s in, shown again 0.3 s later)...
+  Wait(0.45f);
+  EXPECT_FALSE(hand->activeSelf());
+  Wait(0.3f);
+  EXPECT_TRUE(hand->activeSelf());
+  // ...and from 1 s on travels towards the planet at 240 units a second.
+  Wait(0.35f);
+  const float before = glm::distance(hand->WorldPosition(), Game().startPos);
+  Wait(0.1f);
+  const float after = glm::distance(hand->WorldPosition(), Game().startPos);
+  EXPECT_LT(after, before);
+  EXPECT_NEAR(before - after, std::min(before, 24.0f), 5.0f);
+
+  Game().StopGuideAnimation();
+  EXPECT_FALSE(hand->activeSelf());
+  EXPECT_FALSE(Game().guideStart);
+  EXPECT_FLOAT_EQ(Game().guideTime, 0.0f);
+}
+
+TEST_F(HintsTest, WithTheRunnersFullTheHandShowsAMerge) {
+  StartMainScene();
+  BlocksManager* board = BlocksManager::Instance();
+  ASSERT_NE(board, nullptr);
+  ASSERT_GE(board->Blocks.size(), 3u);
+  board->CreateBuilding(board->BlockAt(2), 2, 1);
+  Frames(1);
+  D::roleNum = D::roleMaxNum;
+  Game().guideTime = CarGameManager::guideTimeWait;
+  Frames(1);
+  ASSERT_TRUE(Game().guideStart);
+  EXPECT_NEAR(glm::distance(Game().guideVector, board->BlockAt(0)->node()->WorldPosition()), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(Game().targetPos, board->BlockAt(2)->node()->WorldPosition()), 0.0f, 1e-3f);
+}
+
+TEST_F(HintsTest, WithNothingOnTheBoardNoHintStarts) {
+  StartMainScene();
+  BlocksManager* board = BlocksManager::Instance();
+  ASSERT_NE(board, nullptr);
+  for (Block* b : board->Blocks) b->DestroyAnimal();
+  Frames(1);
+  Wait(61);
+  EXPECT_FALSE(Game().guideStart);
+  EXPECT_FALSE(Game().guide->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test

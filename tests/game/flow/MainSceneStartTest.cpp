@@ -1,0 +1,189 @@
+#include <nlohmann/json.hpp>
+
+#include "../MainSceneFixture.h"
+#include "app/StateReport.h"
+#include "engine/Engine.h"
+#include "game/ads/AdsManagerScript.h"
+#include "game/presentation/SoundManager.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
+
+namespace game::test {
+namespace {
+
+using D = DataManager;
+
+class MainSceneStartTest : public MainSceneFixture {};
+
+TEST_F(MainSceneStartTest, LauncherOpensTheMainSceneOnceThePreludeWasWatched) {
+  StartMainScene();
+  const auto state = nlohmann::json::parse(app::StateReport::State());
+  EXPECT_EQ(state["scenes"], nlohmann::json::array({"mainScene"}));
+  EXPECT_TRUE(CarGameManager::GAMESTART);
+  EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("Name"), "Custom");
+}
+
+TEST_F(MainSceneStartTest, ReenteringTheMainSceneKeepsOneSoundAndOneAdsManager) {
+  StartMainScene();
+  SoundManager* sound = SoundManager::Instance();
+  AdsManagerScript* ads = AdsManagerScript::Instance();
+  ASSERT_NE(sound, nullptr);
+  ASSERT_NE(ads, nullptr);
+  engine::Engine::Instance().LoadScene("mainScene");
+  Frames(2);
+  EXPECT_EQ(SoundManager::Instance(), sound);
+  EXPECT_EQ(AdsManagerScript::Instance(), ads);
+  int sounds = 0;
+  for (engine::Scene* s : engine::Engine::Instance().scenes()) {
+    std::vector<SoundManager*> found;
+    s->root()->GetComponentsInChildren<SoundManager>(found, true);
+    for (SoundManager* m : found) sounds += m->node()->destroyed() ? 0 : 1;
+  }
+  EXPECT_EQ(sounds, 1);
+  EXPECT_TRUE(CarGameManager::GAMESTART);
+  EXPECT_EQ(CarGameManager::Instance()->node()->scene()->name(), "mainScene");
+}
+
+TEST_F(MainSceneStartTest, FirstRunShowsThePreludeWhoseButtonRecordsItAndOpensTheMainScene) {
+  ManagerUserInfo::SetDataByKey("prelude_watched", 0);
+  engine::PlayerPrefs::Save();
+  app::Options o;
+  o.headless = true;
+  o.dataDir = DataDir().string();
+  o.seed = kSeed;
+  app::App app(o);
+  ASSERT_TRUE(app.Start());
+  app.Frame();
+  app.Frame();
+  ASSERT_NE(engine::Engine::Instance().GetScene("Prelude"), nullptr);
+  EXPECT_EQ(engine::Engine::Instance().GetScene("mainScene"), nullptr);
+
+  app::ScriptDriver driver(app);
+  std::string error;
+  ASSERT_TRUE(driver.Execute("press BtnContinue", error)) << error;
+  driver.Execute("frames 3", error);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("prelude_watched"), 1);
+  EXPECT_NE(engine::Engine::Instance().GetScene("mainScene"), nullptr);
+  EXPECT_EQ(engine::Engine::Instance().GetScene("Prelude"), nullptr);
+  EXPECT_TRUE(CarGameManager::GAMESTART);
+}
+
+TEST_F(MainSceneStartTest, AFreshPlayerGetsTheStartingGiftExactlyOnce) {
+  StartMainScene();
+  EXPECT_EQ(D::coins.ToString(), "20K");
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("NewPlayerStep0"), 1);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("NewPlayerStep2"), 1);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("NewPlayer"), 1);
+  RestartApp();
+  EXPECT_EQ(D::coins.ToString(), "20K");
+  // A player whose tutorial restarted after the gift gets no second one.
+  ManagerUserInfo::SetDataByKey("NewPlayer", 0);
+  RestartApp();
+  EXPECT_EQ(D::coins.ToString(), "20K");
+}
+
+TEST_F(MainSceneStartTest, SavedSpeedBoostResumesFromTheFirstFrameAndEndsOnItsBase) {
+  ManagerUserInfo::SetDataByKey("SpeedBuffTime", 30.0f);
+  StartMainScene();
+  EXPECT_TRUE(CarGameManager::isSpeedUp);
+  EXPECT_FLOAT_EQ(D::buffSpeed, 4.0f);
+  Wait(31);
+  EXPECT_FALSE(CarGameManager::isSpeedUp);
+  EXPECT_FLOAT_EQ(D::buffSpeed, 1.0f);
+  EXPECT_FLOAT_EQ(D::buffSpeedTime, 0.0f);
+  EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffTime"), 0.0f);
+}
+
+TEST_F(MainSceneStartTest, GoldMemberSpeedBoostRunsAtSixAndReturnsToOneAndAHalf) {
+  ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
+  ManagerUserInfo::SetDataByKey("SpeedBuffNum", 1.5f);
+  ManagerUserInfo::SetDataByKey("SpeedBuffTime", 2.0f);
+  StartMainScene();
+  EXPECT_FLOAT_EQ(D::buffSpeed, 6.0f);
+  Wait(3);
+  EXPECT_FLOAT_EQ(D::buffSpeed, 1.5f);
+}
+
+TEST_F(MainSceneStartTest, SavedIncomeBoostMultipliesOnceAndDividesOnce) {
+  ManagerUserInfo::SetDataByKey("IncomeBuffNum", 1.2f);
+  ManagerUserInfo::SetDataByKey("BuffIncomeTime", 5.0f);
+  StartMainScene();
+  EXPECT_TRUE(CarGameManager::isIncomeUp);
+  EXPECT_FLOAT_EQ(D::buffIncome, 6.0f);
+  Wait(2);
+  EXPECT_FLOAT_EQ(D::buffIncome, 6.0f);
+  Wait(4);
+  EXPECT_FALSE(CarGameManager::isIncomeUp);
+  EXPECT_FLOAT_EQ(D::buffIncome, 1.2f);
+  EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("BuffIncomeTime"), 0.0f);
+}
+
+TEST_F(MainSceneStartTest, BoostTimersAreSavedEverySecondAndSurviveARestart) {
+  ManagerUserInfo::SetDataByKey("SpeedBuffTime", 100.0f);
+  ManagerUserInfo::SetDataByKey("BuffIncomeTime", 50.0f);
+  ManagerUserInfo::SetDataByKey("BuffAutoMergeTime", 20.0f);
+  StartMainScene();
+  Wait(0.5f);
+  // Not a whole second yet: the saved values are the old ones.
+  EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffTime"), 100.0f);
+  Wait(10);
+  const float saved = ManagerUserInfo::GetFloatDataByKey("SpeedBuffTime");
+  EXPECT_NEAR(saved, 89.5f, 1.1f);
+  EXPECT_NEAR(ManagerUserInfo::GetFloatDataByKey("BuffIncomeTime"), 39.5f, 1.1f);
+
+  RestartApp();
+  EXPECT_TRUE(CarGameManager::isSpeedUp);
+  EXPECT_TRUE(CarGameManager::isIncomeUp);
+  EXPECT_NEAR(D::buffSpeedTime, saved, 0.1f);
+  EXPECT_FLOAT_EQ(D::buffIncome, 5.0f);
+}
+
+TEST_F(MainSceneStartTest, BoostsStandStillWhileAnotherSceneLiesOnTop) {
+  ManagerUserInfo::SetDataByKey("SpeedBuffTime", 60.0f);
+  StartMainScene();
+  auto& e = engine::Engine::Instance();
+  e.RegisterScene("Interlude", [](engine::Scene&) {});
+  e.LoadScene("Interlude", engine::Engine::LoadMode::Additive);
+  Frames(1);
+  const float before = D::buffSpeedTime;
+  Wait(5);
+  EXPECT_FLOAT_EQ(D::buffSpeedTime, before);
+  e.UnloadScene("Interlude");
+  Wait(5);
+  EXPECT_NEAR(D::buffSpeedTime, before - 5, 0.1f);
+}
+
+TEST_F(MainSceneStartTest, ChickenWinningsArePaidOnceAtStart) {
+  StartMainScene();
+  const double before = D::diamond.number;
+  engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", 4.0f);
+  D::isChallengeWin = true;
+  D::ChallengeRewardRatio = 3;
+  engine::Engine::Instance().LoadScene("mainScene");
+  Frames(2);
+  EXPECT_DOUBLE_EQ(D::diamond.number, before + 12.0);
+  EXPECT_FALSE(D::isChallengeWin);
+  EXPECT_EQ(D::ChallengeRewardRatio, 1);
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", -1), 0.0f);
+  engine::Engine::Instance().LoadScene("mainScene");
+  Frames(2);
+  EXPECT_DOUBLE_EQ(D::diamond.number, before + 12.0);
+}
+
+TEST_F(MainSceneStartTest, StateReportCarriesTheContractFields) {
+  StartMainScene();
+  const auto state = nlohmann::json::parse(app::StateReport::State());
+  for (const char* key : {"scenes", "coins", "diamond", "pathCoins", "incomeSec", "incomeAll", "lv", "exp", "allExp",
+                          "getMaxBuildLv", "roleNum", "roleMaxNum", "MaxBlocksOfLevel", "era", "mist", "buffSpeed",
+                          "buffIncome", "boosts", "slots", "blocks", "windows", "flags", "warning"})
+    EXPECT_TRUE(state.contains(key)) << key;
+  EXPECT_TRUE(state["coins"].contains("m") && state["coins"].contains("u") && state["coins"].contains("text"));
+  EXPECT_EQ(state["lv"], 1);
+  EXPECT_EQ(state["era"], 1);
+  EXPECT_EQ(state["mist"], 0);
+  for (const char* key : {"speed", "income", "autoMerge"}) EXPECT_TRUE(state["boosts"].contains(key)) << key;
+  for (const char* key : {"isUILayer", "isUIOpen", "isPopUp", "isAd"}) EXPECT_TRUE(state["flags"].contains(key)) << key;
+}
+
+}  // namespace
+}  // namespace game::test

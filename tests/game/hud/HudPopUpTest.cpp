@@ -1,0 +1,115 @@
+#include <set>
+
+#include "HudFixture.h"
+#include "game/state/CarGlobalKeyValue.h"
+#include "game/state/DataManager.h"
+#include "game/windows/FreeAnimalPopup.h"
+#include "game/state/ManagerUserInfo.h"
+
+namespace game::test {
+namespace {
+
+using HudPopUpTest = HudFixture;
+
+TEST_F(HudPopUpTest, TheFirstPopUpComesAfterTheFullIntervalAndNotBefore) {
+  ASSERT_FLOAT_EQ(Hud().AutoShowPageInterval, 180);
+  Wait(179.0f);
+  EXPECT_EQ(ShownEntries(), 0);
+  Wait(1.5f);
+  EXPECT_EQ(ShownEntries(), 1);
+  EXPECT_GT(Hud()._autoShowPageCountdown, 178.0f);
+}
+
+TEST_F(HudPopUpTest, AnOpenWindowHoldsThePopUpUntilItCloses) {
+  Wait(10);
+  Find("BubbleView")->SetActive(true);  // a window that leaves the countdown alone on closing
+  ASSERT_TRUE(CanvasManager::isUILayer && CanvasManager::isUIOpen);
+  Wait(200);
+  EXPECT_EQ(ShownEntries(), 0);
+  EXPECT_LT(Hud()._autoShowPageCountdown, 0);
+  Find("BubbleView")->SetActive(false);
+  EXPECT_FALSE(CanvasManager::isUILayer || CanvasManager::isUIOpen);
+  Frames(1);
+  EXPECT_EQ(ShownEntries(), 1);
+}
+
+TEST_F(HudPopUpTest, WithSpeedAndAutoMergeRunningTheQueueStillOpensTheBalloonOrTheDial) {
+  DataManager::buffSpeedTime = 5000;
+  DataManager::buffAutoMergeTime = 900;
+  DataManager::isFree = 0;
+  ASSERT_FALSE(Game().GetTotalBubblesFactor() > 0);
+  int dialOpens = 0;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    Hud().PopWindow();
+    std::set<int> shown;
+    for (auto& [entry, on] : Hud()._bOpenList)
+      if (on) shown.insert(entry);
+    EXPECT_FALSE(shown.empty());
+    for (int e : shown) EXPECT_TRUE(e == 1 || e == 2) << "entry " << e;
+    EXPECT_FALSE(IsOpen("SpeedUpWindow"));
+    EXPECT_FALSE(IsOpen("AutoMergeView"));
+    dialOpens += IsOpen("DialView") ? 1 : 0;
+    CloseAllWindows();
+  }
+  // Each cycle opens the balloon and the dial once, in its own order.
+  EXPECT_EQ(dialOpens, 4);
+}
+
+TEST_F(HudPopUpTest, TheQueueOpensTheBoostWindowsOnlyWhileTheirBoostIsIdle) {
+  DataManager::buffSpeedTime = 0;
+  Hud()._openSort = {3, 1, 2, 4, 5, 6};
+  Hud().PopWindow();
+  EXPECT_TRUE(IsOpen("SpeedUpWindow"));
+  EXPECT_TRUE(CanvasManager::isUILayer && CanvasManager::isUIOpen);
+  Hud()._autoShowPageCountdown = -3;
+  Find("SpeedUpWindow")->SetActive(false);
+  EXPECT_FALSE(CanvasManager::isUILayer || CanvasManager::isUIOpen);
+  // Closing the speed window gives the player a full interval before the next pop-up.
+  EXPECT_FLOAT_EQ(Hud()._autoShowPageCountdown, Hud().AutoShowPageInterval);
+
+  Hud().InitOpenState();
+  Hud()._openSort = {4, 1, 2, 3, 5, 6};
+  DataManager::buffAutoMergeTime = 30;
+  Hud().PopWindow();
+  EXPECT_FALSE(IsOpen("AutoMergeView"));
+  EXPECT_TRUE(Hud()._bOpenList[1]);
+}
+
+TEST_F(HudPopUpTest, TheFreeAnimalOfferReturnsAfterAMinuteOfPlay) {
+  DataManager::isFree = 0;
+  DataManager::freeTime = 0;
+  Wait(59.5f);
+  EXPECT_EQ(DataManager::isFree, 0);
+  Wait(1.0f);
+  EXPECT_EQ(DataManager::isFree, 1);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsExitFree"), 1);
+}
+
+TEST_F(HudPopUpTest, TheFreeAnimalPopUpWaitsForItsCountdownAndRestartsItWhenClosed) {
+  ASSERT_TRUE(CarGlobalKeyValue::LoadFormXmlDic["FreeBuildInfo"].load_string(
+      "<FreeBuildInfo><FreeBuild5><FreeBuildLv>4</FreeBuildLv></FreeBuild5></FreeBuildInfo>"));
+  DataManager::getMaxBuildLv = 5;
+  DataManager::isFree = 1;
+  Hud()._freeAnimalCountdown = 1;
+  Hud()._openSort = {6, 2, 1, 3, 4, 5};  // the dial stands in while the offer waits
+  Hud().PopWindow();
+  EXPECT_FALSE(IsOpen("FreeAnimalPopup"));
+  EXPECT_FALSE(Hud()._bOpenList[6]);
+  CloseAllWindows();
+
+  Wait(1.2f);
+  ASSERT_LT(Hud()._freeAnimalCountdown, 0);
+  ASSERT_FALSE(CanvasManager::isUILayer || CanvasManager::isUIOpen) << OpenWindows();
+  Hud().PopWindow();
+  ASSERT_TRUE(IsOpen("FreeAnimalPopup"));
+  EXPECT_TRUE(Hud()._bOpenList[6]);
+  auto* popup = Find("FreeAnimalPopup")->GetComponent<FreeAnimalPopup>();
+  EXPECT_EQ(popup->level, 4);
+  popup->CloseView();
+  EXPECT_FLOAT_EQ(Hud()._freeAnimalCountdown, 120);
+  EXPECT_FALSE(CanvasManager::isUILayer || CanvasManager::isUIOpen);
+}
+
+}  // namespace
+}  // namespace game::test
