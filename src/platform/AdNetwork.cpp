@@ -132,7 +132,7 @@ void AdNetwork::LoadNativeAd() {
   nativeLoading_ = true;
   nativeElapsed_ = 0;
   native_ = NativeAd{"Kestro Games", "Sort, stack and match tiles in a calm little puzzle.", "Install",
-                     "Tile Harbor", "Free", "Google Play", 4.5, "ui/native_icon", {"ui/native_image"}};
+                     "Tile Harbor", "Free", "Google Play", 4.5, "ui/ark", {"ui/planet3"}};
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "RenderFixture.h"
@@ -104,6 +106,12 @@ TEST_F(RenderTest, RadialFillSweepsClockwiseFromItsOrigin) {
   EXPECT_TRUE(Near(Pixel({100, 100}), kRed));     // the first quarter clockwise from the top
   EXPECT_TRUE(Near(Pixel({-100, 100}), Bg()));
   EXPECT_TRUE(Near(Pixel({100, -100}), Bg()));
+  // Nearly full: the corners of the rect are covered too.
+  r->fillAmount = 0.99f;
+  r->fillClockwise = false;
+  Draw();
+  EXPECT_TRUE(Near(Pixel({-195, 195}), kRed));
+  EXPECT_TRUE(Near(Pixel({195, -195}), kRed));
 }
 
 TEST_F(RenderTest, RoundPanelLeavesItsCornersEmpty) {
@@ -258,7 +266,7 @@ TEST_F(LetterboxRenderTest, CanvasKeepsItsShapeBetweenBlackBars) {
 TEST_F(RenderTest, ScreenshotWritesThePngOfTheFrame) {
   AddPanel(AddCanvas("Canvas"), {0, 0}, {720, 1280}, {0, 1, 0, 1});
   Draw();
-  const auto file = std::filesystem::temp_directory_path() / "tinyark-shot.png";
+  const auto file = std::filesystem::temp_directory_path() / ("tinyark-shot-" + std::to_string(getpid()) + ".png");
   std::filesystem::remove(file);
   ASSERT_TRUE(renderer_->Screenshot(file));
   SDL_Surface* s = IMG_Load(file.c_str());

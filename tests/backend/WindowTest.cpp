@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "RenderFixture.h"
 #include "backend/sdl/SdlLibraries.h"
@@ -125,6 +126,14 @@ TEST_F(WindowTest, DrawsTheFrameIntoTheWindow) {
 }
 
 namespace {
+// A folder of this test run's own: other runs of the suite may share the machine.
+fs::path TempDir(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return dir;
+}
+
 struct ProcessRun {
   int status;
   std::string err;
@@ -140,17 +149,16 @@ ProcessRun Tinyark(const std::string& env, const std::string& args, const fs::pa
 }  // namespace
 
 TEST(TinyarkWindow, WithoutADisplaySaysHowToRunHeadless) {
-  const fs::path dir = fs::temp_directory_path() / "tinyark-nodisplay";
-  fs::remove_all(dir);
+  const fs::path dir = TempDir("tinyark-nodisplay");
   ProcessRun r = Tinyark("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", dir);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
-  fs::remove_all(dir);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }
 
 TEST(TinyarkWindow, ScreenshotOptionWritesAPngWithAndWithoutWindow) {
-  const fs::path dir = fs::temp_directory_path() / "tinyark-shot";
-  fs::remove_all(dir);
+  const fs::path dir = TempDir("tinyark-shot");
   ProcessRun window = Tinyark("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--screenshot " + (dir / "w.png").string(), dir);
   EXPECT_EQ(window.status, 0) << window.err;
   EXPECT_GT(fs::exists(dir / "w.png") ? fs::file_size(dir / "w.png") : 0, 1000u);
@@ -158,5 +166,6 @@ TEST(TinyarkWindow, ScreenshotOptionWritesAPngWithAndWithoutWindow) {
   ProcessRun headless = Tinyark("", "--headless --script " + (dir / "s.txt").string() + " --screenshot " + (dir / "h.png").string(), dir);
   EXPECT_EQ(headless.status, 0) << headless.err;
   EXPECT_GT(fs::exists(dir / "h.png") ? fs::file_size(dir / "h.png") : 0, 1000u);
-  fs::remove_all(dir);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }

@@ -83,7 +83,7 @@ Bitmap Bitmap::Scaled(int width, int height) const {
   const float sx = static_cast<float>(width_) / width, sy = static_cast<float>(height_) / height;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      // Average the source area (at least one pixel, bilinear-ish when growing); colours
+      // Average the source area (at least one pixel); colours
       // weighted by alpha so that transparent pixels do not darken the edges.
       const float fx0 = x * sx, fy0 = y * sy;
       const float fx1 = std::max(fx0 + 1.0f, (x + 1) * sx), fy1 = std::max(fy0 + 1.0f, (y + 1) * sy);

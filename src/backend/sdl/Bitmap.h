@@ -37,7 +37,7 @@ class Bitmap {
   // Anti-aliased rounded rectangle (x, y top left) and a line with round ends.
   void FillRoundRect(float x, float y, float w, float h, float radius, Rgba c);
   void FillCapsule(float x0, float y0, float x1, float y1, float radius, Rgba c);
-  // A smooth copy of another size (area average when shrinking, bilinear when growing).
+  // A smooth copy of another size: an area average (growing repeats pixels).
   Bitmap Scaled(int width, int height) const;
   // Colour shift of every pixel: hue turned by degrees, saturation and lightness factors.
   void AdjustHsl(float hueDegrees, float saturation, float lightness);

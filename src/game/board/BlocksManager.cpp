@@ -294,7 +294,11 @@ bool BlocksManager::CreatBuildingByCoin(const BigNumber& showPrice, ModelBuild& 
     case 1:
       if (!DataManager::diamond.IsBiggerThan(showPrice)) {
         ClickSound();
-        if (canvas && canvas->diamondStore) canvas->diamondStore->SetActive(true);
+        // Until the diamond store exists the player at least learns why nothing was bought.
+        if (canvas && canvas->diamondStore)
+          canvas->diamondStore->SetActive(true);
+        else
+          Warn(CanvasManager::LocalText("NoMoreDiamond"));
         return false;
       }
       if (canvas) canvas->UpdateDiamond("-", showPrice);

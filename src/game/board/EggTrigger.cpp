@@ -1,6 +1,8 @@
 #include "game/board/EggTrigger.h"
 
 #include "engine/Engine.h"
+#include "engine/Node.h"
+#include "game/board/PlanetTouchArea.h"
 #include "game/flow/CanvasManager.h"
 
 namespace game {
@@ -10,7 +12,10 @@ void EggTrigger::Update() {
   const bool down = e.input().pointerDown();
   const bool pressed = down && !wasDown_;
   wasDown_ = down;
-  if (!pressed || e.input().IsPointerOverUI(e)) return;
+  if (!pressed) return;
+  // The planet's touch area stands for the 3D planet, which is no UI element.
+  engine::Node* hit = engine::Input::HitTest(e, e.input().pointerPosition());
+  if (hit && !hit->GetComponent<PlanetTouchArea>()) return;
   if (CanvasManager* canvas = CanvasManager::Instance()) canvas->GetAnimalByClick();
 }
 

@@ -139,9 +139,6 @@ void BuildPlanetModel(engine::Node& root, int era) {
     b->tag = "Bubble";
     b->SetActive(false);
   }
-
-  // The runners' space; the controller moves its own `Sphere` here when the planet is built.
-  (void)root;
 }
 
 void BuildRunner(engine::Node& root, int level) {

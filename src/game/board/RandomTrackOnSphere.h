@@ -58,7 +58,8 @@ class RandomTrackOnSphere : public engine::Component {
   bool InAnyObstacle(const glm::vec3& p) const;
   float Radius();
 
-  // The planet this runner moves on: its parent chain's first node with a sphere collider.
+  // The space the runner's points live in (its parent, the planet's `Sphere`), and the planet's
+  // own collider: the first one up the parent chain.
   engine::Node* Planet() const;
   engine::SphereCollider* PlanetCollider() const;
 

@@ -8,9 +8,9 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/board/BlocksManager.h"
 #include "game/board/RunnerTrail.h"
 #include "game/flow/CanvasManager.h"
-#include "game/presentation/Localization.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/state/DataManager.h"
@@ -52,10 +52,7 @@ void Role::Awake() {
 
 void Role::Start() {
   ++DataManager::roleNum;
-  if (CanvasManager* canvas = CanvasManager::Instance())
-    if (canvas->pathContent)
-      canvas->pathContent->SetText(Localization::GetTextValue("small_game_label_28") + std::to_string(DataManager::roleNum) +
-                                   "/" + std::to_string(DataManager::roleMaxNum));
+  BlocksManager::RefreshRoleCounter();
   // Reward areas stay put on the planet, so their centres are taken once, in the runners' space.
   if (engine::Node* space = node()->parent()) {
     const glm::mat4 toSpace = glm::inverse(space->WorldMatrix());

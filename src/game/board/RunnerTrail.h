@@ -20,7 +20,7 @@ class RunnerTrail : public engine::Component {
  public:
   engine::Color startColor{1, 1, 1, 1};
   engine::Color endColor{1, 1, 1, 0.8f};
-  float width = 3.0f;
+  float width = 4.0f;
   int maxPoints = 14;
   float minStep = 2.0f;  // planet units between recorded points
 

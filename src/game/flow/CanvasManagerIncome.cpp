@@ -1,6 +1,5 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
-#include "game/presentation/Localization.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 
@@ -46,7 +45,7 @@ void CanvasManager::ClearIncomeSec() {
 }
 
 void CanvasManager::UpdateIncomeSecText(const std::string& text) {
-  if (incomeSecText) incomeSecText->SetText(text + Localization::GetTextValue("PerSecond"));
+  if (incomeSecText) incomeSecText->SetText(text + LocalText("PerSecond"));
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/Component.h"
+#include "game/flow/AppInterfaceHelper.h"
 
 namespace game {
 
 // A window of the main scene: while shown it holds the HUD's window flags, so that the board,
 // automatic merging and the automatic pop-ups keep still; shown and hidden by activating its node.
-class HudWindow : public engine::Component {
+class HudWindow : public AppInterfaceHelper {
  public:
   void OnEnable() override;
   void OnDisable() override;

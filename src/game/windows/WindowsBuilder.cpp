@@ -31,7 +31,7 @@ engine::Button* WideButton(engine::Node* parent, const std::string& name, const 
                            std::function<void()> onClick) {
   engine::Button* b = MakeButton(parent, name, sprite, pos, {230, 84}, std::move(onClick));
   if (!icon.empty()) Picture(b->node(), "Icon", icon, {-80, 0}, {48, 48});
-  Label(b->node(), "Caption", caption, {icon.empty() ? 0.0f : 22.0f, 0}, {icon.empty() ? 210.0f : 160.0f, 60}, 26);
+  Label(b->node(), name + "Caption", caption, {icon.empty() ? 0.0f : 22.0f, 0}, {icon.empty() ? 210.0f : 160.0f, 60}, 26);
   return b;
 }
 
@@ -64,7 +64,7 @@ engine::Node* BuildDial(engine::Node* layer) {
   engine::Button* buy = WideButton(panel, "buyBtn", "ui/button_blue", "ui/diamond", "10", {130, -230},
                                    [view]() { view->BuyCallBack(); });
   view->buyBtn = buy->node();
-  view->price = buy->node()->Find("Caption")->GetComponent<engine::Text>();
+  view->price = buy->node()->Find(buy->node()->name() + "Caption")->GetComponent<engine::Text>();
   view->nextFreeTime = Label(panel, "nextFreeTime", "", {0, -330}, {520, 36}, 22, Palette::kInk);
   win->SetActive(false);
   return win;
@@ -84,7 +84,7 @@ engine::Node* BuildSpeed(engine::Node* layer) {
                            [view]() { view->BtnFreeCallBack(); })->node();
   engine::Button* buy = WideButton(panel, "BtnBuy", "ui/button_blue", "ui/diamond", "10", {130, -170},
                                    [view]() { view->BtnBuyCallBack(); });
-  view->price = buy->node()->Find("Caption")->GetComponent<engine::Text>();
+  view->price = buy->node()->Find(buy->node()->name() + "Caption")->GetComponent<engine::Text>();
   win->SetActive(false);
   return win;
 }
@@ -103,7 +103,7 @@ engine::Node* BuildAutoMerge(engine::Node* layer) {
                            [view]() { view->BtnFreeCallBack(); })->node();
   engine::Button* buy = WideButton(panel, "BtnBuy", "ui/button_blue", "ui/diamond", "10", {130, -170},
                                    [view]() { view->BtnBuyCallBack(); });
-  view->price = buy->node()->Find("Caption")->GetComponent<engine::Text>();
+  view->price = buy->node()->Find(buy->node()->name() + "Caption")->GetComponent<engine::Text>();
   win->SetActive(false);
   return win;
 }
@@ -116,10 +116,10 @@ engine::Node* BuildBubble(engine::Node* layer) {
   Label(panel, "Des", T("BubbleDes"), {0, 30}, {520, 60}, 24, Palette::kInk);
   engine::Button* claim = WideButton(panel, "BtnClaim", "ui/button_yellow", "ui/coin", "0", {-130, -130},
                                      [view]() { view->Claim(); });
-  view->Gains = claim->node()->Find("Caption")->GetComponent<engine::Text>();
+  view->Gains = claim->node()->Find(claim->node()->name() + "Caption")->GetComponent<engine::Text>();
   engine::Button* ad = WideButton(panel, "BtnWatchAds", "ui/button_green", "ui/ad", "0", {130, -130},
                                   [view]() { view->WatchAds(); });
-  view->WatchGains = ad->node()->Find("Caption")->GetComponent<engine::Text>();
+  view->WatchGains = ad->node()->Find(ad->node()->name() + "Caption")->GetComponent<engine::Text>();
   Label(ad->node(), "X8", "x8", {0, 58}, {80, 30}, 24, Palette::kGold);
   win->SetActive(false);
   return win;

@@ -122,6 +122,21 @@ TEST_F(AdsManagerTest, OneManagerLivesAcrossSceneLoads) {
   EXPECT_EQ(w.paid, 1) << "forwarded once, by the surviving manager";
 }
 
+TEST_F(AdsManagerTest, AnInactiveManagerForwardsNothing) {
+  Window w;
+  w.ads.Listen([&] { ++w.paid; }, [] {});
+  LoadAds();
+  AdsManagerScript::Instance()->node()->SetActive(false);
+  AdsManagerScript::ShowRewardedAd("Offline");
+  Net::Instance().Finish(Net::Outcome::Completed);
+  EXPECT_EQ(w.paid, 0);
+  AdsManagerScript::Instance()->node()->SetActive(true);
+  LoadAds();
+  AdsManagerScript::ShowRewardedAd("Offline");
+  Net::Instance().Finish(Net::Outcome::Completed);
+  EXPECT_EQ(w.paid, 1);
+}
+
 TEST_F(AdsManagerTest, LoadRequestsStartALoadWhenAutoLoadIsOff) {
   LoadAds();
   auto& net = Net::Instance();

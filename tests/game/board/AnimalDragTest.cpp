@@ -1,7 +1,9 @@
 #include "BoardFixture.h"
 
 #include "engine/ParticleSystem.h"
+#include "game/board/SuperMergeOffer.h"
 #include "game/flow/CanvasManager.h"
+#include "platform/AdNetwork.h"
 
 namespace game::test {
 namespace {
@@ -250,6 +252,71 @@ TEST_F(AnimalDragTest, DraggingHighlightsTheSlotsOfTheSameLevelUntilTheDrop) {
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Slot(i)->lightFrame->activeSelf());
   EXPECT_EQ(Levels(4), (std::vector<int>{2, 2, 1, 2}));
   EXPECT_NEAR(Slot(0)->animal->node()->WorldPosition().y, Slot(0)->node()->WorldPosition().y - 8, 0.5f);
+}
+
+
+// Stands in for the super-merge window: takes the offer and remembers it.
+struct OfferProbe : SuperMergeOffer {
+  Animal* active = nullptr;
+  Animal* passive = nullptr;
+  int offers = 0;
+  void SetView(Animal* a, Animal* p) override {
+    active = a;
+    passive = p;
+    ++offers;
+  }
+};
+
+class SuperMergeTest : public AnimalDragTest {
+ protected:
+  void SetUp() override {
+    AnimalDragTest::SetUp();
+    SaveBoard({0, 0, 0, 0});
+    ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 10);
+    SuperMergeOffer::window = &probe;
+    platform::AdNetwork::Instance().SetReadyOverride(true);
+  }
+  void TearDown() override {
+    SuperMergeOffer::window = nullptr;
+    platform::AdNetwork::Instance().SetReadyOverride(false);
+    CanvasManager::isUIOpen = false;
+    AnimalDragTest::TearDown();
+  }
+  // Drops a fresh level-1 animal on slot 0 onto one on slot 1 until the offer comes (or not).
+  void DropUntilOffered(int tries) {
+    for (int i = 0; i < tries && probe.offers == 0; ++i) {
+      Slot(1)->DestroyAnimal();
+      Board().CreateBuilding(Slot(0), 0, 1);
+      Board().CreateBuilding(Slot(1), 1, 1);
+      Slot(0)->animal->Merge(Slot(1)->animal, true, -1);
+      Frames(1);
+    }
+  }
+  OfferProbe probe;
+};
+
+TEST_F(SuperMergeTest, TheOfferReplacesTheMergeAndIsNotMadeAgainForThatAnimal) {
+  StartMainScene();
+  // About one drop in twenty comes with the offer.
+  DropUntilOffered(400);
+  ASSERT_EQ(probe.offers, 1);
+  EXPECT_EQ(Levels(2), (std::vector<int>{1, 1}));
+  ASSERT_EQ(probe.active, Slot(0)->animal);
+  EXPECT_EQ(probe.passive, Slot(1)->animal);
+  EXPECT_TRUE(probe.active->_bIsSuperMerger);
+  // While the offer cools down the same animal merges at once.
+  probe.active->Merge(probe.passive, true, -1);
+  Frames(1);
+  EXPECT_EQ(probe.offers, 1);
+  EXPECT_EQ(Levels(2), (std::vector<int>{0, 2}));
+}
+
+TEST_F(SuperMergeTest, NoOfferWhileAWindowIsOpen) {
+  StartMainScene();
+  CanvasManager::isUIOpen = true;
+  DropUntilOffered(100);
+  EXPECT_EQ(probe.offers, 0);
+  EXPECT_EQ(Levels(2), (std::vector<int>{0, 2}));
 }
 
 }  // namespace

@@ -67,7 +67,12 @@ TEST_F(PurchaseTest, TooFewCoinsWarnsAndTooFewDiamondsOpensTheDiamondStore) {
   EXPECT_FALSE(Board().CreatBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 0));
   EXPECT_EQ(Warning(), CanvasManager::LocalText("NoMoreCoin"));
   CanvasManager* hud = CanvasManager::Instance();
-  if (!hud->diamondStore) hud->diamondStore = MainScene().AddRoot("diamondStore", true);
+  // Without a diamond store in the scene the refusal is a warning.
+  engine::Node* store = hud->diamondStore;
+  hud->diamondStore = nullptr;
+  EXPECT_FALSE(Board().CreatBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 1));
+  EXPECT_EQ(Warning(), CanvasManager::LocalText("NoMoreDiamond"));
+  hud->diamondStore = store ? store : MainScene().AddRoot("diamondStore", true);
   hud->diamondStore->SetActive(false);
   EXPECT_FALSE(Board().CreatBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 1));
   EXPECT_TRUE(hud->diamondStore->activeSelf());

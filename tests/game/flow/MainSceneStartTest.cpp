@@ -3,6 +3,7 @@
 #include "../MainSceneFixture.h"
 #include "app/StateReport.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
@@ -170,6 +171,18 @@ TEST_F(MainSceneStartTest, ChickenWinningsArePaidOnceAtStart) {
   EXPECT_DOUBLE_EQ(D::diamond.number, before + 12.0);
 }
 
+TEST_F(MainSceneStartTest, OneRunnerSlotMarkerPerAllowedRunner) {
+  StartMainScene();
+  EXPECT_EQ(static_cast<int>(Game().paths.size()), D::roleMaxNum);
+  D::roleMaxNum = 4;
+  Game().CreatePaths();
+  Frames(1);
+  EXPECT_EQ(Game().paths.size(), 4u);
+  EXPECT_EQ(Game().pathContainer->childCount(), 4);
+  auto* label = Find("pathContent")->GetComponent<engine::Text>();
+  EXPECT_NE(label->text().find("0/4"), std::string::npos) << label->text();
+}
+
 TEST_F(MainSceneStartTest, StateReportCarriesTheContractFields) {
   StartMainScene();
   const auto state = nlohmann::json::parse(app::StateReport::State());
@@ -183,6 +196,27 @@ TEST_F(MainSceneStartTest, StateReportCarriesTheContractFields) {
   EXPECT_EQ(state["mist"], 0);
   for (const char* key : {"speed", "income", "autoMerge"}) EXPECT_TRUE(state["boosts"].contains(key)) << key;
   for (const char* key : {"isUILayer", "isUIOpen", "isPopUp", "isAd"}) EXPECT_TRUE(state["flags"].contains(key)) << key;
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class ShippedTablesStartTest : public MainSceneFixture {
+ protected:
+  bool UseShippedTables() const override { return true; }
+};
+
+TEST_F(ShippedTablesStartTest, TheShippedTablesStartAPlayableGame) {
+  StartMainScene();
+  EXPECT_EQ(D::lv, 1);
+  EXPECT_EQ(D::CurEra(), 1);
+  EXPECT_GT(ManagerUserInfo::MaxLevel, 1);
+  EXPECT_FALSE(D::BubbleRewards.empty());
+  EXPECT_GT(D::MaxBlocksOfLevel, 0);
+  EXPECT_EQ(D::coins.ToString(), "20K");
 }
 
 }  // namespace

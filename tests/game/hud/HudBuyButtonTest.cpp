@@ -13,7 +13,7 @@ namespace {
 
 class HudBuyButtonTest : public HudFixture {
  protected:
-  // Level 1 costs 100 coins and grows by 1.2 per coin purchase.
+  // Level 1 costs (100, 1) and grows by 1.2 per coin purchase.
   void PriceLevelOne() {
     ASSERT_FALSE(DataManager::buildConfigList.empty());
     ASSERT_FALSE(DataManager::buildInfoList.empty());
@@ -55,7 +55,7 @@ TEST_F(HudBuyButtonTest, PressingBuyPaysThePriceAndRaisesTheNextOne) {
   DataManager::buffCutPrice = 0.5f;
   DataManager::buildInfoList[0].BuyNum = 0;
   Hud().InitShowBuild();
-  Hud().UpdateCoin("+", BigNumber(1, 2));  // 1,000 coins
+  Hud().UpdateCoin("+", BigNumber(1, 2));  // ten times the price
   Run("press mainShopBuyBtn");
   Frames(2);
   EXPECT_NEAR(DataManager::coins.number * std::pow(1000.0, DataManager::coins.units - 1), 900, 1e-6);

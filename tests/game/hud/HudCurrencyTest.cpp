@@ -26,10 +26,10 @@ TEST_F(HudCurrencyTest, EveryCurrencyChangeIsWrittenToThePreferenceStoreAtOnce) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    c.update(Hud(), "+", BigNumber(2.5, 3));  // 2.5 million: units 1 counts ones
+    c.update(Hud(), "+", BigNumber(2.5, 3));
     EXPECT_DOUBLE_EQ(ManagerUserInfo::GetDoubleDataByKey(c.key), 2.5);
     EXPECT_EQ(ManagerUserInfo::GetIntDataByKey(std::string(c.key) + "Unit"), 3);
-    c.update(Hud(), "-", BigNumber(500, 2));  // half a million
+    c.update(Hud(), "-", BigNumber(500, 2));  // a fifth of it, two steps down
     EXPECT_DOUBLE_EQ(ManagerUserInfo::GetDoubleDataByKey(c.key), 2.0);
     EXPECT_EQ(ManagerUserInfo::GetIntDataByKey(std::string(c.key) + "Unit"), 3);
     EXPECT_DOUBLE_EQ(c.wallet->number, 2.0);
@@ -53,11 +53,11 @@ TEST_F(HudCurrencyTest, CoinsReachTheDiskWithinHalfASecond) {
 }
 
 TEST_F(HudCurrencyTest, LifetimeIncomeRisesWithEarningsButNotWithSpending) {
-  Hud().UpdateCoin("+", BigNumber(800, 1));  // a sale or a lap: 800 coins
+  Hud().UpdateCoin("+", BigNumber(800, 1));  // a sale or a lap
   Hud().UpdateCoin("+", BigNumber(400, 1));
   EXPECT_DOUBLE_EQ(DataManager::incomeAll.number, 1.2);
   EXPECT_EQ(DataManager::incomeAll.units, 2);
-  Hud().UpdateCoin("-", BigNumber(1, 2));  // a purchase of 1,000
+  Hud().UpdateCoin("-", BigNumber(1, 2));  // a purchase
   EXPECT_DOUBLE_EQ(DataManager::incomeAll.number, 1.2);
   EXPECT_EQ(DataManager::incomeAll.units, 2);
   EXPECT_NEAR(DataManager::coins.number, 200, 1e-9);

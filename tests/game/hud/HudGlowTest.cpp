@@ -46,6 +46,18 @@ TEST_F(HudGlowTest, OutsideChinaTheGlowTakesTenSeconds) {
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsSetLanguage"), 1);
 }
 
+// A player whose first run recorded simplified Chinese keeps the quicker glow.
+class HudGlowChineseTest : public MainSceneFixture {};
+
+TEST_F(HudGlowChineseTest, TheRecordedLanguageDecidesTheGlowTime) {
+  ManagerUserInfo::SetDataByKey("IsSetLanguage", 1);
+  ManagerUserInfo::SetDataByKey("DefaultLanguage", 40);
+  StartMainScene();
+  ASSERT_NE(CanvasManager::Instance(), nullptr);
+  EXPECT_FLOAT_EQ(CanvasManager::Instance()->_btnCountdown, 6);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("DefaultLanguage"), 40);  // not overwritten by the device
+}
+
 TEST(FlashBloomTest, ProgressMapsOntoTheGlowFactor) {
   FlashBloom::SetProgress(0);
   EXPECT_FLOAT_EQ(FlashBloom::GlowFactor, 10);

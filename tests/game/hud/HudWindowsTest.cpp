@@ -134,6 +134,46 @@ TEST_F(HudWindowsTest, TheBubbleWindowPaysItsFactorOfTheIncomeAndEightTimesForAn
   EXPECT_EQ(view->_extraFactor, 1);  // the next free claim pays the free amount again
 }
 
+TEST_F(HudWindowsTest, FreeSpinsComeBackOneEveryEightHoursUpToThree) {
+  DataManager::DialConfigList.clear();
+  for (int i = 0; i < 6; ++i)
+    DataManager::DialConfigList.push_back({{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", "0.165"}, {"Time", "0"}});
+  engine::Node* w = Find("DialView");
+  w->SetActive(true);
+  auto* dial = w->GetComponent<CarDialView>();
+  ASSERT_EQ(dial->adsCount, 3);
+  Run("ad ready on");
+  long long fromFullStore = 0;
+  for (int spin = 0; spin < 3; ++spin) {
+    dial->ShowRewardAdsCallBack();
+    Run("ad complete");
+    Wait(3.2f);
+    if (spin == 0) fromFullStore = ManagerUserInfo::GetLongDataByKey("DialAdsTime");
+  }
+  // The refill counts from the spin that took the store below three.
+  EXPECT_GT(fromFullStore, 0);
+  EXPECT_EQ(ManagerUserInfo::GetLongDataByKey("DialAdsTime"), fromFullStore);
+  EXPECT_EQ(dial->adsCount, 0);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("DialAdsCount"), 0);
+  EXPECT_FALSE(dial->adsBtn->activeSelf());
+  const long long reference = ManagerUserInfo::GetLongDataByKey("DialAdsTime");
+  w->SetActive(false);
+
+  engine::Clock::Advance(8 * 3600 + 1);
+  w->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(dial->adsCount, 1);
+  EXPECT_EQ(ManagerUserInfo::GetLongDataByKey("DialAdsTime"), reference + 8 * 3600);
+  w->SetActive(false);
+
+  engine::Clock::Advance(40 * 3600);  // long away: two more at once, never above three
+  w->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(dial->adsCount, 3);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("DialAdsCount"), 3);
+  w->SetActive(false);
+}
+
 TEST_F(HudWindowsTest, ACongratulationShownAloneDoesNotLeaveTheWindowFlagBehind) {
   Hud().ShowCongratulationViewWithIcon("ui/gift", "text", 100, 120, false);
   EXPECT_TRUE(CanvasManager::isUIOpen);

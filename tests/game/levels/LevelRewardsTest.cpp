@@ -77,8 +77,15 @@ TEST_F(LevelRewardsTest, LowLevelsPayWithoutAWindow) {
   EXPECT_FALSE(View().isOpen());
   EXPECT_FALSE(LevelUpView::IsRewardClaimed(2));
   EXPECT_FLOAT_EQ(Countdown(), 120);
+  Frames(1);
+  engine::Text* shown = CanvasManager::Instance()->TextLevelRewardCountdown;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->node()->activeInHierarchy());
+  EXPECT_EQ(shown->text(), "00:02:00");
+  Wait(60);
+  EXPECT_EQ(shown->text(), "00:01:00");
 
-  Wait(119);
+  Wait(59);
   EXPECT_FALSE(LevelUpView::IsRewardClaimed(2));
   Wait(2);
   EXPECT_TRUE(LevelUpView::IsRewardClaimed(2));
@@ -88,6 +95,8 @@ TEST_F(LevelRewardsTest, LowLevelsPayWithoutAWindow) {
   EXPECT_EQ(slots, 4);
   EXPECT_EQ(Slots(), 6) << "levels up to 10 add a block; the fifth brings the locked slot";
   EXPECT_LT(Countdown(), 0);
+  Frames(1);
+  EXPECT_FALSE(shown->node()->activeSelf());
 
   // A level without a waiting time pays at the level-up itself.
   DataManager::LevelMap[3].WaitTime = 0;

@@ -8,6 +8,7 @@
 #include "game/board/Balloon.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
+#include "game/board/Box.h"
 #include "game/board/CommonAdWindowView.h"
 #include "game/board/Egg.h"
 #include "game/board/Role.h"
@@ -60,6 +61,23 @@ TEST_F(PlanetSceneTest, PlanetOfTheEraStandsInTheUpperHalfUnderTheDropArea) {
   EXPECT_FALSE(Board().ObstaclesP.empty()) << "the planet's obstacles reach the board";
 }
 
+TEST_F(PlanetSceneTest, DraggingOnThePlanetSpinsItAndItTurnsSlowlyWhenLeftAlone) {
+  StartPlaying();
+  Frames(2);
+  engine::Node* planet = Game().Sphere->parent();
+  auto angle = [](glm::quat a, glm::quat b) { return glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(a, b))))); };
+  glm::quat before = planet->localRotation;
+  Wait(2.0f);
+  EXPECT_NEAR(angle(before, planet->localRotation), 2.0f, 1.0f) << "about 2 degrees a second after the first idle second";
+  before = planet->localRotation;
+  Run("drag planet 560,400");
+  EXPECT_GT(angle(before, planet->localRotation), 20.0f);
+  // Right after a drag the planet holds still for a second.
+  before = planet->localRotation;
+  Wait(0.5f);
+  EXPECT_LT(angle(before, planet->localRotation), 0.01f);
+}
+
 TEST_F(PlanetSceneTest, IncomePerSecondRisesWithARunnerAndFallsWhenItIsCalledBack) {
   StartPlaying();
   ASSERT_NE(Board().BlockAt(0)->animal, nullptr);
@@ -89,12 +107,12 @@ TEST_F(PlanetSceneTest, IncomeTextMultipliesTheBoostsButTheSavedIncomeStaysRaw) 
   D::buffSpeed = 2;
   D::buffIncome = 1.5f;
   hud->UpdateIncomeSec("+", BigNumber(4, 0));
-  EXPECT_EQ(hud->incomeSecText->text(), "12" + Localization::GetTextValue("PerSecond"));
+  EXPECT_EQ(hud->incomeSecText->text(), "12" + CanvasManager::LocalText("PerSecond"));
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("IncomeSecond"), "4");
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IncomeSecondUnit"), 0);
   // A withdrawn record shows the raw figure.
   hud->UpdateOther("-", BigNumber(1, 0));
-  EXPECT_EQ(hud->incomeSecText->text(), "3" + Localization::GetTextValue("PerSecond"));
+  EXPECT_EQ(hud->incomeSecText->text(), "3" + CanvasManager::LocalText("PerSecond"));
   hud->ClearIncomeSec();
   EXPECT_EQ(D::incomeSec.number, 0);
   EXPECT_EQ(D::incomeSec.units, 0);
@@ -217,6 +235,68 @@ TEST_F(PlanetSceneTest, FreeEggFliesToTheSlotItReservedAndHatches) {
   EXPECT_FALSE(slot->HasEgg());
   ASSERT_NE(slot->animal, nullptr);
   EXPECT_EQ(slot->animal->level, 2);
+}
+
+TEST_F(PlanetSceneTest, PressesOnEmptySpaceOrThePlanetFeedTheFreeAnimalGlow) {
+  StartPlaying();
+  Frames(2);
+  CanvasManager* hud = CanvasManager::Instance();
+  struct Case {
+    const char* target;
+    bool feeds;
+  } cases[] = {{"planet", true}, {"600,780", true}, {"mainShopBuyBtn", false}};
+  for (const Case& c : cases) {
+    Wait(1.5f);  // the glow takes a tap again
+    hud->_getAnimalReady = true;
+    const float before = hud->_btnElapsed;
+    Run(std::string("press ") + c.target);
+    const float gained = hud->_btnElapsed - before;
+    if (c.feeds)
+      EXPECT_GE(gained, hud->_btnClickGain - 0.01f) << c.target;
+    else
+      EXPECT_LT(gained, 0.5f) << c.target;
+  }
+}
+
+TEST_F(PlanetSceneTest, GiftBoxOpensByItselfAfterFiveSecondsOrASecondAfterATouch) {
+  StartPlaying();
+  for (int slotIndex : {1, 2}) {
+    Block* slot = Board().BlockAt(slotIndex);
+    engine::Node* n = slot->node()->AddUIChild("Box");
+    auto* box = n->AddComponent<Box>();
+    box->info = ModelBlock{slotIndex, "1", 4, 0};
+    box->Block = slot;
+    slot->egg = n;
+  }
+  Frames(1);
+  Board().BlockAt(2)->egg->GetComponent<Box>()->OnPointerUp({});
+  Wait(1.1f);
+  EXPECT_EQ(Board().BlockAt(1)->animal, nullptr) << "still closed";
+  ASSERT_NE(Board().BlockAt(2)->animal, nullptr) << "opened by the touch";
+  EXPECT_EQ(Board().BlockAt(2)->animal->level, 4);
+  Wait(5.0f);
+  ASSERT_NE(Board().BlockAt(1)->animal, nullptr);
+  EXPECT_EQ(Board().BlockAt(1)->animal->level, 4);
+  EXPECT_FALSE(Board().BlockAt(1)->HasEgg());
+}
+
+TEST_F(PlanetSceneTest, BalloonCrossesTheScreenAndLandsItsFlagsWhenItFliesOff) {
+  StartPlaying();
+  engine::Node* node = Find("ballon");
+  auto* balloon = node->GetComponent<Balloon>();
+  auto* animator = node->GetComponent<engine::Animator>();
+  animator->SetBool("isShow", true);
+  animator->SetBool("isRight", true);
+  Frames(2);
+  ASSERT_TRUE(balloon->flying());
+  const float startX = node->localPosition.x;
+  Wait(balloon->flightSeconds * 0.5f);
+  EXPECT_LT(node->localPosition.x, startX) << "from the right side to the left";
+  Wait(balloon->flightSeconds * 0.6f);
+  EXPECT_FALSE(balloon->flying());
+  EXPECT_FALSE(animator->GetBool("isShow"));
+  EXPECT_FALSE(animator->GetBool("isRight"));
+  EXPECT_FLOAT_EQ(node->localPosition.x, Balloon::kOutOfViewX);
 }
 
 TEST_F(PlanetSceneTest, BalloonOffersItsRewardAndTheQueueNeverOffersASecondIncomeBoost) {

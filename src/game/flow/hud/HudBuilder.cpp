@@ -236,6 +236,24 @@ void BuildEffects(engine::Node* root, CanvasManager& cm) {
     ps->playOnAwake = true;
     ps->duration = 0.6f;
   });
+  auto icon = [](const char* sprite, float size) {
+    return [sprite, size](engine::Node& n) {
+      n.rect.sizeDelta = {size, size};
+      auto* img = n.AddComponent<engine::Image>();
+      img->sprite = sprite;
+      img->raycastTarget = false;
+    };
+  };
+  pool->SetTemplate(PoolEnums::Fx_item_coins, icon("ui/coin", 48));
+  pool->SetTemplate(PoolEnums::Fx_item_diamonds, icon("ui/diamond", 48));
+  pool->SetTemplate(PoolEnums::Particle_Boom, [](engine::Node& n) {
+    n.rect.sizeDelta = {140, 140};
+    auto* ps = n.AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = true;
+    ps->duration = 0.5f;
+  });
+  pool->SetTemplate(PoolEnums::Particle_Move, icon("ui/glow", 70));
+  pool->SetTemplate(PoolEnums::Particle_GoldFlash, icon("ui/rays", 160));
   pool->SetTemplate(PoolEnums::FloatGain, [](engine::Node& n) {
     n.rect.sizeDelta = {200, 40};
     Label(&n, "Value", "", {0, 0}, {200, 40}, 26, Palette::kGold);

@@ -70,7 +70,7 @@ engine::Button* IconButton(engine::Node* parent, const std::string& name, const 
                            engine::Text** captionOut) {
   engine::Button* b = MakeButton(parent, name, "ui/button_yellow", pos, {96, 96}, std::move(onClick));
   Picture(b->node(), "Icon", icon, {0, 8}, {62, 62});
-  engine::Text* t = Label(b->node(), "Caption", caption, {0, -34}, {110, 28}, 18);
+  engine::Text* t = Label(b->node(), name + "Caption", caption, {0, -34}, {110, 28}, 18);
   if (captionOut) *captionOut = t;
   return b;
 }

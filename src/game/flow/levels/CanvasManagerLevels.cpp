@@ -22,12 +22,15 @@ void CanvasManager::UpdateLevelRewardCountdown() {
     if (view && view->isOpen()) view->UpdateCountdown("");
     return;
   }
-  const std::string text = ClockText(static_cast<int>(std::lround(levelRewardCountdown)));
+  // The text changes once a second; build it only then.
+  const int seconds = static_cast<int>(std::lround(levelRewardCountdown));
+  const bool changed = seconds != lastCountdownSecond_;
+  lastCountdownSecond_ = seconds;
   if (TextLevelRewardCountdown) {
     if (!TextLevelRewardCountdown->node()->activeSelf()) TextLevelRewardCountdown->node()->SetActive(true);
-    if (TextLevelRewardCountdown->text() != text) TextLevelRewardCountdown->SetText(text);
+    if (changed || TextLevelRewardCountdown->text().empty()) TextLevelRewardCountdown->SetText(ClockText(seconds));
   }
-  if (view && view->isOpen()) view->UpdateCountdown(text);
+  if (view && view->isOpen()) view->UpdateCountdown(ClockText(seconds));
   levelRewardCountdown -= engine::Time::deltaTime;
 }
 

@@ -75,7 +75,7 @@ void BuildLevelUpView(engine::Scene& scene) {
   view->window = window;
 
   engine::Node* panel = Place(window->AddUIChild("LevelUpPanel"), {0, 20}, {600, 760});
-  panel->AddComponent<engine::Image>()->sprite = "ui/panel";
+  panel->AddComponent<engine::Image>()->sprite = "ui/window";
 
   view->dialogText = AddText(window, "LevelUpDialog", {0, 470}, {560, 90}, 28, engine::Color::Rgb(255, 255, 255));
   view->dialogText->node()->SetActive(false);
@@ -88,33 +88,36 @@ void BuildLevelUpView(engine::Scene& scene) {
   view->TextTitle = AddText(panel, "TextTitle", {0, 165}, {520, 50}, 32);
 
   // The ten-level track with its five markers.
-  AddImage(panel, "LevelTrack", {0, 105}, {kTrackWidth, 22}, "ui/panel")->color = engine::Color::Rgb(200, 190, 170);
-  engine::Image* fill = AddImage(panel, "progress", {0, 105}, {kTrackWidth, 22}, "");
+  AddImage(panel, "LevelTrack", {0, 105}, {kTrackWidth, 22}, "ui/bar_bg");
+  engine::Image* fill = AddImage(panel, "progress", {0, 105}, {kTrackWidth, 22}, "ui/bar_fill");
   fill->color = engine::Color::Rgb(120, 200, 90);
   fill->type = engine::Image::Type::Filled;
   view->progress = fill;
   for (size_t i = 0; i < LevelUpView::rlv.size(); ++i) {
     const float x = -kTrackWidth / 2 + kTrackWidth * static_cast<float>(LevelUpView::rlv[i]) / 10.0f;
-    view->lvReward.push_back(AddText(panel, "lvReward" + std::to_string(i), {x, 65}, {90, 34}, 22));
+    view->lvReward.push_back(AddText(panel, "lvReward" + std::to_string(i), {x, 70}, {90, 34}, 22));
   }
 
-  view->TextGold = AddReward(panel, "TextGold", {-170, -30}, "ui/coin");
-  view->TextDiamond = AddReward(panel, "TextDiamond", {10, -30}, "ui/diamond");
-  engine::Node* block = AddImage(panel, "reawrdBlock", {-150, -110}, {64, 64}, "ui/block")->node();
+  view->TextGold = AddReward(panel, "TextGold", {-170, -45}, "ui/coin");
+  view->TextDiamond = AddReward(panel, "TextDiamond", {10, -45}, "ui/diamond");
+  engine::Node* block = AddImage(panel, "reawrdBlock", {-150, -120}, {64, 64}, "ui/block")->node();
   AddText(block, "reawrdBlockText", {80, 0}, {90, 40}, 28)->SetText("+1");
   view->reawrdBlock = block;
-  engine::Node* path = AddImage(panel, "reawrdPath", {40, -110}, {64, 64}, "ui/path")->node();
+  engine::Node* path = AddImage(panel, "reawrdPath", {40, -120}, {64, 64}, "ui/path")->node();
   AddText(path, "reawrdPathText", {80, 0}, {90, 40}, 28)->SetText("+1");
   view->reawrdPath = path;
 
-  view->des11 = AddText(panel, "des11", {0, -170}, {540, 44}, 24);
+  view->des11 = AddText(panel, "des11", {0, -178}, {540, 44}, 24);
   view->des11->node()->SetActive(false);
-  view->TextCountdown = AddText(panel, "TextCountdown", {0, -215}, {300, 44}, 32, engine::Color::Rgb(200, 60, 40));
+  view->TextCountdown = AddText(panel, "TextCountdown", {0, -222}, {300, 44}, 32, engine::Color::Rgb(200, 60, 40));
   view->TextCountdown->node()->SetActive(false);
 
   view->BtnAd = AddButton(panel, "BtnAd", {-140, -300}, {250, 96}, "ui/button_blue", CanvasManager::LocalText("levelup_watch_ad"));
   view->BtnClaim = AddButton(panel, "BtnClaim", {140, -300}, {250, 96}, "ui/button_green", CanvasManager::LocalText("levelup_claim"));
-  view->BtnClose = AddButton(panel, "BtnClose", {265, 345}, {72, 72}, "ui/button", "X");
+  engine::Node* close = Place(panel->AddUIChild("BtnClose"), {265, 345}, {72, 72});
+  close->AddComponent<engine::Image>()->sprite = "ui/close";
+  close->AddComponent<engine::Button>();
+  view->BtnClose = close;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
 #include "game/presentation/effects/LineMove.h"
@@ -30,6 +31,7 @@ engine::Node* EffectsPool::Take(int id) {
     list.pop_back();
     if (n->destroyed()) continue;
     n->SetActive(true);
+    if (auto* ps = n->GetComponent<engine::ParticleSystem>()) ps->Play();
     return n;
   }
   auto it = templates_.find(id);

@@ -80,7 +80,8 @@ void GlobalEffectsData::ClearPlayerData() {
 void GlobalEffectsData::ResetCache() {
   _CoinsUpdate = _CocaUpdate = -1;
   _CoinsUnit = _CocaUnit = -1;
-  _CoinsText = _CocaText = "0";
+  _CoinsText.assign(1, '0');
+  _CocaText.assign(1, '0');
 }
 
 }  // namespace game
