@@ -9,22 +9,14 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "engine/Resources.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
-#include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/Localization.h"
-#include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
-#include "game/state/ManagerAnimals.h"
 #include "game/state/ManagerBlock.h"
-#include "game/state/ManagerBuff.h"
-#include "game/state/ManagerBuild.h"
-#include "game/state/ManagerTask.h"
 #include "game/state/ManagerUserInfo.h"
-#include "game/state/UnitSuffixes.h"
-#include "game/state/XMLFileMgr.h"
+#include "../tests/game/flow/ProcessState.h"
 
 namespace {
 
@@ -36,49 +28,12 @@ constexpr int kPlayerLevel = 120;
 constexpr int kSlots = 13;
 constexpr int kRunners = 9;
 
-void ClearStore(game::RecordFile& store) {
-  store.persistentDataPath.clear();
-  store.XelRoot.reset();
-}
-
 // Everything a new process would not have: parsed tables, record stores, texts, flags.
 void ForgetProcessState() {
-  using D = DataManager;
   engine::Engine::Instance().Reset();
-  game::CarGlobalKeyValue::LoadFormXmlDic.clear();
-  game::CarGlobalKeyValue::curXmlDoc = nullptr;
-  game::ManagerUserInfo::MaxLevel = 0;
-  game::XMLFileMgr::dictionary.clear();
-  game::XMLFileMgr::isLoaded = false;
   game::Localization::Reset();
-  ClearStore(game::ManagerBlock::store);
-  ClearStore(game::ManagerBuild::store);
-  ClearStore(game::ManagerBuff::store);
-  ClearStore(game::ManagerTask::store);
-  ClearStore(game::ManagerAnimals::store);
-  D::curEra = D::curMistId = -1;
-  D::maxBuildByCoinLv = 1;
-  D::hasBuffType1 = false;
-  D::BubbleRewards.clear();
-  D::MistMap.clear();
-  D::EraMistCountMap.clear();
-  D::EraMap.clear();
-  D::LevelEraMap.clear();
-  D::LevelMap.clear();
-  D::GemConfigList.clear();
-  D::DialConfigList.clear();
-  D::buildInfoList.clear();
-  D::AnimalsInfoList.clear();
-  D::buffInfoList.clear();
-  D::taskInfoList.clear();
-  D::roleNum = 0;
-  D::roleMaxNum = 1;
-  D::MaxBlocksOfLevel = -1;
-  D::boxLevel.clear();
-  ::UnitSuffixes::Set({});
-  game::CarGameManager::GAMESTART = false;
-  game::CarGameManager::isSpeedUp = game::CarGameManager::isIncomeUp = false;
-  game::CanvasManager::isUILayer = game::CanvasManager::isUIOpen = game::CanvasManager::isPopUp = false;
+  game::test::ResetStateCaches();
+  game::test::ResetFlowFlags();
 }
 
 std::unique_ptr<app::App> StartGame(const fs::path& dir) {

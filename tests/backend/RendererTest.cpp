@@ -228,6 +228,19 @@ TEST_F(MeshRenderTest, BackCanvasGoesBehindTheWorldAndFrontCanvasOverIt) {
   EXPECT_TRUE(Near(Pixel({0, -200}), kGreen));     // the HUD over the planet
 }
 
+TEST_F(MeshRenderTest, FlatThingOnThePlanetShowsOverTheSurfaceButNotFromBehind) {
+  AddSphere(S(), "Planet", {0, 0, 0}, 4, {1, 0, 0, 1});
+  // Discs lying in the surface, one facing the camera and one on the far side.
+  AddSphere(S(), "Front", {0, 0, 2}, 1, {0, 1, 0, 1})->node()->localScale = {1.2f, 1.2f, 0.05f};
+  AddSphere(S(), "Back", {0.8f, 0, -2}, 1, {0, 0, 1, 1})->node()->localScale = {1.2f, 1.2f, 0.05f};
+  Draw();
+  const backend::Rgba front = Pixel({0, 0});
+  EXPECT_GT(front.g, 100);
+  EXPECT_LT(front.r, 40);
+  const backend::Rgba hidden = Pixel({60, 0});
+  EXPECT_LT(hidden.b, 40);
+}
+
 TEST_F(MeshRenderTest, MeshBehindTheCameraIsNotDrawn) {
   AddSphere(S(), "Behind", {0, 0, 14}, 2, {1, 0, 0, 1});
   Draw();

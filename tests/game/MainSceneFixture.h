@@ -12,10 +12,10 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "flow/ProcessState.h"
 #include "state/StateTestEnv.h"
 
 namespace game::test {
@@ -102,27 +102,7 @@ class MainSceneFixture : public StateTestEnv {
   engine::Scene& MainScene() { return *engine::Engine::Instance().GetScene("mainScene"); }
   engine::Node* Find(const std::string& name) { return MainScene().Find(name); }
 
-  // Process-wide flags that a fresh process starts with.
-  static void ResetProcessState() {
-    CarGameManager::isSpeedUp = CarGameManager::isIncomeUp = false;
-    CarGameManager::isBack = CarGameManager::isAd = false;
-    CarGameManager::lastOnlineTime = 0;
-    CarGameManager::guideTimeWait = 60;
-    CarGameManager::GAMESTART = false;
-    CarGameManager::openNum = 0;
-    CarGameManager::needOpenNum = 5;
-    CarGameManager::_bIntoChanglle = false;
-    CanvasManager::isUILayer = CanvasManager::isUIOpen = CanvasManager::isPopUp = false;
-    using D = DataManager;
-    D::roleNum = 0;
-    D::roleMaxNum = 1;
-    D::MaxBlocksOfLevel = -1;
-    D::curOnLineTime = 0;
-    D::isChallengeWin = false;
-    D::ChallengeRewardRatio = 1;
-    D::ballonShowInterval = 1800;
-    D::boxLevel.clear();
-  }
+  static void ResetProcessState() { ResetFlowFlags(); }
 
  private:
   // Shipped assets with the tables swapped for the fixture ones.

@@ -14,6 +14,8 @@ namespace backend {
 namespace {
 const glm::vec3 kLight = glm::normalize(glm::vec3(-0.4f, 0.7f, 0.6f));
 constexpr float kAmbient = 0.45f, kDiffuse = 0.7f;
+// Objects smaller than this share of the largest mesh sort as a whole.
+constexpr float kSmallShare = 0.35f;
 
 uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
@@ -45,10 +47,27 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
     return true;
   };
 
+  // World bounding radii, to tell the big meshes from the small things on them.
+  auto radiusOf = [](const engine::MeshRenderer& r, const glm::mat4& model) {
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    if (!r.mesh) return r.billboardSize * 0.5f * scale;
+    float far = 0.0f;
+    for (const glm::vec3& p : r.mesh->positions) far = std::max(far, glm::length(p));
+    return far * scale;
+  };
+  float largest = 0.0f;
+  for (engine::MeshRenderer* r : renderers)
+    if (r->isActiveAndEnabled()) largest = std::max(largest, radiusOf(*r, r->node()->WorldMatrix()));
+  const float smallLimit = largest * kSmallShare;
+
   for (engine::MeshRenderer* r : renderers) {
     if (!r->isActiveAndEnabled()) continue;
     engine::Node* node = r->node();
     const glm::mat4 model = node->WorldMatrix();
+    const float radius = radiusOf(*r, model);
+    const bool small = radius < smallLimit;
+    const float objectDepth = -(view * model[3]).z - radius;
     if (!r->billboardSprite.empty()) {
       const Sprite* sp = sprites.Get(r->billboardSprite);
       glm::vec2 ui;
@@ -64,7 +83,7 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
       half *= glm::length(glm::vec2(look[0]));
       const SDL_Color c{Channel(r->tint.r), Channel(r->tint.g), Channel(r->tint.b), Channel(r->tint.a * alpha)};
       boards_.push_back({sp, {centre - half, centre + half}, c});
-      items_.push_back({depth, 1, static_cast<int>(boards_.size()) - 1});
+      items_.push_back({small ? objectDepth : depth, depth, 1, static_cast<int>(boards_.size()) - 1});
       continue;
     }
     if (!r->mesh) continue;
@@ -99,12 +118,15 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
         const glm::vec2 p = painter.letterbox().ToPixel(ui[k]);
         tris_.push_back({{p.x, p.y}, col[k], {0, 0}});
       }
-      items_.push_back({(depth[a] + depth[b] + depth[c]) / 3.0f, 0, static_cast<int>(tris_.size() / 3) - 1});
+      const float own = (depth[a] + depth[b] + depth[c]) / 3.0f;
+      items_.push_back({small ? objectDepth : own, own, 0, static_cast<int>(tris_.size() / 3) - 1});
       ++lastTriangles_;
     }
   }
 
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& x, const Item& y) { return x.depth > y.depth; });
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& x, const Item& y) {
+    return x.depth != y.depth ? x.depth > y.depth : x.subDepth > y.subDepth;
+  });
   const glm::mat4 identity(1.0f);
   for (const Item& it : items_) {
     if (it.kind == 0) {

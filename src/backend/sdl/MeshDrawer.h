@@ -14,7 +14,10 @@ namespace backend {
 
 // The 3D world through the main camera: every active MeshRenderer's triangles, lit from one
 // direction and culled where they face away, sprite billboards and the sparkles of 3D particle
-// systems, all sorted back to front and drawn with SDL_RenderGeometry.
+// systems, all sorted back to front and drawn with SDL_RenderGeometry. There is no depth buffer:
+// the largest meshes (the planet) sort triangle by triangle, while each small object (a rock, a
+// ring, a cloud, a runner) sorts as a whole by its nearest point, so that what stands on the
+// planet's surface is drawn over the surface beneath it.
 class MeshDrawer {
  public:
   void Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& sprites);
@@ -22,8 +25,9 @@ class MeshDrawer {
 
  private:
   struct Item {
-    float depth;
-    int kind;  // 0 triangle, 1 billboard
+    float depth;     // of the object: small things on a big mesh sort as a whole
+    float subDepth;  // of the triangle itself, inside its object
+    int kind;        // 0 triangle, 1 billboard
     int index;
   };
   struct Billboard {

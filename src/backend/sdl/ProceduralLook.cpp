@@ -26,18 +26,21 @@ bool Has(const std::string& lower, std::initializer_list<std::string_view> words
   return false;
 }
 
-ProceduralLook::Look ByName(std::string name, float t) {
+// `trigger`: a one-off cue, whose look must end where it began.
+ProceduralLook::Look ByName(std::string name, float t, bool trigger) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   ProceduralLook::Look l;
   if (Has(name, {"shake", "wobble", "tremble", "error", "refuse"})) {
     l.offset.x = std::sin(t * 45.0f) * 6.0f * std::max(0.3f, 1.0f - t);
   } else if (Has(name, {"fade", "hide", "close", "disappear", "exit"})) {
-    l.alpha = std::clamp(1.0f - t / 0.4f, 0.0f, 1.0f);
+    // A state stays faded out; a trigger only dips.
+    if (trigger) l.scale = 1.0f - 0.1f * std::sin(std::clamp(t / 0.3f, 0.0f, 1.0f) * kPi);
+    else l.alpha = std::clamp(1.0f - t / 0.4f, 0.0f, 1.0f);
   } else if (Has(name, {"show", "open", "appear", "pop", "enter", "unlock"})) {
     const float k = std::clamp(t / 0.3f, 0.0f, 1.0f);
     l.scale = 0.6f + 0.4f * k + std::sin(k * kPi) * 0.15f;
     l.alpha = std::clamp(t / 0.15f, 0.0f, 1.0f);
-  } else if (Has(name, {"coin", "reward", "claim", "collect", "punch", "hit"})) {
+  } else if (Has(name, {"coin", "reward", "claim", "collect", "punch", "hit", "scale", "dongzuo"})) {
     // Counters and icons that just received something swell and settle.
     const float k = std::clamp(t / 0.3f, 0.0f, 1.0f);
     l.scale = 1.0f + 0.25f * std::sin(k * kPi);
@@ -45,7 +48,7 @@ ProceduralLook::Look ByName(std::string name, float t) {
     l.rotation = -t * 180.0f;
   } else if (Has(name, {"jump", "bounce", "happy", "merge", "win", "celebrate"})) {
     l.offset.y = std::abs(std::sin(t * kPi * 3.0f)) * 14.0f * std::max(0.0f, 1.0f - t / 1.5f);
-  } else if (Has(name, {"pulse", "breath", "idle", "glow", "heart", "tip", "hint", "run", "walk"})) {
+  } else if (name == "anim" || Has(name, {"pulse", "breath", "idle", "glow", "heart", "tip", "hint", "run", "walk"})) {
     l.scale = 1.0f + 0.06f * std::sin(t * 2.0f * kPi * 1.2f);
   } else if (!name.empty() && t < 0.25f) {
     // Any other change of state still shows as a small pop.
@@ -56,8 +59,8 @@ ProceduralLook::Look ByName(std::string name, float t) {
 }  // namespace
 
 ProceduralLook::Look ProceduralLook::Of(const engine::Animator& a) {
-  if (!a.lastTrigger().empty() && a.stateTime() < kTriggerSeconds) return ByName(a.lastTrigger(), a.stateTime());
-  return ByName(a.state(), a.stateTime());
+  if (!a.lastTrigger().empty() && a.stateTime() < kTriggerSeconds) return ByName(a.lastTrigger(), a.stateTime(), true);
+  return ByName(a.state(), a.stateTime(), false);
 }
 
 glm::mat4 ProceduralLook::Around(const engine::Node& node, float& alpha) {

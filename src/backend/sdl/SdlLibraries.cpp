@@ -38,10 +38,8 @@ SdlLibraries::~SdlLibraries() {
 
 bool SdlLibraries::StartVideo() {
   if (video_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    engine::Log(std::string("sdl: no display: ") + SDL_GetError());
-    return false;
-  }
+  // The caller tells the player; SDL_GetError keeps the reason.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
   video_ = true;
   return true;
 }

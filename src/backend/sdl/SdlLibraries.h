@@ -9,7 +9,7 @@ class SdlLibraries {
   static SdlLibraries& Instance();
   // Text and images are usable.
   bool ready() const { return ready_; }
-  // False (with the reason logged) when no display or audio device can be used.
+  // False when no display (reason in SDL_GetError) or no audio device (logged) can be used.
   bool StartVideo();
   bool StartAudio();
   void StopAudio();

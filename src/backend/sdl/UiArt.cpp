@@ -207,6 +207,18 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
       a.bitmap.FillRing(64, 64, 63, 54, kWhite);
       return a;
     };
+    // A loading ring: an arc whose tail fades, so that turning it shows.
+    t["ui/spinner"] = [](FontLibrary&) {
+      SpriteArt a{Bitmap(128, 128), glm::vec4(0), 1.0f};
+      for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+          const float dx = x + 0.5f - 64, dy = y + 0.5f - 64, d = std::hypot(dx, dy);
+          const float ring = std::clamp(std::min(d - 44.0f, 60.0f - d) + 0.5f, 0.0f, 1.0f);
+          const float turn = (std::atan2(dy, dx) + std::numbers::pi_v<float>) / (2 * std::numbers::pi_v<float>);
+          a.bitmap.At(x, y) = {255, 255, 255, static_cast<uint8_t>(255 * ring * turn)};
+        }
+      return a;
+    };
     t["ui/glow"] = [](FontLibrary&) { return Glow(); };
     t["ui/rays"] = [](FontLibrary&) { return Rays(); };
     t["ui/sparkle"] = [](FontLibrary&) { return Sparkle(); };

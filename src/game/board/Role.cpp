@@ -26,8 +26,8 @@ constexpr float kRewardCoinSeconds = 0.8f;
 
 void PlayCoinAnimations(CanvasManager* canvas) {
   if (!canvas) return;
-  if (canvas->coinAnimation) canvas->coinAnimation->Play("coin");
-  if (canvas->coinimgAnimation) canvas->coinimgAnimation->Play("coin");
+  if (canvas->coinAnimation) canvas->coinAnimation->Play("pulse");
+  if (canvas->coinimgAnimation) canvas->coinimgAnimation->Play("pulse");
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ class CanvasManager : public engine::Component {
 
   int warningSerial_ = 0;
   int lastBuffSecond_ = -1;
-  int lastCountdownSecond_ = -1;
+  int lastCountdownSecond_ = -1;  // the level-reward countdown last shown
   bool diamondShowing_ = false;
   engine::RoutineId readyRoutine_ = 0;
   engine::RoutineId popUpRoutine_ = 0;

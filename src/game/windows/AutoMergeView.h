@@ -1,46 +1,31 @@
 #pragma once
-#include <string>
-
-#include "game/ads/RewardedAdListener.h"
-#include "game/state/BigNumber.h"
-#include "game/windows/HudWindow.h"
-
-namespace engine {
-class Image;
-class Node;
-class Text;
-}  // namespace engine
+#include "game/windows/BoostWindow.h"
 
 namespace game {
 
-// The automatic-merge window: one free grant a day, a grant for a rewarded ad, one for diamonds.
-class AutoMergeView : public HudWindow {
+// The automatic-merge window: 300 s free once a day, for a rewarded ad or for diamonds.
+class AutoMergeView : public BoostWindow {
  public:
-  engine::Text* time = nullptr;
-  engine::Text* price = nullptr;
   engine::Text* Des = nullptr;
-  engine::Image* progress = nullptr;
-  engine::Node* freeBtn = nullptr;
-  engine::Node* adBtn = nullptr;
-  BigNumber priceNumber{10, 0};
-  int freeCount = 0;
-  long long waitTime = 86400;
 
-  AutoMergeView() { resetsAutoPopUp = true; }
   void Update() override;
-
-  void BtnFreeCallBack();
-  void BtnBuyCallBack();
   void GetReward();
-  void ShowRewardedAd();
+  void ShowRewardedAd() override;
   void InitInfo();
 
  protected:
   void OnShown() override;
-  void OnHidden() override;
+  void FreeGrant() override { GetReward(); }
+  void PaidGrant() override { GetReward(); }
+  void OnAdCompleted() override;
+  void OnAdSkipped() override;
+  float TimeLeft() const override;
+  float TimeLimit() const override;
+  float BuyMargin() const override { return 300; }
+  const char* FreeTimeKey() const override { return "LastAutoMergeFreeTime"; }
+  const char* LimitWarningKey() const override { return "AutoMergeTimeLimit"; }
 
  private:
-  RewardedAdListener ads_;
   int shownSecond_ = -1;
 };
 

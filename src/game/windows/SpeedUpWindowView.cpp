@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
@@ -19,74 +20,109 @@ namespace game {
 
 void SpeedUpWindowView::OnShown() {
   AdsManagerScript::RequestRewardedAdLoad();
-  ads_.Listen(
-      [this]() {
-        if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-        CarGameManager::isAd = false;
-        if (DataManager::getMaxBuildLv > 7)
-          if (CarGameManager* g = CarGameManager::Instance()) g->UpdateDailyTask("1901");
-        GetReward(1);
-      },
-      []() {
-        if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-        CarGameManager::isAd = false;
-      });
-  UpdateFreeCount();
+  BoostWindow::OnShown();
+  UpdateDataAndView();
   shownSecond_ = -1;
+  shownCd_ = -1;
 }
 
 void SpeedUpWindowView::OnHidden() {
-  ads_.Stop();
+  BoostWindow::OnHidden();
   CarGameManager::ShowInterstitialAd();
 }
 
-void SpeedUpWindowView::UpdateFreeCount() {
-  const long long last = ManagerUserInfo::GetLongDataByKey("LastSpeedUpFreeTime");
-  const bool available = last <= 0 || BoostGrants::Now() - last > waitTime;
-  freeCount = available ? 1 : 0;
-  if (freeBtn) freeBtn->SetActive(available);
-  if (adBtn) adBtn->SetActive(!available);
+float SpeedUpWindowView::TimeLeft() const { return DataManager::buffSpeedTime; }
+float SpeedUpWindowView::TimeLimit() const { return DataManager::speedUpTimeLimit; }
+
+void SpeedUpWindowView::OnAdCompleted() {
+  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+  CarGameManager::isAd = false;
+  if (DataManager::getMaxBuildLv > 7)
+    if (CarGameManager* g = CarGameManager::Instance()) g->UpdateDailyTask("1901");
+  GetReward(1);
+  SaveAdCountOnVideoEnd();
+}
+
+void SpeedUpWindowView::OnAdSkipped() {
+  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+  CarGameManager::isAd = false;
+}
+
+void SpeedUpWindowView::UpdateDataAndView() {
+  count = ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount");
+  ShowCount();
+  clock = count > countMax;
+  SetBonusButton(count == countMax);
+  UpdateFreeCount();
+}
+
+void SpeedUpWindowView::ShowCount() {
+  if (countProgress) countProgress->fillAmount = std::clamp(count / 6.0f, 0.0f, 1.0f);
+}
+
+void SpeedUpWindowView::SetBonusButton(bool ready) {
+  if (btnAdCountRewarded) {
+    btnAdCountRewarded->interactable = ready;
+    if (auto* img = btnAdCountRewarded->GetComponent<engine::Image>()) img->color.a = ready ? 1.0f : 0.55f;
+  }
+  if (effect_countbtn && effect_countbtn->activeSelf() != ready) effect_countbtn->SetActive(ready);
+}
+
+void SpeedUpWindowView::SaveAdCountOnVideoEnd() {
+  if (count < countMax) {
+    ++count;
+    ManagerUserInfo::SetDataByKey("SpeedUpAdCount", count);
+    ShowCount();
+  }
+  SetBonusButton(count == countMax);
+}
+
+void SpeedUpWindowView::OnBtnCountRewardedEvent() {
+  if (count != countMax || clock) return;
+  CanvasManager* hud = CanvasManager::Instance();
+  if (hud) hud->UpdateDiamond("+", countRewarded);
+  ++count;
+  ManagerUserInfo::SetDataByKey("SpeedUpAdCount", count);
+  ManagerUserInfo::SetDataByKey("SpeedUpAdRewardedCdTime", std::to_string(BoostGrants::Now()));
+  clock = true;
+  SetBonusButton(false);
+  if (hud) hud->ShowDiamondAnimation();
 }
 
 void SpeedUpWindowView::Update() {
-  if (progress) progress->fillAmount = std::clamp(DataManager::buffSpeedTime / DataManager::speedUpTimeLimit, 0.0f, 1.0f);
+  ShowProgress();
   const int second = static_cast<int>(DataManager::buffSpeedTime);
   if (time && second != shownSecond_) {
     shownSecond_ = second;
     time->SetText(TimeToString(DataManager::buffSpeedTime));
   }
-}
-
-void SpeedUpWindowView::BtnFreeCallBack() {
-  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
-  if (freeCount <= 0) {
-    ShowRewardedAd();
+  if (!clock) {
+    if (countCdTime && !countCdTime->node()->activeSelf()) {
+      countCdTime->node()->SetActive(true);
+      countCdTime->SetText("+40");
+    }
+    if (cdtime_text && cdtime_text->node()->activeSelf()) cdtime_text->node()->SetActive(false);
     return;
   }
-  GetReward(2);
-  --freeCount;
-  if (freeBtn) freeBtn->SetActive(false);
-  if (adBtn) adBtn->SetActive(true);
-  ManagerUserInfo::SetDataByKey("LastSpeedUpFreeTime", std::to_string(BoostGrants::TodayMidnight()));
-}
-
-void SpeedUpWindowView::BtnBuyCallBack() {
-  CanvasManager* hud = CanvasManager::Instance();
-  SoundManager* s = SoundManager::Instance();
-  if (DataManager::buffSpeedTime <= DataManager::speedUpTimeLimit - 900) {
-    if (DataManager::diamond.IsBiggerThan(priceNumber)) {
-      if (s) s->SoundPayCash();
-      if (hud) hud->UpdateDiamond("-", priceNumber);
-      GetReward(1);
-    } else {
-      if (s) s->SoundUIClick();
-      if (hud && hud->diamondStore) hud->diamondStore->SetActive(true);
-      else if (hud) hud->ShowWarning(CanvasManager::LocalText("NoMoreDiamond"));
+  cdTime = ManagerUserInfo::GetLongDataByKey("SpeedUpAdRewardedCdTime");
+  const long long now = BoostGrants::Now();
+  if (now - cdTime < waitTime) {
+    if (countCdTime && countCdTime->node()->activeSelf()) countCdTime->node()->SetActive(false);
+    if (cdtime_text) {
+      if (!cdtime_text->node()->activeSelf()) cdtime_text->node()->SetActive(true);
+      const long long left = cdTime + waitTime - now;
+      if (left != shownCd_) {
+        shownCd_ = left;
+        cdtime_text->SetText(LongConvertTimeString(left));
+      }
     }
     return;
   }
-  if (s) s->SoundUIClick();
-  if (hud) hud->ShowWarning(CanvasManager::LocalText("SpeedTimeLimit"));
+  // The cool-down is over (it only ends while this window is shown): counting starts again.
+  count = 0;
+  ManagerUserInfo::SetDataByKey("SpeedUpAdCount", 0);
+  ShowCount();
+  clock = false;
 }
 
 void SpeedUpWindowView::GetReward(int mode) {
@@ -96,6 +132,12 @@ void SpeedUpWindowView::GetReward(int mode) {
 
 void SpeedUpWindowView::ShowRewardedAd() {
   if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::SpeedUp));
+}
+
+std::string SpeedUpWindowView::LongConvertTimeString(long long t) {
+  const long long m = t % 3600 / 60, s = t % 60;
+  auto two = [](long long v) { return (v <= 9 ? "0" : "") + std::to_string(v); };
+  return std::to_string(t / 3600) + ":" + two(m) + ":" + two(s);
 }
 
 std::string SpeedUpWindowView::TimeToString(float t) {

@@ -52,7 +52,7 @@ engine::Node* BuildDial(engine::Node* layer) {
     bg->shape = engine::Image::Shape::Circle;
     bg->color = colors[i];
     bg->raycastTarget = false;
-    Label(piece, "Label", "", {0, 0}, {140, 90}, 20);
+    Label(piece, "PieceLabel" + std::to_string(i), "", {0, 0}, {140, 90}, 20);
     piece->SetLocalEuler({0, 0, -i * 60.0f});
   }
   view->imgPiece = wheel->node();
@@ -70,21 +70,61 @@ engine::Node* BuildDial(engine::Node* layer) {
   return win;
 }
 
+// The part both boost windows share: icon, explanation, time bar and the three grant buttons,
+// laid out from `top` down; returns the explanation text.
+struct BoostLook {
+  const char* titleKey;
+  const char* icon;
+  const char* explainKey;
+  const char* adKey;
+  const char* timeText;
+  engine::Color bar;
+  float height;
+  float top;
+};
+
+engine::Text* BoostPanel(engine::Node* win, BoostWindow* view, const BoostLook& look, engine::Text** title,
+                         engine::Node** panelOut) {
+  engine::Node* panel = WindowFrame(win, T(look.titleKey), {600, look.height}, title, [view]() { view->Close(); });
+  const float top = look.top;
+  Picture(panel, "Icon", look.icon, {0, top}, {150, 150});
+  engine::Text* explain = Label(panel, "explain", T(look.explainKey), {0, top - 115}, {520, 80}, 24, Palette::kInk);
+  view->progress = Bar(panel, "progress", {0, top - 190}, {460, 34}, look.bar);
+  view->time = Label(panel, "time", look.timeText, {0, top - 190}, {300, 34}, 24);
+  view->freeBtn = WideButton(panel, "freeBtn", "ui/button_green", "", T("FreeGrant"), {-130, top - 300},
+                             [view]() { view->BtnFreeCallBack(); })->node();
+  view->adBtn = WideButton(panel, "adBtn", "ui/button_green", "ui/ad", T(look.adKey), {-130, top - 300},
+                           [view]() { view->BtnFreeCallBack(); })->node();
+  engine::Button* buy = WideButton(panel, "BtnBuy", "ui/button_blue", "ui/diamond", "10", {130, top - 300},
+                                   [view]() { view->BtnBuyCallBack(); });
+  view->price = buy->node()->Find(buy->node()->name() + "Caption")->GetComponent<engine::Text>();
+  if (panelOut) *panelOut = panel;
+  return explain;
+}
+
 engine::Node* BuildSpeed(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("SpeedUpWindow");
   auto* view = win->AddComponent<SpeedUpWindowView>();
-  engine::Node* panel = WindowFrame(win, T("SpeedUpTitle"), {600, 640}, &view->title, [view]() { view->Close(); });
-  Picture(panel, "Icon", "ui/speed", {0, 150}, {150, 150});
-  view->explain = Label(panel, "explain", T("SpeedUpExplain"), {0, 30}, {520, 80}, 24, Palette::kInk);
-  view->progress = Bar(panel, "progress", {0, -45}, {460, 34}, engine::Color::Rgb(80, 170, 250));
-  view->time = Label(panel, "time", "00:00:00", {0, -45}, {300, 34}, 24);
-  view->freeBtn = WideButton(panel, "freeBtn", "ui/button_green", "", T("FreeGrant"), {-130, -170},
-                             [view]() { view->BtnFreeCallBack(); })->node();
-  view->adBtn = WideButton(panel, "adBtn", "ui/button_green", "ui/ad", T("AdGrant30"), {-130, -170},
-                           [view]() { view->BtnFreeCallBack(); })->node();
-  engine::Button* buy = WideButton(panel, "BtnBuy", "ui/button_blue", "ui/diamond", "10", {130, -170},
-                                   [view]() { view->BtnBuyCallBack(); });
-  view->price = buy->node()->Find(buy->node()->name() + "Caption")->GetComponent<engine::Text>();
+  engine::Node* panel = nullptr;
+  view->explain = BoostPanel(win, view,
+                             {"SpeedUpTitle", "ui/speed", "SpeedUpExplain", "AdGrant30", "00:00:00",
+                              engine::Color::Rgb(80, 170, 250), 760, 200},
+                             &view->title, &panel);
+
+  // The ad-count bonus under the grants.
+  Label(panel, "countTitle", T("SpeedAdBonus"), {-60, -205}, {340, 34}, 22, Palette::kInk);
+  view->countProgress = Bar(panel, "countProgress", {-60, -245}, {340, 28}, engine::Color::Rgb(250, 190, 60));
+  engine::Button* bonus = MakeButton(panel, "btnAdCountRewarded", "ui/button_yellow", {190, -228}, {130, 70},
+                                     [view]() { view->OnBtnCountRewardedEvent(); });
+  Picture(bonus->node(), "Icon", "ui/diamond", {-38, 0}, {40, 40});
+  view->countCdTime = Label(bonus->node(), "countCdTime", "+40", {18, 0}, {80, 50}, 28);
+  view->btnAdCountRewarded = bonus;
+  engine::Image* glow = Picture(bonus->node(), "effect_countbtn", "ui/glow", {0, 0}, {190, 120});
+  glow->color = engine::Color::Rgb(255, 230, 120, 0.8f);
+  glow->node()->SetAsFirstSibling();
+  view->effect_countbtn = glow->node();
+  view->cdtime_text = Label(panel, "cdtime_text", "", {190, -280}, {200, 30}, 20, Palette::kInk);
+  view->cdtime_text->node()->SetActive(false);
   win->SetActive(false);
   return win;
 }
@@ -92,18 +132,10 @@ engine::Node* BuildSpeed(engine::Node* layer) {
 engine::Node* BuildAutoMerge(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("AutoMergeView");
   auto* view = win->AddComponent<AutoMergeView>();
-  engine::Node* panel = WindowFrame(win, T("AutoMergeTitle"), {600, 640}, nullptr, [view]() { view->Close(); });
-  Picture(panel, "Icon", "ui/automerge", {0, 150}, {150, 150});
-  view->Des = Label(panel, "Des", T("AutoMergeExplain"), {0, 30}, {520, 80}, 24, Palette::kInk);
-  view->progress = Bar(panel, "progress", {0, -45}, {460, 34}, engine::Color::Rgb(200, 120, 240));
-  view->time = Label(panel, "time", "00 : 00", {0, -45}, {300, 34}, 24);
-  view->freeBtn = WideButton(panel, "freeBtn", "ui/button_green", "", T("FreeGrant"), {-130, -170},
-                             [view]() { view->BtnFreeCallBack(); })->node();
-  view->adBtn = WideButton(panel, "adBtn", "ui/button_green", "ui/ad", T("AdGrant5"), {-130, -170},
-                           [view]() { view->BtnFreeCallBack(); })->node();
-  engine::Button* buy = WideButton(panel, "BtnBuy", "ui/button_blue", "ui/diamond", "10", {130, -170},
-                                   [view]() { view->BtnBuyCallBack(); });
-  view->price = buy->node()->Find(buy->node()->name() + "Caption")->GetComponent<engine::Text>();
+  view->Des = BoostPanel(win, view,
+                         {"AutoMergeTitle", "ui/automerge", "AutoMergeExplain", "AdGrant5", "00 : 00",
+                          engine::Color::Rgb(200, 120, 240), 580, 130},
+                         nullptr, nullptr);
   win->SetActive(false);
   return win;
 }

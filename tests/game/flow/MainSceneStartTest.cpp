@@ -3,6 +3,7 @@
 #include "../MainSceneFixture.h"
 #include "app/StateReport.h"
 #include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/presentation/SoundManager.h"
@@ -113,10 +114,30 @@ TEST_F(MainSceneStartTest, SavedIncomeBoostMultipliesOnceAndDividesOnce) {
   EXPECT_FLOAT_EQ(D::buffIncome, 6.0f);
   Wait(2);
   EXPECT_FLOAT_EQ(D::buffIncome, 6.0f);
+  auto* rain = Find("goldRainEffect")->GetComponent<engine::ParticleSystem>();
+  EXPECT_TRUE(rain->isPlaying());
   Wait(4);
+  EXPECT_FALSE(rain->isPlaying());
   EXPECT_FALSE(CarGameManager::isIncomeUp);
   EXPECT_FLOAT_EQ(D::buffIncome, 1.2f);
   EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("BuffIncomeTime"), 0.0f);
+}
+
+TEST_F(MainSceneStartTest, ShownIncomeCarriesTheSpeedAndIncomeFactors) {
+  ManagerUserInfo::SetDataByKey("NewPlayer", 1);
+  ManagerUserInfo::SetDataByKey("IncomeSecond", std::string("10"));
+  ManagerUserInfo::SetDataByKey("IncomeSecondUnit", 0);
+  ManagerUserInfo::SetDataByKey("SpeedBuffTime", 100.0f);
+  StartMainScene();
+  Frames(1);
+  auto* text = Find("incomeSecText")->GetComponent<engine::Text>();
+  EXPECT_EQ(text->text().rfind("40", 0), 0u) << text->text();
+  ManagerUserInfo::SetDataByKey("BuffIncomeTime", 10.0f);
+  D::buffIncomeTime = 10;
+  D::buffIncome *= 5;
+  CarGameManager::isIncomeUp = true;
+  Frames(1);
+  EXPECT_EQ(text->text().rfind("200", 0), 0u) << text->text();
 }
 
 TEST_F(MainSceneStartTest, BoostTimersAreSavedEverySecondAndSurviveARestart) {

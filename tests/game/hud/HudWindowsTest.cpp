@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
@@ -65,6 +66,52 @@ TEST_F(HudWindowsTest, TheFreeSpeedGrantIsTakenOncePerDay) {
   EXPECT_EQ(view->freeCount, 0);
   EXPECT_TRUE(view->adBtn->activeSelf());
   EXPECT_FALSE(view->freeBtn->activeSelf());
+}
+
+TEST_F(HudWindowsTest, SixWatchedSpeedAdsPayFortyDiamondsThenCoolDownForADay) {
+  ManagerUserInfo::SetDataByKey("SpeedUpAdCount", 5);
+  DataManager::diamond = BigNumber(3, 0);
+  engine::Node* w = Find("SpeedUpWindow");
+  w->SetActive(true);
+  auto* view = w->GetComponent<SpeedUpWindowView>();
+  EXPECT_FALSE(view->btnAdCountRewarded->interactable);
+  view->OnBtnCountRewardedEvent();  // not ready: nothing paid
+  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 3);
+
+  Run("ad ready on");
+  view->ShowRewardedAd();
+  Run("ad complete");
+  Frames(1);
+  EXPECT_EQ(view->count, 6);
+  EXPECT_TRUE(view->btnAdCountRewarded->interactable);
+  view->OnBtnCountRewardedEvent();
+  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 43);
+  EXPECT_EQ(DataManager::diamond.units, 0);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount"), 7);
+  EXPECT_FALSE(view->btnAdCountRewarded->interactable);
+  Frames(1);
+  EXPECT_TRUE(view->cdtime_text->node()->activeSelf());
+  EXPECT_FALSE(view->countCdTime->node()->activeSelf());
+
+  // Ads during the cool-down still grant speed time but leave the count alone.
+  const float speed = DataManager::buffSpeedTime;
+  view->ShowRewardedAd();
+  Run("ad complete");
+  Frames(1);
+  EXPECT_GT(DataManager::buffSpeedTime, speed);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount"), 7);
+
+  engine::Clock::Advance(86400 + 5);
+  Frames(1);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount"), 0);
+  EXPECT_FALSE(view->clock);
+  w->SetActive(false);
+}
+
+TEST(SpeedUpTimeTextTest, TimesReadAsTheWindowShowsThem) {
+  EXPECT_EQ(SpeedUpWindowView::TimeToString(10800), "03:00:00");
+  EXPECT_EQ(SpeedUpWindowView::LongConvertTimeString(86399), "23:59:59");
+  EXPECT_EQ(SpeedUpWindowView::LongConvertTimeString(3605), "1:00:05");
 }
 
 TEST_F(HudWindowsTest, TheDialDrawsPiecesByTheirCumulativeWeights) {

@@ -2,6 +2,7 @@
 
 #include "../MainSceneFixture.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/board/Animal.h"
@@ -11,9 +12,11 @@
 #include "game/board/Box.h"
 #include "game/board/CommonAdWindowView.h"
 #include "game/board/Egg.h"
+#include "game/board/PlanetLook.h"
+#include "game/board/PlanetTouchArea.h"
 #include "game/board/Role.h"
-#include "game/presentation/Localization.h"
 #include "game/state/ManagerBlock.h"
+#include "game/windows/BubbleView.h"
 
 namespace game::test {
 namespace {
@@ -76,6 +79,28 @@ TEST_F(PlanetSceneTest, DraggingOnThePlanetSpinsItAndItTurnsSlowlyWhenLeftAlone)
   before = planet->localRotation;
   Wait(0.5f);
   EXPECT_LT(angle(before, planet->localRotation), 0.01f);
+}
+
+TEST_F(PlanetSceneTest, TappingAShownBubbleOnThePlanetOpensTheBubbleWindow) {
+  StartPlaying();
+  Frames(2);
+  ASSERT_FALSE(Game().Bubbles.empty());
+  CarGameManager::Bubble& bubble = Game().Bubbles[0];
+  ASSERT_NE(bubble.Go, nullptr);
+  // Turn the bubble to the camera and show it with a factor.
+  engine::Node* planet = Game().Sphere->parent();
+  planet->localRotation = PlanetLook::UpTo(glm::vec3(0, 0, 1)) * glm::inverse(PlanetLook::UpTo(bubble.Go->localPosition));
+  bubble.Go->SetActive(true);
+  bubble.Factor = 3;
+  engine::Camera* cam = engine::Camera::Main();
+  const glm::vec2 at = engine::Camera::ScreenToUI(glm::vec2(cam->WorldToScreenPoint(bubble.Go->WorldPosition())));
+  CanvasManager* hud = CanvasManager::Instance();
+  ASSERT_NE(hud->BubbleView, nullptr);
+  engine::PointerEventData tap;
+  tap.position = at;
+  Find("planet")->GetComponent<PlanetTouchArea>()->OnPointerClick(tap);
+  EXPECT_TRUE(hud->BubbleView->activeSelf());
+  EXPECT_FLOAT_EQ(hud->BubbleView->GetComponent<BubbleView>()->_factor, Game().GetTotalBubblesFactor());
 }
 
 TEST_F(PlanetSceneTest, IncomePerSecondRisesWithARunnerAndFallsWhenItIsCalledBack) {
