@@ -76,9 +76,10 @@ class Track:
                 j -= len(self.buf)
             self.buf[j] += v * env * vol
 
-    def write(self, path, gain=1.0):
+    def write(self, path, level):
+        """Writes the clip with its loudest sample at `level` of full scale."""
         peak = max(1e-6, max(abs(x) for x in self.buf))
-        scale = min(gain, 0.9 / peak)
+        scale = level / peak
         with wave.open(path, "wb") as w:
             w.setnchannels(1)
             w.setsampwidth(2)
@@ -240,11 +241,12 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "sounds")
     os.makedirs(out, exist_ok=True)
     for name in MUSIC:
-        music(STYLES[name]).write(os.path.join(out, name + ".wav"), 0.8)
+        # Music sits under the effects.
+        music(STYLES[name]).write(os.path.join(out, name + ".wav"), 0.45)
     for name in EFFECTS + CHALLENGE:
-        effect(name).write(os.path.join(out, name + ".wav"), 0.9)
+        effect(name).write(os.path.join(out, name + ".wav"), 0.85)
     for level, name in enumerate(ANIMALS, start=1):
-        animal(level).write(os.path.join(out, name + ".wav"), 0.9)
+        animal(level).write(os.path.join(out, name + ".wav"), 0.8)
     print("wrote %d clips to %s" % (len(MUSIC) + len(EFFECTS) + len(CHALLENGE) + len(ANIMALS), out))
 
 

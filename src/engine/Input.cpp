@@ -43,7 +43,9 @@ H* HandlerOn(Node* n) {
 void Input::Dispatch(Engine& engine) {
   auto queue = std::move(queue_);
   queue_.clear();
+  pressedThisFrame_ = false;
   for (auto& r : queue) {
+    if (r.kind == Kind::Down) pressedThisFrame_ = true;
     switch (r.kind) {
       case Kind::Down: Down(engine, r.position); break;
       case Kind::Move: Move(r.position, engine); break;

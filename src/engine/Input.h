@@ -24,6 +24,8 @@ class Input {
   void Dispatch(Engine& engine);
 
   bool pointerDown() const { return down_; }
+  // A press arrived in this frame's input, even when its release came in the same frame.
+  bool pressedThisFrame() const { return pressedThisFrame_; }
   glm::vec2 pointerPosition() const { return position_; }
   // True when a raycast-target UI node lies under the pointer.
   bool IsPointerOverUI(Engine& engine) const;
@@ -40,6 +42,7 @@ class Input {
 
   std::vector<Raw> queue_;
   bool down_ = false;
+  bool pressedThisFrame_ = false;
   glm::vec2 position_{0};
   PointerEventData data_;
   Handle<Node> hit_, pressed_, clicked_, dragged_;

@@ -4,6 +4,9 @@
 
 #include "backend/sdl/AnimalIcons.h"
 #include "backend/sdl/Letterbox.h"
+#include "backend/sdl/SdlRenderer.h"
+#include "backend/sdl/SpriteLibrary.h"
+#include "engine/Log.h"
 #include "backend/sdl/UiArt.h"
 
 using backend::AnimalIcons;
@@ -80,4 +83,19 @@ TEST(Letterbox, FitsTheCanvasAndConvertsBothWays) {
   }
   backend::Letterbox degenerate(0, 0);  // a minimised window
   EXPECT_GT(degenerate.scale(), 0.0f);
+}
+
+TEST(SpriteLibrary, KnownNamesResolveAndOthersStayEmpty) {
+  engine::SetLogToStderr(false);
+  auto r = backend::SdlRenderer::CreateOffscreen(64, 64);
+  ASSERT_NE(r, nullptr);
+  backend::SpriteLibrary sprites(r->renderer(), r->fonts());
+  const backend::Sprite* button = sprites.Get("ui/button_green");
+  ASSERT_NE(button, nullptr);
+  EXPECT_GT(button->border.x, 0.0f);  // nine-sliced
+  EXPECT_GT(button->size.x, 0.0f);
+  ASSERT_NE(sprites.Get("animal/7"), nullptr);
+  EXPECT_EQ(sprites.Get("animal/7"), sprites.Get("animal/7"));  // made once
+  for (const char* bad : {"ui/nothing", "../../etc/passwd", "/etc/passwd", "", "animal/99"})
+    EXPECT_EQ(sprites.Get(bad), nullptr) << bad;
 }

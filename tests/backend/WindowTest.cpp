@@ -150,9 +150,14 @@ ProcessRun Tinyark(const std::string& env, const std::string& args, const fs::pa
 
 TEST(TinyarkWindow, WithoutADisplaySaysHowToRunHeadless) {
   const fs::path dir = TempDir("tinyark-nodisplay");
-  ProcessRun r = Tinyark("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", dir);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  // No display at all, and a display driver asked for that cannot start.
+  for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                          "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"}) {
+    ProcessRun r = Tinyark(std::string("timeout 20 ") + env, "", dir);
+    EXPECT_EQ(r.status, 1) << env;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  }
   std::error_code ec;
   fs::remove_all(dir, ec);
 }
@@ -162,10 +167,11 @@ TEST(TinyarkWindow, ScreenshotOptionWritesAPngWithAndWithoutWindow) {
   ProcessRun window = Tinyark("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--screenshot " + (dir / "w.png").string(), dir);
   EXPECT_EQ(window.status, 0) << window.err;
   EXPECT_GT(fs::exists(dir / "w.png") ? fs::file_size(dir / "w.png") : 0, 1000u);
-  std::ofstream(dir / "s.txt") << "frames 5\n";
+  std::ofstream(dir / "s.txt") << "frames 5\nscreenshot " << (dir / "c.png").string() << "\n";
   ProcessRun headless = Tinyark("", "--headless --script " + (dir / "s.txt").string() + " --screenshot " + (dir / "h.png").string(), dir);
   EXPECT_EQ(headless.status, 0) << headless.err;
   EXPECT_GT(fs::exists(dir / "h.png") ? fs::file_size(dir / "h.png") : 0, 1000u);
+  EXPECT_GT(fs::exists(dir / "c.png") ? fs::file_size(dir / "c.png") : 0, 1000u);  // the driver's command
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

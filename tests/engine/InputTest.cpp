@@ -91,6 +91,17 @@ TEST_F(InputTest, SmallMoveStaysAClickAndReleasingElsewhereIsNot) {
   EXPECT_THAT(log, ElementsAre("a:down", "a:up"));
 }
 
+TEST_F(InputTest, APressAndReleaseInOneFrameStillCountsAsAPress) {
+  auto& in = E().input();
+  in.Queue(K::Down, {0, 0});
+  in.Queue(K::Up, {0, 0});
+  Frames(1);
+  EXPECT_TRUE(in.pressedThisFrame());
+  EXPECT_FALSE(in.pointerDown());
+  Frames(1);
+  EXPECT_FALSE(in.pressedThisFrame());
+}
+
 TEST_F(InputTest, HiddenOrNonBlockingNodesAreNotHit) {
   engine::Node* c = Canvas(0);
   engine::Node* a = Box(c, "a", {0, 0}, {100, 100});

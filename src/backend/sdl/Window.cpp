@@ -13,8 +13,22 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     error = "the SDL libraries did not start";
     return nullptr;
   }
+#if defined(__linux__) && !defined(__ANDROID__)
+  // A desktop without X11 or Wayland: say so before SDL's probing prints its own complaints.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
+#endif
   if (!libs.StartVideo()) {
     error = std::string("no display (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  // SDL falls back on its invisible drivers when there is no display; only take them when asked.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+    error = "no display (only SDL's " + driver + " video driver is available)";
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

@@ -9,10 +9,7 @@ namespace game {
 
 void EggTrigger::Update() {
   engine::Engine& e = engine::Engine::Instance();
-  const bool down = e.input().pointerDown();
-  const bool pressed = down && !wasDown_;
-  wasDown_ = down;
-  if (!pressed) return;
+  if (!e.input().pressedThisFrame()) return;
   // The planet's touch area stands for the 3D planet, which is no UI element.
   engine::Node* hit = engine::Input::HitTest(e, e.input().pointerPosition());
   if (hit && !hit->GetComponent<PlanetTouchArea>()) return;

@@ -7,9 +7,6 @@ namespace game {
 class EggTrigger : public engine::Component {
  public:
   void Update() override;
-
- private:
-  bool wasDown_ = false;
 };
 
 }  // namespace game

@@ -49,6 +49,7 @@ void CarDialView::Awake() {
 
 void CarDialView::InitData() {
   if (!imgPiece) return;
+  // The amount goes on its own line so that a narrow wedge never breaks inside the number.
   for (int i = 0; i < 6; ++i) {
     const FieldMap* row = Row(i);
     engine::Node* piece = imgPiece->GetChild(i);
@@ -59,7 +60,7 @@ void CarDialView::InitData() {
     const std::string name = DataManager::GetRewardNameByType(type);
     std::string text;
     if (type == "4") {
-      text = CanvasManager::LocalText("RewardValue4") + "X" + num;
+      text = CanvasManager::LocalText("RewardValue4") + "\nX" + num;
     } else if (type == "1") {
       const int s = CarGlobalKeyValue::GetIntDataByKey(*row, "Time", 0);
       if (s >= 86400 && (s / 3600) % 24 != 0)
@@ -67,11 +68,11 @@ void CarDialView::InitData() {
       else
         text = CanvasManager::LocalText(s >= 86400 ? "RewardValue5" : "RewardValue1");
     } else if (type == "2") {
-      text = CanvasManager::LocalText("RewardValue2") + "X" + num;
+      text = CanvasManager::LocalText("RewardValue2") + "\nX" + num;
     } else if (type == "3") {
-      text = CanvasManager::LocalText("RewardValue6") + "X" + num + CanvasManager::LocalText("RewardValue7");
+      text = CanvasManager::LocalText("RewardValue6") + "\nX" + num + CanvasManager::LocalText("RewardValue7");
     } else if (type == "5") {
-      text = CanvasManager::LocalText("RewardValue3") + "X" + num;
+      text = CanvasManager::LocalText("RewardValue3") + "\nX" + num;
     } else {
       continue;
     }
