@@ -51,8 +51,9 @@ bool App::Start() {
 
   auto& e = engine::Engine::Instance();
   e.Reset();
-  e.SetBackend(nullBackend_.get());
-  e.SetAudio(nullAudio_.get());
+  // A window run has its front end before the first scene, so that the launcher is drawn and heard.
+  e.SetBackend(window_ ? static_cast<engine::Backend*>(&window_->renderer()) : nullBackend_.get());
+  e.SetAudio(sdlAudio_ ? static_cast<engine::AudioOutput*>(sdlAudio_.get()) : nullAudio_.get());
   platform::AdNetwork::Instance().Reset();
   // In scripts the driver answers ads; the ad card's own countdown would race it.
   if (options_.headless) platform::AdNetwork::cardCompletes = false;
@@ -104,6 +105,7 @@ int App::Run() {
     std::fputs(Options::Usage(), stdout);
     return 0;
   }
+  if (!options_.headless && !OpenWindow()) return 1;
   if (!Start()) return 1;
   return options_.headless ? RunScript() : RunWindow();
 }
@@ -126,17 +128,20 @@ int App::RunScript() {
   return status;
 }
 
-int App::RunWindow() {
+bool App::OpenWindow() {
   std::string error;
   window_ = backend::Window::Open(kWindowWidth, kWindowHeight, error);
   if (!window_) {
     std::fprintf(stderr, "tinyark: %s; to play without a window run: tinyark --headless --script FILE\n", error.c_str());
-    return 1;
+    return false;
   }
-  auto& e = engine::Engine::Instance();
-  e.SetBackend(&window_->renderer());
+  // Without a sound device the game plays silently through the null output.
   sdlAudio_ = backend::SdlAudio::Open();
-  if (sdlAudio_) e.SetAudio(sdlAudio_.get());
+  return true;
+}
+
+int App::RunWindow() {
+  auto& e = engine::Engine::Instance();
 
   const bool shoot = !options_.screenshot.empty();
   int frames = 0, status = 0;

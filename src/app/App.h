@@ -43,6 +43,8 @@ class App {
   static constexpr int kScreenshotFrames = 30;
 
  private:
+  // The window and its sound; false (and a message) when there is no display.
+  bool OpenWindow();
   int RunWindow();
   int RunScript();
   // Writes `--screenshot FILE` from the frame last drawn; false (and a message) on failure.

@@ -83,12 +83,23 @@ TEST_F(WindowTest, MouseButtonIsThePointerInCanvasUnits) {
   Frames(1);
   EXPECT_EQ(taps->downs, 1);
   EXPECT_EQ(taps->ups, 1);
+  // A press held while the window loses focus is let go.
+  Push(SDL_MOUSEBUTTONDOWN, 100, 150);
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&lost);
+  window_->PumpEvents(E());
+  Frames(1);
+  EXPECT_EQ(taps->downs, 2);
+  EXPECT_EQ(taps->ups, 2);
+  EXPECT_FALSE(E().input().pointerDown());
   // A press elsewhere does not reach it.
   Push(SDL_MOUSEBUTTONDOWN, 400, 700);
   Push(SDL_MOUSEBUTTONUP, 400, 700);
   window_->PumpEvents(E());
   Frames(1);
-  EXPECT_EQ(taps->downs, 1);
+  EXPECT_EQ(taps->downs, 2);
 }
 
 TEST_F(WindowTest, CloseEndsAndMinimiseSendsTheAppToTheBackground) {

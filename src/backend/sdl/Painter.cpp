@@ -87,6 +87,14 @@ void Painter::Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& loc
   Vertex(m, {r.max.x, r.max.y}, {t.max.x, t.min.y}, c);
   Vertex(m, {r.max.x, r.min.y}, t.max, c);
   Vertex(m, {r.min.x, r.min.y}, {t.min.x, t.max.y}, c);
+  if (m[0][1] == 0.0f && m[1][0] == 0.0f) {
+    // Upright quads end on whole pixels: the software renderer copies them as rects, and
+    // neighbouring pieces (nine-slices) rounded apart would leave a seam between them.
+    for (int i = base; i < base + 4; ++i) {
+      verts_[i].position.x = std::round(verts_[i].position.x);
+      verts_[i].position.y = std::round(verts_[i].position.y);
+    }
+  }
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 

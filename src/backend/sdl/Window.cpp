@@ -123,11 +123,11 @@ bool Window::PumpEvents(engine::Engine& engine) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetBackground(engine, true);
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) SetBackground(engine, false);
-        else if (e.window.event == SDL_WINDOWEVENT_LEAVE && pressed_) {
-          // A drag that leaves the window ends where it left.
+        else if (pressed_ && (e.window.event == SDL_WINDOWEVENT_LEAVE || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+          // A press must not outlive the window's focus or a button let go outside it.
           int x = 0, y = 0;
-          SDL_GetMouseState(&x, &y);
-          if (!(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
+          const Uint32 buttons = SDL_GetMouseState(&x, &y);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || !(buttons & SDL_BUTTON_LMASK)) {
             pressed_ = false;
             input.Queue(engine::Input::Kind::Up, ToUI(x, y));
           }

@@ -198,7 +198,8 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   ManagerUserInfo::SetDataByKey("GetMaxBuildLv", DataManager::getMaxBuildLv);
   if (DataManager::getMaxBuildLv == 3 && canvas) {
     if (canvas->speedBtn) canvas->speedBtn->SetActive(true);
-    if (canvas->shopBtn) canvas->shopBtn->SetActive(true);
+    // Same rule as the HUD's start-up: no shop window, no button that does nothing.
+    if (canvas->shopBtn) canvas->shopBtn->SetActive(canvas->store != nullptr);
   }
   FlashBloom::SetShake();
 }

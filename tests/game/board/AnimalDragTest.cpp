@@ -73,10 +73,11 @@ TEST_F(AnimalDragTest, MergingGrantsTheMergedLevelsExperienceAndRaisesTheHighest
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetMaxBuildLv"), 3);
   // The buy button starts again from the level the new highest level shows.
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetShowBuildBuyLv"), 2);
-  // The third level opens the speed and shop buttons.
+  // The third level opens the speed button, and the shop button when there is a shop to open
+  // (the same rule as at start-up, so it does not flicker between runs).
   CanvasManager* hud = CanvasManager::Instance();
   ASSERT_NE(hud->shopBtn, nullptr);
-  EXPECT_TRUE(hud->shopBtn->activeSelf());
+  EXPECT_EQ(hud->shopBtn->activeSelf(), hud->store != nullptr);
   EXPECT_TRUE(hud->speedBtn->activeSelf());
 
   // A merge below the highest level leaves it and the buy button's level alone.

@@ -43,6 +43,25 @@ TEST_F(LevelRewardsTest, ANewPlayerHasNoRewardToClaim) {
   EXPECT_FALSE(LevelUpView::IsRewardClaimed(1));
 }
 
+TEST_F(LevelRewardsTest, TheGreetingSpeaksInItsOwnBoxClearOfTheHudCounters) {
+  StartMainScene();
+  Run("press LevelBadge");
+  ASSERT_TRUE(View().isOpen());
+  ASSERT_NE(View().dialogBox, nullptr);
+  EXPECT_TRUE(View().dialogBox->activeInHierarchy());
+  EXPECT_FALSE(View().dialogText->text().empty());
+  EXPECT_FALSE(View().dialogName->text().empty()) << "the speaker is named";
+  const engine::Rect box = View().dialogBox->WorldRect();
+  for (const char* counter : {"coinText", "diamondText", "incomeSecText"}) {
+    engine::Node* n = Find(counter);
+    ASSERT_NE(n, nullptr) << counter;
+    EXPECT_FALSE(box.Overlaps(n->WorldRect())) << counter;
+  }
+  EXPECT_FALSE(box.Overlaps(Find("LevelUpPanel")->WorldRect()));
+  Wait(3.1f);
+  EXPECT_FALSE(View().dialogBox->activeSelf()) << "the greeting goes after three seconds";
+}
+
 TEST_F(LevelRewardsTest, OneLevelPerMergeAndTheSurplusWaits) {
   StartAt(3);
   Game().RefreshLevelData(200, false);

@@ -34,6 +34,17 @@ void SetText(engine::Text* t, const std::string& s) {
   if (t) t->SetText(s);
 }
 
+// The speaker's name above the line: "npc_" + the type's name in lower case.
+std::string NpcName(NpcType type) {
+  switch (type) {
+    case NpcType::Man: return CanvasManager::LocalText("npc_man");
+    case NpcType::Woman: return CanvasManager::LocalText("npc_woman");
+    case NpcType::Doctor: return CanvasManager::LocalText("npc_doctor");
+    case NpcType::None: break;
+  }
+  return {};
+}
+
 void ResumeMusic() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
 }
@@ -268,7 +279,7 @@ bool LevelUpView::isOpen() const { return window && window->activeInHierarchy();
 
 engine::Routine LevelUpView::HideDialogLater() {
   co_await engine::WaitSeconds{3};
-  if (dialogText) SetShown(dialogText->node(), false);
+  SetShown(dialogBox, false);
 }
 
 void LevelUpView::Open() {
@@ -276,10 +287,11 @@ void LevelUpView::Open() {
   const bool wasOpen = isOpen();
   window->SetActive(true);
   if (wasOpen) return;
-  if (!DialogConfigs.empty() && dialogText) {
+  if (!DialogConfigs.empty() && dialogBox) {
     const auto& line = DialogConfigs[engine::Random::Range(0, static_cast<int>(DialogConfigs.size()))];
-    dialogText->SetText(CanvasManager::LocalText(line.DialogTag));
-    SetShown(dialogText->node(), true);
+    SetText(dialogText, CanvasManager::LocalText(line.DialogTag));
+    SetText(dialogName, NpcName(line.NpcType));
+    SetShown(dialogBox, true);
     if (dialogRoutine_) StopRoutine(dialogRoutine_);
     dialogRoutine_ = StartRoutine(HideDialogLater());
   }
@@ -306,7 +318,7 @@ void LevelUpView::Close() {
   ads_.Stop();
   if (dialogRoutine_) StopRoutine(dialogRoutine_);
   dialogRoutine_ = 0;
-  if (dialogText) SetShown(dialogText->node(), false);
+  SetShown(dialogBox, false);
   window->SetActive(false);
   SoundManager::PlayUIQuit();
   CanvasManager::isUILayer = false;

@@ -42,7 +42,10 @@ class LevelUpView : public AppInterfaceHelper {
   std::vector<engine::Text*> lvReward;  // the five markers of the track
   engine::Image* progress = nullptr;
   engine::Text* des11 = nullptr;
-  engine::Text* dialogText = nullptr;  // the greeting line shown for a while on opening
+  // The guide's greeting, shown for a while on opening: its box, the speaker's name and the line.
+  engine::Node* dialogBox = nullptr;
+  engine::Text* dialogName = nullptr;
+  engine::Text* dialogText = nullptr;
   std::vector<DialogConfig> DialogConfigs;
   std::string SpriteDaily = "ui/daily";
   std::string SpriteTimekeeper = "ui/timekeeper";

@@ -77,8 +77,20 @@ void BuildLevelUpView(engine::Scene& scene) {
   engine::Node* panel = Place(window->AddUIChild("LevelUpPanel"), {0, 20}, {600, 760});
   panel->AddComponent<engine::Image>()->sprite = "ui/window";
 
-  view->dialogText = AddText(window, "LevelUpDialog", {0, 470}, {560, 90}, 28, engine::Color::Rgb(255, 255, 255));
-  view->dialogText->node()->SetActive(false);
+  // The guide's speech box sits under the panel, clear of the HUD counters at the top.
+  engine::Node* box = Place(window->AddUIChild("LevelUpDialogBox"), {0, -432}, {600, 112});
+  auto* boxImg = box->AddComponent<engine::Image>();
+  boxImg->sprite = "ui/panel";
+  boxImg->type = engine::Image::Type::Sliced;
+  boxImg->shape = engine::Image::Shape::RoundRect;
+  boxImg->color = engine::Color::Rgb(255, 250, 236);
+  boxImg->raycastTarget = false;
+  view->dialogName = AddText(box, "LevelUpDialogName", {0, 32}, {560, 34}, 24, engine::Color::Rgb(200, 110, 30));
+  view->dialogName->alignment = engine::Text::Align::MiddleLeft;
+  view->dialogText = AddText(box, "LevelUpDialog", {0, -14}, {560, 56}, 26);
+  view->dialogText->alignment = engine::Text::Align::MiddleLeft;
+  view->dialogBox = box;
+  box->SetActive(false);
   view->DialogConfigs = {{"levelup_dialog_1", NpcType::Woman, NpcAction::Salute},
                          {"levelup_dialog_2", NpcType::Man, NpcAction::Speak},
                          {"levelup_dialog_3", NpcType::Doctor, NpcAction::Salute}};
