@@ -257,6 +257,24 @@ TEST_F(MeshRenderTest, BillboardShowsItsSprite) {
   EXPECT_TRUE(Near(Pixel({0, 500}), Bg()));
 }
 
+class SmallWindowRenderTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    width_ = 450;  // the default window: 0.625 pixels per canvas unit
+    height_ = 800;
+    RenderTest::SetUp();
+  }
+};
+
+TEST_F(SmallWindowRenderTest, NineSlicedPiecesMeetWithoutSeams) {
+  engine::Image* b = AddPanel(AddCanvas("Canvas"), {3.3f, 7.7f}, {500.5f, 150.3f}, {1, 1, 1, 1});
+  b->sprite = "ui/button_green";
+  Draw();
+  // Across the middle, through both vertical joins, and down through both horizontal ones.
+  EXPECT_EQ(CountUnlike({-240, 7}, {245, 9}, {90, 200, 80, 255}), 0);
+  EXPECT_EQ(CountUnlike({230, -20}, {232, 40}, {90, 200, 80, 255}), 0);
+}
+
 class LetterboxRenderTest : public RenderTest {
  protected:
   void SetUp() override {

@@ -21,6 +21,8 @@ class Image : public Graphic {
   bool fillClockwise = true;
   float fillAmount = 1.0f;
   bool preserveAspect = true;
+  Color outlineColor{0, 0, 0, 0};  // alpha 0: no edge
+  float outlineWidth = 0.0f;       // canvas units, drawn inside the rect
 };
 
 }  // namespace engine

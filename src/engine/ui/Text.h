@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -24,6 +25,8 @@ class Text : public Graphic {
   bool bestFit = false;
   Color outlineColor{0, 0, 0, 0};  // alpha 0: no outline
   int outlineWidth = 2;
+  Color shadowColor{0, 0, 0, 0};  // alpha 0: no shadow
+  glm::vec2 shadowOffset{2.0f, -2.0f};  // canvas units
   // The font family for scripts that need their own (set by the localisation layer).
   std::string font;
 

@@ -52,7 +52,9 @@ void CommonAdWindowView::BtnBuyCallBack() {
     return;
   }
   if (sound) sound->SoundUIClick();
+  // Without a diamond store in the scene the player at least learns why nothing happened.
   if (hud && hud->diamondStore) hud->diamondStore->SetActive(true);
+  else if (hud) hud->ShowWarning(CanvasManager::LocalText("NoMoreDiamond"));
 }
 
 void CommonAdWindowView::ShowRewardedAd() {

@@ -196,14 +196,19 @@ engine::Node* UiRoot(engine::Scene& scene, const std::string& name, int order) {
   return root;
 }
 
+// Dark text for the light offer panel; buttons pass white.
+constexpr engine::Color kPanelText = engine::Color::Rgb(70, 50, 30);
+
 engine::Text* Label(engine::Node* parent, const std::string& name, const std::string& text, glm::vec2 pos, glm::vec2 size,
-                    int fontSize) {
+                    int fontSize, engine::Color color = kPanelText) {
   engine::Node* n = parent->AddUIChild(name);
   n->localPosition = glm::vec3(pos, 0);
   n->rect.sizeDelta = size;
   auto* t = n->AddComponent<engine::Text>();
   t->SetText(text);
   t->fontSize = fontSize;
+  t->color = color;
+  t->bestFit = true;
   return t;
 }
 
@@ -216,13 +221,14 @@ engine::Button* ButtonNode(engine::Node* parent, const std::string& name, const 
   img->sprite = "ui/button";
   img->shape = engine::Image::Shape::RoundRect;
   img->color = color;
-  Label(n, "Label", text, {0, 0}, {200, 70}, 28)->raycastTarget = false;
+  Label(n, "Label", text, {0, 0}, {200, 70}, 28, engine::Color::Rgb(255, 255, 255))->raycastTarget = false;
   return n->AddComponent<engine::Button>();
 }
 
 // The balloon's offer window, hidden until the balloon opens it.
 engine::Node* BuildOfferWindow(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("CommonAdWindow");
+  win->tag = "Window";
   win->rect.anchorMin = {0, 0};
   win->rect.anchorMax = {1, 1};
   win->rect.sizeDelta = {0, 0};
@@ -261,7 +267,17 @@ engine::Node* BuildOfferWindow(engine::Node* layer) {
   Label(panel, "desc", Localization::GetTextValue("ufo_desc"), {0, -60}, {500, 60}, 24);
 
   auto* buy = ButtonNode(panel, "ufoBuyBtn", "", {-125, -190}, engine::Color::Rgb(120, 180, 255));
-  view->price = buy->node()->Find("Label")->GetComponent<engine::Text>();
+  // The price reads as diamonds: the icon on the left, the amount beside it.
+  engine::Node* priceLabel = buy->node()->Find("Label");
+  priceLabel->localPosition = {24, 0, 0};
+  priceLabel->rect.sizeDelta = {140, 70};
+  engine::Node* gem = buy->node()->AddUIChild("DiamondIcon");
+  gem->rect.sizeDelta = {52, 52};
+  gem->localPosition = {-58, 0, 0};
+  auto* gemImg = gem->AddComponent<engine::Image>();
+  gemImg->sprite = "ui/diamond";
+  gemImg->raycastTarget = false;
+  view->price = priceLabel->GetComponent<engine::Text>();
   engine::Handle<CommonAdWindowView> h(view);
   buy->AddListener([h] {
     if (h) h->BtnBuyCallBack();

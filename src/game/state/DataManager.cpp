@@ -97,6 +97,18 @@ void DataManager::InitXmlData() {
   roleNum = 0;
   ManagerBlock::LoadBlockInfoXml();
   InitData();
+  // A board begun again from its defaults has no runners: the saved income per second they made
+  // up would otherwise stay on the HUD for good.
+  if (ManagerBlock::store.startedAgain) {
+    bool running = false;
+    for (const ModelBlock& b : ManagerBlock::GetBlockXmlData()) running = running || b.BuildState != 0;
+    if (!running && incomeSec.number != 0) {
+      engine::Log("DataManager: the board began again; its income per second is cleared");
+      incomeSec = BigNumber(0, 0);
+      ManagerUserInfo::SetDataByKey("IncomeSecond", BigNumber::MantissaToText(0));
+      ManagerUserInfo::SetDataByKey("IncomeSecondUnit", 0);
+    }
+  }
   CheckDataTransfer();
   InitListData();
 }

@@ -76,12 +76,14 @@ void RecordFile::Reload() { XelRoot = XmlManager::DecrtyptLoadXML(persistentData
 
 void RecordFile::Load(const FillDefault& fillDefault) {
   persistentDataPath = XmlManager::GetPersistentFilePath(path);
+  startedAgain = false;
   if (!FileExists()) Create(fillDefault);
   Reload();
   // A spoiled file has been moved aside by now; begin again from the defaults.
   if (!XelRoot && !FileExists()) {
     Create(fillDefault);
     Reload();
+    startedAgain = true;
   }
 }
 

@@ -21,6 +21,8 @@ class RecordFile {
   const std::string root;  // document element, also the table the file is created from
   std::filesystem::path persistentDataPath;  // empty until loaded
   std::optional<pugi::xml_document> XelRoot;  // the loaded document
+  // Set when the last load found a spoiled file and began again from the defaults.
+  bool startedAgain = false;
 
   // Loads the file, creating it first when there is none: from the shipped initial file
   // "data/" + path when there is one, else from fillDefault. A file that cannot be read back is

@@ -354,9 +354,19 @@ TEST_F(PlanetSceneTest, BalloonOffersItsRewardAndTheQueueNeverOffersASecondIncom
   EXPECT_FALSE(node->GetComponent<engine::Animator>()->GetBool("isShow"));
   EXPECT_FLOAT_EQ(node->localPosition.x, Balloon::kOutOfViewX);
   EXPECT_TRUE(CanvasManager::isUIOpen);
-  D::diamond = BigNumber(50, 0);
+  EXPECT_EQ(balloon->rewardPage->tag, "Window") << "listed with the other open windows";
+  auto* offer = balloon->rewardPage->GetComponent<CommonAdWindowView>();
+  // Too few diamonds and no diamond store: a warning says why, nothing is paid or queued.
+  D::diamond = BigNumber(9, 0);
   D::boxLevel.clear();
-  balloon->rewardPage->GetComponent<CommonAdWindowView>()->BtnBuyCallBack();
+  offer->BtnBuyCallBack();
+  ASSERT_NE(CanvasManager::Instance()->Warning, nullptr);
+  EXPECT_TRUE(CanvasManager::Instance()->Warning->activeSelf());
+  EXPECT_TRUE(D::boxLevel.empty());
+  EXPECT_NEAR(D::diamond.number, 9, 1e-9);
+  EXPECT_TRUE(balloon->rewardPage->activeSelf());
+  D::diamond = BigNumber(50, 0);
+  offer->BtnBuyCallBack();
   EXPECT_EQ(D::boxLevel.size(), 4u);
   EXPECT_NEAR(D::diamond.number, 40, 1e-9);
   Frames(2);

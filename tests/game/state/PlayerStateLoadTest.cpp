@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 #include <ctime>
 
 #include "StateTestEnv.h"
@@ -194,6 +195,14 @@ TEST_F(PlayerStateLoad, PendingLevelRewardOfACurrentSaveIsNotMarkedHandled) {
   ManagerUserInfo::SetDataByKey("level_reward_claim_time2", std::string("2026-03-02 10:05:00"));
   DataManager::InitXmlData();
   EXPECT_EQ(SavedKeys::GetInt("recent_level_reward"), 1);
+}
+
+TEST_F(PlayerStateLoad, SpoiledBoardTakesItsRunnersIncomeWithIt) {
+  ManagerUserInfo::SetDataByKey("IncomeSecond", std::string("2.1"));
+  std::ofstream(DataDir() / "BlockInfoXML.xml") << "definitely not cipher text";
+  DataManager::InitXmlData();
+  EXPECT_EQ(DataManager::incomeSec.number, 0);
+  EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("IncomeSecond"), "0");
 }
 
 TEST_F(PlayerStateLoad, GiftBoxListRoundTrips) {

@@ -192,11 +192,11 @@ void BuildMessages(engine::Node* root, CanvasManager& cm) {
   // The boost banner: entry 1 speed, 2 income, 3 gift boxes.
   engine::Node* banner = Box(root, "banner", {0, 260}, {520, 110});
   engine::Node* items = Box(banner, "BannerItems", {0, 0}, {520, 110});
-  Picture(items, "BannerGlow", "ui/rays", {0, 0}, {300, 300})->color = engine::Color::Rgb(255, 230, 150, 0.5f);
+  Picture(items, "BannerGlow", "ui/glow", {0, 0}, {620, 220})->color = engine::Color::Rgb(255, 230, 150, 0.6f);
   const struct { const char* name; const char* icon; const char* key; engine::Color color; } entries[] = {
-      {"BannerSpeed", "ui/speed", "BannerSpeed", engine::Color::Rgb(70, 150, 235, 0.95f)},
-      {"BannerIncome", "ui/income", "BannerIncome", engine::Color::Rgb(240, 170, 40, 0.95f)},
-      {"BannerGift", "ui/gift", "BannerGift", engine::Color::Rgb(230, 90, 120, 0.95f)},
+      {"BannerSpeed", "ui/speed", "BannerSpeed", engine::Color::Rgb(70, 150, 235)},
+      {"BannerIncome", "ui/income", "BannerIncome", engine::Color::Rgb(240, 170, 40)},
+      {"BannerGift", "ui/gift", "BannerGift", engine::Color::Rgb(230, 90, 120)},
   };
   for (const auto& e : entries) {
     engine::Image* p = Panel(items, e.name, {0, 0}, {500, 96}, e.color);
