@@ -148,6 +148,13 @@ int App::RunWindow() {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!e.quitRequested() && window_->PumpEvents(e)) {
+    if (window_->background() && !shoot) {
+      // A phone stops the app in the background; frames run on would pay the runners twice,
+      // once live and once as offline earnings on return.
+      SDL_Delay(50);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
     // Real time, but never a leap after a stall (a dragged window, a debugger).
     const float dt = std::clamp(static_cast<float>((now - last) / freq), 0.0f, 0.1f);
@@ -158,7 +165,7 @@ int App::RunWindow() {
       break;
     }
     window_->Present();
-    if (!window_->vsync() || window_->background()) {
+    if (!window_->vsync()) {
       const double spent = (SDL_GetPerformanceCounter() - now) / freq;
       if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
     }

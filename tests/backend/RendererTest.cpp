@@ -125,6 +125,28 @@ TEST_F(RenderTest, RoundPanelLeavesItsCornersEmpty) {
   EXPECT_TRUE(Near(Pixel({-145, 0}), kRed));
 }
 
+TEST_F(RenderTest, OutlinedPanelShowsItsEdgeInsideItsRect) {
+  engine::Node* c = AddCanvas("Canvas");
+  engine::Image* p = AddPanel(c, {0, 0}, {300, 200}, {1, 0, 0, 1});
+  p->shape = engine::Image::Shape::RoundRect;
+  p->cornerRadius = 30;
+  p->outlineColor = {0, 0, 1, 1};
+  p->outlineWidth = 12;
+  engine::Image* bar = AddPanel(c, {0, 400}, {300, 60}, {0, 1, 0, 1});
+  bar->type = engine::Image::Type::Filled;  // filled images have no edge
+  bar->fillAmount = 0.5f;
+  bar->outlineColor = {0, 0, 1, 1};
+  bar->outlineWidth = 12;
+  Draw();
+  EXPECT_TRUE(Near(Pixel({0, 0}), kRed));
+  EXPECT_TRUE(Near(Pixel({-145, 0}), kBlue));  // within the edge
+  EXPECT_TRUE(Near(Pixel({0, 95}), kBlue));
+  EXPECT_TRUE(Near(Pixel({-130, 0}), kRed));   // just inside it
+  EXPECT_TRUE(Near(Pixel({-155, 0}), Bg()));   // outside the rect
+  EXPECT_TRUE(Near(Pixel({-145, 400}), kGreen));
+  EXPECT_TRUE(Near(Pixel({100, 400}), Bg()));
+}
+
 TEST_F(RenderTest, TextIsDrawnInsideItsRectAtItsAlignment) {
   engine::Node* c = AddCanvas("Canvas");
   engine::Node* n = c->AddUIChild("Label");

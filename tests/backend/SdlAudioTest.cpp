@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -71,4 +73,14 @@ TEST_F(SdlAudioTest, MissingOrEscapingClipsStaySilent) {
   EXPECT_LT(audio_->Play("", 1.0f, false), 0);
   EXPECT_FALSE(audio_->IsPlaying(12345));
   audio_->SetVolume(12345, 0.5f);  // an unknown voice is ignored
+}
+
+TEST_F(SdlAudioTest, OneShotsEndAndTooManyAtOnceAreRefused) {
+  const int click = audio_->Play("effectUIClick", 1.0f, false);  // a tenth of a second
+  ASSERT_GE(click, 0);
+  for (int i = 0; i < 100 && audio_->IsPlaying(click); ++i) SDL_Delay(20);
+  EXPECT_FALSE(audio_->IsPlaying(click));
+  int accepted = 0;
+  for (int i = 0; i < backend::SdlAudio::kMaxVoices + 5; ++i) accepted += audio_->Play("bgm_Main", 0.1f, true) >= 0;
+  EXPECT_EQ(accepted, backend::SdlAudio::kMaxVoices);
 }

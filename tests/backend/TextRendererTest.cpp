@@ -57,3 +57,25 @@ TEST(TextRenderer, MarkupColoursItsPart) {
   EXPECT_GT(white, 50);
   EXPECT_TRUE(TextRenderer::Render(fonts, "", st, {400, 100}).bitmap.empty());
 }
+
+TEST(TextRenderer, ShadowFallsBelowAndRightOfTheGlyphs) {
+  backend::FontLibrary fonts;
+  TextRenderer::Style st;
+  st.pixels = 40;
+  st.color = {255, 255, 255, 255};
+  st.shadow = {0, 0, 255, 255};
+  st.shadowPixels = {4, 4};
+  const auto block = TextRenderer::Render(fonts, "I", st, {400, 100});
+  ASSERT_FALSE(block.bitmap.empty());
+  // The blue shadow's ink starts further right and lower than the white glyph's.
+  int whiteX = 1 << 20, blueX = 1 << 20, whiteY = 1 << 20, blueY = 1 << 20;
+  for (int y = 0; y < block.bitmap.height(); ++y)
+    for (int x = 0; x < block.bitmap.width(); ++x) {
+      const backend::Rgba p = block.bitmap.At(x, y);
+      if (p.a < 200) continue;
+      if (p.r > 200 && p.b > 200) whiteX = std::min(whiteX, x), whiteY = std::min(whiteY, y);
+      if (p.r < 60 && p.b > 200) blueX = std::min(blueX, x), blueY = std::min(blueY, y);
+    }
+  EXPECT_EQ(blueX - whiteX, 4);
+  EXPECT_EQ(blueY - whiteY, 4);
+}

@@ -175,11 +175,12 @@ TEST(TinyarkWindow, WithoutADisplaySaysHowToRunHeadless) {
 
 TEST(TinyarkWindow, ScreenshotOptionWritesAPngWithAndWithoutWindow) {
   const fs::path dir = TempDir("tinyark-shot");
-  ProcessRun window = Tinyark("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--screenshot " + (dir / "w.png").string(), dir);
+  ProcessRun window =
+      Tinyark("timeout 60 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--screenshot " + (dir / "w.png").string(), dir);
   EXPECT_EQ(window.status, 0) << window.err;
   EXPECT_GT(fs::exists(dir / "w.png") ? fs::file_size(dir / "w.png") : 0, 1000u);
   std::ofstream(dir / "s.txt") << "frames 5\nscreenshot " << (dir / "c.png").string() << "\n";
-  ProcessRun headless = Tinyark("", "--headless --script " + (dir / "s.txt").string() + " --screenshot " + (dir / "h.png").string(), dir);
+  ProcessRun headless = Tinyark("timeout 60", "--headless --script " + (dir / "s.txt").string() + " --screenshot " + (dir / "h.png").string(), dir);
   EXPECT_EQ(headless.status, 0) << headless.err;
   EXPECT_GT(fs::exists(dir / "h.png") ? fs::file_size(dir / "h.png") : 0, 1000u);
   EXPECT_GT(fs::exists(dir / "c.png") ? fs::file_size(dir / "c.png") : 0, 1000u);  // the driver's command

@@ -21,7 +21,7 @@ const std::array<AnimalIcons::Look, AnimalIcons::kLevels> kLooks{{
     {"🐊", 0, 1, 1, 0.95f},                // Crocodile
     {"🦕", 150, 1.1f, 1, 0.9f, kGold},     // Stegosaurus
     {"🐢", 25, 0.5f, 0.9f, 0.95f},         // Euoplocephalus, an armoured one
-    {"🦏", 0, 1, 1.05f, 0.9f, kGreen},     // Triceratops
+    {"🦏", 0, 1, 1.15f, 0.9f, kGreen, {170, 215, 140, 255}},  // Triceratops
     {"🦕", 0, 1, 1, 1},                    // Brachiosaurus
     {"🦖", 0, 1, 1, 1},                    // Tyrannosaurus rex
     {"🦖", 200, 1, 1.1f, 0.85f, kBlue},    // Velociraptor
@@ -40,7 +40,7 @@ const std::array<AnimalIcons::Look, AnimalIcons::kLevels> kLooks{{
     {"🐕‍🦺", 0, 1, 1, 1},                   // Great Dane
     {"🦊", 0, 1, 1, 0.9f},                 // Fox
     {"🦊", 0, 0.08f, 1.35f, 0.9f, kBlue},  // Arctic fox
-    {"🐺", 25, 0.9f, 0.8f, 0.95f, kGold},  // Brown wolf (shifted and darkened)
+    {"🐺", 0, 1, 1.1f, 0.95f, kGold, {215, 160, 110, 255}},  // Brown wolf
     {"🐺", 0, 1, 1, 1},                    // Wolf
     {"🐂", 0, 1, 1, 1},                    // Cattle
     {"🐃", 0, 1, 1, 1},                    // Buffalo
@@ -102,6 +102,12 @@ SpriteArt AnimalIcons::Make(int level, FontLibrary& fonts) {
     return art;
   }
   if (look.hue != 0 || look.saturation != 1 || look.lightness != 1) glyph.AdjustHsl(look.hue, look.saturation, look.lightness);
+  if (look.tint != Rgba{255, 255, 255, 255})
+    for (int i = 0; i < glyph.width() * glyph.height(); ++i) {
+      Rgba& p = glyph.data()[i];
+      p = {static_cast<uint8_t>(p.r * look.tint.r / 255), static_cast<uint8_t>(p.g * look.tint.g / 255),
+           static_cast<uint8_t>(p.b * look.tint.b / 255), p.a};
+    }
   // Fit the glyph into the box at the level's size, centred.
   const float box = kSize * look.size;
   const float f = std::min(box / glyph.width(), box / glyph.height());

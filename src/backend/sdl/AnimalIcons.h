@@ -22,6 +22,7 @@ class AnimalIcons {
     float lightness = 1;
     float size = 1;          // of the icon box
     Rgba badge{0, 0, 0, 0};  // alpha 0: none
+    Rgba tint{255, 255, 255, 255};  // multiplies the colours: grey glyphs take a hue this way
   };
   static const Look& LookOf(int level);  // 1..50
   // The level a sprite name stands for, or nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "backend/sdl/SdlLibraries.h"
@@ -11,101 +12,152 @@
 namespace backend {
 
 namespace {
-constexpr int kChannels = 32;
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+// Holds the device lock for a scope: the mixing callback runs on SDL's audio thread.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID d) : d_(d) { SDL_LockAudioDevice(d_); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(d_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID d_;
+};
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
   if (!SdlLibraries::Instance().ready() || !SdlLibraries::Instance().StartAudio()) return nullptr;
   std::unique_ptr<SdlAudio> a(new SdlAudio());
-  Mix_AllocateChannels(kChannels);
-  a->channelVoice_.assign(kChannels, 0);
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlAudio::Callback;
+  want.userdata = a.get();
+  // SDL converts to whatever the device really takes; the mix stays 16-bit stereo.
+  a->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &a->spec_, 0);
+  if (a->device_ == 0) {
+    engine::Log(std::string("sound: cannot open the sound device: ") + SDL_GetError());
+    SdlLibraries::Instance().StopAudio();
+    return nullptr;
+  }
+  SDL_PauseAudioDevice(a->device_, 0);
   return a;
 }
 
 SdlAudio::~SdlAudio() {
-  Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+  if (device_) SDL_CloseAudioDevice(device_);
   SdlLibraries::Instance().StopAudio();
 }
 
-Mix_Chunk* SdlAudio::Load(const std::string& clip) {
-  if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
+std::shared_ptr<const SdlAudio::Samples> SdlAudio::Load(const std::string& clip) {
+  if (auto it = clips_.find(clip); it != clips_.end()) return it->second;
   if (missing_.count(clip)) return nullptr;
   // Clip names come from game code and scenes: keep them inside the sounds folder.
   const bool safe = !clip.empty() && clip.find("..") == std::string::npos && clip.front() != '/';
-  const auto base = engine::Resources::AssetsDir() / "sounds";
+  const auto file = engine::Resources::AssetsDir() / "sounds" / (clip + ".wav");
   std::error_code ec;
-  for (const char* ext : {".wav", ".ogg"}) {
-    if (!safe) break;
-    const auto file = base / (clip + ext);
-    if (!std::filesystem::is_regular_file(file, ec)) continue;
-    if (Mix_Chunk* c = Mix_LoadWAV(file.c_str())) return chunks_[clip] = c;
-    engine::Log("sound: cannot read " + file.string() + ": " + Mix_GetError());
+  if (safe && std::filesystem::is_regular_file(file, ec)) {
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+      SDL_AudioCVT cvt{};
+      if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, spec_.freq) >= 0) {
+        std::vector<Uint8> work(static_cast<size_t>(len) * std::max(cvt.len_mult, 1));
+        std::memcpy(work.data(), buf, len);
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(len);
+        if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
+          const int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(len);
+          auto samples = std::make_shared<Samples>(static_cast<size_t>(bytes) / sizeof(int16_t));
+          std::memcpy(samples->data(), work.data(), samples->size() * sizeof(int16_t));
+          SDL_FreeWAV(buf);
+          return clips_[clip] = std::move(samples);
+        }
+      }
+      SDL_FreeWAV(buf);
+    }
+    engine::Log("sound: cannot read " + file.string() + ": " + SDL_GetError());
+  } else {
+    engine::Log("sound: no clip " + clip);
   }
-  engine::Log("sound: no clip " + clip);
   missing_.insert(clip);
   return nullptr;
 }
 
-int SdlAudio::ChannelOf(int voice) const {
-  auto it = voiceChannel_.find(voice);
-  if (it == voiceChannel_.end()) return -1;
-  return channelVoice_[it->second] == voice ? it->second : -1;
+void SdlAudio::Callback(void* self, Uint8* stream, int len) {
+  static_cast<SdlAudio*>(self)->Mix(reinterpret_cast<int16_t*>(stream), len / 4);
+}
+
+void SdlAudio::Mix(int16_t* out, int frames) {
+  accum_.assign(static_cast<size_t>(frames) * 2, 0);
+  for (auto& [id, v] : voices_) {
+    if (v.paused || v.background || v.done) continue;
+    const Samples& s = *v.clip;
+    const size_t total = s.size() / 2;
+    const int gain = static_cast<int>(std::lround(std::clamp(v.volume, 0.0f, 1.0f) * 256));
+    for (int f = 0; f < frames; ++f) {
+      if (v.frame >= total) {
+        if (!v.loop || total == 0) {
+          v.done = true;
+          break;
+        }
+        v.frame = 0;
+      }
+      accum_[f * 2] += s[v.frame * 2] * gain / 256;
+      accum_[f * 2 + 1] += s[v.frame * 2 + 1] * gain / 256;
+      ++v.frame;
+    }
+  }
+  for (size_t i = 0; i < accum_.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(accum_[i], -32768, 32767));
 }
 
 int SdlAudio::Play(const std::string& clip, float volume, bool loop) {
-  Mix_Chunk* c = Load(clip);
-  if (!c) return -1;
-  const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-  if (ch < 0 || ch >= kChannels) return -1;  // every channel busy: this one is not heard
-  Mix_Volume(ch, MixVolume(volume));
-  const int voice = next_++;
-  // The channel's earlier voice, if any, has finished.
-  std::erase_if(voiceChannel_, [&](auto& kv) { return kv.second == ch; });
-  voiceChannel_[voice] = ch;
-  channelVoice_[ch] = voice;
-  return voice;
+  auto samples = Load(clip);
+  if (!samples) return -1;
+  DeviceLock lock(device_);
+  std::erase_if(voices_, [](auto& kv) { return kv.second.done; });
+  if (static_cast<int>(voices_.size()) >= kMaxVoices) return -1;  // too much at once: this one is not heard
+  const int id = next_++;
+  Voice v;
+  v.clip = std::move(samples);
+  v.volume = volume;
+  v.loop = loop;
+  voices_[id] = std::move(v);
+  return id;
 }
 
 void SdlAudio::Stop(int voice) {
-  if (const int ch = ChannelOf(voice); ch >= 0) {
-    Mix_HaltChannel(ch);
-    channelVoice_[ch] = 0;
-  }
-  voiceChannel_.erase(voice);
+  DeviceLock lock(device_);
+  voices_.erase(voice);
 }
 
 void SdlAudio::Pause(int voice) {
-  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+  DeviceLock lock(device_);
+  if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = true;
 }
 
 void SdlAudio::Resume(int voice) {
-  if (const int ch = ChannelOf(voice); ch >= 0 && std::find(pausedByBackground_.begin(), pausedByBackground_.end(), ch) == pausedByBackground_.end())
-    Mix_Resume(ch);
+  DeviceLock lock(device_);
+  if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = false;
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
-  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+  DeviceLock lock(device_);
+  if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
-  const int ch = ChannelOf(voice);
-  return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+  DeviceLock lock(device_);
+  auto it = voices_.find(voice);
+  return it != voices_.end() && !it->second.done && !it->second.paused && !it->second.background;
 }
 
 void SdlAudio::SetBackground(bool on) {
-  if (on) {
-    pausedByBackground_.clear();
-    for (int ch = 0; ch < kChannels; ++ch)
-      if (Mix_Playing(ch) && !Mix_Paused(ch)) {
-        Mix_Pause(ch);
-        pausedByBackground_.push_back(ch);
-      }
-  } else {
-    for (int ch : pausedByBackground_) Mix_Resume(ch);
-    pausedByBackground_.clear();
-  }
+  DeviceLock lock(device_);
+  for (auto& [id, v] : voices_) v.background = on;
 }
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #pragma once
-#include <SDL_mixer.h>
+#include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,14 +12,19 @@
 
 namespace backend {
 
-// Sound through SDL_mixer: a clip name is a file under assets/sounds/ (the name plus ".wav" or
-// ".ogg", e.g. "effectMerge" or "animal/12"), loaded on first use; each playing clip holds one
-// mixer channel. A missing clip is logged once and stays silent.
+// Sound through SDL's own audio device, mixed here: a clip name is a WAV file under
+// assets/sounds/ (the name plus ".wav", e.g. "effectMerge" or "AnimalSounds12"), loaded and
+// converted to the device's format on first use; each playing clip is one voice. A missing clip
+// is logged once and stays silent.
 class SdlAudio : public engine::AudioOutput {
  public:
+  static constexpr int kMaxVoices = 32;
+
   // nullptr when the sound device cannot be opened (logged).
   static std::unique_ptr<SdlAudio> Open();
   ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
 
   int Play(const std::string& clip, float volume, bool loop) override;
   void Stop(int voice) override;
@@ -31,16 +37,28 @@ class SdlAudio : public engine::AudioOutput {
   void SetBackground(bool on);
 
  private:
-  SdlAudio() = default;
-  Mix_Chunk* Load(const std::string& clip);
-  // The channel a voice still holds, or -1 once it finished and the channel moved on.
-  int ChannelOf(int voice) const;
+  using Samples = std::vector<int16_t>;  // interleaved stereo at the device's rate
+  struct Voice {
+    std::shared_ptr<const Samples> clip;
+    size_t frame = 0;
+    float volume = 1.0f;
+    bool loop = false;
+    bool paused = false;
+    bool background = false;  // paused by SetBackground
+    bool done = false;
+  };
 
-  std::map<std::string, Mix_Chunk*> chunks_;
+  SdlAudio() = default;
+  std::shared_ptr<const Samples> Load(const std::string& clip);
+  static void Callback(void* self, Uint8* stream, int len);
+  void Mix(int16_t* out, int frames);
+
+  SDL_AudioDeviceID device_ = 0;
+  SDL_AudioSpec spec_{};
+  std::map<std::string, std::shared_ptr<const Samples>> clips_;
   std::set<std::string> missing_;
-  std::map<int, int> voiceChannel_;
-  std::vector<int> channelVoice_;
-  std::vector<int> pausedByBackground_;
+  std::map<int, Voice> voices_;  // guarded by the device lock
+  std::vector<int32_t> accum_;
   int next_ = 1;
 };
 

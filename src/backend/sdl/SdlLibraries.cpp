@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <string>
@@ -50,19 +49,12 @@ bool SdlLibraries::StartAudio() {
     engine::Log(std::string("sdl: no sound: ") + SDL_GetError());
     return false;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    engine::Log(std::string("sdl: cannot open the sound device: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
   audio_ = true;
   return true;
 }
 
 void SdlLibraries::StopAudio() {
   if (!audio_) return;
-  Mix_CloseAudio();
-  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audio_ = false;
 }

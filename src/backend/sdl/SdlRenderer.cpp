@@ -112,14 +112,16 @@ void SdlRenderer::DrawVisit(const engine::UITree::Visit& v) {
   const engine::Rect local{lo, lo + size};
   for (auto& c : n.components()) {
     if (!c->enabled()) continue;
-    if (auto* img = dynamic_cast<const engine::Image*>(c.get())) DrawImage(*img, m, local, ToSdl(img->color, alpha));
+    if (auto* img = dynamic_cast<const engine::Image*>(c.get())) DrawImage(*img, m, local, alpha);
     else if (auto* txt = dynamic_cast<const engine::Text*>(c.get())) DrawText(*txt, m, local, alpha);
   }
   DrawSparkles(n, m);
 }
 
-void SdlRenderer::DrawImage(const engine::Image& img, const glm::mat4& m, const engine::Rect& local, SDL_Color c) {
-  if (c.a == 0) return;
+void SdlRenderer::DrawImage(const engine::Image& img, const glm::mat4& m, const engine::Rect& local, float alpha) {
+  const SDL_Color c = ToSdl(img.color, alpha);
+  const bool edged = img.outlineColor.a > 0.0f && img.outlineWidth > 0.0f && img.type != engine::Image::Type::Filled;
+  if (c.a == 0 && !edged) return;
   using T = engine::Image::Type;
   using F = engine::Image::FillMethod;
   SDL_Texture* tex = nullptr;
@@ -174,8 +176,20 @@ void SdlRenderer::DrawImage(const engine::Image& img, const glm::mat4& m, const 
     else painter_.Quad(tex, m, rect, kFullUv, c, &cut);
     return;
   }
-  if (sliced) painter_.NineSlice(tex, m, rect, border, uvBorder, c);
-  else painter_.Quad(tex, m, rect, kFullUv, c);
+  auto draw = [&](const engine::Rect& r, glm::vec4 b, SDL_Color color) {
+    if (sliced) painter_.NineSlice(tex, m, r, b, uvBorder, color);
+    else painter_.Quad(tex, m, r, kFullUv, color);
+  };
+  const float edge = std::min(img.outlineWidth, std::min(rect.Size().x, rect.Size().y) * 0.5f);
+  if (edged && edge > 0.0f) {
+    // The edge is the image itself in the edge colour, with the image drawn inset over it;
+    // round corners stay concentric. A see-through fill shows the edge colour beneath it.
+    draw(rect, border, ToSdl(img.outlineColor, alpha));
+    const engine::Rect inner{rect.min + glm::vec2(edge), rect.max - glm::vec2(edge)};
+    draw(inner, img.sprite.empty() ? glm::max(border - glm::vec4(edge), glm::vec4(0.0f)) : border, c);
+    return;
+  }
+  draw(rect, border, c);
 }
 
 void SdlRenderer::DrawText(const engine::Text& text, const glm::mat4& m, const engine::Rect& local, float alpha) {

@@ -46,7 +46,7 @@ class SdlRenderer : public engine::Backend {
 
  private:
   void DrawVisit(const engine::UITree::Visit& v);
-  void DrawImage(const engine::Image& img, const glm::mat4& m, const engine::Rect& local, SDL_Color c);
+  void DrawImage(const engine::Image& img, const glm::mat4& m, const engine::Rect& local, float alpha);
   void DrawText(const engine::Text& text, const glm::mat4& m, const engine::Rect& local, float alpha);
   void DrawSparkles(const engine::Node& node, const glm::mat4& m);
 

@@ -58,28 +58,40 @@ TextRenderer::Block TextRenderer::Render(FontLibrary& fonts, const std::string& 
   block.fitPixels = pixels;
 
   const int ow = style.outline.a > 0 ? style.outlinePixels : 0;
+  const glm::ivec2 shadow = style.shadow.a > 0 ? style.shadowPixels : glm::ivec2(0);
+  // The same margin on every side keeps the glyphs where the alignment puts them.
+  const int pad = ow + std::max(std::abs(shadow.x), std::abs(shadow.y));
   int widest = 0;
   for (auto& l : lines) widest = std::max(widest, l.width);
   if (widest == 0) return block;
-  block.bitmap = Bitmap(widest + 2 * ow, static_cast<int>(lines.size()) * lineSkip + 2 * ow);
+  block.bitmap = Bitmap(widest + 2 * pad, static_cast<int>(lines.size()) * lineSkip + 2 * pad);
   const int col = Column(style.alignment);
   TTF_Font* regular = fonts.Get(family, false, pixels);
   TTF_Font* heavy = fonts.Get(family, true, pixels);
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto& line = lines[i];
-    const int x0 = col == 0 ? 0 : col == 1 ? (widest - line.width) / 2 : widest - line.width;
-    const int y0 = static_cast<int>(i) * lineSkip;
-    for (const auto& span : line.spans) {
-      if (span.text.empty()) continue;
-      const Rgba c = span.color ? *span.color : style.color;
-      if (ow > 0) {
-        TTF_Font* o = fonts.Get(family, span.bold, pixels, ow);
-        if (o) Blit(block.bitmap, TTF_RenderUTF8_Blended(o, span.text.c_str(), {style.outline.r, style.outline.g, style.outline.b, style.outline.a}),
-                    x0 + span.x, y0);
+    const int x0 = pad + (col == 0 ? 0 : col == 1 ? (widest - line.width) / 2 : widest - line.width);
+    const int y0 = pad + static_cast<int>(i) * lineSkip;
+    // Shadows of the whole line first, then outlines, then the glyphs, so that no layer covers
+    // a neighbour's upper one.
+    for (int layer = 0; layer < 3; ++layer)
+      for (const auto& span : line.spans) {
+        if (span.text.empty()) continue;
+        TTF_Font* face = span.bold ? heavy : regular;
+        TTF_Font* edged = ow > 0 ? fonts.Get(family, span.bold, pixels, ow) : nullptr;
+        const int x = x0 + span.x, y = y0;
+        if (layer == 0 && style.shadow.a > 0) {
+          const Rgba s = style.shadow;
+          Blit(block.bitmap, TTF_RenderUTF8_Blended(edged ? edged : face, span.text.c_str(), {s.r, s.g, s.b, s.a}),
+               x + shadow.x - (edged ? ow : 0), y + shadow.y - (edged ? ow : 0));
+        } else if (layer == 1 && edged) {
+          const Rgba o = style.outline;
+          Blit(block.bitmap, TTF_RenderUTF8_Blended(edged, span.text.c_str(), {o.r, o.g, o.b, o.a}), x - ow, y - ow);
+        } else if (layer == 2) {
+          const Rgba c = span.color ? *span.color : style.color;
+          Blit(block.bitmap, TTF_RenderUTF8_Blended(face, span.text.c_str(), {c.r, c.g, c.b, c.a}), x, y);
+        }
       }
-      Blit(block.bitmap, TTF_RenderUTF8_Blended(span.bold ? heavy : regular, span.text.c_str(), {c.r, c.g, c.b, c.a}),
-           x0 + span.x + ow, y0 + ow);
-    }
   }
   return block;
 }
@@ -97,13 +109,20 @@ const Texture* TextRenderer::Get(const engine::Text& text, glm::vec2 rectSize, f
   st.outline = ToRgba(text.outlineColor);
   st.outlinePixels = std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale)));
   st.font = text.font;
+  st.shadow = ToRgba(text.shadowColor);
+  // Canvas y runs up, pixels run down.
+  st.shadowPixels = {static_cast<int>(std::lround(text.shadowOffset.x * scale)),
+                     static_cast<int>(std::lround(-text.shadowOffset.y * scale))};
   const glm::ivec2 rect(static_cast<int>(std::lround(rectSize.x * scale)), static_cast<int>(std::lround(rectSize.y * scale)));
 
   std::string key = std::to_string(st.pixels) + '|' + std::to_string(st.bold) + std::to_string(st.wrap) +
                     std::to_string(st.bestFit) + std::to_string(static_cast<int>(st.alignment)) + '|' +
                     std::to_string(st.color.r) + ',' + std::to_string(st.color.g) + ',' + std::to_string(st.color.b) + '|' +
                     std::to_string(st.outline.r) + ',' + std::to_string(st.outline.g) + ',' + std::to_string(st.outline.b) +
-                    ',' + std::to_string(st.outline.a) + ',' + std::to_string(st.outlinePixels) + '|' + st.font + '|' +
+                    ',' + std::to_string(st.outline.a) + ',' + std::to_string(st.outlinePixels) + '|' +
+                    std::to_string(st.shadow.r) + ',' + std::to_string(st.shadow.g) + ',' + std::to_string(st.shadow.b) +
+                    ',' + std::to_string(st.shadow.a) + ',' + std::to_string(st.shadowPixels.x) + ',' +
+                    std::to_string(st.shadowPixels.y) + '|' + st.font + '|' +
                     std::to_string(st.wrap ? rect.x : 0) + ',' + std::to_string(st.bestFit ? rect.y : 0) + '|' + text.text();
   Entry& e = entries_[&text];
   e.lastFrame = frame_;

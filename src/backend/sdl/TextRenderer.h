@@ -13,8 +13,8 @@
 
 namespace backend {
 
-// Turns Text components into textures: markup, line breaking, alignment, best fit and an
-// outline, rendered at the output's pixel size. Each Text keeps its texture until its content,
+// Turns Text components into textures: markup, line breaking, alignment, best fit, an outline
+// and a drop shadow, rendered at the output's pixel size. Each Text keeps its texture until its content,
 // style or rect change; textures unused for a while are freed.
 class TextRenderer {
  public:
@@ -27,6 +27,8 @@ class TextRenderer {
     Rgba color{255, 255, 255, 255};
     Rgba outline{0, 0, 0, 0};
     int outlinePixels = 0;
+    Rgba shadow{0, 0, 0, 0};
+    glm::ivec2 shadowPixels{0, 0};  // right and down
     std::string font;
   };
   // The laid-out block in pixels; `fitPixels` is the font size used after best fit.

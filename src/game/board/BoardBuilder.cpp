@@ -13,6 +13,7 @@
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
+#include "game/board/MergePoolManager.h"
 #include "game/presentation/effects/LineMove.h"
 
 namespace game {
@@ -131,6 +132,7 @@ void BuildBoard(engine::Scene& scene) {
   board->laterExpEffect = flashFx;
   board->blockLayer = blockLayer;
   board->animalLayer = animalLayer;
+  managerNode->AddChild("MergePoolManager")->AddComponent<MergePoolManager>();
 }
 
 }  // namespace game

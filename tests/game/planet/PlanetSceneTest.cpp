@@ -357,6 +357,7 @@ TEST_F(PlanetSceneTest, BalloonOffersItsRewardAndTheQueueNeverOffersASecondIncom
   EXPECT_EQ(balloon->rewardPage->tag, "Window") << "listed with the other open windows";
   auto* offer = balloon->rewardPage->GetComponent<CommonAdWindowView>();
   // Too few diamonds and no diamond store: a warning says why, nothing is paid or queued.
+  CanvasManager::Instance()->diamondStore = nullptr;
   D::diamond = BigNumber(9, 0);
   D::boxLevel.clear();
   offer->BtnBuyCallBack();

@@ -25,6 +25,7 @@ namespace game {
 namespace {
 using namespace hud;
 constexpr int kHudOrder = 10;
+constexpr int kMessagesOrder = 80;  // above the windows (40) and the level-up view (60)
 
 void RegisterHudPrefabs() {
   engine::Resources::RegisterPrefab("Prefabs/UI/AnimalIcon", [](engine::Node& root) {
@@ -274,9 +275,16 @@ void BuildHud(engine::Scene& scene) {
   BuildTopBar(root, *cm);
   BuildGlow(root, *cm);
   BuildBottomBar(root, *cm, windows);
-  BuildMessages(root, *cm);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
+
+  // Warnings, prompts and banners stay readable over every window.
+  engine::Node* messages = scene.AddRoot("HudMessages", true);
+  messages->rect.anchorMin = {0, 0};
+  messages->rect.anchorMax = {1, 1};
+  messages->rect.sizeDelta = {0, 0};
+  messages->AddComponent<engine::Canvas>()->sortingOrder = kMessagesOrder;
+  BuildMessages(messages, *cm);
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ struct Palette {
   static constexpr engine::Color kDiamond = engine::Color::Rgb(140, 220, 255);
   static constexpr engine::Color kTeal = engine::Color::Rgb(120, 230, 210);
   static constexpr engine::Color kDim = engine::Color::Rgb(10, 10, 30, 0.6f);
-  static constexpr engine::Color kWarning = engine::Color::Rgb(200, 60, 50, 0.92f);
+  static constexpr engine::Color kWarning = engine::Color::Rgb(200, 60, 50);
 };
 
 // A UI child at `pos` (relative to the parent's centre) of `size`.

@@ -50,10 +50,17 @@ engine::Node* AddButton(engine::Node* parent, const std::string& name, glm::vec2
 
 // A reward: its amount text with the icon to its left, so that hiding the text hides both.
 engine::Text* AddReward(engine::Node* parent, const std::string& name, glm::vec2 pos, const std::string& sprite) {
-  engine::Text* t = AddText(parent, name, pos, {120, 44}, 30);
+  engine::Text* t = AddText(parent, name, pos, {150, 44}, 30);
   t->alignment = engine::Text::Align::MiddleLeft;
-  AddImage(t->node(), name + "Icon", {-30, 62}, {64, 64}, sprite);
+  AddImage(t->node(), name + "Icon", {-115, 0}, {64, 64}, sprite);
   return t;
+}
+
+// An amount to the right of its icon, starting where the coin and diamond amounts start.
+void AddAmount(engine::Node* icon, const std::string& name, const std::string& text) {
+  engine::Text* t = AddText(icon, name, {85, 0}, {90, 40}, 30);
+  t->alignment = engine::Text::Align::MiddleLeft;
+  t->SetText(text);
 }
 
 }  // namespace
@@ -110,13 +117,14 @@ void BuildLevelUpView(engine::Scene& scene) {
     view->lvReward.push_back(AddText(panel, "lvReward" + std::to_string(i), {x, 70}, {90, 34}, 22));
   }
 
-  view->TextGold = AddReward(panel, "TextGold", {-170, -45}, "ui/coin");
-  view->TextDiamond = AddReward(panel, "TextDiamond", {10, -45}, "ui/diamond");
-  engine::Node* block = AddImage(panel, "reawrdBlock", {-150, -120}, {64, 64}, "ui/block")->node();
-  AddText(block, "reawrdBlockText", {80, 0}, {90, 40}, 28)->SetText("+1");
+  // Two rows of icon-then-amount, the icons in two columns.
+  view->TextGold = AddReward(panel, "TextGold", {-85, -40}, "ui/coin");
+  view->TextDiamond = AddReward(panel, "TextDiamond", {155, -40}, "ui/diamond");
+  engine::Node* block = AddImage(panel, "reawrdBlock", {-200, -120}, {64, 64}, "ui/block")->node();
+  AddAmount(block, "reawrdBlockText", "+1");
   view->reawrdBlock = block;
   engine::Node* path = AddImage(panel, "reawrdPath", {40, -120}, {64, 64}, "ui/path")->node();
-  AddText(path, "reawrdPathText", {80, 0}, {90, 40}, 28)->SetText("+1");
+  AddAmount(path, "reawrdPathText", "+1");
   view->reawrdPath = path;
 
   view->des11 = AddText(panel, "des11", {0, -178}, {540, 44}, 24);
