@@ -421,6 +421,23 @@ TEST_F(PlayThrough, AFullGlowSendsAnEggThatHatches) {
   EXPECT_GE(r.states[0]["blocks"][1]["BuildLv"].get<int>(), 1);
 }
 
+TEST_F(PlayThrough, TheAutoMergeBoostMergesEqualAnimalsByItself) {
+  const Run r = Play(FirstStart() +
+                     "press mainShopBuyBtn\nframes 3\npress mainShopBuyBtn\nframes 3\npress mainShopBuyBtn\nframes 3\n"
+                     "press BtnOpenAutoMergePage\nframes 3\npress freeBtn\nframes 3\npress BtnClose\nframes 3\n"
+                     "state\nwait 8\nstate\n");
+  ASSERT_EQ(r.states.size(), 2u);
+  const json &granted = r.states[0], &later = r.states[1];
+  ASSERT_EQ(Levels(granted), (std::vector<int>{1, 1, 1, 1}));
+  const double boost = granted["boosts"]["autoMerge"].get<double>();
+  ASSERT_GT(boost, 0.0);
+  // Four level-1 animals become one of level 3; the boost runs down meanwhile.
+  EXPECT_GE(later["getMaxBuildLv"].get<int>(), 3);
+  const std::vector<int> levels = Levels(later);
+  EXPECT_EQ(std::count(levels.begin(), levels.end(), 3), 1) << later["blocks"];
+  EXPECT_NEAR(later["boosts"]["autoMerge"].get<double>(), boost - 8, 0.5);
+}
+
 TEST_F(PlayThrough, AWindowPopsUpByItselfAfterThreeMinutes) {
   const Run r = Play(FirstStart({{"GetMaxBuildLv", 3}}) + "wait 178\nstate\nwait 3\nstate\n");
   ASSERT_EQ(r.states.size(), 2u);

@@ -41,7 +41,8 @@ TEST(AnimalIcons, LevelsSharingAGlyphDifferInColourSizeOrBadge) {
     for (int b = a + 1; b <= AnimalIcons::kLevels; ++b) {
       const auto &la = AnimalIcons::LookOf(a), &lb = AnimalIcons::LookOf(b);
       if (la.glyph != lb.glyph) continue;
-      const bool apart = la.hue != lb.hue || la.saturation != lb.saturation || la.lightness != lb.lightness;
+      const bool apart = la.hue != lb.hue || la.saturation != lb.saturation || la.lightness != lb.lightness ||
+                         la.tint != lb.tint;
       const bool marked = la.badge.a > 0 || lb.badge.a > 0 || la.size != lb.size;
       EXPECT_TRUE(apart && marked) << "levels " << a << " and " << b;
     }

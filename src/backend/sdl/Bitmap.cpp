@@ -44,10 +44,6 @@ void Bitmap::FillRing(float cx, float cy, float outer, float inner, Rgba c) {
     }
 }
 
-}  // namespace backend
-
-namespace backend {
-
 void Bitmap::FillRoundRect(float x, float y, float w, float h, float radius, Rgba c) {
   radius = std::clamp(radius, 0.0f, std::min(w, h) * 0.5f);
   const int x0 = std::max(0, static_cast<int>(std::floor(x))), x1 = std::min(width_ - 1, static_cast<int>(std::ceil(x + w)));

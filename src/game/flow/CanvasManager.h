@@ -71,6 +71,8 @@ class CanvasManager : public engine::Component {
   engine::Node* BtnOpenSpeedPage = nullptr;
   engine::Node* BtnOpenDialPage = nullptr;
   engine::Node* BtnOpenAutoMergePage = nullptr;
+  engine::Text* autoMergeTimeText = nullptr;  // on the auto-merge button, hidden while no time is left
+  engine::Node* autoMergeTitle = nullptr;     // that button's caption, hidden while the time shows
   engine::Node* FreeAnimalPopup = nullptr;
   engine::Node* BubbleView = nullptr;
   float _freeAnimalCountdown = 120;

@@ -20,7 +20,8 @@ namespace game {
 
 namespace {
 constexpr int kBubbleCount = 3;
-constexpr int kOverlayOrder = 50;
+// Over the board and the HUD (10), under the windows (40), which cover the board.
+constexpr int kOverlayOrder = 30;
 // Above the HUD (10), below its windows (40).
 constexpr int kPathMarkerOrder = 11;
 
@@ -44,7 +45,7 @@ engine::Node* BuildPathMarkers(engine::Scene& scene) {
   return canvas->AddUIChild("PathContainer");
 }
 
-// The hint hand, its tap sparkle and the bubbles' reward effects, above the HUD.
+// The hint hand, its tap sparkle and the bubbles' reward effects.
 engine::Node* BuildOverlay(engine::Scene& scene, CarGameManager& gm) {
   engine::Node* canvas = scene.AddRoot("FlowOverlay", true);
   canvas->rect.anchorMin = {0, 0};

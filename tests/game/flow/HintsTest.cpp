@@ -1,4 +1,5 @@
 #include "../MainSceneFixture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
@@ -80,6 +81,15 @@ TEST_F(HintsTest, IdleHandAppearsAfterSixtySecondsAndShowsTheWayToThePlanet) {
   EXPECT_FALSE(hand->activeSelf());
   EXPECT_FALSE(Game().guideStart);
   EXPECT_FLOAT_EQ(Game().guideTime, 0.0f);
+}
+
+TEST_F(HintsTest, TheHandIsDrawnOverTheBoardAndHudButUnderTheWindows) {
+  StartMainScene();
+  auto order = [&](const char* root) { return Find(root)->GetComponent<engine::Canvas>()->sortingOrder; };
+  const int hand = Game().guide->GetComponentInParent<engine::Canvas>()->sortingOrder;
+  EXPECT_GT(hand, order("Board"));
+  EXPECT_GT(hand, order("HudCanvas"));
+  EXPECT_LT(hand, order("HudWindows"));
 }
 
 TEST_F(HintsTest, WithTheRunnersFullTheHandShowsAMerge) {

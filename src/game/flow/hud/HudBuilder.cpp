@@ -167,9 +167,14 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
   cm.shopBtn = IconButton(root, "shopBtn", "ui/shop", CanvasManager::LocalText("Shop"), {300, -572}, [&cm]() {
                  if (cm.store) cm.store->SetActive(true);
                })->node();
+  engine::Text* autoCaption = nullptr;
   cm.BtnOpenAutoMergePage = IconButton(root, "BtnOpenAutoMergePage", "ui/automerge", CanvasManager::LocalText("AutoMerge"),
-                                       {300, 330}, [win = w.autoMerge]() { win->SetActive(true); })
+                                       {300, 330}, [win = w.autoMerge]() { win->SetActive(true); }, &autoCaption)
                                 ->node();
+  cm.autoMergeTitle = autoCaption->node();
+  cm.autoMergeTimeText = Label(cm.BtnOpenAutoMergePage, "autoMergeTimeText", "", {0, -34}, {110, 28}, 18,
+                               engine::Color::Rgb(255, 240, 140));
+  cm.autoMergeTimeText->node()->SetActive(false);
 }
 
 void BuildMessages(engine::Node* root, CanvasManager& cm) {

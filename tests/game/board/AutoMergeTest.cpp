@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "game/board/MergePoolManager.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+
+namespace game::test {
+namespace {
+
+class AutoMergeTest : public BoardFixture {
+ protected:
+  void StartWith(const std::vector<int>& levels, const std::vector<int>& running = {}) {
+    ManagerUserInfo::SetDataByKey("NewPlayerStep2", 1);
+    ManagerUserInfo::SetDataByKey("NewPlayerStep3", 1);
+    SaveBoard(levels, running, 8);
+    StartMainScene();
+    DataManager::buffAutoMergeTime = 60;
+  }
+  MergePoolManager& Pool() {
+    engine::Node* n = Find("MergePoolManager");
+    return *n->GetComponent<MergePoolManager>();
+  }
+  int CountLevel(int level, int slots) {
+    int n = 0;
+    for (int l : AnimalLevels(slots)) n += l == level ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(AutoMergeTest, PairsEqualAnimalsInBoardOrderAndMergesOneEveryHalfSecondOrSo) {
+  StartWith({3, 0, 3, 0, 0, 3, 0, 3});
+  float firstAt = -1, secondAt = -1;
+  for (float t = 0; t < 6 && secondAt < 0; t += 0.05f) {
+    Wait(0.05f);
+    const int merged = CountLevel(4, 8);
+    if (merged >= 1 && firstAt < 0) firstAt = t;
+    if (merged >= 2) secondAt = t;
+  }
+  ASSERT_GE(firstAt, 0) << "the boost merges by itself";
+  ASSERT_GE(secondAt, 0);
+  EXPECT_NEAR(secondAt - firstAt, 0.6f, 0.15f);
+  // Pairs (0, 2) and (5, 7): the glider goes onto the standing animal's slot.
+  const auto levels = AnimalLevels(8);
+  EXPECT_EQ(levels[0], 4);
+  EXPECT_EQ(levels[5], 4);
+  EXPECT_EQ(levels[2], 0);
+  EXPECT_EQ(levels[7], 0);
+  EXPECT_EQ(Levels(8)[0], 4) << "the merge is saved like a player's";
+  EXPECT_LT(DataManager::buffAutoMergeTime, 60.0f) << "the boost counts down";
+  EXPECT_EQ(CarGameManager::Instance()->guideTime, 0.0f) << "no idle hint while it plays";
+}
+
+TEST_F(AutoMergeTest, AnimalsAtTheEraLimitNeverPairAndNothingHappensWithoutTheBoost) {
+  StartWith({10, 10, 2, 2});
+  DataManager::buffAutoMergeTime = 0;
+  Wait(4);
+  EXPECT_EQ(AnimalLevels(4), (std::vector<int>{10, 10, 2, 2}));
+  DataManager::buffAutoMergeTime = 60;
+  Wait(4);
+  const auto levels = AnimalLevels(4);
+  EXPECT_EQ(levels[0], 10);
+  EXPECT_EQ(levels[1], 10) << "level 10 is era 1's limit";
+  EXPECT_EQ(levels[2], 3);
+}
+
+TEST_F(AutoMergeTest, ARunnerIsCalledBackForItsMergeAndTheResultRunsAgain) {
+  StartWith({3, 3}, {1});
+  ASSERT_TRUE(Slot(1)->IsRunning());
+  for (int i = 0; i < 120 && AnimalLevels(2)[0] != 4; ++i) Wait(0.05f);
+  ASSERT_EQ(AnimalLevels(2)[0], 4);
+  Wait(0.7f);
+  EXPECT_TRUE(Slot(0)->IsRunning()) << "the merged animal is sent back to the planet";
+  EXPECT_EQ(DataManager::roleNum, 1);
+  EXPECT_FALSE(Slot(0)->animal->isOnAutoMerge);
+}
+
+TEST_F(AutoMergeTest, ADragDuringAGlidePutsTheGliderBackAndEmptiesThePool) {
+  StartWith({3, 3, 5});
+  Animal* glider = Slot(1)->animal;
+  const glm::vec3 home = glider->node()->WorldPosition();
+  bool gliding = false;
+  for (int i = 0; i < 200 && !gliding; ++i) {
+    Frames(1);
+    gliding = glider->isOnAutoMerge;
+  }
+  ASSERT_TRUE(gliding);
+  Frames(2);
+  CarGameManager::Instance()->SetPlayerControl(true);
+  Frames(1);
+  EXPECT_TRUE(Pool().mergePool.empty());
+  EXPECT_TRUE(Pool().tweeners.empty());
+  EXPECT_EQ(Pool().index, 0);
+  EXPECT_FALSE(glider->isOnAutoMerge);
+  EXPECT_NEAR(glider->node()->WorldPosition().x, home.x, 0.01f);
+  EXPECT_NEAR(glider->node()->WorldPosition().y, home.y, 0.01f);
+  Wait(3);
+  EXPECT_EQ(AnimalLevels(3), (std::vector<int>{3, 3, 5})) << "nothing merges while the player holds an animal";
+  CarGameManager::Instance()->SetPlayerControl(false);
+  Wait(4);
+  EXPECT_EQ(AnimalLevels(3)[0], 4) << "and it starts again from scratch afterwards";
+}
+
+}  // namespace
+}  // namespace game::test
