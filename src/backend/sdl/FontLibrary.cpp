@@ -94,7 +94,6 @@ long SimplifiedChineseFace(const fs::path& file) {
   return 0;
 }
 
-constexpr size_t kMaxOpenFaces = 40;
 }  // namespace
 
 FontLibrary::FontLibrary() {
@@ -103,7 +102,7 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [k, f] : open_) TTF_CloseFont(f);
+  for (auto& [k, o] : open_) TTF_CloseFont(o.font);
   if (emoji_) TTF_CloseFont(emoji_);
 }
 
@@ -145,29 +144,32 @@ FontLibrary::Face FontLibrary::FaceOf(Family family, bool bold) const {
 
 TTF_Font* FontLibrary::Get(Family family, bool bold, int pixels, int outline) {
   pixels = std::clamp(pixels, 1, 512);
-  const Key key{static_cast<int>(family), bold, pixels, outline};
-  lastUse_[key] = ++uses_;
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
-
-  // Forget the faces used longest ago; callers hold a face only while they lay out one text.
-  if (open_.size() >= kMaxOpenFaces) {
-    auto oldest = std::min_element(open_.begin(), open_.end(),
-                                   [&](auto& a, auto& b) { return lastUse_[a.first] < lastUse_[b.first]; });
-    TTF_CloseFont(oldest->second);
-    lastUse_.erase(oldest->first);
-    open_.erase(oldest);
+  outline = std::max(outline, 0);
+  const std::pair<int, bool> key{static_cast<int>(family), bold};
+  auto it = open_.find(key);
+  if (it == open_.end()) {
+    const Face face = FaceOf(family, bold);
+    if (face.file.empty()) return nullptr;
+    TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
+    if (!f) {
+      engine::Log("fonts: cannot open " + face.file.string() + ": " + TTF_GetError());
+      return nullptr;
+    }
+    if (face.fakeBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    it = open_.emplace(key, Open{f, pixels, 0}).first;
   }
-  const Face face = FaceOf(family, bold);
-  if (face.file.empty()) return nullptr;
-  TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
-  if (!f) {
-    engine::Log("fonts: cannot open " + face.file.string() + ": " + TTF_GetError());
-    return nullptr;
+  // One face per file and weight, resized on demand: each open face of a CJK font holds
+  // megabytes of tables.
+  Open& o = it->second;
+  if (o.pixels != pixels) {
+    TTF_SetFontSize(o.font, pixels);
+    o.pixels = pixels;
   }
-  if (face.fakeBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-  if (outline > 0) TTF_SetFontOutline(f, outline);
-  open_[key] = f;
-  return f;
+  if (o.outline != outline) {
+    TTF_SetFontOutline(o.font, outline);
+    o.outline = outline;
+  }
+  return o.font;
 }
 
 TTF_Font* FontLibrary::Emoji() {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 
 #include "backend/sdl/Bitmap.h"
 
@@ -28,7 +28,8 @@ class FontLibrary {
   // The family a Text's `font` names: "cjk" and the Chinese font names pick Cjk.
   static Family FamilyOf(std::string_view name);
   // A face at `pixels` size with an outline of `outline` pixels (0: none); nullptr when no
-  // font file was found.
+  // font file was found. The face is shared by every size and outline of its family and
+  // weight: use it before the next Get.
   TTF_Font* Get(Family family, bool bold, int pixels, int outline = 0);
   TTF_Font* Emoji();
   // One emoji (a code point or a joined sequence) at the font's native size; empty when the
@@ -47,10 +48,12 @@ class FontLibrary {
 
   std::filesystem::path latin_, latinBold_, cjk_, cjkBold_, emojiFile_;
   long cjkIndex_ = 0, cjkBoldIndex_ = 0;
-  using Key = std::tuple<int, bool, int, int>;
-  std::map<Key, TTF_Font*> open_;
-  std::map<Key, long> lastUse_;
-  long uses_ = 0;
+  struct Open {
+    TTF_Font* font;
+    int pixels;
+    int outline;
+  };
+  std::map<std::pair<int, bool>, Open> open_;
   TTF_Font* emoji_ = nullptr;
   bool emojiTried_ = false;
 };

@@ -66,30 +66,28 @@ TextRenderer::Block TextRenderer::Render(FontLibrary& fonts, const std::string& 
   if (widest == 0) return block;
   block.bitmap = Bitmap(widest + 2 * pad, static_cast<int>(lines.size()) * lineSkip + 2 * pad);
   const int col = Column(style.alignment);
-  TTF_Font* regular = fonts.Get(family, false, pixels);
-  TTF_Font* heavy = fonts.Get(family, true, pixels);
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto& line = lines[i];
     const int x0 = pad + (col == 0 ? 0 : col == 1 ? (widest - line.width) / 2 : widest - line.width);
     const int y0 = pad + static_cast<int>(i) * lineSkip;
     // Shadows of the whole line first, then outlines, then the glyphs, so that no layer covers
-    // a neighbour's upper one.
+    // a neighbour's upper one. Faces are shared, so each is fetched right before it draws.
     for (int layer = 0; layer < 3; ++layer)
       for (const auto& span : line.spans) {
         if (span.text.empty()) continue;
-        TTF_Font* face = span.bold ? heavy : regular;
-        TTF_Font* edged = ow > 0 ? fonts.Get(family, span.bold, pixels, ow) : nullptr;
         const int x = x0 + span.x, y = y0;
         if (layer == 0 && style.shadow.a > 0) {
           const Rgba s = style.shadow;
-          Blit(block.bitmap, TTF_RenderUTF8_Blended(edged ? edged : face, span.text.c_str(), {s.r, s.g, s.b, s.a}),
-               x + shadow.x - (edged ? ow : 0), y + shadow.y - (edged ? ow : 0));
-        } else if (layer == 1 && edged) {
+          TTF_Font* f = fonts.Get(family, span.bold, pixels, ow);
+          if (f) Blit(block.bitmap, TTF_RenderUTF8_Blended(f, span.text.c_str(), {s.r, s.g, s.b, s.a}), x + shadow.x - ow, y + shadow.y - ow);
+        } else if (layer == 1 && ow > 0) {
           const Rgba o = style.outline;
-          Blit(block.bitmap, TTF_RenderUTF8_Blended(edged, span.text.c_str(), {o.r, o.g, o.b, o.a}), x - ow, y - ow);
+          TTF_Font* f = fonts.Get(family, span.bold, pixels, ow);
+          if (f) Blit(block.bitmap, TTF_RenderUTF8_Blended(f, span.text.c_str(), {o.r, o.g, o.b, o.a}), x - ow, y - ow);
         } else if (layer == 2) {
           const Rgba c = span.color ? *span.color : style.color;
-          Blit(block.bitmap, TTF_RenderUTF8_Blended(face, span.text.c_str(), {c.r, c.g, c.b, c.a}), x, y);
+          TTF_Font* f = fonts.Get(family, span.bold, pixels, 0);
+          if (f) Blit(block.bitmap, TTF_RenderUTF8_Blended(f, span.text.c_str(), {c.r, c.g, c.b, c.a}), x, y);
         }
       }
   }

@@ -41,7 +41,9 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
-  w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Nobody sees an offscreen window: the software renderer spares loading a GL stack for it.
+  if (driver != "offscreen")
+    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!w->sdlRenderer_) {
     error = std::string("cannot make a renderer (") + SDL_GetError() + ")";

@@ -1,10 +1,16 @@
 #include "game/board/MergePoolManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "engine/ui/Text.h"
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
@@ -17,6 +23,30 @@ namespace game {
 namespace {
 constexpr float kRoutineWait = 0.1f;
 constexpr float kGlowTapInterval = 0.5f;
+
+// hh:mm:ss, two digits each, of the time rounded to whole seconds.
+std::string ClockText(float seconds) {
+  const long total = std::lround(std::max(0.0f, seconds));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
+  return buf;
+}
+
+void SetShown(engine::Node* n, bool on) {
+  if (n && n->activeSelf() != on) n->SetActive(on);
+}
+
+// The auto-merge button shows the time left while the boost runs, its caption otherwise.
+void ShowTimeLeft(CanvasManager& canvas, bool running) {
+  if (engine::Text* t = canvas.autoMergeTimeText) {
+    SetShown(t->node(), running);
+    if (running) {
+      const std::string text = ClockText(DataManager::buffAutoMergeTime);
+      if (t->text() != text) t->SetText(text);
+    }
+  }
+  SetShown(canvas.autoMergeTitle, !running);
+}
 }  // namespace
 
 void MergePoolManager::Start() {
@@ -65,17 +95,22 @@ void MergePoolManager::Update() {
   } else {
     isAcivity = true;
   }
-  if (DataManager::buffAutoMergeTime <= 0) return;
+  CanvasManager* canvas = CanvasManager::Instance();
+  if (DataManager::buffAutoMergeTime <= 0) {
+    if (canvas) ShowTimeLeft(*canvas, false);
+    return;
+  }
 
   const float dt = engine::Time::deltaTime;
   CarGameManager* game = CarGameManager::Instance();
   if (game) game->guideTime = 0;  // no idle hint while the board plays itself
+  if (canvas) ShowTimeLeft(*canvas, true);
   DataManager::buffAutoMergeTime -= dt;
 
   getAnimalTime += dt;
   if (getAnimalTime > kGlowTapInterval && !CanvasManager::isUILayer && !CarGameManager::isAd) {
     getAnimalTime = 0;
-    if (CanvasManager* canvas = CanvasManager::Instance()) canvas->GetAnimalByClick();
+    if (canvas) canvas->GetAnimalByClick();
   }
   searchAnimalTime += dt;
   if (searchAnimalTime >= autoMergeTimeSpan + 1.0f && isAcivity) {

@@ -49,6 +49,19 @@ TEST_F(AutoMergeTest, PairsEqualAnimalsInBoardOrderAndMergesOneEveryHalfSecondOr
   EXPECT_EQ(Levels(8)[0], 4) << "the merge is saved like a player's";
   EXPECT_LT(DataManager::buffAutoMergeTime, 60.0f) << "the boost counts down";
   EXPECT_EQ(CarGameManager::Instance()->guideTime, 0.0f) << "no idle hint while it plays";
+
+  // The button shows the time left while the boost runs, its caption once it is over.
+  CanvasManager* hud = CanvasManager::Instance();
+  ASSERT_NE(hud->autoMergeTimeText, nullptr);
+  DataManager::buffAutoMergeTime = 3725.4f;
+  Frames(1);
+  EXPECT_TRUE(hud->autoMergeTimeText->node()->activeSelf());
+  EXPECT_EQ(hud->autoMergeTimeText->text(), "01:02:05");
+  EXPECT_FALSE(hud->autoMergeTitle->activeSelf());
+  DataManager::buffAutoMergeTime = 0;
+  Frames(1);
+  EXPECT_FALSE(hud->autoMergeTimeText->node()->activeSelf());
+  EXPECT_TRUE(hud->autoMergeTitle->activeSelf());
 }
 
 TEST_F(AutoMergeTest, AnimalsAtTheEraLimitNeverPairAndNothingHappensWithoutTheBoost) {
