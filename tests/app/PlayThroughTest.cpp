@@ -9,6 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,9 +90,9 @@ class PlayThrough : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  Run Play(const std::string& script) {
+  Run Play(const std::string& script, const std::string& lang = "en") {
     std::ofstream(dir_ / "script.txt") << script;
-    const std::string cmd = std::string(TINYARK_BINARY) + " --headless --seed 3 --lang en --data-dir " +
+    const std::string cmd = std::string(TINYARK_BINARY) + " --headless --seed 3 --lang " + lang + " --data-dir " +
                             (dir_ / "data").string() + " --script " + (dir_ / "script.txt").string() + " >" +
                             (dir_ / "out").string() + " 2>" + (dir_ / "err").string();
     const int rc = std::system(cmd.c_str());
@@ -443,6 +444,22 @@ TEST_F(PlayThrough, AWindowPopsUpByItselfAfterThreeMinutes) {
   ASSERT_EQ(r.states.size(), 2u);
   EXPECT_FALSE(r.states[0]["flags"]["isUIOpen"].get<bool>()) << r.states[0]["windows"];
   EXPECT_TRUE(r.states[1]["flags"]["isUIOpen"].get<bool>());
+}
+
+TEST_F(PlayThrough, SimplifiedChineseShowsEveryTextInChinese) {
+  // The main screen and the windows a player meets first; no English words may show through.
+  const Run r = Play(FirstStart({{"GetMaxBuildLv", 8}, {"NewPlayer", 1}}) +
+                     "texts\npress mainShopBuyBtn\nframes 3\ntexts\n"
+                     "press speedBtn\nframes 3\ntexts\npress BtnClose\nframes 3\n"
+                     "press BtnOpenAutoMergePage\nframes 3\ntexts\npress BtnClose\nframes 3\n"
+                     "press spin\nframes 3\ntexts\n",
+                     "zh-CN");
+  ASSERT_EQ(r.texts.size(), 5u);
+  EXPECT_TRUE(r.texts[1].contains("WarningText")) << r.texts[1];
+  const std::regex english("[A-Za-z]{3,}");
+  for (const json& shown : r.texts)
+    for (const auto& [node, text] : shown.items())
+      EXPECT_FALSE(std::regex_search(text.get<std::string>(), english)) << node << ": " << text;
 }
 
 TEST_F(PlayThrough, PlayedTimeStandsStillInTheBackground) {

@@ -41,9 +41,13 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
-  // Nobody sees an offscreen window: the software renderer spares loading a GL stack for it.
-  if (driver != "offscreen")
+  // Nobody sees an offscreen window: the software renderer, drawing straight into the window's
+  // own memory, spares loading a GL stack for it.
+  if (driver == "offscreen") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
     w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
   if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!w->sdlRenderer_) {
     error = std::string("cannot make a renderer (") + SDL_GetError() + ")";
@@ -51,7 +55,8 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w->sdlRenderer_, &info);
-  w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // A software renderer's "vsync" waits for nothing: those frames are paced by the caller.
+  w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   engine::Log(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer" +
               (w->vsync_ ? " with vsync" : ""));
   w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_);
