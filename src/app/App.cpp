@@ -165,7 +165,8 @@ int App::RunWindow() {
       break;
     }
     window_->Present();
-    if (!window_->vsync()) {
+    // Frames before a screenshot run on game time: nobody needs to watch them at 60 a second.
+    if (!window_->vsync() && !shoot) {
       const double spent = (SDL_GetPerformanceCounter() - now) / freq;
       if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
     }

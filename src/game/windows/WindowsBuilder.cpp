@@ -213,9 +213,12 @@ HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud) {
   loading->rect.sizeDelta = {0, 0};
   auto* dim = loading->AddComponent<engine::Image>();
   dim->color = Palette::kDim;
-  engine::Image* spinner = Picture(loading, "Spinner", "ui/ring", {0, 0}, {120, 120});
+  // A dark card of its own, so the spinner and its caption read over any window.
+  engine::Image* card = Panel(loading, "LoadingCard", {0, 0}, {340, 250}, engine::Color::Rgb(40, 30, 60));
+  card->cornerRadius = 28;
+  engine::Image* spinner = Picture(card->node(), "Spinner", "ui/spinner", {0, 30}, {120, 120});
   spinner->node()->AddComponent<engine::Animator>()->Play("spin");
-  Label(loading, "LoadingText", T("Loading"), {0, -100}, {400, 50}, 30);
+  Label(card->node(), "LoadingText", T("Loading"), {0, -75}, {310, 50}, 30);
   loading->SetActive(false);
   hud.Loading = loading;
 
