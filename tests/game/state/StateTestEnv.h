@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "StateCaches.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -28,10 +29,7 @@ namespace game::test {
 // store and log, the fixture tables as the assets, and every cache of the state layer emptied.
 class StateTestEnv : public ::testing::Test {
  public:
-  static void ResetStore(RecordFile& store) {
-    store.persistentDataPath.clear();
-    store.XelRoot.reset();
-  }
+  static void ResetStore(RecordFile& store) { ForgetRecordStore(store); }
 
  protected:
   static std::filesystem::path Fixtures() { return std::filesystem::path(TINYARK_SOURCE_DIR) / "tests/game/state/fixtures"; }
@@ -57,36 +55,7 @@ class StateTestEnv : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
   }
 
-  static void ResetState() {
-    CarGlobalKeyValue::LoadFormXmlDic.clear();
-    CarGlobalKeyValue::curXmlDoc = nullptr;
-    ManagerUserInfo::MaxLevel = 0;
-    XMLFileMgr::dictionary.clear();
-    XMLFileMgr::isLoaded = false;
-    XMLFileMgr::SystemLanguage = nullptr;
-    ResetStore(ManagerBlock::store);
-    ResetStore(ManagerBuild::store);
-    ResetStore(ManagerBuff::store);
-    ResetStore(ManagerTask::store);
-    ResetStore(ManagerAnimals::store);
-    using D = DataManager;
-    D::curEra = D::curMistId = -1;
-    D::maxBuildByCoinLv = 1;
-    D::hasBuffType1 = false;
-    D::BubbleRewards.clear();
-    D::MistMap.clear();
-    D::EraMistCountMap.clear();
-    D::EraMap.clear();
-    D::LevelEraMap.clear();
-    D::LevelMap.clear();
-    D::GemConfigList.clear();
-    D::DialConfigList.clear();
-    D::buildInfoList.clear();
-    D::AnimalsInfoList.clear();
-    D::buffInfoList.clear();
-    D::taskInfoList.clear();
-    UnitSuffixes::Set({});
-  }
+  static void ResetState() { ResetStateCaches(); }
 
   const std::filesystem::path& DataDir() const { return dir_; }
 
