@@ -36,7 +36,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
   want.callback = &SdlAudio::Callback;
   want.userdata = a.get();
   // SDL converts to whatever the device really takes; the mix stays 16-bit stereo.
-  a->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &a->spec_, 0);
+  a->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &a->deviceFormat_, 0);
   if (a->device_ == 0) {
     engine::Log(std::string("sound: cannot open the sound device: ") + SDL_GetError());
     SdlLibraries::Instance().StopAudio();
@@ -59,12 +59,12 @@ std::shared_ptr<const SdlAudio::Samples> SdlAudio::Load(const std::string& clip)
   const auto file = engine::Resources::AssetsDir() / "sounds" / (clip + ".wav");
   std::error_code ec;
   if (safe && std::filesystem::is_regular_file(file, ec)) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fileFormat{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+    if (SDL_LoadWAV(file.c_str(), &fileFormat, &buf, &len)) {
       SDL_AudioCVT cvt{};
-      if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, spec_.freq) >= 0) {
+      if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS, 2, deviceFormat_.freq) >= 0) {
         std::vector<Uint8> work(static_cast<size_t>(len) * std::max(cvt.len_mult, 1));
         std::memcpy(work.data(), buf, len);
         cvt.buf = work.data();

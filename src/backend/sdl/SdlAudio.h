@@ -54,7 +54,7 @@ class SdlAudio : public engine::AudioOutput {
   void Mix(int16_t* out, int frames);
 
   SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec spec_{};
+  SDL_AudioSpec deviceFormat_{};
   std::map<std::string, std::shared_ptr<const Samples>> clips_;
   std::set<std::string> missing_;
   std::map<int, Voice> voices_;  // guarded by the device lock
