@@ -199,20 +199,22 @@ RoutineId Engine::AddRoutine(Component* owner, Routine r) {
   return id;
 }
 
-void Engine::StopRoutine(RoutineId id) {
+template <class Pred>
+void Engine::StopRoutinesWhere(Pred&& match) {
+  // A routine stopping itself is freed once its step returns.
   for (auto& e : routines_)
-    if (e.id == id && e.routine) {
+    if (e.routine && match(e)) {
       e.stopped = true;
       if (!e.running) e.routine.reset();
     }
 }
 
+void Engine::StopRoutine(RoutineId id) {
+  StopRoutinesWhere([id](const RoutineEntry& e) { return e.id == id; });
+}
+
 void Engine::StopRoutines(Component* owner) {
-  for (auto& e : routines_)
-    if (e.owner == owner && e.routine) {
-      e.stopped = true;
-      if (!e.running) e.routine.reset();
-    }
+  StopRoutinesWhere([owner](const RoutineEntry& e) { return e.owner == owner; });
 }
 
 void Engine::RunRoutines(bool endOfFrame) {

@@ -87,6 +87,8 @@ class Engine {
   RoutineId AddRoutine(Component* owner, Routine r);
   void StopRoutine(RoutineId id);
   void StopRoutines(Component* owner);
+  template <class Pred>
+  void StopRoutinesWhere(Pred&& match);
   void RunRoutines(bool endOfFrame);
   void RunDestroys();
   void ApplyLoads();

@@ -23,20 +23,20 @@ Node* Input::HitTest(Engine& engine, glm::vec2 p) {
 bool Input::IsPointerOverUI(Engine& engine) const { return HitTest(engine, position_) != nullptr; }
 
 namespace {
-// The first live component implementing H from `n` upwards, and the node it sits on.
-template <class H>
-std::pair<H*, Node*> FindHandler(Node* n) {
-  for (; n; n = n->parent())
-    for (auto& c : n->components())
-      if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) return {h, n};
-  return {nullptr, nullptr};
-}
+// The first live component on `n` implementing H.
 template <class H>
 H* HandlerOn(Node* n) {
   if (!n) return nullptr;
   for (auto& c : n->components())
     if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) return h;
   return nullptr;
+}
+// The first live component implementing H from `n` upwards, and the node it sits on.
+template <class H>
+std::pair<H*, Node*> FindHandler(Node* n) {
+  for (; n; n = n->parent())
+    if (H* h = HandlerOn<H>(n)) return {h, n};
+  return {nullptr, nullptr};
 }
 }  // namespace
 

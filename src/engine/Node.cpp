@@ -54,10 +54,8 @@ void Node::SetParent(Node* newParent, bool keepWorldPosition) {
   if (!self) return;
   if (keepWorldPosition) {
     const glm::mat4 local = glm::inverse(newParent->WorldMatrix()) * world;
-    glm::vec3 p(local[3]);
-    if (ui_) p -= glm::vec3(0.0f);  // rect nodes keep their anchors; only the offset moves
-    localPosition = p;
-    if (ui_) {
+    localPosition = glm::vec3(local[3]);
+    if (ui_) {  // rect nodes keep their anchors; only the offset moves
       parent_ = newParent;  // AnchorOffset reads the new parent
       glm::vec2 off = AnchorOffset() - glm::vec2(localPosition);
       localPosition -= glm::vec3(off, 0.0f);

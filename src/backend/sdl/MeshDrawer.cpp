@@ -1,7 +1,6 @@
 #include "backend/sdl/MeshDrawer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "backend/sdl/ProceduralLook.h"
 #include "engine/Camera.h"
@@ -17,7 +16,6 @@ constexpr float kAmbient = 0.45f, kDiffuse = 0.7f;
 // Objects smaller than this share of the largest mesh sort as a whole.
 constexpr float kSmallShare = 0.35f;
 
-uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
 void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& sprites) {
@@ -56,16 +54,19 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
     for (const glm::vec3& p : r.mesh->positions) far = std::max(far, glm::length(p));
     return far * scale;
   };
+  std::vector<float> radii(renderers.size(), 0.0f);
   float largest = 0.0f;
-  for (engine::MeshRenderer* r : renderers)
-    if (r->isActiveAndEnabled()) largest = std::max(largest, radiusOf(*r, r->node()->WorldMatrix()));
+  for (size_t i = 0; i < renderers.size(); ++i)
+    if (renderers[i]->isActiveAndEnabled())
+      largest = std::max(largest, radii[i] = radiusOf(*renderers[i], renderers[i]->node()->WorldMatrix()));
   const float smallLimit = largest * kSmallShare;
 
-  for (engine::MeshRenderer* r : renderers) {
+  for (size_t ri = 0; ri < renderers.size(); ++ri) {
+    engine::MeshRenderer* r = renderers[ri];
     if (!r->isActiveAndEnabled()) continue;
     engine::Node* node = r->node();
     const glm::mat4 model = node->WorldMatrix();
-    const float radius = radiusOf(*r, model);
+    const float radius = radii[ri];
     const bool small = radius < smallLimit;
     const float objectDepth = -(view * model[3]).z - radius;
     if (!r->billboardSprite.empty()) {

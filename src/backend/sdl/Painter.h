@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -8,6 +11,9 @@
 #include "engine/Node.h"
 
 namespace backend {
+
+// A colour channel from 0..1 to a vertex colour byte.
+inline uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Batches textured triangles for SDL_RenderGeometry. Positions come in UI units through a
 // node's world matrix and end in output pixels through the letterbox; a texture or clip change

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "backend/sdl/ProceduralLook.h"
@@ -11,14 +10,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace backend {
 
 namespace {
-uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(const engine::Color& c, float alpha) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
 }
@@ -31,12 +28,6 @@ engine::Rect Fit(const engine::Rect& r, glm::vec2 sprite) {
   const float k = std::min(s.x / sprite.x, s.y / sprite.y);
   const glm::vec2 half = sprite * k * 0.5f, c = r.Center();
   return {c - half, c + half};
-}
-
-int SortingOrderOf(const engine::Node* n) {
-  while (n->parent() && n->parent()->parent()) n = n->parent();
-  auto* c = n->GetComponent<engine::Canvas>();
-  return c ? c->sortingOrder : 0;
 }
 }  // namespace
 
@@ -82,16 +73,16 @@ void SdlRenderer::Draw(engine::Engine& engine) {
   const glm::vec2 half(engine::kCanvasWidth * 0.5f, engine::kCanvasHeight * 0.5f);
   painter_.Quad(nullptr, identity, {-half, half}, kFullUv, kBackground);
 
-  std::vector<engine::UITree::Visit> front;
+  front_.clear();
   clipped_ = false;
   engine::UITree::Walk(engine, [&](const engine::UITree::Visit& v) {
-    if (SortingOrderOf(v.node) < 0) DrawVisit(v);
-    else front.push_back(v);
+    if (v.sortingOrder < 0) DrawVisit(v);
+    else front_.push_back(v);
   });
   if (clipped_) painter_.SetClip(nullptr);
   clipped_ = false;
   meshes_.Draw(engine, painter_, sprites_);
-  for (auto& v : front) DrawVisit(v);
+  for (auto& v : front_) DrawVisit(v);
   painter_.Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();

@@ -63,6 +63,8 @@ class SdlRenderer : public engine::Backend {
   TextRenderer texts_;
   MeshDrawer meshes_;
   Painter painter_;
+  // The UI drawn over the 3D world, kept between frames to reuse its storage.
+  std::vector<engine::UITree::Visit> front_;
   bool clipped_ = false;
   engine::Rect clip_;
 };

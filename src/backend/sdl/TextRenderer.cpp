@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/sdl/Painter.h"
 #include "backend/sdl/TextLayout.h"
 #include "backend/sdl/TextMarkup.h"
 
@@ -12,8 +13,7 @@ namespace {
 constexpr long kKeepFrames = 180;
 
 Rgba ToRgba(const engine::Color& c) {
-  auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
 int Column(engine::Text::Align a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right

@@ -46,7 +46,10 @@ void WalkNode(Node* n, UITree::Visit v, const std::function<void(const UITree::V
 }  // namespace
 
 void UITree::Walk(Engine& engine, const std::function<void(const Visit&)>& fn) {
-  for (Node* r : Roots(engine)) WalkNode(r, Visit{r, 1.0f, false, {}, true, true}, fn);
+  for (Node* r : Roots(engine)) {
+    auto* c = r->GetComponent<Canvas>();
+    WalkNode(r, Visit{r, 1.0f, false, {}, true, true, c ? c->sortingOrder : 0}, fn);
+  }
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class UITree {
     Rect clip;
     bool blocksRaycasts;
     bool interactable;
+    int sortingOrder;  // of the canvas at the root of this tree
   };
   static void Walk(Engine& engine, const std::function<void(const Visit&)>& fn);
 };

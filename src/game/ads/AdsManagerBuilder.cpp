@@ -8,6 +8,7 @@
 #include "game/ads/AdCardView.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/ads/KestroAdsScript.h"
+#include "game/flow/hud/HudStyle.h"
 
 namespace game {
 
@@ -21,10 +22,7 @@ engine::Node* Stretch(engine::Node* n) {
 }
 
 engine::Text* AddText(engine::Node* parent, const char* name, glm::vec2 pos, glm::vec2 size, int fontSize) {
-  engine::Node* n = parent->AddUIChild(name);
-  n->localPosition = {pos.x, pos.y, 0};
-  n->rect.sizeDelta = size;
-  auto* t = n->AddComponent<engine::Text>();
+  auto* t = hud::Box(parent, name, pos, size)->AddComponent<engine::Text>();
   t->fontSize = fontSize;
   t->bold = true;
   t->color = engine::Color::Rgb(255, 255, 255);

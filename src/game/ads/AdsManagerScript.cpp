@@ -11,6 +11,12 @@ namespace game {
 namespace {
 AdsManagerScript* gInstance = nullptr;
 using platform::AdNetwork;
+
+void RequestLoad(AdNetwork::Kind kind, const char* what) {
+  auto& net = AdNetwork::Instance();
+  engine::Log(std::string(what) + " load requested, auto load " + (net.autoLoad ? "on" : "off"));
+  net.RequestLoad(kind);
+}
 }  // namespace
 
 AdsManagerScript* AdsManagerScript::Instance() { return gInstance; }
@@ -92,16 +98,8 @@ void AdsManagerScript::ShowRewardedAd(const std::string& place) {
     engine::Log("rewarded ad not ready: " + place);
 }
 
-void AdsManagerScript::RequestRewardedAdLoad() {
-  auto& net = AdNetwork::Instance();
-  engine::Log(std::string("rewarded ad load requested, auto load ") + (net.autoLoad ? "on" : "off"));
-  net.RequestLoad(AdNetwork::Kind::Rewarded);
-}
+void AdsManagerScript::RequestRewardedAdLoad() { RequestLoad(AdNetwork::Kind::Rewarded, "rewarded ad"); }
 
-void AdsManagerScript::RequestInterstitialAdLoad() {
-  auto& net = AdNetwork::Instance();
-  engine::Log(std::string("interstitial load requested, auto load ") + (net.autoLoad ? "on" : "off"));
-  net.RequestLoad(AdNetwork::Kind::Interstitial);
-}
+void AdsManagerScript::RequestInterstitialAdLoad() { RequestLoad(AdNetwork::Kind::Interstitial, "interstitial"); }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/flow/hud/HudStyle.h"
 #include "platform/AdNetwork.h"
 
 namespace game {
@@ -44,10 +45,7 @@ void NativeAds::Update() {
 namespace {
 
 engine::Text* CardText(engine::Node* parent, const char* name, glm::vec2 pos, glm::vec2 size, int fontSize) {
-  engine::Node* n = parent->AddUIChild(name);
-  n->localPosition = {pos.x, pos.y, 0};
-  n->rect.sizeDelta = size;
-  auto* t = n->AddComponent<engine::Text>();
+  auto* t = hud::Box(parent, name, pos, size)->AddComponent<engine::Text>();
   t->fontSize = fontSize;
   t->color = engine::Color::Rgb(50, 50, 60);
   t->bestFit = true;
@@ -56,10 +54,7 @@ engine::Text* CardText(engine::Node* parent, const char* name, glm::vec2 pos, gl
 }
 
 engine::Image* CardImage(engine::Node* parent, const char* name, glm::vec2 pos, glm::vec2 size) {
-  engine::Node* n = parent->AddUIChild(name);
-  n->localPosition = {pos.x, pos.y, 0};
-  n->rect.sizeDelta = size;
-  return n->AddComponent<engine::Image>();
+  return hud::Box(parent, name, pos, size)->AddComponent<engine::Image>();
 }
 
 }  // namespace

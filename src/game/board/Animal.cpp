@@ -267,7 +267,7 @@ void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec
   if (ManagerUserInfo::GetIntDataByKey("NewPlayerStep2") == 0) return;
   CarGameManager* game = CarGameManager::Instance();
   if (!hasRole && DataManager::roleNum < DataManager::roleMaxNum && Block && Block->info && game && game->Sphere) {
-    const std::string path = std::string(RolePrefabFolder) + std::string(Global::AnimalNames[std::clamp(level, 1, maxLevel) - 1]);
+    const std::string path = std::string(Global::AnimalFolder) + std::string(Global::AnimalNames[std::clamp(level, 1, maxLevel) - 1]);
     engine::Node* made = engine::Resources::Instantiate(path, game->Sphere, false);
     Role* runner = made ? made->GetComponent<Role>() : nullptr;
     if (runner) {

@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
 #include <glm/glm.hpp>
-#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -28,7 +26,6 @@ class Animal : public engine::Component,
                public engine::IEndDragHandler {
  public:
   static constexpr int maxLevel = 50;
-  static constexpr std::string_view RolePrefabFolder = "Prefabs/Biologys/";
 
   int level = 1;
   int exp = 100;

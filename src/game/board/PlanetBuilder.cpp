@@ -50,17 +50,6 @@ engine::Node* Part3D(engine::Node* parent, const std::string& name, const std::s
   return n;
 }
 
-int MistCountOfEra(int era) {
-  int count = 0;
-  for (int id = era * 100; id != -1 && count < 100;) {
-    auto it = DataManager::MistMap.find(id);
-    if (it == DataManager::MistMap.end() || it->second.Era != era) break;
-    ++count;
-    id = it->second.NextId;
-  }
-  return count;
-}
-
 void BuildPlanetModel(engine::Node& root, int era) {
   root.AddComponent<engine::MeshRenderer>()->mesh = PlanetLook::Globe(era);
   // The planet's own collider comes first; every later one below it is an obstacle.
@@ -122,7 +111,7 @@ void BuildPlanetModel(engine::Node& root, int era) {
   // One mist per mist area of the era, in chain order, spread over the globe.
   engine::Node* mists = root.AddChild("Mists");
   const auto fog = PlanetLook::Puff(engine::Color{0.92f, 0.94f, 0.98f, 0.85f});
-  const int mistCount = MistCountOfEra(era);
+  const int mistCount = DataManager::GetMistCountOfEra(era);
   for (int i = 0; i < mistCount; ++i) {
     const float lat = 50.0f - 100.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(mistCount);
     const float lon = 47.0f + 137.5f * static_cast<float>(i);

@@ -182,10 +182,8 @@ void RandomTrackOnSphere::FindOther() {
     if (InAnyObstacle(End)) continue;
     if (hasObstacles) {
       CreateLerpPoint();
-      bool crosses = false;
-      const int n = static_cast<int>(std::min(_obstacleP.size(), _obstacleR.size()));
-      for (int i = 0; i < n && !crosses; ++i) crosses = TestIntersection(i);
-      if (crosses) continue;
+      if (std::any_of(_lerpPoints.begin(), _lerpPoints.end(), [this](const glm::vec3& p) { return InAnyObstacle(p); }))
+        continue;
     }
     break;
   }

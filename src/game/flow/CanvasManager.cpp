@@ -154,9 +154,7 @@ void CanvasManager::InitData() {
   }
   SetText(playerLvText, std::to_string(DataManager::lv));
   UpdatePlayerTitle();
-  char buff[32];
-  std::snprintf(buff, sizeof buff, "%g", static_cast<double>(DataManager::buffIncome));
-  SetText(playerBuffText, std::string("Coins x") + buff);
+  // playerBuffText belongs to CarGameManager::SetBuffIncomeText, which keeps it up to date.
   UpdateIncomeSecText(DataManager::incomeSec.ToString());
 
   const std::string challenge = LocalText("ChallengeLevel");

@@ -13,6 +13,16 @@
 
 namespace game {
 
+namespace {
+// The banner's first child holds one entry per boost type (children 1 to 3); only the given one shows.
+void ShowBannerEntry(engine::Node* banner, int type) {
+  banner->SetActive(true);
+  if (engine::Node* holder = banner->GetChild(0))
+    for (int i = 1; i <= 3; ++i)
+      if (engine::Node* e = holder->GetChild(i)) e->SetActive(i == type);
+}
+}  // namespace
+
 void CanvasManager::ShowWarning(const std::string& text) {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
   if (!Warning) return;
@@ -69,11 +79,7 @@ void CanvasManager::ShowBuffGetBanner(const std::vector<int>& types) {
   if (types.empty() || !banner) return;
   StopRoutine(bannerRoutine_);
   if (types.size() == 1) {
-    banner->SetActive(true);
-    if (engine::Node* holder = banner->GetChild(0)) {
-      for (int i = 1; i <= 3; ++i)
-        if (engine::Node* e = holder->GetChild(i)) e->SetActive(i == types[0]);
-    }
+    ShowBannerEntry(banner, types[0]);
     return;
   }
   bannerRoutine_ = StartRoutine(BannersInTurn(types));
@@ -83,10 +89,7 @@ engine::Routine CanvasManager::BannersInTurn(std::vector<int> types) {
   for (size_t k = 0; k < types.size(); ++k) {
     if (k > 0) co_await engine::WaitSeconds{2.0f};
     if (!banner) co_return;
-    banner->SetActive(true);
-    if (engine::Node* holder = banner->GetChild(0))
-      for (int i = 1; i <= 3; ++i)
-        if (engine::Node* e = holder->GetChild(i)) e->SetActive(i == types[k]);
+    ShowBannerEntry(banner, types[k]);
   }
 }
 

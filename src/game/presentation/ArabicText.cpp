@@ -107,7 +107,6 @@ void ArabicText::SetText(engine::Text& text, std::string_view content, bool with
     text.SetText(Reshape(content));
     return;
   }
-  text.SetText(std::string(content));
   const float width = text.node() ? text.node()->Size().x : 0.0f;
   text.SetText(ReshapeWrapped(content, width, text.fontSize));
 }

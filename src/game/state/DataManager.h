@@ -114,6 +114,8 @@ class DataManager {
   // The income bonus of the mists bought so far (0 with none), and the highest animal level the
   // current era lets a merge reach (-1 in the last era).
   static float MistBonus();
+  // Mists of an era: the chain from era x 100 while its rows belong to that era; cached.
+  static int GetMistCountOfEra(int era);
   static int EraLimitedLevel();
 
   // The one loading entry point of the main scene.

@@ -10,6 +10,21 @@ float DataManager::MistBonus() {
   return it == MistMap.end() ? 0.0f : it->second.Bonus;
 }
 
+int DataManager::GetMistCountOfEra(int era) {
+  auto cached = EraMistCountMap.find(era);
+  if (cached != EraMistCountMap.end()) return cached->second;
+  int count = 0;
+  // Bounded: the chain is shipped data and must not hang the start on a loop.
+  for (int id = era * 100; id != -1 && count < 100;) {
+    auto it = MistMap.find(id);
+    if (it == MistMap.end() || it->second.Era != era) break;
+    ++count;
+    id = it->second.NextId;
+  }
+  EraMistCountMap[era] = count;
+  return count;
+}
+
 int DataManager::EraLimitedLevel() {
   auto it = EraMap.find(CurEra());
   if (it == EraMap.end() || it->second.ToLevel >= 50) return -1;

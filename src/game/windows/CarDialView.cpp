@@ -95,8 +95,17 @@ void CarDialView::Init() {
   if (adsCount < 3) clock = true;
 }
 
+// Both run every frame while the dial is open: a text is set only when it changes, so its texture is not redrawn.
 void CarDialView::RefreshCountText() {
-  if (adsCountText) adsCountText->SetText("(" + std::to_string(adsCount) + "/3)");
+  if (!adsCountText) return;
+  std::string s = "(" + std::to_string(adsCount) + "/3)";
+  if (adsCountText->text() != s) adsCountText->SetText(std::move(s));
+}
+
+void CarDialView::ShowNextFree(long long left) {
+  if (!nextFreeTime || left == shownLeft_) return;
+  shownLeft_ = left;
+  nextFreeTime->SetText(Long2Time(left));
 }
 
 void CarDialView::OnShown() {
@@ -118,7 +127,7 @@ void CarDialView::Update() {
   const long long now = BoostGrants::Now();
   adsTime = ManagerUserInfo::GetLongDataByKey("DialAdsTime");
   if (now - adsTime < waitTime) {
-    if (nextFreeTime) nextFreeTime->SetText(Long2Time(adsTime + waitTime - now));
+    ShowNextFree(adsTime + waitTime - now);
     RefreshCountText();
     return;
   }
@@ -127,7 +136,7 @@ void CarDialView::Update() {
   adsTime += waitTime * k;
   ManagerUserInfo::SetDataByKey("DialAdsTime", std::to_string(adsTime));
   ManagerUserInfo::SetDataByKey("DialAdsCount", adsCount);
-  if (nextFreeTime) nextFreeTime->SetText(Long2Time(adsTime + waitTime - now));
+  ShowNextFree(adsTime + waitTime - now);
   RefreshCountText();
   Init();
 }

@@ -64,6 +64,8 @@ class CarDialView : public HudWindow {
  private:
   void OnAdCompleted();
   void RefreshCountText();
+  void ShowNextFree(long long left);
+  long long shownLeft_ = -1;
   RewardedAdListener ads_;
 };
 

@@ -1,7 +1,6 @@
 #include "game/windows/SpeedUpWindowView.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
@@ -140,13 +139,6 @@ std::string SpeedUpWindowView::LongConvertTimeString(long long t) {
   return std::to_string(t / 3600) + ":" + two(m) + ":" + two(s);
 }
 
-std::string SpeedUpWindowView::TimeToString(float t) {
-  const int h = static_cast<int>(t / 3600);
-  const int m = static_cast<int>((t - h * 3600.0f) / 60);
-  const int sec = static_cast<int>(t - h * 3600.0f - m * 60.0f);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, sec);
-  return buf;
-}
+std::string SpeedUpWindowView::TimeToString(float t) { return CanvasManager::ClockText(static_cast<int>(t)); }
 
 }  // namespace game

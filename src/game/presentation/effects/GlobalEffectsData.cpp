@@ -28,11 +28,7 @@ std::string GlobalEffectsData::AppendFromUnit(int value, int unit) {
 }
 
 std::string GlobalEffectsData::AppendFromUnit(float value, int unit) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
-  std::string s = buf;
-  AppendSuffix(s, unit);
-  return s;
+  return AppendFromUnit(static_cast<double>(value), unit);
 }
 
 std::string GlobalEffectsData::AppendFromUnit(double value, int unit, bool needFloat) {
@@ -52,10 +48,8 @@ const std::string& GlobalEffectsData::GetPlayerCoinsText(double value, int unit)
   if (unit != _CoinsUnit || std::fabs(value - _CoinsUpdate) >= 1e-3) {
     _CoinsUpdate = value;
     _CoinsUnit = unit;
-    _StringFast.clear();
-    _StringFast += Fixed(value, 3);
-    AppendSuffix(_StringFast, unit);
-    _CoinsText = _StringFast;
+    _CoinsText = Fixed(value, 3);
+    AppendSuffix(_CoinsText, unit);
   }
   return _CoinsText;
 }
@@ -64,10 +58,7 @@ const std::string& GlobalEffectsData::GetPlayerCocaText(double value, int unit) 
   if (unit != _CocaUnit || std::floor(value) != std::floor(_CocaUpdate)) {
     _CocaUpdate = value;
     _CocaUnit = unit;
-    _StringFast.clear();
-    _StringFast += AppendFromUnit(value, 0);
-    AppendSuffix(_StringFast, unit);
-    _CocaText = _StringFast;
+    _CocaText = AppendFromUnit(value, unit);
   }
   return _CocaText;
 }

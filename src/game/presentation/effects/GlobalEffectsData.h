@@ -33,7 +33,6 @@ class GlobalEffectsData {
   static inline double _CocaUpdate = -1;
   static inline int _CocaUnit = -1;
   static inline std::string _CocaText = "0";
-  static inline std::string _StringFast;
 };
 
 }  // namespace game
