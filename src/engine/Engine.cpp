@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 
@@ -320,6 +321,8 @@ void Engine::Step(float dt) {
   RunDestroys();
   inFrame_ = false;
   ApplyLoads();
+  // What the frame's actions changed in the preferences and the record files commits together.
+  if (PlayerPrefs::Store().SaveRequested()) PlayerPrefs::Save();
   if (backend_) backend_->Draw(*this);
 }
 
@@ -327,6 +330,8 @@ void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   ForEachComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+  // A phone may end an app in the background without another frame.
+  if (paused) PlayerPrefs::Save();
 }
 
 void Engine::Quit() {

@@ -12,8 +12,11 @@ std::vector<int> BlockLevels(const std::vector<ModelBlock>& blocks) {
   return out;
 }
 
-// A new process: the store forgets what it held, the file stays.
-void Restart(RecordFile& store) { StateTestEnv::ResetStore(store); }
+// A new process: the last one quit with a save; the store forgets what it held, the file stays.
+void Restart(RecordFile& store) {
+  engine::PlayerPrefs::Save();
+  StateTestEnv::ResetStore(store);
+}
 
 TEST_F(RecordStores, FirstStartGetsOneAnimalAndThreeEmptySlots) {
   ManagerBlock::LoadBlockInfoXml();
