@@ -76,6 +76,7 @@ void App::Shutdown() {
   auto& e = engine::Engine::Instance();
   if (!e.quitRequested()) e.Quit();
   engine::PlayerPrefs::Save();
+  engine::PlayerPrefs::Store().WriteFiles();
 }
 
 engine::Backend* App::Renderer() {

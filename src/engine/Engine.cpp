@@ -331,7 +331,10 @@ void Engine::SetPaused(bool paused) {
   paused_ = paused;
   ForEachComponent([paused](Component* c) { c->OnApplicationPause(paused); });
   // A phone may end an app in the background without another frame.
-  if (paused) PlayerPrefs::Save();
+  if (paused) {
+    PlayerPrefs::Save();
+    PlayerPrefs::Store().WriteFiles();
+  }
 }
 
 void Engine::Quit() {

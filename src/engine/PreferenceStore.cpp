@@ -120,12 +120,12 @@ bool PreferenceStore::Prepare() {
   return prep("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)", &put_) &&
          prep("DELETE FROM prefs WHERE key = ?", &del_) &&
          prep("INSERT OR REPLACE INTO pending_files (name, content) VALUES (?, ?)", &putFile_) &&
-         prep("DELETE FROM pending_files", &clearFiles_) && prep("BEGIN IMMEDIATE", &begin_) &&
+         prep("DELETE FROM pending_files WHERE name = ?", &delFile_) && prep("BEGIN IMMEDIATE", &begin_) &&
          prep("COMMIT", &commit_) && prep("ROLLBACK", &rollback_);
 }
 
 void PreferenceStore::Finalize() {
-  for (sqlite3_stmt** st : {&put_, &del_, &putFile_, &clearFiles_, &begin_, &commit_, &rollback_}) {
+  for (sqlite3_stmt** st : {&put_, &del_, &putFile_, &delFile_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*st);
     *st = nullptr;
   }
@@ -173,13 +173,14 @@ void PreferenceStore::FinishPendingFiles() {
       Log("preferences: a pending file \"" + name + "\" is dropped");
       continue;
     }
-    pendingRows_ = true;
     std::string content(static_cast<const char*>(blob ? blob : ""), static_cast<size_t>(size));
     bool same = false;
     if (auto now = SafeFile::Read(folder_ / name, kMaxPendingFile)) same = *now == content;
-    if (same) continue;
-    Log("preferences: finishing the write of " + name + " that the last run committed");
-    if (!WritePending(name, content)) unwritten_[name] = std::move(content);
+    if (!same) Log("preferences: finishing the write of " + name + " that the last run committed");
+    if (same || WritePending(name, content))
+      written_.insert(name);
+    else
+      committed_[name] = std::move(content);
   }
   sqlite3_finalize(st);
 }
@@ -189,14 +190,16 @@ bool PreferenceStore::WritePending(const std::string& name, const std::string& c
 }
 
 void PreferenceStore::Close() {
+  if (db_) WriteFiles();
   Finalize();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   values_.clear();
   dirty_.clear();
   sources_.clear();
-  unwritten_.clear();
-  pendingRows_ = false;
+  uncommitted_.clear();
+  committed_.clear();
+  written_.clear();
   clearAll_ = false;
   saveRequested_ = false;
 }
@@ -261,20 +264,20 @@ bool PreferenceStore::Save() {
     sources_.clear();
     return false;
   }
-  // Each staged file's content, once, for this commit.
+  // Each staged file's content, once, for this commit; a commit that failed is tried again.
   std::map<std::string, std::string> files;
   for (auto& [name, source] : sources_)
     if (auto content = source(); content && PlainName(name)) files[name] = std::move(*content);
   sources_.clear();
-  for (auto& [name, content] : unwritten_) files.try_emplace(name, content);
-  if (dirty_.empty() && !clearAll_ && files.empty() && !pendingRows_) return true;
-
-  if (!Step(begin_)) {
-    Log(std::string("preferences: save failed: ") + sqlite3_errmsg(db_));
-    unwritten_ = std::move(files);
-    return false;
+  for (auto& [name, content] : uncommitted_) files.try_emplace(name, std::move(content));
+  uncommitted_.clear();
+  if (dirty_.empty() && !clearAll_ && files.empty() && written_.empty()) {
+    if (FilesDue()) WriteFiles();
+    return true;
   }
-  bool ok = !clearAll_ || Exec(db_, "DELETE FROM prefs") == SQLITE_OK;
+
+  bool ok = Step(begin_);
+  ok = ok && (!clearAll_ || Exec(db_, "DELETE FROM prefs") == SQLITE_OK);
   for (const auto& key : dirty_) {
     if (!ok) break;
     auto it = values_.find(key);
@@ -296,28 +299,56 @@ bool PreferenceStore::Save() {
     }
     ok = Step(st);
   }
-  if (ok && (pendingRows_ || !files.empty())) ok = Step(clearFiles_);
+  // Rows of files already on disk go; a new content replaces its row.
+  for (const auto& name : written_) {
+    if (!ok) break;
+    if (files.count(name)) continue;
+    sqlite3_bind_text(delFile_, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_STATIC);
+    ok = Step(delFile_);
+  }
   for (const auto& [name, content] : files) {
     if (!ok) break;
     sqlite3_bind_text(putFile_, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_STATIC);
     sqlite3_bind_blob(putFile_, 2, content.data(), static_cast<int>(content.size()), SQLITE_STATIC);
     ok = Step(putFile_);
   }
-  if (ok) ok = Step(commit_);
+  ok = ok && Step(commit_);
   if (!ok) {
     Log(std::string("preferences: save failed: ") + sqlite3_errmsg(db_));
-    Step(rollback_);
+    if (sqlite3_get_autocommit(db_) == 0) Step(rollback_);
     // Nothing of this commit happened; it is tried again whole at the next Save.
-    unwritten_ = std::move(files);
+    uncommitted_ = std::move(files);
     return false;
   }
   dirty_.clear();
   clearAll_ = false;
-  pendingRows_ = !files.empty();
-  unwritten_.clear();
-  for (auto& [name, content] : files)
-    if (!WritePending(name, content)) unwritten_[name] = std::move(content);
+  written_.clear();
+  for (auto& [name, content] : files) committed_[name] = std::move(content);
+  if (FilesDue()) WriteFiles();
   return true;
+}
+
+bool PreferenceStore::FilesDue() const {
+  return !committed_.empty() && std::chrono::steady_clock::now() - lastFileWrite_ >= kFileWriteInterval;
+}
+
+void PreferenceStore::WriteFiles() {
+  for (auto it = committed_.begin(); it != committed_.end();) {
+    if (WritePending(it->first, it->second)) {
+      written_.insert(it->first);
+      it = committed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  lastFileWrite_ = std::chrono::steady_clock::now();
+}
+
+void PreferenceStore::WriteCommitted(const std::string& name) {
+  auto it = committed_.find(name);
+  if (it == committed_.end() || !WritePending(it->first, it->second)) return;
+  written_.insert(it->first);
+  committed_.erase(it);
 }
 
 PreferenceStore& PlayerPrefs::Store() {

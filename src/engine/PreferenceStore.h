@@ -1,9 +1,11 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -18,8 +20,8 @@ namespace engine {
 // changed entries in one transaction.
 //
 // Files of the data folder can join that commit: a staged file's new content is stored in the
-// same transaction as the entries and written to its file once committed, and a start after a
-// kill between the two finishes the write. Entries and files therefore never disagree.
+// same transaction as the entries and written to its file soon after, and the next start
+// finishes a write that a kill cut short. Entries and files therefore never disagree.
 class PreferenceStore {
  public:
   using Value = std::variant<int32_t, float, std::string>;
@@ -53,6 +55,13 @@ class PreferenceStore {
 
   // `name` is a file in the store's folder; the source is asked for its content at the next Save.
   void StageFile(const std::string& name, FileSource source);
+  // Committed files reach their files at most this often (and at Close, pause and quit): the
+  // commit already keeps them, and a file replacement costs more than the commit.
+  static constexpr std::chrono::milliseconds kFileWriteInterval{2000};
+  // Writes every committed file that is not on disk yet.
+  void WriteFiles();
+  // The same for one file, before it is read back.
+  void WriteCommitted(const std::string& name);
   // Asks for a Save at the end of the current frame (an action's changes commit together).
   void RequestSave() { saveRequested_ = true; }
   bool SaveRequested() const { return saveRequested_; }
@@ -64,13 +73,14 @@ class PreferenceStore {
   void Finalize();
   void FinishPendingFiles();
   bool WritePending(const std::string& name, const std::string& content);
+  bool FilesDue() const;
   void Set(const std::string& key, Value v);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* put_ = nullptr;
   sqlite3_stmt* del_ = nullptr;
   sqlite3_stmt* putFile_ = nullptr;
-  sqlite3_stmt* clearFiles_ = nullptr;
+  sqlite3_stmt* delFile_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
@@ -78,9 +88,13 @@ class PreferenceStore {
   std::unordered_map<std::string, Value> values_;
   std::unordered_set<std::string> dirty_;
   std::map<std::string, FileSource> sources_;
-  // Committed file contents not yet on disk (a failed write is retried at the next Save).
-  std::map<std::string, std::string> unwritten_;
-  bool pendingRows_ = false;
+  // Contents of a commit that failed, tried again with the next.
+  std::map<std::string, std::string> uncommitted_;
+  // Committed contents not yet in their files.
+  std::map<std::string, std::string> committed_;
+  // Files written whose rows are still in the database.
+  std::set<std::string> written_;
+  std::chrono::steady_clock::time_point lastFileWrite_{};
   bool clearAll_ = false;
   bool saveRequested_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/state/RecordFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <system_error>
@@ -40,6 +41,16 @@ float RecordFile::FloatField(pugi::xml_node record, const char* name) {
 
 std::string RecordFile::TextField(pugi::xml_node record, const char* name) {
   return XmlInnerText::Of(record.child(name));
+}
+
+bool RecordFile::ClampField(pugi::xml_node record, const char* name, int lo, int hi, int def) {
+  pugi::xml_node field = record.child(name);
+  const auto v = NumberParse::Int(XmlInnerText::Of(field));
+  const int want = v ? std::clamp(*v, lo, hi) : def;
+  if (v && *v == want) return false;
+  if (!field) field = record.append_child(name);
+  field.text().set(want);
+  return true;
 }
 
 void RecordFile::AddField(pugi::xml_node record, const char* name, int value) {
@@ -101,7 +112,13 @@ void RecordFile::Reload() {
 void RecordFile::Load(const FillDefault& fillDefault) {
   persistentDataPath = XmlManager::GetPersistentFilePath(path);
   startedAgain = false;
-  if (!FileExists() && !engine::SafeFile::IsLink(persistentDataPath)) Create(fillDefault);
+  created = false;
+  // What the store has committed for the file reaches it before it is read.
+  engine::PlayerPrefs::Store().WriteCommitted(persistentDataPath.filename().string());
+  if (!FileExists() && !engine::SafeFile::IsLink(persistentDataPath)) {
+    Create(fillDefault);
+    created = true;
+  }
   Reload();
   // A spoiled file has been moved aside by now; begin again from the defaults.
   if (!XelRoot && !FileExists()) {

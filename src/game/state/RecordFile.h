@@ -23,6 +23,8 @@ class RecordFile {
   std::optional<pugi::xml_document> XelRoot;  // the loaded document
   // Set when the last load found a spoiled file and began again from the defaults.
   bool startedAgain = false;
+  // Set when the last load found no file and created one.
+  bool created = false;
 
   // Loads the file, creating it first when there is none: from the shipped initial file
   // "data/" + path when there is one, else from fillDefault. A file that cannot be read back is
@@ -54,6 +56,9 @@ class RecordFile {
   static int IntField(pugi::xml_node record, const char* name);
   static float FloatField(pugi::xml_node record, const char* name);
   static std::string TextField(pugi::xml_node record, const char* name);
+  // Brings a field that is missing, not a number or outside lo..hi to def (within it, clamped);
+  // true when it changed.
+  static bool ClampField(pugi::xml_node record, const char* name, int lo, int hi, int def);
   static void AddField(pugi::xml_node record, const char* name, int value);
   static void AddField(pugi::xml_node record, const char* name, float value);
   static void AddField(pugi::xml_node record, const char* name, const std::string& value);

@@ -236,7 +236,8 @@ TEST_F(RecordStores, StoresLoadOncePerProcessButTheBoardEveryStart) {
   DataManager::InitXmlData();
   EXPECT_EQ(DataManager::buildInfoList.size(), 12u);
   EXPECT_EQ(DataManager::buildInfoList[0].BuyNum, 2);
-  EXPECT_TRUE(ManagerBlock::GetBlockXmlData().empty());
+  // A board without records is rebuilt to the slots of the level.
+  EXPECT_EQ(BlockLevels(ManagerBlock::GetBlockXmlData()), (std::vector<int>{0, 0, 0, 0}));
 }
 
 }  // namespace
