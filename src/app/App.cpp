@@ -43,6 +43,11 @@ App::~App() {
 bool App::Start() {
   const auto dir = options_.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(options_.dataDir);
   if (!engine::DataFolder::Set(dir)) return false;
+  if (!engine::DataFolder::Lock(dir)) {
+    std::fprintf(stderr, "tinyark: another Tiny Ark is already running on the data folder %s; close it first\n",
+                 dir.string().c_str());
+    return false;
+  }
   engine::SetLogFile(engine::DataFolder::Path() / "log.txt");
   engine::PlayerPrefs::Open(engine::DataFolder::Path() / "prefs.sqlite");
   engine::Random::Seed(options_.seed ? *options_.seed : static_cast<uint32_t>(engine::Clock::Now() * 1000.0));
