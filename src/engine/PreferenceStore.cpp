@@ -83,7 +83,7 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
   Log("preferences: cannot use " + file.string() + " (" + why + "); the game runs without saving");
   sqlite3* ro = nullptr;
   if (sqlite3_open_v2(file.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(ro, kBusyTimeoutMs);
+    sqlite3_busy_timeout(ro, kBusyTimeoutMs / 5);
     db_ = ro;
     if (!LoadAll()) values_.clear();
     sqlite3_close(ro);
