@@ -12,6 +12,7 @@
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 
 namespace {
@@ -70,7 +71,9 @@ static void BM_Merge(benchmark::State& state) {
     return;
   }
   game::BlocksManager& board = *game::BlocksManager::Instance();
-  // Every slot holds an animal.
+  // The level's whole board, every slot holding an animal.
+  for (int guard = 0; guard < 20 && board.UsableSlotCount() < game::DataManager::MaxBlocksOfLevel; ++guard)
+    board.CreateBlock(std::nullopt);
   for (size_t i = 2; i < board.Blocks.size(); ++i)
     if (board.Blocks[i] && !board.Blocks[i]->isBlockBlock && !board.Blocks[i]->animal)
       board.CreateBuilding(board.Blocks[i], static_cast<int>(i), 3);
