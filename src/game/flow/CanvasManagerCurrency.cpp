@@ -5,6 +5,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
+#include "game/flow/mist/RebornController.h"
 #include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
 #include "game/state/ManagerUserInfo.h"
@@ -41,6 +42,7 @@ void CanvasManager::UpdateCoin(const std::string& symbol, const BigNumber& amoun
   ShowCounter(coinText, DataManager::coins);
   if (leftCoinText) leftCoinText->SetText(DataManager::coins.ToString());
   SaveWallet("Coins", DataManager::coins);
+  if (RebornController* reborn = RebornController::Instance()) reborn->UpdateSubProgress();
 }
 
 void CanvasManager::UpdateDiamond(const std::string& symbol, const BigNumber& amount) {

@@ -1,17 +1,33 @@
 #include <string>
 
+#include "engine/MeshRenderer.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/board/BlocksManager.h"
+#include "game/board/SphereRotator.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/hud/ClickLock.h"
+#include "game/flow/mist/RebornController.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
 
 namespace game {
 
 namespace {
+constexpr float kLockSize = 26.0f;
+
+// The lock that hovers over the next mist; the mist screen moves it each frame.
+engine::Node* AddMistLock(engine::Node* planet) {
+  engine::Node* lock = planet->AddChild("MistLock");
+  auto* icon = lock->AddComponent<engine::MeshRenderer>();
+  icon->billboardSprite = "ui/lock";
+  icon->billboardSize = kLockSize;
+  lock->AddComponent<ClickLock>();
+  return lock;
+}
+
 void CollectTagged(engine::Node* n, const std::string& tag, std::vector<engine::Node*>& out) {
   if (n->tag == tag) out.push_back(n);
   for (const auto& c : n->children()) CollectTagged(c.get(), tag, out);
@@ -35,6 +51,9 @@ void CarGameManager::CreatePlanet() {
     Sphere->localScale = glm::vec3(1);
   }
   if (BlocksManager* board = blocksManager()) board->InitObstacle(planet);
+  if (RebornController* reborn = RebornController::Instance()) {
+    reborn->SetPlanet(planet->GetComponent<SphereRotator>(), planet->Find("Mists"), AddMistLock(planet));
+  }
 }
 
 void CarGameManager::CreatePaths() {

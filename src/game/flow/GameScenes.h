@@ -5,8 +5,9 @@ namespace game {
 inline constexpr const char* kLauncherScene = "Launcher";
 inline constexpr const char* kPreludeScene = "Prelude";
 inline constexpr const char* kMainScene = "mainScene";
+inline constexpr const char* kInterludeScene = "Interlude";
 
-// Registers the launcher, the prelude and the main scene with the engine.
+// Registers the launcher, the prelude, the main scene and the interlude with the engine.
 void RegisterGameScenes();
 
 }  // namespace game
