@@ -132,7 +132,7 @@ PlanetLook::Spot PlanetLook::MistSpot(int index, int count) {
   // neighbours in the chain never overlap.
   const float lat = (index % 2 == 0 ? 18.0f : -16.0f) + static_cast<float>(index % 3) * 4.0f - 4.0f;
   const float lon = 90.0f + 137.5f * static_cast<float>(index);
-  const float diameter = count > 8 ? 30.0f : 36.0f;
+  const float diameter = count > 8 ? 26.0f : 32.0f;
   return {Dir(lat, lon), diameter};
 }
 

@@ -16,7 +16,7 @@
 namespace game {
 
 namespace {
-constexpr float kLockSize = 26.0f;
+constexpr float kLockSize = 18.0f;
 
 // The lock that hovers over the next mist; the mist screen moves it each frame.
 engine::Node* AddMistLock(engine::Node* planet) {

@@ -68,9 +68,9 @@ RebornController* BuildBar(engine::Node* layer) {
   badge->GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
   badge->GetComponent<engine::Image>()->color = engine::Color::Rgb(40, 30, 60, 0.8f);
   reborn->ImageEra = Picture(badge->node(), "ImageEra", "ui/planet1", {0, 0}, {88, 88});
-  reborn->TextMistProgress = Label(bar, "TextMistProgress", "", {-20, 20}, {400, 30}, 22, Palette::kWhite,
+  reborn->TextMistProgress = Label(bar, "TextMistProgress", "", {5, 20}, {380, 30}, 22, Palette::kWhite,
                                    engine::Text::Align::MiddleLeft);
-  Picture(bar, "MistIcon", "ui/mist", {-205, 20}, {34, 34});
+  Picture(bar, "MistIcon", "ui/mist", {-210, 20}, {34, 34});
   reborn->MistProgress = Bar(bar, "MistProgress", {30, -6}, {500, 20}, kCyan);
   reborn->MistSubProgress = Bar(bar, "MistSubProgress", {30, -28}, {500, 12}, Palette::kGold);
 
@@ -193,7 +193,7 @@ void BuildMistScreen(engine::Scene& scene, CanvasManager& hud, CarGameManager& g
   BuildPopup(windows, reborn);
 
   engine::Node* greeting = Layer(scene, "StoryLayer", kGreetingOrder);
-  gm.DialogsAfterEvolve = DialogBox::Build(greeting, "DialogsAfterEvolve", 120)->node();
+  gm.DialogsAfterEvolve = DialogBox::Build(greeting, "DialogsAfterEvolve", -300)->node();
 
   engine::Node* maskLayer = Layer(scene, "EvolveMaskLayer", kMaskOrder);
   engine::Node* maskNode = maskLayer->AddUIChild("EvolveMask");

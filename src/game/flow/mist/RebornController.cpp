@@ -271,7 +271,9 @@ void RebornController::HideMistInfo() {
 }
 
 void RebornController::UnlockMist(bool hasDiscount) {
-  const std::optional<BigNumber>& cost = hasDiscount ? _halfPrice : _price;
+  // The hint cycle of this mist ends here; the progress below starts the next mist's own.
+  CancelHint();
+  const std::optional<BigNumber> cost = hasDiscount ? _halfPrice : _price;
   CanvasManager* hud = CanvasManager::Instance();
   if (cost && CoinsReach(cost) && hud) {
     hud->UpdateCoin("-", *cost);
@@ -286,7 +288,6 @@ void RebornController::UnlockMist(bool hasDiscount) {
   } else {
     UpdateSubProgress();
   }
-  CancelHint();
   HideMistInfo();
   ShowBonusPrompt();
 }
