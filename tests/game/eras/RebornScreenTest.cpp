@@ -1,6 +1,6 @@
+// The mist screen: the affordability hint, the era panel, the info panel and the rebirth pop-up.
 #include <cmath>
 
-// The mist screen: the affordability hint, the era panel, the info panel and the rebirth pop-up.
 #include "engine/ui/Button.h"
 #include "game/board/SphereRotator.h"
 #include "engine/ui/Text.h"
