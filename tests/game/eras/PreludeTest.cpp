@@ -110,7 +110,7 @@ TEST(TypeWriterText, TypesWholeCharactersEvenInChinese) {
   int finished = 0;
   tw->onFinish = [&] { ++finished; };
   tw->Play("星球ab");
-  engine::Time::deltaTime = 0.15f;
+  engine::Time::deltaTime = 0.12f;
   tw->Update();
   EXPECT_EQ(text->text(), "星");
   tw->Update();
