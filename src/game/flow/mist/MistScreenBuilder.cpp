@@ -193,7 +193,9 @@ void BuildMistScreen(engine::Scene& scene, CanvasManager& hud, CarGameManager& g
   BuildPopup(windows, reborn);
 
   engine::Node* greeting = Layer(scene, "StoryLayer", kGreetingOrder);
+  // The greeting only talks: taps go through it to the board and the HUD.
   gm.DialogsAfterEvolve = DialogBox::Build(greeting, "DialogsAfterEvolve", -300)->node();
+  gm.DialogsAfterEvolve->GetComponent<engine::Image>()->raycastTarget = false;
 
   engine::Node* maskLayer = Layer(scene, "EvolveMaskLayer", kMaskOrder);
   engine::Node* maskNode = maskLayer->AddUIChild("EvolveMask");
