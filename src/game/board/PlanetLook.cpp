@@ -35,9 +35,9 @@ const Palette& PaletteOf(int era) {
       {engine::Color::Rgb(16, 90, 120), engine::Color::Rgb(40, 175, 190), engine::Color::Rgb(240, 220, 150),
        engine::Color::Rgb(110, 200, 80), engine::Color::Rgb(60, 140, 50), engine::Color::Rgb(245, 245, 250), 0.5f,
        1.5f, {2.5f, 3.1f, 6.0f}, {1.2f, 2.6f, 0.7f}},
-      // The Devonian: deep navy seas, dark forests and ochre uplands.
+      // The Devonian: deep navy seas, dark forests and the red sandstone uplands.
       {engine::Color::Rgb(12, 30, 80), engine::Color::Rgb(30, 70, 150), engine::Color::Rgb(200, 180, 110),
-       engine::Color::Rgb(30, 110, 45), engine::Color::Rgb(170, 130, 60), engine::Color::Rgb(250, 250, 255), 0.38f,
+       engine::Color::Rgb(30, 100, 40), engine::Color::Rgb(190, 95, 50), engine::Color::Rgb(250, 250, 255), 0.4f,
        0.86f, {1.6f, 2.8f, 5.5f}, {0.9f, 3.1f, 2.0f}},
   }};
   return kPalettes[std::clamp(era, 1, 4) - 1];

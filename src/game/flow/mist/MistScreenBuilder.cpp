@@ -82,7 +82,7 @@ RebornController* BuildBar(engine::Node* layer) {
   hint->node()->SetActive(false);
 
   engine::Node* templates = Box(bar, "MistPromptTemplate", {0, 0}, {10, 10});
-  reborn->prompt = Label(templates, "MistPrompt", "", {0, 60}, {420, 50}, 34, engine::Color::Rgb(120, 255, 170));
+  reborn->prompt = Label(templates, "MistPrompt", "", {0, 150}, {640, 56}, 34, engine::Color::Rgb(120, 255, 170));
   reborn->prompt->bold = true;
   templates->SetActive(false);
   reborn->pre = bar;

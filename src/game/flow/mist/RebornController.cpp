@@ -294,6 +294,11 @@ void RebornController::UnlockMist(bool hasDiscount) {
 
 void RebornController::ShowBonusPrompt() {
   if (!prompt || !pre) return;
+  // One announcement at a time: a quick second purchase replaces the first.
+  if (engine::Node* last = pre->Find("MistPrompt")) {
+    last->SetName("MistPromptGone");
+    last->Destroy();
+  }
   engine::Node* copy = pre->AddUIChild("MistPrompt");
   copy->rect = prompt->node()->rect;
   copy->localPosition = prompt->node()->localPosition;
