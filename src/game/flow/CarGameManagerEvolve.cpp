@@ -42,7 +42,11 @@ void CarGameManager::ShowInterlude() {
   if (BlocksManager* board = blocksManager()) board->ReserveAnimals();
   // The board is cut down for good; a kill from here on restarts in this era with it.
   ManagerUserInfo::SaveData();
-  engine::Engine::Instance().LoadScene(kInterludeScene, engine::Engine::LoadMode::Additive);
+  if (engine::Engine::Instance().LoadScene(kInterludeScene, engine::Engine::LoadMode::Additive)) return;
+  // Without its story the era still changes: the old planet goes at once.
+  engine::Log("CarGameManager: no interlude scene; the next era comes at once");
+  if (engine::Node* old = TakePlanet()) old->Destroy();
+  FinishEvolve();
 }
 
 engine::Node* CarGameManager::TakePlanet() {

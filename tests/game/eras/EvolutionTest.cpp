@@ -77,6 +77,9 @@ TEST_F(EvolutionTest, ASecondEvolveWhileOneRunsChangesNothing) {
   Game().Evolve();  // a second tap
   Wait(0.5f);
   Game().Evolve();  // during the fade
+  Run("press BtnEraPanel");  // the mask takes the tap
+  EXPECT_EQ(Popup().Page(), "");
+  EXPECT_FALSE(Reborn().StatPanel->activeSelf());
   Wait(0.7f);
   ASSERT_TRUE(InterludeLoaded());
   Game().Evolve();  // during the interlude
