@@ -6,6 +6,7 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void ClickLock::Update() {
 }
 
 void ClickLock::OnClick() {
-  if (CanvasManager::isUILayer) return;
+  if (WindowFlags::isUILayer) return;
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
   if (mistView) mistView->SetActive(true);
 }
