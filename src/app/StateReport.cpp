@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
+#include "game/windows/WindowFlags.h"
 #include "platform/AdNetwork.h"
 
 namespace app {
@@ -102,9 +103,9 @@ std::string StateReport::State() {
     blocks.push_back({{"BlockId", b.BlockId}, {"BuildId", b.BuildId}, {"BuildLv", b.BuildLv}, {"BuildState", b.BuildState}});
   j["blocks"] = blocks;
   j["windows"] = windows;
-  j["flags"] = {{"isUILayer", game::CanvasManager::isUILayer},
-                {"isUIOpen", game::CanvasManager::isUIOpen},
-                {"isPopUp", game::CanvasManager::isPopUp},
+  j["flags"] = {{"isUILayer", game::WindowFlags::isUILayer},
+                {"isUIOpen", game::WindowFlags::isUIOpen},
+                {"isPopUp", game::WindowFlags::isPopUp},
                 {"isAd", game::CarGameManager::isAd}};
   j["warning"] = Warning();
   j["adShowing"] = platform::AdNetwork::Instance().showing();

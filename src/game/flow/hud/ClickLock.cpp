@@ -7,6 +7,7 @@
 #include "game/flow/CarGameManager.h"
 #include "game/flow/mist/RebornController.h"
 #include "game/presentation/SoundManager.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void ClickLock::Update() {
 }
 
 void ClickLock::OnClick() {
-  if (CanvasManager::isUILayer) return;
+  if (WindowFlags::isUILayer) return;
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
   if (RebornController* reborn = RebornController::Instance()) reborn->FocusMist();
 }

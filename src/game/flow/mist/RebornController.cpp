@@ -20,6 +20,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
+#include "game/state/Wallet.h"
 
 namespace game {
 
@@ -45,7 +46,13 @@ void Show(engine::Node* n, bool on) {
 
 RebornController* RebornController::Instance() { return gInstance; }
 
-void RebornController::Awake() { gInstance = this; }
+void RebornController::Awake() {
+  gInstance = this;
+  // Every coin change moves the bar towards the next price.
+  Wallet::changed.Connect(lifeToken(), [this](Currency c) {
+    if (c == Currency::Coins) UpdateSubProgress();
+  });
+}
 
 void RebornController::Start() {
   isstart = true;
@@ -274,9 +281,8 @@ void RebornController::UnlockMist(bool hasDiscount) {
   // The hint cycle of this mist ends here; the progress below starts the next mist's own.
   CancelHint();
   const std::optional<BigNumber> cost = hasDiscount ? _halfPrice : _price;
-  CanvasManager* hud = CanvasManager::Instance();
-  if (cost && CoinsReach(cost) && hud) {
-    hud->UpdateCoin("-", *cost);
+  if (cost && CoinsReach(cost)) {
+    Wallet::Change(Currency::Coins, "-", *cost);
     D::UnlockMist();
     UpdateProgress();
     // The info panel goes before the pop-up comes, so that the pop-up keeps the window flags.
