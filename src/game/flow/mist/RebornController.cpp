@@ -129,7 +129,7 @@ void RebornController::UpdateSubProgress() {
   if (D::IsEraComplete()) {
     Show(UnlockPanel, false);
   } else {
-    if (unlockpanel_text) unlockpanel_text->SetText(StringExtensions::Localize("unlock_miwu"));
+    if (halfReached) SetHintText();
     Show(UnlockPanel, halfReached);
   }
   AdjustPriceBtn();
@@ -142,8 +142,16 @@ void RebornController::UpdateSubProgress() {
   }
 }
 
+void RebornController::SetHintText() {
+  // Coins change with every lap: the text is looked up and set only when it shows.
+  if (!unlockpanel_text) return;
+  std::string text = StringExtensions::Localize("unlock_miwu");
+  if (unlockpanel_text->text() != text) unlockpanel_text->SetText(std::move(text));
+}
+
 void RebornController::CancelHint() {
   isopen = false;
+  if (close_ == 0 && open_ == 0) return;
   StopRoutine(close_);
   StopRoutine(open_);
   close_ = open_ = 0;
@@ -168,7 +176,7 @@ void RebornController::closeunlock() {
 void RebornController::openunlock() {
   open_ = 0;
   if (MistInfo && MistInfo->activeSelf()) return;
-  if (unlockpanel_text) unlockpanel_text->SetText(StringExtensions::Localize("unlock_miwu"));
+  SetHintText();
   Show(UnlockPanel, true);
   close_ = StartRoutine(CallLater(kHintAgain, &RebornController::closeunlock));
 }

@@ -111,6 +111,7 @@ class RebornController : public engine::Component {
  private:
   engine::Routine CallLater(float seconds, void (RebornController::*fn)());
   void CancelHint();
+  void SetHintText();
   void ShowMists();
   void ShowBonusPrompt();
   engine::RoutineId close_ = 0;
