@@ -3,11 +3,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "game/guide/DialogBox.h"
 #include "game/guide/EvolutionHost.h"
+#include "game/guide/InterludeEffect.h"
 #include "game/state/DataManager.h"
 
 namespace game {
@@ -37,6 +40,11 @@ void InterludeController::Start() {
   const size_t index = static_cast<size_t>(era - 1);
   if (index < Effects.size())
     for (engine::Node* fx : Effects[index].Effects)
+      if (fx) fx->SetActive(true);
+  std::vector<InterludeEffect*> extra;
+  for (engine::Scene* scene : engine::Engine::Instance().scenes()) scene->root()->GetComponentsInChildren(extra, true);
+  for (InterludeEffect* e : extra)
+    for (engine::Node* fx : e->Effects)
       if (fx) fx->SetActive(true);
   lines_ = StartRoutine(PlayLines());
   exit_ = StartRoutine(ExitTimer());

@@ -40,6 +40,10 @@ TEST_F(EvolutionTest, EvolvingKeepsWalletsBonusAndTheThreeBestAnimalsAndBuildsTh
   EXPECT_FALSE(Game().MainCamera->enabled());
   EXPECT_EQ(Game().planet, nullptr);
   ASSERT_NE(InterludeController::Instance(), nullptr);
+  // The old planet plays on in the interlude with its sparks lit.
+  engine::Node* aura = engine::Engine::Instance().GetScene("Interlude")->Find("EvolveAura");
+  ASSERT_NE(aura, nullptr);
+  EXPECT_TRUE(aura->activeInHierarchy());
   EXPECT_EQ(BoardLevels(), (std::vector<int>{17, 15, 12}));
   EXPECT_EQ(D::CurEra(), 2);  // the era changes only once the interlude is over
   EXPECT_FALSE(Find("HudCanvas")->GetComponent<engine::CanvasGroup>()->blocksRaycasts);

@@ -45,12 +45,16 @@ engine::Node* Layer(engine::Scene& scene, const std::string& name, int order) {
 
 // Three era badges with their markers and the two bars between them, centred at `y`.
 void ThreeErasRow(engine::Node* parent, float y, std::array<engine::Image*, 3>& points,
-                  std::array<engine::Image*, 3>& eras, engine::Image*& left, engine::Image*& right) {
+                  std::array<engine::Image*, 3>& eras, std::array<engine::Text*, 3>& names, engine::Image*& left,
+                  engine::Image*& right) {
   left = Bar(parent, "LeftProgress", {-100, y - 100}, {150, 16}, kOrange);
   right = Bar(parent, "RightProgress", {100, y - 100}, {150, 16}, kOrange);
   for (int i = 0; i < 3; ++i) {
     const float x = -200.0f + 200.0f * static_cast<float>(i);
     eras[static_cast<size_t>(i)] = Picture(parent, "Era" + std::to_string(i), "ui/planet1", {x, y}, {130, 130});
+    engine::Text* name = Label(parent, "EraName" + std::to_string(i), "", {x, y + 82}, {190, 30}, 22, Palette::kInk);
+    name->outlineColor = engine::Color{0, 0, 0, 0};
+    names[static_cast<size_t>(i)] = name;
     engine::Image* mark = Picture(parent, "Point" + std::to_string(i), "ui/point_cyan", {x, y - 100}, {40, 40});
     engine::Image* halo = Picture(mark->node(), "Current", "ui/ring", {0, 0}, {64, 64});
     halo->color = kOrange;
@@ -118,8 +122,9 @@ void BuildStatPanel(engine::Node* layer, RebornController* reborn) {
   win->tag = "Window";
   win->AddComponent<HudWindow>();
   engine::Node* panel = WindowFrame(win, T("era_panel_title"), {640, 940}, nullptr, [win] { win->SetActive(false); });
-  ThreeErasRow(panel, 320, reborn->PointsInProgress, reborn->ThreeEras, reborn->LeftProgress, reborn->RightProgress);
-  reborn->TextMistProgressInStat = Label(panel, "TextMistProgressInStat", "", {0, 165}, {520, 40}, 28, Palette::kInk);
+  ThreeErasRow(panel, 300, reborn->PointsInProgress, reborn->ThreeEras, reborn->EraNames, reborn->LeftProgress,
+               reborn->RightProgress);
+  reborn->TextMistProgressInStat = Label(panel, "TextMistProgressInStat", "", {0, 150}, {520, 40}, 28, Palette::kInk);
 
   engine::Node* listNode = Box(panel, "MistScroller", {0, -90}, {580, 440});
   Panel(listNode, "ListBack", {0, 0}, {580, 440}, engine::Color::Rgb(235, 220, 195));
@@ -161,8 +166,9 @@ RebornPopup* BuildPopup(engine::Node* layer, RebornController* reborn) {
 
   engine::Node* overview = Box(panel, "Overview", {0, 0}, {640, 820});
   Picture(overview, "Glow", "ui/rays", {0, 150}, {420, 420})->color = engine::Color::Rgb(255, 220, 140, 0.6f);
-  Label(overview, "OverviewText", T("reborn_era_complete"), {0, 260}, {560, 50}, 30, Palette::kInk);
-  ThreeErasRow(overview, 120, popup->PointsInProgress, popup->ThreeEras, popup->LeftProgress, popup->RightProgress);
+  Label(overview, "OverviewText", T("reborn_era_complete"), {0, 270}, {560, 50}, 30, Palette::kInk);
+  ThreeErasRow(overview, 110, popup->PointsInProgress, popup->ThreeEras, popup->EraNames, popup->LeftProgress,
+               popup->RightProgress);
   Picture(overview, "MistIcon", "ui/mist", {-70, -60}, {50, 50});
   popup->TextMistProgress = Label(overview, "TextMistProgress", "", {20, -60}, {160, 50}, 34, Palette::kInk);
   Label(overview, "OverviewHint", T("reborn_overview_hint"), {0, -150}, {540, 90}, 24, Palette::kInk);

@@ -184,7 +184,8 @@ void RebornController::openunlock() {
 int RebornController::FirstShownEra() { return std::clamp(D::CurEra() - 1, 1, D::MaxEra - 2); }
 
 void RebornController::ShowThreeEras(const std::array<engine::Image*, 3>& points,
-                                     const std::array<engine::Image*, 3>& eras, engine::Image* left,
+                                     const std::array<engine::Image*, 3>& eras,
+                                     const std::array<engine::Text*, 3>& names, engine::Image* left,
                                      engine::Image* right, float currentFill) const {
   const int b = FirstShownEra(), cur = D::CurEra();
   if (right) right->fillAmount = 0;
@@ -192,6 +193,7 @@ void RebornController::ShowThreeEras(const std::array<engine::Image*, 3>& points
   for (int i = 0; i < 3; ++i) {
     const int e = b + i;
     if (eras[i]) eras[i]->sprite = EraSprites[static_cast<size_t>(e - 1)];
+    if (names[i]) names[i]->SetText(StringExtensions::Localize("era_name" + std::to_string(e)));
     engine::Image* m = points[i];
     if (!m) continue;
     engine::Node* mark = m->node();
@@ -219,7 +221,7 @@ void RebornController::ShowStatPanel() {
     return;
   }
   Show(StatPanel, true);
-  ShowThreeEras(PointsInProgress, ThreeEras, LeftProgress, RightProgress,
+  ShowThreeEras(PointsInProgress, ThreeEras, EraNames, LeftProgress, RightProgress,
                 n > 0 ? static_cast<float>(u) / static_cast<float>(n) : 0.0f);
 }
 

@@ -41,6 +41,7 @@ class RebornController : public engine::Component {
   std::optional<BigNumber> _halfPrice;
   std::array<engine::Image*, 3> PointsInProgress{};
   std::array<engine::Image*, 3> ThreeEras{};
+  std::array<engine::Text*, 3> EraNames{};  // under the badges
   engine::Image* LeftProgress = nullptr;
   engine::Image* RightProgress = nullptr;
   std::string PointCyan = "ui/point_cyan";
@@ -98,7 +99,8 @@ class RebornController : public engine::Component {
 
   // The three eras around the current one on a panel; `currentFill` is the current era's bar.
   void ShowThreeEras(const std::array<engine::Image*, 3>& points, const std::array<engine::Image*, 3>& eras,
-                     engine::Image* left, engine::Image* right, float currentFill) const;
+                     const std::array<engine::Text*, 3>& names, engine::Image* left, engine::Image* right,
+                     float currentFill) const;
   // The first of the three eras shown: the one before the current, within 1..2.
   static int FirstShownEra();
   // The fill of the bar towards a price: 1 once the coins reach it.

@@ -22,7 +22,7 @@ void RebornPopup::ShowOverview() {
   if (TextMistProgress)
     TextMistProgress->SetText(StringExtensions::Format("{0}/{1}", {std::to_string(n), std::to_string(n)}));
   if (RebornController* reborn = RebornController::Instance())
-    reborn->ShowThreeEras(PointsInProgress, ThreeEras, LeftProgress, RightProgress,
+    reborn->ShowThreeEras(PointsInProgress, ThreeEras, EraNames, LeftProgress, RightProgress,
                           n > 0 ? static_cast<float>(u / n) : 1.0f);
 }
 

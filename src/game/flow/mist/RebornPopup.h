@@ -20,6 +20,7 @@ class RebornPopup : public HudWindow {
   engine::Node* Decision = nullptr;
   std::array<engine::Image*, 3> PointsInProgress{};
   std::array<engine::Image*, 3> ThreeEras{};
+  std::array<engine::Text*, 3> EraNames{};
   engine::Image* LeftProgress = nullptr;
   engine::Image* RightProgress = nullptr;
   engine::Text* TextMistProgress = nullptr;
