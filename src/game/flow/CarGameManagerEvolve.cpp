@@ -9,7 +9,6 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
-#include "game/flow/GameScenes.h"
 #include "game/flow/mist/RebornController.h"
 #include "game/guide/DialogBox.h"
 #include "game/state/DataManager.h"
@@ -42,7 +41,7 @@ void CarGameManager::ShowInterlude() {
   if (BlocksManager* board = blocksManager()) board->ReserveAnimals();
   // The board is cut down for good; a kill from here on restarts in this era with it.
   ManagerUserInfo::SaveData();
-  if (engine::Engine::Instance().LoadScene(kInterludeScene, engine::Engine::LoadMode::Additive)) return;
+  if (engine::Engine::Instance().LoadScene(InterludeName, engine::Engine::LoadMode::Additive)) return;
   // Without its story the era still changes: the old planet goes at once.
   engine::Log("CarGameManager: no interlude scene; the next era comes at once");
   if (engine::Node* old = TakePlanet()) old->Destroy();
@@ -96,7 +95,7 @@ void CarGameManager::EnterNextEra() {
 }
 
 void CarGameManager::CloseInterlude() {
-  engine::Engine::Instance().UnloadScene(kInterludeScene);
+  engine::Engine::Instance().UnloadScene(InterludeName);
   if (MainCamera) MainCamera->SetEnabled(true);
   ShowMainUi(true);
 }

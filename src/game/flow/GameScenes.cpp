@@ -1,6 +1,7 @@
 #include "game/flow/GameScenes.h"
 
 #include "engine/Engine.h"
+#include "game/flow/CarGameManager.h"
 #include "game/flow/LauncherBuilder.h"
 #include "game/flow/MainSceneBuilder.h"
 #include "game/guide/InterludeBuilder.h"
@@ -16,7 +17,7 @@ void RegisterGameScenes() {
     BuildPrelude(scene);
   });
   e.RegisterScene(kMainScene, BuildMainScene);
-  e.RegisterScene(kInterludeScene, BuildInterlude);
+  e.RegisterScene(CarGameManager::InterludeName, BuildInterlude);
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@ namespace game {
 inline constexpr const char* kLauncherScene = "Launcher";
 inline constexpr const char* kPreludeScene = "Prelude";
 inline constexpr const char* kMainScene = "mainScene";
-inline constexpr const char* kInterludeScene = "Interlude";
 
 // Registers the launcher, the prelude, the main scene and the interlude with the engine.
 void RegisterGameScenes();
