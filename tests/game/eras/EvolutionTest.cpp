@@ -22,7 +22,7 @@ class EvolutionTest : public ErasFixture {
     Frames(2);
   }
   void EvolveFromThePopUp() {
-    BuyNextMist();
+    if (!D::IsEraComplete()) BuyNextMist();
     Run("press BtnNext");
     Run("press BtnEvolve");
   }
@@ -130,6 +130,23 @@ TEST_F(EvolutionTest, AKillDuringTheInterludeRestartsInTheOldEraWithTheCutBoard)
   std::vector<int> kept = BoardLevels();
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(kept, (std::vector<int>{12, 15, 17}));
+}
+
+TEST_F(EvolutionTest, TheEraLimitLiftsWithTheNextEra) {
+  StartInEra(1, 104);
+  GiveRiches();
+  PutAnimals({10, 10});
+  Frames(2);
+  Run("drag slot:0 slot:1");
+  Frames(2);
+  EXPECT_EQ(BoardLevels(), (std::vector<int>{10, 10}));
+  BuyNextMist();
+  EvolveFromThePopUp();
+  Wait(8.0f);
+  ASSERT_EQ(D::CurEra(), 2);
+  Run("drag slot:0 slot:1");
+  Frames(2);
+  EXPECT_EQ(BoardLevels(), (std::vector<int>{11}));
 }
 
 TEST_F(EvolutionTest, TheLastEraOffersNoEvolution) {
