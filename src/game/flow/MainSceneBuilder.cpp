@@ -102,7 +102,8 @@ void BuildMainScene(engine::Scene& scene) {
   BuildLevelUpView(scene);
   BuildOverlay(scene, *gm);
   gm->pathContainer = BuildPathMarkers(scene);
-  if (CanvasManager* hud = scene.Find("HudCanvas")->GetComponent<CanvasManager>()) BuildMistScreen(scene, *hud, *gm);
+  if (engine::Node* hudNode = scene.Find("HudCanvas"))
+    if (CanvasManager* hud = hudNode->GetComponent<CanvasManager>()) BuildMistScreen(scene, *hud, *gm);
 
   gm->Sphere = scene.Find("Sphere");
   gm->ballon = scene.Find("ballon");
