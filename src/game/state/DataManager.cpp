@@ -113,6 +113,7 @@ void DataManager::InitXmlData() {
     }
   }
   CheckDataTransfer();
+  CheckEraAndMist();
   InitListData();
   RepairRecords();
 }
