@@ -98,7 +98,7 @@ inline std::vector<std::string> SetAside(const fs::path& dir) {
 inline fs::path MakePlayedFolder(const fs::path& root) {
   const fs::path base = root / "base";
   fs::remove_all(base);
-  RunBinary(base, "frames 3\npress BtnContinue\nframes 10\nquit\n", root / "base-run");
+  RunBinary(base, "frames 3\npress BtnSkip\nframes 10\nquit\n", root / "base-run");
   return base;
 }
 

@@ -387,7 +387,9 @@ TEST(EarlierSave, LoadsUnchanged) {
   const BinaryRun r = RunBinary(root / "data", "frames 3\nstate\nquit\n", root / "run");
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.states.size(), 1u) << r.err;
-  EXPECT_EQ(r.states[0], json::parse(Slurp(fixture / "state.json")));
+  // Fields added to the state report since then are not part of the save.
+  const json expected = json::parse(Slurp(fixture / "state.json"));
+  for (const auto& [key, value] : expected.items()) EXPECT_EQ(r.states[0][key], value) << key;
   for (const char* file : {"BlockInfoXML.xml", "BuildInfoXML.xml", "BuffInfoXML.xml", "TaskInfoXML.xml", "AnimalsXML.xml"})
     EXPECT_TRUE(Slurp(root / "data" / file) == Slurp(fixture / file)) << file;
   EXPECT_EQ(SetAside(root / "data"), std::vector<std::string>{});

@@ -86,8 +86,6 @@ void SaveRepair::Preferences() {
   // An owned equipment level is a row of the boost table; +1 of it must not overflow.
   CheckInt("equipmentId1", -1, 1000, -1);
   CheckInt("equipmentId2", -1, 1000, -1);
-  CheckInt(DataManager::eraKey, 1, DataManager::MaxEra, 1);
-  CheckInt(DataManager::mistIdKey, 0, (DataManager::MaxEra + 1) * 100, 0);
   for (const char* wallet : {"Coins", "Diamond", "PathCoins", "IncomeAll", "IncomeSecond"}) ClampBig(wallet);
   ClampFloat("SpeedBuffTime", 0, DataManager::speedUpTimeLimit, 0);
   // Income boosts stack without a limit of their own; a week is beyond any that can be bought.
