@@ -242,6 +242,19 @@ TEST_F(DamagedSave, DamageThatParsesIsRepairedAgainstTheTables) {
          EXPECT_EQ(Levels(bought)[1], 1) << "the shop sells level 1";
          EXPECT_NE(log.find("purchase records repaired: 1 dropped, 1 counts reset"), std::string::npos) << log;
        }},
+      {"boosts",
+       [](const fs::path& d) {
+         auto text = game::XmlManager::Decrypt(Slurp(d / "BuffInfoXML.xml"));
+         ASSERT_TRUE(text);
+         std::string xml = *text;
+         const size_t at = xml.find("<BuffState>");
+         xml.replace(at, xml.find("</BuffState>", at) - at, "<BuffState>9");
+         WriteRecords(d, "BuffInfoXML.xml", xml);
+       },
+       {},
+       [](const json&, const json&, const fs::path&, const std::string& log) {
+         EXPECT_NE(log.find("boost records repaired: 1 fields reset"), std::string::npos) << log;
+       }},
       {"extreme-levels",
        [](const fs::path& d) {
          SetPref(d, "Level", 0, std::to_string(INT_MAX));

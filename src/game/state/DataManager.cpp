@@ -7,6 +7,7 @@
 #include "engine/PreferenceStore.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/ManagerBlock.h"
+#include "game/state/ManagerBuff.h"
 #include "game/state/ManagerBuild.h"
 #include "game/state/ManagerTask.h"
 #include "game/state/ManagerUserInfo.h"
@@ -138,6 +139,10 @@ void DataManager::RepairRecords() {
   }
   if (ManagerBuild::Repair(SaveRepair::kMaxAnimalLevel)) buildInfoList = ManagerBuild::GetBuildXmlData();
   if (ManagerTask::Repair()) taskInfoList = ManagerTask::GetTaskXmlData();
+  if (ManagerBuff::Repair()) {
+    buffInfoList = ManagerBuff::GetBuffXmlData();
+    InitBuffInfo();
+  }
 }
 
 void DataManager::InitData() {
