@@ -8,7 +8,10 @@
 
 namespace engine {
 
-void ScrollList::Awake() {
+void ScrollList::Awake() { content(); }
+
+Node* ScrollList::content() {
+  if (content_) return content_;
   node()->clipChildren = true;
   content_ = node()->Find("Content");
   if (!content_) {
@@ -18,9 +21,11 @@ void ScrollList::Awake() {
     content_->rect.pivot = {0.5f, 1};
     content_->rect.sizeDelta = {0, 0};
   }
+  return content_;
 }
 
 void ScrollList::Layout() {
+  content();
   float y = -padding;
   for (auto& c : content_->children()) {
     if (!c->activeSelf()) continue;
@@ -33,7 +38,9 @@ void ScrollList::Layout() {
   Clamp();
 }
 
-float ScrollList::scrollRange() const { return std::max(0.0f, content_->Size().y - node()->Size().y); }
+float ScrollList::scrollRange() const {
+  return content_ ? std::max(0.0f, content_->Size().y - node()->Size().y) : 0.0f;
+}
 
 float ScrollList::normalizedPosition() const {
   const float r = scrollRange();
@@ -46,9 +53,15 @@ void ScrollList::SetNormalizedPosition(float v) {
   Clamp();
 }
 
+void ScrollList::SetOffset(float offset) {
+  offset_ = offset;
+  velocity_ = 0;
+  Clamp();
+}
+
 void ScrollList::Clamp() {
   offset_ = std::clamp(offset_, 0.0f, scrollRange());
-  content_->localPosition.y = offset_;
+  content()->localPosition.y = offset_;
 }
 
 void ScrollList::OnBeginDrag(const PointerEventData&) {

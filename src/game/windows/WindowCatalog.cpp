@@ -1,3 +1,8 @@
+#include "game/windows/BuildFreeUpView.h"
+#include "game/windows/BuildingUnlockVIew.h"
+#include "game/windows/IllustratedHandbookManager.h"
+#include "game/windows/ShopManager.h"
+#include "game/windows/SuperMergeView.h"
 #include "game/windows/WindowRegistry.h"
 #include "game/windows/WindowsBuilder.h"
 
@@ -11,6 +16,11 @@ const std::vector<WindowEntry>& WindowRegistry::Catalog() {
       {"AutoMergeView", &BuildAutoMergeWindow},
       {"BubbleView", &BuildBubbleWindow},
       {"FreeAnimalPopup", &BuildFreeAnimalWindow},
+      {"store", &ShopManager::Build},
+      {"buildingFreeUp", &BuildFreeUpView::Build},
+      {"IllustratedHandbook", &IllustratedHandbookManager::Build},
+      {"buildingUnlock", &BuildingUnlockVIew::Build},
+      {"SuperMergeView", &SuperMergeView::Build},
       {"congratulationView", &BuildCongratulationWindow},
   };
   return windows;
