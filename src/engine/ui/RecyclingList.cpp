@@ -46,7 +46,7 @@ void RecyclingList::Validate(bool force) {
     n->rect.pivot = {0.5f, 1};
     rows_.push_back({Handle<Node>(n), -1});
   }
-  const int start = std::clamp(first, 0, std::max(0, count_ - wanted));
+  const int start = std::clamp(first - 1, 0, std::max(0, count_ - wanted));
   // Rows keep their item while it stays in view; the others take the items that came in.
   std::vector<bool> shown(wanted, false);
   std::vector<Row*> freeRows;

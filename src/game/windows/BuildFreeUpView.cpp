@@ -54,6 +54,11 @@ engine::Node* BuildFreeUpView::Build(engine::Node* layer) {
   v->next->node()->AddComponent<engine::Animator>();
   v->curText = Label(panel, "curText", "", {-150, -60}, {230, 40}, 26, Palette::kInk);
   v->nextText = Label(panel, "nextText", "", {150, -60}, {230, 40}, 26, Palette::kInk);
+  engine::Node* price = Box(panel, "FreeUpPrice", {0, -108}, {400, 44});
+  Label(price, "FreeUpPriceCaption", LocalText("Text_cost"), {-110, 0}, {160, 40}, 24, engine::Color::Rgb(110, 80, 60),
+        engine::Text::Align::MiddleRight);
+  Picture(price, "Coin", "ui/coin", {0, 0}, {40, 40});
+  v->priceText = Label(price, "FreeUpPriceText", "", {90, 0}, {160, 40}, 28, Palette::kInk, engine::Text::Align::MiddleLeft);
   v->buyBtn = MakeButton(panel, "FreeUpBuy", "ui/button_blue", {-130, -190}, {230, 84}, [v]() { v->BtnBuyCallBack(); });
   Picture(v->buyBtn->node(), "Icon", "ui/diamond", {-70, 0}, {48, 48});
   Label(v->buyBtn->node(), "FreeUpBuyCaption", "5", {20, 0}, {140, 60}, 30);
@@ -93,6 +98,7 @@ void BuildFreeUpView::InitData(int blv, int ulv, int bnum, ModelBuild* /*bmodel*
   payType = ptype;
   curText->SetText(LocalText("Building" + std::to_string(blv)));
   nextText->SetText(LocalText("Building" + std::to_string(blv + ulv)));
+  priceText->SetText(priceBigNumber.ToString());
   cur->sprite = IconOf(blv);
   next->sprite = IconOf(blv + ulv);
   next->node()->SetActive(false);

@@ -22,6 +22,7 @@ class BuildFreeUpView : public HudWindow {
  public:
   engine::Text* curText = nullptr;
   engine::Text* nextText = nullptr;
+  engine::Text* priceText = nullptr;  // the coin price the purchase costs either way
   int buildLv = 1;
   int upLv = 0;
   int buyNum = 0;

@@ -62,7 +62,7 @@ engine::Node* BuildingUnlockVIew::Build(engine::Node* layer) {
   v->claimValue = Label(claim->node(), "claimValue", "", {30, 0}, {220, 60}, 30);
 
   // The guide's line of the moment, over the window's top.
-  engine::Image* box = Panel(win, "UnlockDialog", {0, 560}, {600, 110}, engine::Color::Rgb(255, 255, 255, 0.95f));
+  engine::Image* box = Panel(win, "UnlockDialog", {0, -515}, {600, 100}, engine::Color::Rgb(255, 255, 255, 0.95f));
   box->cornerRadius = 26;
   v->dialogText = Label(box->node(), "UnlockDialogText", "", {0, 0}, {560, 96}, 24, Palette::kInk);
   v->dialogBox = box->node();

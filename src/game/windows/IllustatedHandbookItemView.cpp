@@ -44,6 +44,7 @@ engine::Node* IllustatedHandbookItemView::Build(engine::Node* cell, const std::s
   Label(tip->node(), "CurEraTipText", LocalText("HandbookCurrent"), {0, 0}, {140, 36}, 20);
   v->CurEraTipGameObject = tip->node();
   v->EraPlanetNameText = Label(item, "EraPlanetNameText", "", {90 * s, 60}, {330, 80}, 26, Palette::kInk);
+  v->Level = Label(item, "Level", "", {-170 * s, -112}, {140, 34}, 24, engine::Color::Rgb(110, 80, 60));
   engine::Button* info = MakeButton(item, "InfoIcon", "ui/button_blue", {90 * s + 150, 100}, {50, 50},
                                     [v]() { v->onClickInfo(); });
   Label(info->node(), "InfoMark", "i", {0, 0}, {40, 40}, 28);
@@ -73,6 +74,7 @@ void IllustatedHandbookItemView::InitItemData(const ModelBuild& modelBuild, cons
   Shown(NextLine, animalLevel < static_cast<int>(DataManager::buildInfoList.size()));
   RewardButton->SetName("HandbookReward" + std::to_string(animalLevel));
   InfoIcon->SetName("HandbookInfo" + std::to_string(animalLevel));
+  Level->SetText("Lv." + std::to_string(animalLevel));
   EraPlanetNameText->SetText(LocalText("UnkownHandbookName"));
   if (animalLevel > DataManager::getMaxBuildLv) {
     Shown(AniamlIcon->node(), false);

@@ -30,6 +30,7 @@ class IllustatedHandbookItemView : public AppInterfaceHelper {
   engine::Node* RewardButton = nullptr;
   engine::Text* RewardValue = nullptr;
   engine::Text* GetReward = nullptr;
+  engine::Text* Level = nullptr;
   FieldMap buildConfigInfo;
   EraConfig eraConfig;
   int animalLevel = 0;  // 0 for a level not reached yet

@@ -12,6 +12,7 @@
 #include "game/flow/CarGameManager.h"
 #include "game/flow/hud/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
 #include "game/state/Wallet.h"
 #include "game/windows/HandbookItemBaseView.h"
@@ -22,8 +23,8 @@ namespace game {
 namespace {
 using namespace hud;
 IllustratedHandbookManager* gInstance = nullptr;
-constexpr glm::vec2 kList{620, 900};
-constexpr float kListY = -50;
+constexpr glm::vec2 kList{620, 880};
+constexpr float kListY = -60;
 }  // namespace
 
 IllustratedHandbookManager* IllustratedHandbookManager::Instance() { return gInstance; }
@@ -38,6 +39,7 @@ engine::Node* IllustratedHandbookManager::Build(engine::Node* layer) {
   gInstance = v;
   engine::Node* panel = WindowFrame(win, LocalText("HandbookTitle"), {660, 1060}, nullptr, [v]() { v->CloseView(); });
   panel->Find("BtnClose")->SetName("HandbookClose");
+  v->collected = Label(panel, "HandbookCollected", "", {0, 440}, {560, 44}, 28, Palette::kInk);
   engine::Node* listNode = Box(panel, "AnimalScrollViewObject", {0, kListY}, kList);
   auto* bg = listNode->AddComponent<engine::Image>();
   bg->color = engine::Color::Rgb(245, 235, 210);
@@ -66,6 +68,8 @@ engine::Node* IllustratedHandbookManager::Build(engine::Node* layer) {
 
 void IllustratedHandbookManager::OnShown() {
   CloseInfoView();
+  collected->SetText(StringExtensions::Format(
+      LocalText("HandbookCollected"), {std::to_string(std::min(DataManager::getMaxBuildLv, kLevels)), std::to_string(kLevels)}));
   AnimalScrollViewObject->SetCount(std::min(kLevels, static_cast<int>(DataManager::buildInfoList.size())));
   AnimalScrollViewObject->Refresh();
   EnableContent();

@@ -27,6 +27,7 @@ class IllustratedHandbookManager : public HudWindow {
   engine::Node* InfoView = nullptr;
   engine::Text* AnimalNameText = nullptr;
   engine::Text* AnimalDescText = nullptr;
+  engine::Text* collected = nullptr;  // "12/50"
 
   static engine::Node* Build(engine::Node* layer);
   static constexpr int kLevels = 50;

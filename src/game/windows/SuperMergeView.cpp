@@ -54,6 +54,9 @@ engine::Node* SuperMergeView::Build(engine::Node* layer) {
   Picture(ad->node(), "Icon", "ui/ad", {-120, 0}, {56, 56});
   Label(ad->node(), "SuperMergeAdCaption", LocalText("SuperMergeWatch"), {30, 0}, {240, 70}, 30);
   v->VideoBtn = ad->node();
+  engine::Button* take = MakeButton(panel, "SuperMergeTake", "ui/button_yellow", {0, -200}, {300, 90}, [v]() { v->CloseView(); });
+  Label(take->node(), "SuperMergeTakeCaption", LocalText("Ok"), {0, 0}, {260, 64}, 32);
+  v->TakeBtn = take->node();
   win->SetActive(false);
   return win;
 }
@@ -78,6 +81,7 @@ void SuperMergeView::SetView(Animal* active, Animal* passive) {
   center->node()->SetActive(false);
   Sketch->SetActive(true);
   VideoBtn->SetActive(true);
+  TakeBtn->SetActive(false);
   Name->node()->SetActive(false);
 }
 
@@ -113,7 +117,7 @@ void SuperMergeView::WatchAds() {
 void SuperMergeView::ShowAnimation() {
   StartEffect->SetActive(false);
   MergeEffect->SetActive(true);
-  Name->SetText(LocalText("Building" + std::to_string(finalLevel)));
+  Name->SetText("Lv." + std::to_string(finalLevel) + " " + LocalText("Building" + std::to_string(finalLevel)));
   center->sprite = IconOf(finalLevel);
   center->node()->SetActive(true);
   if (auto* a = center->node()->GetComponent<engine::Animator>()) a->Play("super_zhongjian");
@@ -121,6 +125,7 @@ void SuperMergeView::ShowAnimation() {
   right->node()->SetActive(false);
   Sketch->SetActive(false);
   Name->node()->SetActive(true);
+  TakeBtn->SetActive(true);
 }
 
 void SuperMergeView::CloseView() {

@@ -27,6 +27,7 @@ class SuperMergeView : public HudWindow, public SuperMergeOffer {
   int curLevel = 0;
   int finalLevel = 0;
   engine::Node* VideoBtn = nullptr;
+  engine::Node* TakeBtn = nullptr;  // takes the jumped animal once the ad was watched
   engine::Node* StartEffect = nullptr;
   engine::Node* MergeEffect = nullptr;
 
