@@ -23,6 +23,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/ShopPrice.h"
+#include "game/state/Wallet.h"
 #include "game/windows/BuildFreeUpView.h"
 #include "game/windows/CarFreeUp.h"
 #include "game/windows/WindowRegistry.h"
@@ -57,6 +58,9 @@ std::string DiscountText(float cut) {
 engine::Node* ShopItemView::Build(engine::Node* content) {
   engine::Node* row = Box(content, "ShopItem", {0, 0}, {kWidth, kHeight});
   auto* v = row->AddComponent<ShopItemView>();
+  Wallet::changed.Connect(v->lifeToken(), [v](Currency c) {
+    if (c == Currency::Coins) v->OnCoinsChanged();
+  });
   engine::Image* bg = Panel(row, "Bg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(255, 250, 238));
   bg->cornerRadius = 24;
   bg->outlineColor = engine::Color::Rgb(200, 160, 110);
@@ -230,10 +234,11 @@ void ShopItemView::InitModelData(const void* model) {
   }
 }
 
-void ShopItemView::FixedUpdate() {
-  // A row greyed for want of coins becomes buyable as soon as the player has them.
-  // Greyed rows keep showing the level they need.
-  if (buyBtn->interactable || !icon->node()->activeSelf() || grayImg->activeSelf() || payType != 0 || nextEra()) return;
+void ShopItemView::OnCoinsChanged() {
+  // A coin row follows the purse both ways: buyable as soon as the coins are there, and no longer
+  // once they are spent elsewhere. Greyed rows keep showing the level they need.
+  if (!node()->activeInHierarchy() || payType != 0 || !icon->node()->activeSelf() || grayImg->activeSelf() || nextEra())
+    return;
   UpdateCoinBtn();
 }
 

@@ -68,11 +68,11 @@ class ShopItemView : public AppInterfaceHelper {
   // The row stands for a level of a later era.
   bool nextEra() const;
 
-  void FixedUpdate() override;
   void OnDisable() override;
 
  private:
   ModelBuild* Model() const;
+  void OnCoinsChanged();
   void SetPriceKind(int kind);
   void SetButtonImage(const std::string& sprite);
   void ShowPriceText(const std::string& text);
