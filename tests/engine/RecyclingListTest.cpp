@@ -94,6 +94,12 @@ TEST_F(RecyclingListTest, AFlickSlidesOnAndSlowsDownWhileAFingerMovesItExactly) 
   Frames(30);
   const float later = list->offset() - slid;
   EXPECT_LT(later, slid - released) << "and slows down";
+  // A finger on the list stops the slide where it is.
+  list->OnPointerDown(engine::PointerEventData{});
+  const float stopped = list->offset();
+  Frames(10);
+  EXPECT_FLOAT_EQ(list->offset(), stopped);
+  Drag(400);
   Frames(600);
   const float rest = list->offset();
   Frames(10);

@@ -64,6 +64,8 @@ void ScrollList::Clamp() {
   content()->localPosition.y = offset_;
 }
 
+void ScrollList::OnPointerDown(const PointerEventData&) { velocity_ = 0; }
+
 void ScrollList::OnBeginDrag(const PointerEventData&) {
   dragging_ = true;
   velocity_ = 0;

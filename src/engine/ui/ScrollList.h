@@ -5,8 +5,12 @@
 namespace engine {
 
 // A vertical list clipped to its rect: the active children of `content` stack top to bottom and
-// the pointer drags them; a flick keeps sliding and slows down.
-class ScrollList : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// the pointer drags them; a flick keeps sliding and slows down until a finger stops it.
+class ScrollList : public Component,
+                   public IPointerDownHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
  public:
   float spacing = 12.0f;
   float padding = 12.0f;
@@ -24,6 +28,8 @@ class ScrollList : public Component, public IBeginDragHandler, public IDragHandl
   float offset() const { return offset_; }
   void SetOffset(float offset);
 
+  // A finger put on a sliding list stops it.
+  void OnPointerDown(const PointerEventData& e) override;
   void OnBeginDrag(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
   void OnEndDrag(const PointerEventData& e) override;
