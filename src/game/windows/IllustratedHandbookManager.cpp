@@ -41,10 +41,8 @@ engine::Node* IllustratedHandbookManager::Build(engine::Node* layer) {
   panel->Find("BtnClose")->SetName("HandbookClose");
   v->collected = Label(panel, "HandbookCollected", "", {0, 440}, {560, 44}, 28, Palette::kInk);
   engine::Node* listNode = Box(panel, "AnimalScrollViewObject", {0, kListY}, kList);
-  auto* bg = listNode->AddComponent<engine::Image>();
-  bg->color = engine::Color::Rgb(245, 235, 210);
-  bg->shape = engine::Image::Shape::RoundRect;
-  bg->cornerRadius = 20;
+  // Catches drags; not drawn, the window's panel shows through.
+  listNode->AddComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0};
   auto* list = listNode->AddComponent<engine::RecyclingList>();
   list->rowHeight = HandbookItemBaseView::kHeight;
   list->spacing = 0;

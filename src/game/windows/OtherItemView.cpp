@@ -46,10 +46,8 @@ FieldMap Row(const ModelBuff& m) { return CarGlobalKeyValue::GetXmlDataByKey("Bu
 engine::Node* OtherItemView::Build(engine::Node* content) {
   engine::Node* row = Box(content, "OtherItem", {0, 0}, {kWidth, kHeight});
   auto* v = row->AddComponent<OtherItemView>();
-  engine::Image* bg = Panel(row, "Bg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(255, 250, 238));
+  engine::Image* bg = Panel(row, "Bg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(236, 250, 244));
   bg->cornerRadius = 24;
-  bg->outlineColor = engine::Color::Rgb(120, 190, 180);
-  bg->outlineWidth = 3;
   engine::Image* well = Panel(row, "IconWell", {-220, 0}, {120, 120}, engine::Color::Rgb(200, 240, 230));
   well->shape = engine::Image::Shape::Circle;
   v->iconImg = Picture(row, "iconImg", "ui/runner", {-220, 0}, {90, 90});

@@ -61,10 +61,9 @@ engine::Node* ShopItemView::Build(engine::Node* content) {
   Wallet::changed.Connect(v->lifeToken(), [v](Currency c) {
     if (c == Currency::Coins) v->OnCoinsChanged();
   });
-  engine::Image* bg = Panel(row, "Bg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(255, 250, 238));
+  // One plain fill per row: a software frame pays for every covered pixel.
+  engine::Image* bg = Panel(row, "Bg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(255, 246, 225));
   bg->cornerRadius = 24;
-  bg->outlineColor = engine::Color::Rgb(200, 160, 110);
-  bg->outlineWidth = 3;
   engine::Image* well = Panel(row, "IconWell", {-220, 8}, {120, 120}, engine::Color::Rgb(250, 225, 170));
   well->shape = engine::Image::Shape::Circle;
   engine::Node* iconParent = Box(row, "iconParent", {-220, 12}, {100, 100});

@@ -27,11 +27,8 @@ constexpr glm::vec2 kList{640, 780};
 
 engine::RecyclingList* List(engine::Node* panel, const std::string& name, float rowHeight) {
   engine::Node* n = Box(panel, name, {0, -75}, kList);
-  // The list catches drags over its gaps too.
-  auto* bg = n->AddComponent<engine::Image>();
-  bg->color = engine::Color::Rgb(240, 225, 195);
-  bg->shape = engine::Image::Shape::RoundRect;
-  bg->cornerRadius = 20;
+  // The list catches drags over its gaps too; it is not drawn, the window's panel shows through.
+  n->AddComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0};
   auto* list = n->AddComponent<engine::RecyclingList>();
   list->rowHeight = rowHeight;
   list->spacing = 10;
