@@ -58,7 +58,7 @@ engine::Node* BuildFreeUpView::Build(engine::Node* layer) {
   Label(price, "FreeUpPriceCaption", LocalText("Text_cost"), {-110, 0}, {160, 40}, 24, engine::Color::Rgb(110, 80, 60),
         engine::Text::Align::MiddleRight);
   Picture(price, "Coin", "ui/coin", {0, 0}, {40, 40});
-  v->priceText = Label(price, "FreeUpPriceText", "", {90, 0}, {160, 40}, 28, Palette::kInk, engine::Text::Align::MiddleLeft);
+  v->priceText = Label(price, "FreeUpPriceText", "", {110, 0}, {160, 40}, 28, Palette::kInk, engine::Text::Align::MiddleLeft);
   v->buyBtn = MakeButton(panel, "FreeUpBuy", "ui/button_blue", {-130, -190}, {230, 84}, [v]() { v->BtnBuyCallBack(); });
   Picture(v->buyBtn->node(), "Icon", "ui/diamond", {-70, 0}, {48, 48});
   Label(v->buyBtn->node(), "FreeUpBuyCaption", "5", {20, 0}, {140, 60}, 30);

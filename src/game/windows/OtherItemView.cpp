@@ -46,9 +46,9 @@ FieldMap Row(const ModelBuff& m) { return CarGlobalKeyValue::GetXmlDataByKey("Bu
 engine::Node* OtherItemView::Build(engine::Node* content) {
   engine::Node* row = Box(content, "OtherItem", {0, 0}, {kWidth, kHeight});
   auto* v = row->AddComponent<OtherItemView>();
-  engine::Image* bg = Panel(row, "Bg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(236, 250, 244));
+  engine::Image* bg = Panel(row, "Bg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(205, 238, 226));
   bg->cornerRadius = 24;
-  engine::Image* well = Panel(row, "IconWell", {-220, 0}, {120, 120}, engine::Color::Rgb(200, 240, 230));
+  engine::Image* well = Panel(row, "IconWell", {-220, 0}, {120, 120}, engine::Color::Rgb(240, 252, 248));
   well->shape = engine::Image::Shape::Circle;
   v->iconImg = Picture(row, "iconImg", "ui/runner", {-220, 0}, {90, 90});
   v->lockImg = Picture(row, "lockImg", "ui/lock", {-180, -40}, {50, 50})->node();
@@ -86,6 +86,7 @@ void OtherItemView::InitModelData(const void* model) {
   Shown(priceText->node(), true);
   Shown(priceImg->node(), true);
   priceImg->sprite = "ui/pathcoin";
+  priceImg->node()->localPosition.x = -62;
   buyBtn->interactable = true;
   SetSprite(buyBtn, "ui/button_green");
   buyBtn->node()->SetActive(true);
@@ -102,6 +103,7 @@ void OtherItemView::InitModelData(const void* model) {
     Shown(lockImg, true);
     // The lock on the button, not a price: it is not for sale yet.
     priceImg->sprite = "ui/lock";
+    priceImg->node()->localPosition.x = 0;
     Shown(priceText->node(), false);
     buyBtn->interactable = false;
     SetSprite(buyBtn, "ui/button_grey");

@@ -62,9 +62,9 @@ engine::Node* ShopItemView::Build(engine::Node* content) {
     if (c == Currency::Coins) v->OnCoinsChanged();
   });
   // One plain fill per row: a software frame pays for every covered pixel.
-  engine::Image* bg = Panel(row, "Bg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(255, 246, 225));
+  engine::Image* bg = Panel(row, "Bg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(250, 228, 190));
   bg->cornerRadius = 24;
-  engine::Image* well = Panel(row, "IconWell", {-220, 8}, {120, 120}, engine::Color::Rgb(250, 225, 170));
+  engine::Image* well = Panel(row, "IconWell", {-220, 8}, {120, 120}, engine::Color::Rgb(255, 248, 232));
   well->shape = engine::Image::Shape::Circle;
   engine::Node* iconParent = Box(row, "iconParent", {-220, 12}, {100, 100});
   v->icon = Picture(iconParent, "icon", "", {0, 0}, {100, 100});
