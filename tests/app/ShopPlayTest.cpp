@@ -78,7 +78,7 @@ class ShopPlay : public ::testing::Test {
     s += "pref-set Coins string 500\npref-set CoinsUnit int 2\n";           // 500M coins
     s += "pref-set Diamond string 100\npref-set DiamondUnit int 0\n";
     s += "pref-set PathCoins string 900\npref-set PathCoinsUnit int 1\n";  // 900K path coins
-    return s + "press BtnContinue\nframes 10\n";
+    return s + "press BtnSkip\nframes 10\n";
   }
 
   fs::path dir_;
