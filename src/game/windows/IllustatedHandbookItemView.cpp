@@ -59,8 +59,6 @@ engine::Node* IllustatedHandbookItemView::Build(engine::Node* cell, const std::s
   return item;
 }
 
-int IllustatedHandbookItemView::GetRewardMult() { return UnlockReward::GetRewardMult(); }
-
 void IllustatedHandbookItemView::InitItemData(const ModelBuild& modelBuild, const EraConfig& era) {
   eraConfig = era;
   animalLevel = modelBuild.BuildLv;

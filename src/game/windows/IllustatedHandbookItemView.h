@@ -42,7 +42,6 @@ class IllustatedHandbookItemView : public AppInterfaceHelper {
   void InitItemData(const ModelBuild& modelBuild, const EraConfig& era);
   void onClickInfo();
   void WatchAdToGetReward();
-  static int GetRewardMult();
 };
 
 }  // namespace game
