@@ -75,7 +75,8 @@ json Shop() {
     std::sort(rows.begin(), rows.end(), [](const json& a, const json& b) { return a["lv"] < b["lv"]; });
   }
   j["rows"] = rows;
-  j["rowCount"] = game::ShopManager::BuildRowCount();
+  j["rowCount"] = game::ShopManager::BuildRowCount(D::EraLimitedLevel());
+  j["LimitedCount"] = shop ? shop->LimitedCount : -1;
   json upgrades = json::array();
   for (const game::ModelBuff& b : D::buffInfoList)
     upgrades.push_back({{"BuffId", b.BuffId}, {"BuffType", b.BuffType}, {"BuffLv", b.BuffLv}, {"BuffState", b.BuffState}});

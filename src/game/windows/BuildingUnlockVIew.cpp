@@ -91,12 +91,13 @@ void BuildingUnlockVIew::InitView(int level) {
   if (level < 1) return;
   platform::Tracking::Instance().TrackEvent("carlevel_" + std::to_string(level), "1");
   unclockLevel = level;
-  paid_ = false;
+  // A level whose reward was taken before pays nothing again.
+  paid_ = UnlockReward::State(level) == 1;
   buildConfigInfo = BuildRow::Of(level);
   animalName->SetText(LocalText("Building" + std::to_string(level)));
   animalDes->SetText(LocalText("BuildingDesc" + std::to_string(level)));
   // Open from now on: taken here, or offered again in the handbook.
-  if (UnlockReward::State(level) != 1) UnlockReward::SetState(level, 0);
+  if (!paid_) UnlockReward::SetState(level, 0);
   CanvasManager* hud = CanvasManager::Instance();
   center->sprite = hud && level <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[level - 1]
                                                                               : "animal/" + std::to_string(level);

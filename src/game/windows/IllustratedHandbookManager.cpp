@@ -69,7 +69,6 @@ void IllustratedHandbookManager::OnShown() {
   collected->SetText(StringExtensions::Format(
       LocalText("HandbookCollected"), {std::to_string(std::min(DataManager::getMaxBuildLv, kLevels)), std::to_string(kLevels)}));
   AnimalScrollViewObject->SetCount(std::min(kLevels, static_cast<int>(DataManager::buildInfoList.size())));
-  AnimalScrollViewObject->Refresh();
   EnableContent();
 }
 

@@ -93,11 +93,10 @@ engine::Node* ShopManager::Build(engine::Node* layer) {
   return win;
 }
 
-int ShopManager::BuildRowCount() {
+int ShopManager::BuildRowCount(int limitedCount) {
   const int all = static_cast<int>(DataManager::buildInfoList.size());
-  const int limit = DataManager::EraLimitedLevel();
   // The levels of this era, and one more row that shows the next era's range.
-  return limit > 0 ? std::min(all, limit + 1) : all;
+  return limitedCount > 0 ? std::min(all, limitedCount + 1) : all;
 }
 
 void ShopManager::SelectTab(int tab) {
@@ -133,7 +132,8 @@ void ShopManager::BuildBtnCallBack() {
   buildScrollView->node()->SetActive(true);
   if (isLoadBuild) return;
   isLoadBuild = true;
-  buildScrollView->SetCount(BuildRowCount());
+  LimitedCount = DataManager::EraLimitedLevel();
+  buildScrollView->SetCount(BuildRowCount(LimitedCount));
 }
 
 void ShopManager::OtherBtnCallBack() {

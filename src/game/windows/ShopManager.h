@@ -26,6 +26,8 @@ class ShopManager : public HudWindow {
   bool isLoadOther = false;
   bool isLoadBuild = false;
   float discount = 0;  // the discount the animal list was filled with
+  // The animal list's last level (the era limit), -1 for the whole list; set when it is filled.
+  int LimitedCount = -1;
   std::map<std::string, std::string> SpritesMap;  // upgrade icon by "runaway"/"discount" + level
 
   static engine::Node* Build(engine::Node* layer);
@@ -39,8 +41,8 @@ class ShopManager : public HudWindow {
   void Setposition();
   // 0 animals, 1 upgrades.
   int tab() const { return tab_; }
-  // The animal rows the list shows: the levels of this era plus the next era's first level.
-  static int BuildRowCount();
+  // The animal rows the list shows for a limit: the levels up to it plus the next era's first one.
+  static int BuildRowCount(int limitedCount);
 
   ~ShopManager() override;
 

@@ -111,7 +111,9 @@ TEST_F(ShopWindowTest, WithTheEraLimitAtTenTheListShowsTenLevelsAndTheNextErasRa
   Start(6);
   ASSERT_EQ(DataManager::EraLimitedLevel(), 10);
   OpenShop();
-  EXPECT_EQ(ShopManager::BuildRowCount(), 11);
+  EXPECT_EQ(ShopManager::Instance()->LimitedCount, 10);
+  EXPECT_EQ(ShopManager::BuildRowCount(10), 11);
+  EXPECT_EQ(ShopManager::BuildRowCount(-1), 50) << "the last era lists every level";
   EXPECT_EQ(ShopManager::Instance()->buildScrollView->count(), 11);
   ShopItemView* teaser = Row(11);
   ASSERT_NE(teaser, nullptr);
