@@ -123,3 +123,7 @@ BENCHMARK(BM_ShopListSoftwareFrame)->Unit(benchmark::kMillisecond);
 // For comparison: the main scene under it, drawn the same way with no window open.
 static void BM_MainSceneSoftwareFrame(benchmark::State& state) { WindowFrame(state, nullptr, true); }
 BENCHMARK(BM_MainSceneSoftwareFrame)->Unit(benchmark::kMillisecond);
+
+// For comparison: the same scene's game work with no window open.
+static void BM_ShopSceneNoWindowFrame(benchmark::State& state) { WindowFrame(state, nullptr, false); }
+BENCHMARK(BM_ShopSceneNoWindowFrame)->Unit(benchmark::kMicrosecond);
