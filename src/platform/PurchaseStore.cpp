@@ -174,6 +174,11 @@ bool PurchaseStore::IsOwned(const std::string& subscription) const {
   return engine::PlayerPrefs::GetInt(kOwned + subscription, 0) == 1;
 }
 
+void PurchaseStore::Own(const std::string& subscription) {
+  engine::PlayerPrefs::SetInt(kOwned + subscription, 1);
+  engine::PlayerPrefs::Save();
+}
+
 void PurchaseStore::Lapse(const std::string& subscription) {
   engine::PlayerPrefs::SetInt(kOwned + subscription, 0);
   engine::PlayerPrefs::Save();

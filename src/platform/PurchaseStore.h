@@ -61,6 +61,8 @@ class PurchaseStore {
   std::vector<std::string> unfinished() const;
 
   bool IsOwned(const std::string& subscription) const;
+  // The subscription is owned, as when bought on another device with the same account.
+  void Own(const std::string& subscription);
   // The subscription ends (not renewed); the game learns it at its next check.
   void Lapse(const std::string& subscription);
   // Asks the store to look up the owned subscriptions again; `restored` follows (false when not

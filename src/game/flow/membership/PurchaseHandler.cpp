@@ -90,7 +90,7 @@ void PurchaseHandler::OnRestoreCompleted() {
 
 void PurchaseHandler::OnRestoreFailed() {
   HideLoading();
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowWarning(CanvasManager::LocalText("No Internet"));
+  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowWarning(CanvasManager::LocalText("NoInternet"));
 }
 
 }  // namespace game
