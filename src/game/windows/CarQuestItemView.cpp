@@ -124,6 +124,7 @@ void CarQuestItemView::InitData(const ModelTask& taskModel) {
     badgeText->node()->SetActive(ranking);
     if (ranking) badgeText->SetText(std::to_string(Id(info.TaskId) - 1871));
   }
+  if (rewardSmallIcon) rewardSmallIcon->sprite = rewardType == 2 ? SpriteDiamond : SpriteBottle;
   if (RewardText) RewardText->SetText("X" + rewardNum.ToString());
 }
 

@@ -29,6 +29,7 @@ class CarQuestItemView : public AppInterfaceHelper {
   engine::Node* ClaimBtn = nullptr;
   engine::Node* reward = nullptr;
   engine::Text* badgeText = nullptr;
+  engine::Image* rewardSmallIcon = nullptr;  // beside the amount while unfinished
   int rewardType = 0;
   BigNumber rewardNum{0, 0};
   ModelTask info;

@@ -33,7 +33,7 @@ void RegisterQuestPrefabs() {
     item->progressImg = Bar(&root, "progressImg", {-10, -30}, {270, 30}, engine::Color::Rgb(120, 210, 100));
     item->progressText = Label(&root, "progressText", "", {-10, -30}, {260, 28}, 20);
     engine::Node* reward = Box(&root, "reward", {195, 0}, {150, 110});
-    Picture(reward, "RewardSmallIcon", "ui/gift", {0, 22}, {56, 56});
+    item->rewardSmallIcon = Picture(reward, "RewardSmallIcon", "ui/coin", {0, 22}, {56, 56});
     item->RewardText = Label(reward, "RewardText", "", {0, -32}, {150, 36}, 26, Palette::kInk);
     item->reward = reward;
     engine::Button* claim = MakeButton(&root, "ClaimBtn", "ui/button_green", {195, 0}, {150, 74}, [item]() { item->GetReward(); });
