@@ -88,7 +88,7 @@ void CarDiamondStoreView::FillList() {
     n->SetName("DiamondItem" + std::to_string(i));
     if (engine::Node* buy = n->Find("BuyDiamond")) buy->SetName("BuyDiamond" + std::to_string(i));
     // Two packs a row, top to bottom.
-    n->localPosition = {(i % 2 == 0 ? -1.0f : 1.0f) * (kItemSize.x / 2 + 10), 240.0f - static_cast<float>(i / 2) * 240.0f, 0};
+    n->localPosition = {(i % 2 == 0 ? -1.0f : 1.0f) * (kItemSize.x / 2 + 10), 205.0f - static_cast<float>(i / 2) * 235.0f, 0};
     auto* item = n->GetComponent<CarDiamondItemView>();
     item->Init(rows[i], false);
     if (item->Icon) {

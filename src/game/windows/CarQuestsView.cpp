@@ -56,6 +56,10 @@ engine::Node* CarQuestsView::Build(engine::Node* layer) {
   engine::Node* panel = WindowFrame(win, LocalText("QuestTitle"), {620, 980}, nullptr, [view]() { view->Close(); });
   panel->Find("BtnClose")->SetName("QuestsClose");
   engine::Node* list = Box(panel, "QuestList", {0, -20}, {580, 860});
+  // Catches the pointer anywhere over the rows, so that a drag scrolls them.
+  auto* catcher = list->AddComponent<engine::Image>();
+  catcher->color = engine::Color{1, 1, 1, 0};
+  catcher->raycastTarget = true;
   engine::Node* content = list->AddUIChild("Content");
   content->rect.anchorMin = {0, 1};
   content->rect.anchorMax = {1, 1};

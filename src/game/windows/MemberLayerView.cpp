@@ -63,10 +63,10 @@ engine::Node* MemberLayerView::Build(engine::Node* layer) {
                                     {320, 90}, [view]() { view->SubscribeGoldVip(); })->node();
   view->googleplayBtn = CaptionButton(panel, "googleplayBtn", "ui/button_yellow", LocalText("VipSubscribe"), {0, -245},
                                       {320, 90}, [view]() { view->SubscribeGoldVip(); })->node();
-  engine::Image* member = Panel(panel, "vipMemberBtn", {0, -245}, {360, 90}, engine::Color::Rgb(250, 200, 70));
+  engine::Image* member = Panel(panel, "vipMemberBtn", {0, -245}, {460, 90}, engine::Color::Rgb(250, 200, 70));
   member->cornerRadius = 40;
-  Picture(member->node(), "Check", "ui/check", {-140, 0}, {50, 50});
-  Label(member->node(), "vipMemberText", LocalText("VipActive"), {25, 0}, {290, 70}, 28);
+  Picture(member->node(), "Check", "ui/check", {-185, 0}, {50, 50});
+  Label(member->node(), "vipMemberText", LocalText("VipActive"), {25, 0}, {380, 70}, 26);
   view->vipMemberBtn = member->node();
   view->restoreBtn = CaptionButton(panel, "restoreBtn", "ui/button_blue", LocalText("VipRestore"), {-140, -350},
                                    {220, 64}, [view]() { view->RestoreVip(); })->node();
@@ -130,6 +130,8 @@ void MemberLayerView::Update() {
   }
   const bool member = Membership::IsMember();
   if (vipMemberBtn && vipMemberBtn->activeSelf() != member) vipMemberBtn->SetActive(member);
+  // The privacy link stands alone, centred, once the store buttons are gone.
+  if (itemPrivatePolicy) itemPrivatePolicy->localPosition.x = member ? 0.0f : 140.0f;
   if (member) {
     for (engine::Node* n : {appstoreBtn, googleplayBtn, restoreBtn})
       if (n && n->activeSelf()) n->SetActive(false);

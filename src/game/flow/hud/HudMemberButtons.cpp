@@ -33,8 +33,8 @@ void BuildMemberButtons(engine::Node* root, CanvasManager& cm) {
   cm.TextVip = vipCaption;
 
   // The diamond counter's "+" opens the store.
-  engine::Button* add = MakeButton(root, "diamondAddBtn", "ui/button_green", {222, 612}, {40, 40}, []() { Open("CarDiamondStoreView"); });
-  Label(add->node(), "diamondAddText", "+", {0, 2}, {36, 36}, 30);
+  engine::Button* add = MakeButton(root, "diamondAddBtn", "ui/button_green", {250, 612}, {34, 34}, []() { Open("CarDiamondStoreView"); });
+  Label(add->node(), "diamondAddText", "+", {0, 2}, {32, 32}, 28);
 
   // Quests open at animal level 8.
   engine::Node* holder = Box(root, "QuestsHolder", {-300, 200}, {96, 96});
