@@ -104,7 +104,7 @@ void CarGameManager::OnEnable() {
 void CarGameManager::OnDisable() {
   AdsManagerScript::InterstitialAdCompleted.Remove(adListener_);
   adListener_ = 0;
-  PurchaseHandler::Stop();
+  PurchaseHandler::Stop(this);
 }
 
 void CarGameManager::OnDestroy() {

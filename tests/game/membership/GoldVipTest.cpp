@@ -81,6 +81,40 @@ TEST_F(GoldVipTest, ALapsedSubscriptionEndsTheMembershipAtTheNextStart) {
   EXPECT_FALSE(Game().isVipPast);
 }
 
+TEST_F(GoldVipTest, AMemberSeesNoInterstitialsUntilTheMembershipEnds) {
+  LastLoginNow();
+  Start();
+  Run("ad ready on");
+  Subscribe();
+  for (int i = 0; i < 10; ++i) CarGameManager::ShowInterstitialAd();
+  EXPECT_EQ(platform::AdNetwork::Showing(), nullptr);
+  Run("store lapse");
+  LastLoginNow();
+  Restart();
+  Run("ad ready on");
+  for (int i = 0; i < 10 && !platform::AdNetwork::Showing(); ++i) CarGameManager::ShowInterstitialAd();
+  EXPECT_NE(platform::AdNetwork::Showing(), nullptr);
+}
+
+TEST_F(GoldVipTest, BackFromAnotherSceneALapsedMembershipEndsAtOnce) {
+  // A board with as many slots as its level allows, as every real save has.
+  ManagerUserInfo::SetDataByKey("Level", 1);
+  ManagerUserInfo::SetDataByKey("recent_level_reward", 1);
+  LastLoginNow();
+  Start();
+  const int slots = Slots();
+  Subscribe();
+  Run("store lapse");
+  // The store stays initialised over the scene change, so the start itself sees the lapse.
+  LastLoginNow();
+  ASSERT_TRUE(engine::Engine::Instance().LoadScene("mainScene"));
+  Frames(3);
+  EXPECT_EQ(DataManager::isGoldVip, 0);
+  EXPECT_TRUE(Game().isVipPast);
+  EXPECT_EQ(Slots(), slots);
+  EXPECT_EQ(DataManager::roleMaxNum, LevelRunners());
+}
+
 TEST_F(GoldVipTest, AnOwnedSubscriptionIsRestoredForAPlayerWhoseSaveLostIt) {
   LastLoginNow();
   Start();

@@ -91,3 +91,21 @@ TEST_F(StorePurchaseTest, APurchaseWaitingOverARestartIsStillAnsweredOnce) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(StorePurchaseTest, PurchasesStillArriveAfterTheMainSceneIsLoadedAgain) {
+  Start();
+  // As on the way back from a mini-game: the old controller goes after the new one started.
+  ASSERT_TRUE(engine::Engine::Instance().LoadScene("mainScene"));
+  Frames(3);
+  const double before = Diamonds();
+  Run("press diamondAddBtn");
+  Run("press BuyDiamond0");
+  Run("store complete");
+  EXPECT_NEAR(Diamonds() - before, 30, 1e-6);
+}
+
+}  // namespace
+}  // namespace game::test

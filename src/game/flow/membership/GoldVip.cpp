@@ -1,6 +1,7 @@
 #include "game/flow/membership/GoldVip.h"
 
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
@@ -16,6 +17,14 @@
 namespace game {
 
 namespace {
+// The running scene's board once built; during a scene change the old one may still answer.
+BlocksManager* Board() {
+  BlocksManager* board = BlocksManager::Instance();
+  CarGameManager* game = CarGameManager::Instance();
+  if (!board || !game || board->node()->scene() != game->node()->scene() || board->Blocks.empty()) return nullptr;
+  return board;
+}
+
 void ShowSlots() {
   if (CarGameManager* g = CarGameManager::Instance()) g->CreatePaths();
 }
@@ -70,7 +79,8 @@ void GoldVip::GetGoldVipRward() {
 void GoldVip::MakeMember() {
   DataManager::isGoldVip = 1;
   ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
-  if (BlocksManager* board = BlocksManager::Instance(); board && !board->Blocks.empty()) board->BuyBlocks(kExtraSlots);
+  // A board not built yet gets the member's slots when it is.
+  if (BlocksManager* board = Board()) board->BuyBlocks(kExtraSlots);
   DataManager::buffSpeed = kSpeed;
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", kSpeed);
   platform::AdNetwork::Instance().RemoveAds();
@@ -102,7 +112,7 @@ void GoldVip::DoExpire() {
   // The factor in memory stays until the next start or the end of a speed boost.
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", 1.0f);
   platform::AdNetwork::Instance().ResetRemoveAds();
-  if (BlocksManager* board = BlocksManager::Instance(); board && !board->Blocks.empty()) board->WithdrawBlocks();
+  if (BlocksManager* board = Board()) board->WithdrawBlocks();
   // The two runner slots go with the membership, as the two board slots do.
   if (slotsAdded_) {
     DataManager::roleMaxNum -= kExtraSlots;

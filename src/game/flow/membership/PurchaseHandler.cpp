@@ -38,7 +38,11 @@ void PurchaseHandler::Listen() {
   store.Initialize();
 }
 
-void PurchaseHandler::Stop() { platform::PurchaseStore::Instance().ClearEvents(); }
+void PurchaseHandler::Stop(const CarGameManager* owner) {
+  const CarGameManager* current = CarGameManager::Instance();
+  if (current && current != owner) return;
+  platform::PurchaseStore::Instance().ClearEvents();
+}
 
 void PurchaseHandler::HideLoading() {
   CanvasManager* hud = CanvasManager::Instance();

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class CarGameManager;
+
 // The store's answers, while the main scene runs: diamond packs and the gold membership are
 // granted once per transaction and only for what was asked; failed and cancelled purchases
 // only take the waiting overlay away.
@@ -22,7 +24,8 @@ class PurchaseHandler {
 
   // Hooks the store's events and starts purchasing (the controller, while active).
   static void Listen();
-  static void Stop();
+  // Stops listening unless a newer controller has taken over (a scene loaded again).
+  static void Stop(const CarGameManager* owner);
 
   static void OnPurchaseCompleted(const std::string& product, const std::string& transaction);
   static void OnPurchaseFailed(const std::string& product, platform::PurchaseStore::Answer answer);
