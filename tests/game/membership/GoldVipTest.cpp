@@ -158,3 +158,27 @@ TEST_F(GoldVipTest, TheGreetingShowsOnlyTheFirstTime) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(GoldVipTest, RestoringFindsASubscriptionBoughtElsewhere) {
+  LastLoginNow();
+  Start();
+  Run("press vipBtn");
+  Run("press restoreBtn");
+  Wait(0.6f);
+  EXPECT_EQ(DataManager::isGoldVip, 0);  // nothing owned
+  Store().Own("Gold Membership");
+  Run("press restoreBtn");
+  EXPECT_TRUE(Find("Loading")->activeSelf());
+  Wait(0.6f);
+  EXPECT_FALSE(Find("Loading")->activeSelf());
+  EXPECT_EQ(DataManager::isGoldVip, 1);
+  Frames(1);
+  EXPECT_TRUE(Find("vipMemberBtn")->activeSelf());
+  EXPECT_FALSE(Find("restoreBtn")->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test

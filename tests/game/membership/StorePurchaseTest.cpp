@@ -97,7 +97,7 @@ namespace {
 
 TEST_F(StorePurchaseTest, PurchasesStillArriveAfterTheMainSceneIsLoadedAgain) {
   Start();
-  // As on the way back from a mini-game: the old controller goes after the new one started.
+  // As on the way back from a mini-game.
   ASSERT_TRUE(engine::Engine::Instance().LoadScene("mainScene"));
   Frames(3);
   const double before = Diamonds();
