@@ -37,10 +37,13 @@ void WriteUnfinished(const std::vector<std::pair<std::string, std::string>>& lis
 
 // The store's own configuration: the names the game buys by, and the prices the store shows.
 PurchaseStore::PurchaseStore()
-    : products_{{"30 Diamonds Pack", Kind::Consumable, "$0.99"},     {"180 Diamonds Pack", Kind::Consumable, "$4.99"},
-                {"420 Diamonds Pack", Kind::Consumable, "$9.99"},    {"960 Diamonds Pack", Kind::Consumable, "$19.99"},
-                {"2550 Diamonds Pack", Kind::Consumable, "$49.99"},  {"5700 Diamonds Pack", Kind::Consumable, "$99.99"},
-                {"Gold Membership", Kind::Subscription, "$4.99"}} {}
+    : products_{{"30 Diamonds Pack", Kind::Consumable, "$0.99", "¥6"},
+                {"180 Diamonds Pack", Kind::Consumable, "$4.99", "¥30"},
+                {"420 Diamonds Pack", Kind::Consumable, "$9.99", "¥68"},
+                {"960 Diamonds Pack", Kind::Consumable, "$19.99", "¥128"},
+                {"2550 Diamonds Pack", Kind::Consumable, "$49.99", "¥328"},
+                {"5700 Diamonds Pack", Kind::Consumable, "$99.99", "¥648"},
+                {"Gold Membership", Kind::Subscription, "$4.99", "¥30"}} {}
 
 // Never destroyed: listeners may stop listening at exit.
 PurchaseStore& PurchaseStore::Instance() {

@@ -19,7 +19,8 @@ class PurchaseStore {
   struct Product {
     std::string name;
     Kind kind;
-    std::string price;  // as the store shows it, currency included
+    std::string price;    // as the store shows it, currency included
+    std::string priceCn;  // in the Chinese storefront
   };
 
   struct Events {

@@ -8,6 +8,7 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/hud/HudStyle.h"
+#include "game/presentation/LanguageSelector.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
@@ -101,7 +102,8 @@ void MemberLayerView::OnShown() {
   if (privacyPolicy) privacyPolicy->SetActive(false);
   if (priceText) {
     const auto* product = platform::PurchaseStore::Instance().Find(Membership::kProduct);
-    priceText->SetText(StringExtensions::Format(LocalText("VipPrice"), {product ? product->price : ""}));
+    const std::string price = product ? (LanguageSelector::IsChinese() ? product->priceCn : product->price) : "";
+    priceText->SetText(StringExtensions::Format(LocalText("VipPrice"), {price}));
   }
   if (ManagerUserInfo::GetIntDataByKey("ShowMemberDialog") == 0) {
     ManagerUserInfo::SetDataByKey("ShowMemberDialog", 1);

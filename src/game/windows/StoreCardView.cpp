@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/hud/HudStyle.h"
+#include "game/presentation/LanguageSelector.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/StringExtensions.h"
 #include "platform/PurchaseStore.h"
 
 namespace game {
@@ -44,6 +46,14 @@ void StoreCardView::Build(engine::Scene& scene) {
   card->SetActive(false);
 }
 
+std::string StoreCardView::Title(const std::string& product) {
+  const std::string pack = " Diamonds Pack";
+  if (product.size() > pack.size() && product.compare(product.size() - pack.size(), pack.size(), pack) == 0)
+    return StringExtensions::Format(LocalText("PurchasePackTitle"), {product.substr(0, product.size() - pack.size())});
+  if (product == "Gold Membership") return LocalText("vip_title");
+  return product;
+}
+
 void StoreCardView::Update() {
   const std::string waiting = platform::PurchaseStore::Instance().pending();
   if (waiting == shown_) return;
@@ -52,8 +62,8 @@ void StoreCardView::Update() {
   card->SetActive(!waiting.empty());
   if (waiting.empty()) return;
   const auto* p = platform::PurchaseStore::Instance().Find(waiting);
-  if (product) product->SetText(waiting);
-  if (price) price->SetText(p ? p->price : "");
+  if (product) product->SetText(Title(waiting));
+  if (price) price->SetText(p ? (LanguageSelector::IsChinese() ? p->priceCn : p->price) : "");
 }
 
 void StoreCardView::Confirm() { platform::PurchaseStore::Instance().Respond(platform::PurchaseStore::Answer::Completed); }

@@ -22,6 +22,8 @@ class StoreCardView : public engine::Component {
   static void Build(engine::Scene& scene);
 
   void Update() override;
+  // What the card calls a product: "960 Diamonds" for "960 Diamonds Pack".
+  static std::string Title(const std::string& product);
   void Confirm();
   void Cancel();
 
