@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MemberFixture.h"
+#include "game/flow/membership/PurchaseHandler.h"
 #include "game/state/PurchaseLedger.h"
 #include "platform/AdNetwork.h"
 #include "platform/Tracking.h"
@@ -47,7 +48,7 @@ TEST_F(StorePurchaseTest, CancelledFailedAndUnaskedAnswersGrantNothing) {
     Run("press BuyDiamond3");
     Run(std::string("store ") + answer);
     EXPECT_EQ(Diamonds(), before) << answer;
-    EXPECT_EQ(PurchaseLedger::Asked(), "");
+    EXPECT_TRUE(PurchaseLedger::Asked().empty());
     EXPECT_FALSE(CarGameManager::isAd);
     EXPECT_TRUE(Store().pending().empty());
   }
@@ -59,7 +60,7 @@ TEST_F(StorePurchaseTest, CancelledFailedAndUnaskedAnswersGrantNothing) {
   Store().Reset();
   Run("press BuyDiamond0");
   EXPECT_TRUE(Store().pending().empty());
-  EXPECT_EQ(PurchaseLedger::Asked(), "");
+  EXPECT_TRUE(PurchaseLedger::Asked().empty());
 }
 
 TEST_F(StorePurchaseTest, APurchaseAnsweredJustBeforeTheGameEndsIsGrantedOnceAfterTheRestart) {
@@ -105,6 +106,33 @@ TEST_F(StorePurchaseTest, PurchasesStillArriveAfterTheMainSceneIsLoadedAgain) {
   Run("press BuyDiamond0");
   Run("store complete");
   EXPECT_NEAR(Diamonds() - before, 30, 1e-6);
+}
+
+}  // namespace
+}  // namespace game::test
+
+
+namespace game::test {
+namespace {
+
+TEST_F(StorePurchaseTest, TwoPaidPurchasesOfOnePackAreBothGrantedWhicheverComesFirst) {
+  Start();
+  const double before = Diamonds();
+  Run("press diamondAddBtn");
+  Run("press BuyDiamond0");
+  // The first answer finds nobody listening (the game was in another scene) and stays unfinished.
+  Store().ClearEvents();
+  ASSERT_TRUE(Store().Respond(platform::PurchaseStore::Answer::Completed));
+  Wait(0.6f);
+  PurchaseHandler::Listen();
+  EXPECT_EQ(Diamonds(), before);
+  Run("press BuyDiamond0");
+  Run("store complete");
+  EXPECT_NEAR(Diamonds() - before, 30, 1e-6);
+  Restart();  // the store hands over the first one again
+  EXPECT_NEAR(Diamonds() - before, 60, 1e-6);
+  EXPECT_TRUE(Store().unfinished().empty());
+  EXPECT_TRUE(PurchaseLedger::Asked().empty());
 }
 
 }  // namespace

@@ -58,13 +58,13 @@ void PurchaseHandler::OnPurchaseCompleted(const std::string& product, const std:
     HideLoading();
     return;
   }
-  if (PurchaseLedger::Asked() != product) {
+  if (!PurchaseLedger::IsAsked(product)) {
     engine::Log("Purchase: an answer for " + product + ", which was not asked for, grants nothing");
     HideLoading();
     return;
   }
-  // Noted before granting: a run that ends in between loses nothing but can never grant twice.
-  PurchaseLedger::NoteGranted(transaction);
+  // Noted before paying: whatever happens next, this transaction is never paid twice.
+  PurchaseLedger::NoteGranted(transaction, product);
   if (const Pack* pack = FindPack(product)) {
     if (SoundManager* s = SoundManager::Instance()) s->SoundRewardClaim();
     Wallet::Change(Currency::Diamond, "+", BigNumber(static_cast<double>(pack->diamonds), 0));
@@ -82,7 +82,7 @@ void PurchaseHandler::OnPurchaseFailed(const std::string& product, platform::Pur
   engine::Log("Purchase: " + product +
               (answer == platform::PurchaseStore::Answer::Cancelled ? " was cancelled" : " failed") + "; nothing granted");
   CarGameManager::isAd = false;
-  if (PurchaseLedger::Asked() == product) PurchaseLedger::Forget();
+  PurchaseLedger::Forget(product);
   if (CanvasManager* hud = CanvasManager::Instance()) hud->memberSubClicked = false;
   HideLoading();
 }
