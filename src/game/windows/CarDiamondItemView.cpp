@@ -44,22 +44,26 @@ std::string CarDiamondItemView::Product() const {
          " Diamonds Pack";
 }
 
-void CarDiamondItemView::BuyDiamond() {
-  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+bool CarDiamondItemView::RequestPurchase(const std::string& product) {
   CanvasManager* hud = CanvasManager::Instance();
   auto& store = platform::PurchaseStore::Instance();
   if (!store.initialized()) {
     if (hud) hud->ShowWarning(LocalText("NoInternet"));
-    return;
+    return false;
   }
-  const std::string product = Product();
   if (!store.Purchase(product)) {
-    // Another purchase still waits for its answer.
-    if (hud) hud->ShowWarning(LocalText("PurchaseBusy"));
-    return;
+    // Another purchase still waits for its answer, or the store does not sell this one.
+    if (hud) hud->ShowWarning(LocalText(store.pending().empty() ? "NoInternet" : "PurchaseBusy"));
+    return false;
   }
-  CarGameManager::isAd = true;
   PurchaseLedger::Ask(product);
+  CarGameManager::isAd = true;
+  return true;
+}
+
+void CarDiamondItemView::BuyDiamond() {
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  RequestPurchase(Product());
 }
 
 }  // namespace game

@@ -33,6 +33,9 @@ class CarDiamondItemView : public engine::Component {
   // The product asked for, "960 Diamonds Pack" for 960.
   std::string Product() const;
   void BuyDiamond();
+  // Asks the store for a product and notes the request; warns and returns false when the
+  // store cannot take it. Shared by every window that sells something.
+  static bool RequestPurchase(const std::string& product);
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/flow/hud/HudStyle.h"
 #include "game/presentation/LanguageSelector.h"
 #include "game/presentation/LocalText.h"
@@ -14,7 +13,7 @@
 #include "game/presentation/StringExtensions.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Membership.h"
-#include "game/state/PurchaseLedger.h"
+#include "game/windows/CarDiamondItemView.h"
 #include "game/windows/WindowFlags.h"
 #include "platform/Browser.h"
 #include "platform/PurchaseStore.h"
@@ -146,23 +145,12 @@ void MemberLayerView::Update() {
 
 void MemberLayerView::SubscribeGoldVip() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
-  CanvasManager* hud = CanvasManager::Instance();
-  auto& store = platform::PurchaseStore::Instance();
   // Without the store the overlay would wait for an answer that never comes.
-  if (!store.initialized()) {
-    if (hud) hud->ShowWarning(LocalText("NoInternet"));
-    return;
-  }
-  if (!store.Purchase(Membership::kProduct)) {
-    if (hud) hud->ShowWarning(LocalText("PurchaseBusy"));
-    return;
-  }
-  PurchaseLedger::Ask(Membership::kProduct);
-  if (hud) {
+  if (!CarDiamondItemView::RequestPurchase(Membership::kProduct)) return;
+  if (CanvasManager* hud = CanvasManager::Instance()) {
     if (hud->Loading) hud->Loading->SetActive(true);
     hud->memberSubClicked = true;
   }
-  CarGameManager::isAd = true;
 }
 
 void MemberLayerView::RestoreVip() {

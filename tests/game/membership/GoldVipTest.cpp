@@ -156,11 +156,6 @@ TEST_F(GoldVipTest, TheGreetingShowsOnlyTheFirstTime) {
   EXPECT_FALSE(Find("greeting")->activeSelf());
 }
 
-}  // namespace
-}  // namespace game::test
-
-namespace game::test {
-namespace {
 
 TEST_F(GoldVipTest, RestoringFindsASubscriptionBoughtElsewhere) {
   LastLoginNow();

@@ -90,11 +90,6 @@ TEST_F(StorePurchaseTest, APurchaseWaitingOverARestartIsStillAnsweredOnce) {
   EXPECT_NEAR(Diamonds() - before, 30, 1e-6);
 }
 
-}  // namespace
-}  // namespace game::test
-
-namespace game::test {
-namespace {
 
 TEST_F(StorePurchaseTest, PurchasesStillArriveAfterTheMainSceneIsLoadedAgain) {
   Start();
@@ -108,12 +103,6 @@ TEST_F(StorePurchaseTest, PurchasesStillArriveAfterTheMainSceneIsLoadedAgain) {
   EXPECT_NEAR(Diamonds() - before, 30, 1e-6);
 }
 
-}  // namespace
-}  // namespace game::test
-
-
-namespace game::test {
-namespace {
 
 TEST_F(StorePurchaseTest, TwoPaidPurchasesOfOnePackAreBothGrantedWhicheverComesFirst) {
   Start();
