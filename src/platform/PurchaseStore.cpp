@@ -87,7 +87,12 @@ void PurchaseStore::Initialize() {
   });
 }
 
-std::string PurchaseStore::pending() const { return engine::PlayerPrefs::GetString(kPending); }
+void PurchaseStore::SetPending(const std::string& product) {
+  pending_ = product;
+  if (product.empty()) engine::PlayerPrefs::DeleteKey(kPending);
+  else engine::PlayerPrefs::SetString(kPending, product);
+  engine::PlayerPrefs::Save();
+}
 
 bool PurchaseStore::Purchase(const std::string& name) {
   if (!initialized_) {
@@ -98,12 +103,11 @@ bool PurchaseStore::Purchase(const std::string& name) {
     engine::Log("purchase refused: no product " + name);
     return false;
   }
-  if (!pending().empty()) {
-    engine::Log("purchase of " + name + " refused: " + pending() + " waits for its answer");
+  if (!pending_.empty()) {
+    engine::Log("purchase of " + name + " refused: " + pending_ + " waits for its answer");
     return false;
   }
-  engine::PlayerPrefs::SetString(kPending, name);
-  engine::PlayerPrefs::Save();
+  SetPending(name);
   engine::Log("purchase of " + name + " asked");
   return true;
 }
@@ -115,14 +119,13 @@ std::string PurchaseStore::NewTransaction() {
 }
 
 bool PurchaseStore::Respond(Answer answer) {
-  const std::string product = pending();
+  const std::string product = pending_;
   if (product.empty()) return false;
-  engine::PlayerPrefs::DeleteKey(kPending);
+  SetPending("");
   if (answer == Answer::Completed) {
     Complete(product);
     return true;
   }
-  engine::PlayerPrefs::Save();
   engine::Log("purchase of " + product + (answer == Answer::Cancelled ? " cancelled" : " failed"));
   Schedule(answerSeconds, [this, product, answer] {
     if (events_.failed) events_.failed(product, answer);
@@ -146,7 +149,7 @@ void PurchaseStore::Complete(const std::string& product) {
 }
 
 void PurchaseStore::Deliver(const std::string& product) {
-  if (pending() == product) engine::PlayerPrefs::DeleteKey(kPending);
+  if (pending_ == product) SetPending("");
   Complete(product);
 }
 
@@ -201,6 +204,7 @@ void PurchaseStore::Reset() {
   initialized_ = false;
   last_.clear();
   events_ = {};
+  pending_ = engine::PlayerPrefs::GetString(kPending);
 }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ class PurchaseStore {
   // Asks for a product; false (logged) when not initialised, unknown, or another purchase waits.
   bool Purchase(const std::string& name);
   // The product waiting for an answer, empty when none (kept across runs).
-  std::string pending() const;
+  const std::string& pending() const { return pending_; }
   // Answers the waiting purchase; false when none waits. The event follows after answerSeconds.
   bool Respond(Answer answer);
   // Hands over a completed transaction for a product, asked for or not (a store that
@@ -72,7 +72,7 @@ class PurchaseStore {
 
   void SetEvents(Events events) { events_ = std::move(events); }
   void ClearEvents() { events_ = {}; }
-  // A fresh process: not initialised, nothing scheduled (what the device keeps stays).
+  // A fresh process: not initialised, nothing scheduled; what the device keeps is read again.
   void Reset();
 
  private:
@@ -92,7 +92,9 @@ class PurchaseStore {
   bool initializing_ = false;
   bool initialized_ = false;
   bool answering_ = false;
-  std::string last_;  // "transaction product" of the last completion
+  void SetPending(const std::string& product);
+  std::string pending_;  // kept in memory too: the card asks every frame
+  std::string last_;     // "transaction product" of the last completion
   Events events_;
 };
 
