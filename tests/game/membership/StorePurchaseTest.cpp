@@ -2,7 +2,9 @@
 
 #include "MemberFixture.h"
 #include "game/flow/membership/PurchaseHandler.h"
+#include "engine/ui/Text.h"
 #include "game/state/PurchaseLedger.h"
+#include "game/windows/GemShopView.h"
 #include "platform/AdNetwork.h"
 #include "platform/Tracking.h"
 
@@ -122,6 +124,19 @@ TEST_F(StorePurchaseTest, TwoPaidPurchasesOfOnePackAreBothGrantedWhicheverComesF
   EXPECT_NEAR(Diamonds() - before, 60, 1e-6);
   EXPECT_TRUE(Store().unfinished().empty());
   EXPECT_TRUE(PurchaseLedger::Asked().empty());
+}
+
+TEST_F(StorePurchaseTest, TheDiscountPanelCountsItsHourDown) {
+  Start();
+  Run("press diamondAddBtn");
+  engine::Node* discount = Find("Discount");
+  EXPECT_FALSE(discount->activeSelf());  // no offer runs
+  auto* panel = discount->GetComponent<GemShopView>();
+  panel->InitDiscount();
+  EXPECT_EQ(panel->discountLeftTime->text(), "24:00:00");
+  discount->SetActive(true);
+  Wait(2.0f);
+  EXPECT_EQ(panel->discountLeftTime->text(), "0:59:58");
 }
 
 }  // namespace
