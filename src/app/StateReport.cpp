@@ -1,5 +1,7 @@
 #include "app/StateReport.h"
 
+#include "app/MemberState.h"
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -193,6 +195,7 @@ std::string StateReport::State() {
   j["shop"] = Shop();
   const json windowsState = Windows();
   for (auto& [k, v] : windowsState.items()) j[k] = v;
+  AddMemberState(j);
   return j.dump();
 }
 

@@ -8,10 +8,16 @@
 
 namespace engine {
 
-void ScrollList::Awake() { content(); }
+void ScrollList::Awake() { FindContent(); }
 
 Node* ScrollList::content() {
-  if (content_) return content_;
+  FindContent();
+  return content_;
+}
+
+// Also from Layout and content(): a sibling component may use the list before this one woke.
+void ScrollList::FindContent() {
+  if (content_) return;
   node()->clipChildren = true;
   content_ = node()->Find("Content");
   if (!content_) {
@@ -21,11 +27,10 @@ Node* ScrollList::content() {
     content_->rect.pivot = {0.5f, 1};
     content_->rect.sizeDelta = {0, 0};
   }
-  return content_;
 }
 
 void ScrollList::Layout() {
-  content();
+  FindContent();
   float y = -padding;
   for (auto& c : content_->children()) {
     if (!c->activeSelf()) continue;

@@ -39,6 +39,7 @@ class ScrollList : public Component,
   void Clamp();
 
  private:
+  void FindContent();
   Node* content_ = nullptr;
   float offset_ = 0;  // how far the content is scrolled up
   float velocity_ = 0;

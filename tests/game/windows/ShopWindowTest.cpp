@@ -64,7 +64,8 @@ TEST_F(ShopWindowTest, TheTwoLevelsAboveTheCoinLevelSellForDiamondsAndTheNextTwo
   const int lv = coinLv + 1;
   DataManager::diamond = BigNumber(Field(lv, "DimondPrice") - 1, 0);
   Row(lv)->BuyBuildCallBack();
-  EXPECT_EQ(Warning(), LocalText("NoMoreDiamond"));
+  EXPECT_TRUE(IsOpen("CarDiamondStoreView")) << "offered more diamonds";
+  Registry().Close("CarDiamondStoreView");
   EXPECT_EQ(CountOnBoard(lv), 0);
   EXPECT_DOUBLE_EQ(DataManager::diamond.number, Field(lv, "DimondPrice") - 1);
   // Enough: the diamonds go, the animal comes, and the coin price stays where it was.

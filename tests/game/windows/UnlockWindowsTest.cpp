@@ -175,6 +175,8 @@ TEST_F(FreeUpTest, WithoutTheCoinsNothingIsTakenAndClosingBuysTheLevelChosen) {
   w.BtnBuyCallBack();
   EXPECT_DOUBLE_EQ(DataManager::diamond.number, 4);
   EXPECT_TRUE(IsOpen("buildingFreeUp"));
+  EXPECT_TRUE(IsOpen("CarDiamondStoreView")) << "offered more diamonds";
+  Registry().Close("CarDiamondStoreView");
   EXPECT_EQ(CountOnBoard(lv + 1), 0);
   // Closed: the ordinary purchase, exactly once.
   Run("press FreeUpClose");

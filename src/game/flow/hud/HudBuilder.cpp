@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/CarBannerView.h"
+#include "game/flow/hud/HudMemberButtons.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
 #include "game/flow/hud/HudStyle.h"
 #include "game/flow/levels/LevelUpView.h"
@@ -174,7 +175,7 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
                                        {300, 330}, [win = w.autoMerge]() { win->SetActive(true); }, &autoCaption)
                                 ->node();
   cm.autoMergeTitle = autoCaption->node();
-  IconButton(root, "BtnHandbook", "ui/handbook", LocalText("Handbook"), {300, 205}, []() {
+  IconButton(root, "BtnHandbook", "ui/handbook", LocalText("Handbook"), {-300, 80}, []() {
     if (WindowRegistry* r = WindowRegistry::Instance()) r->Open("IllustratedHandbook");
   });
   cm.autoMergeTimeText = Label(cm.BtnOpenAutoMergePage, "autoMergeTimeText", "", {0, -34}, {110, 28}, 18,
@@ -285,6 +286,7 @@ void BuildHud(engine::Scene& scene) {
   BuildTopBar(root, *cm);
   BuildGlow(root, *cm);
   BuildBottomBar(root, *cm, windows);
+  BuildMemberButtons(root, *cm);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
 
