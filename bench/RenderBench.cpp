@@ -110,14 +110,16 @@ static void BM_RenderMainScene(benchmark::State& state) {
     app->Frame();
     r->Draw(e);
   }
+  const long redrawsBefore = r->meshes().cacheRedraws();
   for (auto _ : state) {
     app->Frame();
     r->Draw(e);
   }
   state.counters["drawCalls"] = static_cast<double>(r->painter().drawCalls());
+  state.counters["planetRedraws"] = benchmark::Counter(static_cast<double>(r->meshes().cacheRedraws() - redrawsBefore), benchmark::Counter::kAvgIterations);
   r->Screenshot("/tmp/main" + std::to_string(width) + ".png");
   r.reset();
   app.reset();
   bench::Cleanup(dir);
 }
-BENCHMARK(BM_RenderMainScene)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMainScene)->Args({450, 800})->Args({1080, 1920})->Iterations(200)->Unit(benchmark::kMillisecond);
