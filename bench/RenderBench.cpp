@@ -122,4 +122,4 @@ static void BM_RenderMainScene(benchmark::State& state) {
   app.reset();
   bench::Cleanup(dir);
 }
-BENCHMARK(BM_RenderMainScene)->Args({450, 800})->Args({1080, 1920})->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMainScene)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMillisecond);

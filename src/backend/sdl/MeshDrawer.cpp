@@ -46,6 +46,8 @@ void MeshDrawer::Refresh(Painter& painter, const void* owner, std::vector<uint32
   cache_.visible.swap(visible);
   cache_.tris.swap(fresh);
   cache_.depths.swap(depths);
+  cache_.boxes.clear();
+  for (size_t k = 0; k * 3 + 2 < cache_.tris.size(); ++k) cache_.boxes.push_back(BoxOf(&cache_.tris[k * 3], 3));
   SDL_Renderer* r = painter.renderer();
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r, &ow, &oh);
@@ -110,8 +112,8 @@ void MeshDrawer::DrawCacheTriangles(Painter& painter, size_t from, const Box& ov
   for (size_t i = from; i < items_.size(); ++i) {
     const Item& it = items_[i];
     if (it.kind != 2) continue;
-    const SDL_Vertex* v = &cache_.tris[static_cast<size_t>(it.index) * 3];
-    if (BoxOf(v, 3).Overlaps(over)) painter.Triangles(nullptr, v, 3);
+    if (cache_.boxes[static_cast<size_t>(it.index)].Overlaps(over))
+      painter.Triangles(nullptr, &cache_.tris[static_cast<size_t>(it.index) * 3], 3);
   }
   painter.Flush();
   SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
@@ -270,21 +272,47 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
     return x.depth != y.depth ? x.depth > y.depth : x.subDepth > y.subDepth;
   });
   const glm::mat4 identity(1.0f);
-  size_t first = SIZE_MAX, last = 0;
+  auto boxOf = [&](const Item& it) {
+    if (it.kind == 0) return BoxOf(&tris_[it.index * 3], 3);
+    const Billboard& b = boards_[it.index];
+    const glm::vec2 p = painter.letterbox().ToPixel(b.rect.min), q = painter.letterbox().ToPixel(b.rect.max);
+    return Box{glm::min(p, q) - glm::vec2(1.0f), glm::max(p, q) + glm::vec2(1.0f)};
+  };
+  size_t first = SIZE_MAX, last = 0, planet = 0;
   for (size_t i = 0; i < items_.size(); ++i)
     if (items_[i].kind == 2) {
       first = std::min(first, i);
       last = i;
+      ++planet;
     }
-  // What sorts between the planet's triangles, since the last of them.
-  Box run{};
-  bool inRun = false;
+  // What sorts between the planet's triangles, run by run, and how much of the planet would be
+  // drawn again over it.
+  runs_.clear();
+  for (size_t i = first; planet > 0 && i < last; ++i) {
+    if (items_[i].kind == 2) continue;
+    const Box box = boxOf(items_[i]);
+    if (items_[i - 1].kind == 2) runs_.push_back({i, box});
+    else runs_.back().box = {glm::min(runs_.back().box.lo, box.lo), glm::max(runs_.back().box.hi, box.hi)};
+    runs_.back().end = i + 1;
+  }
+  size_t redrawn = 0;
+  const size_t most = static_cast<size_t>(static_cast<float>(planet) * kMostRedrawn);
+  for (const Run& run : runs_) {
+    for (size_t j = run.end; j <= last && redrawn <= most; ++j)
+      redrawn += items_[j].kind == 2 && cache_.boxes[static_cast<size_t>(items_[j].index)].Overlaps(run.box);
+    if (redrawn > most) break;
+  }
+  const bool fromTexture = planet > 0 && redrawn <= most;
+  size_t nextRun = 0;
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& it = items_[i];
     if (it.kind == 2) {
+      if (!fromTexture) {
+        painter.Triangles(nullptr, &cache_.tris[static_cast<size_t>(it.index) * 3], 3);
+        continue;
+      }
       // The planet's triangles still to come in the order go over what came between.
-      if (inRun) DrawCacheTriangles(painter, i, run);
-      inRun = false;
+      if (nextRun < runs_.size() && runs_[nextRun].end == i) DrawCacheTriangles(painter, i, runs_[nextRun++].box);
       if (i == first) {
         painter.Flush();
         const SDL_Rect src{0, 0, cache_.area.w, cache_.area.h};
@@ -292,19 +320,11 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
       }
       continue;
     }
-    Box box;
     if (it.kind == 0) {
       painter.Triangles(nullptr, &tris_[it.index * 3], 3);
-      box = BoxOf(&tris_[it.index * 3], 3);
     } else {
       const Billboard& b = boards_[it.index];
       painter.Quad(b.sprite->texture.get(), identity, b.rect, {{0, 0}, {1, 1}}, b.color);
-      const glm::vec2 p = painter.letterbox().ToPixel(b.rect.min), q = painter.letterbox().ToPixel(b.rect.max);
-      box = {glm::min(p, q) - glm::vec2(1.0f), glm::max(p, q) + glm::vec2(1.0f)};
-    }
-    if (i > first && i < last) {
-      run = inRun ? Box{glm::min(run.lo, box.lo), glm::max(run.hi, box.hi)} : box;
-      inRun = true;
     }
   }
 

@@ -29,6 +29,9 @@ class MeshDrawer {
   // How far any corner of the planet may have moved on screen before its texture is redrawn.
   static constexpr float kStalePixels = 1.0f;
   static constexpr int kStaleColour = 2;
+  // When more of the planet's triangles than this share would be drawn again over what sorts
+  // between them (clouds in front of it), the frame draws them all as they come instead.
+  static constexpr float kMostRedrawn = 0.2f;
 
   ~MeshDrawer();
   void Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& sprites);
@@ -53,6 +56,7 @@ class MeshDrawer {
     std::vector<uint32_t> visible;  // first index of each triangle drawn
     std::vector<SDL_Vertex> tris;
     std::vector<float> depths;
+    std::vector<Box> boxes;  // of each triangle
     SDL_Texture* texture = nullptr;
     SDL_Rect area{0, 0, 0, 0};  // of the texture, in output pixels
   };
@@ -60,6 +64,13 @@ class MeshDrawer {
   void Refresh(Painter& painter, const void* owner, std::vector<uint32_t>& visible, std::vector<SDL_Vertex>& fresh,
                std::vector<float>& depths);
   void DrawCacheTriangles(Painter& painter, size_t from, const Box& over);
+  // Between the planet's first and last triangle in the order: runs of other things, each with
+  // the box it covers and where it ends.
+  struct Run {
+    size_t end;  // the planet triangle after it
+    Box box;
+  };
+  std::vector<Run> runs_;
   static Box BoxOf(const SDL_Vertex* v, int n);
   struct Billboard {
     const Sprite* sprite;
