@@ -5,84 +5,7 @@
 
 namespace backend {
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
-  SDL_RendererInfo info{};
-  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-Painter::~Painter() {
-  for (auto& [key, s] : sized_) SDL_DestroyTexture(s.texture);
-}
-
-void Painter::DropUnused() {
-  // What was not drawn in the last frames goes (an animation leaves a size behind every frame).
-  for (auto it = sized_.begin(); it != sized_.end();) {
-    if (it->second.used < frame_ - 2) {
-      SDL_DestroyTexture(it->second.texture);
-      it = sized_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
-SDL_Texture* Painter::OnScreen(SDL_Texture* tex, const engine::Rect& uv, int w, int h) {
-  const SizeKey key{tex, w, h, uv.min.x, uv.min.y, uv.max.x, uv.max.y};
-  if (auto it = sized_.find(key); it != sized_.end()) {
-    it->second.used = frame_;
-    return it->second.texture;
-  }
-  SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!out) return nullptr;
-  SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-  // The texels exactly as the triangles would take them onto the frame, unblended.
-  Flush();
-  SDL_BlendMode blend;
-  SDL_GetTextureBlendMode(tex, &blend);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-  SDL_SetRenderTarget(renderer_, out);
-  const SDL_Color white{255, 255, 255, 255};
-  const SDL_Vertex v[4] = {{{0, 0}, white, {uv.min.x, uv.min.y}},
-                           {{static_cast<float>(w), 0}, white, {uv.max.x, uv.min.y}},
-                           {{static_cast<float>(w), static_cast<float>(h)}, white, {uv.max.x, uv.max.y}},
-                           {{0, static_cast<float>(h)}, white, {uv.min.x, uv.max.y}}};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetTextureBlendMode(tex, blend);
-  sized_[key] = {out, frame_};
-  return out;
-}
-
-bool Painter::Copy(SDL_Texture* tex, const SDL_Vertex* v, const engine::Rect& uv, SDL_Color c) {
-  int tw = 0, th = 0;
-  if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
-  // Corners: top left, top right, bottom right, bottom left.
-  const float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
-  if (v[1].position.x != x1 || v[1].position.y != y0 || v[3].position.x != x0 || v[3].position.y != y1) return false;
-  if (x1 <= x0 || y1 <= y0) return false;
-  const float u0 = uv.min.x * tw, v0 = uv.min.y * th, u1 = uv.max.x * tw, v1 = uv.max.y * th;
-  SDL_Rect src{static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0), static_cast<int>(v1 - v0)};
-  const SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-  if (u0 != std::round(u0) || v0 != std::round(v0) || u1 - u0 != x1 - x0 || v1 - v0 != y1 - y0) {
-    if (!stable_ || dst.w > 4096 || dst.h > 4096) return false;
-    tex = OnScreen(tex, uv, dst.w, dst.h);
-    if (!tex) return false;
-    src = {0, 0, dst.w, dst.h};
-  }
-  Flush();
-  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(tex, c.a);
-  SDL_RenderCopy(renderer_, tex, &src, &dst);
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-  ++drawCalls_;
-  return true;
-}
-
 void Painter::Begin(const Letterbox& box) {
-  ++frame_;
-  DropUnused();
   box_ = box;
   texture_ = nullptr;
   verts_.clear();
@@ -170,12 +93,6 @@ void Painter::Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& loc
     for (int i = base; i < base + 4; ++i) {
       verts_[i].position.x = std::round(verts_[i].position.x);
       verts_[i].position.y = std::round(verts_[i].position.y);
-    }
-    if (software_ && tex) {
-      const SDL_Vertex corners[4] = {verts_[base], verts_[base + 1], verts_[base + 2], verts_[base + 3]};
-      verts_.resize(base);
-      if (Copy(tex, corners, t, c)) return;
-      verts_.insert(verts_.end(), corners, corners + 4);
     }
   }
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <map>
-#include <tuple>
 #include <vector>
 
 #include "backend/sdl/Letterbox.h"
@@ -22,10 +20,7 @@ inline uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::c
 // flushes the batch.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer);
-  ~Painter();
-  Painter(const Painter&) = delete;
-  Painter& operator=(const Painter&) = delete;
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   SDL_Renderer* renderer() const { return renderer_; }
   void Begin(const Letterbox& box);
@@ -50,34 +45,12 @@ class Painter {
 
   glm::vec2 ToPixel(const glm::mat4& m, glm::vec2 local) const;
   long drawCalls() const { return drawCalls_; }
-  // A renderer that copies pixels itself: there a texture drawn at its own size is a plain copy,
-  // far cheaper than triangles.
-  bool software() const { return software_; }
-  // Textures drawn while this is on live as long as the painter (sprites): a software renderer
-  // keeps each at the size it is drawn on screen, made once, so that drawing it is a copy.
-  void SetStableTextures(bool on) { stable_ = on; }
 
  private:
   void Use(SDL_Texture* tex);
   void Vertex(const glm::mat4& m, glm::vec2 local, glm::vec2 uv, SDL_Color c);
 
-  // Draws an upright quad whose texture area is as large as it is on screen as a copy; false when
-  // it is not.
-  bool Copy(SDL_Texture* tex, const SDL_Vertex* corners, const engine::Rect& uv, SDL_Color c);
-  // The texture's `uv` area as it is sampled onto w x h pixels, made once and kept while drawn.
-  SDL_Texture* OnScreen(SDL_Texture* tex, const engine::Rect& uv, int w, int h);
-  void DropUnused();
-
   SDL_Renderer* renderer_;
-  bool software_ = false;
-  bool stable_ = false;
-  using SizeKey = std::tuple<SDL_Texture*, int, int, float, float, float, float>;
-  struct Sized {
-    SDL_Texture* texture;
-    long used;  // frame last drawn
-  };
-  std::map<SizeKey, Sized> sized_;
-  long frame_ = 0;
   Letterbox box_;
   SDL_Texture* texture_ = nullptr;
   std::vector<SDL_Vertex> verts_;

@@ -103,11 +103,7 @@ void SdlRenderer::DrawVisit(const engine::UITree::Visit& v) {
   const engine::Rect local{lo, lo + size};
   for (auto& c : n.components()) {
     if (!c->enabled()) continue;
-    if (auto* img = dynamic_cast<const engine::Image*>(c.get())) {
-      painter_.SetStableTextures(true);
-      DrawImage(*img, m, local, alpha);
-      painter_.SetStableTextures(false);
-    }
+    if (auto* img = dynamic_cast<const engine::Image*>(c.get())) DrawImage(*img, m, local, alpha);
     else if (auto* txt = dynamic_cast<const engine::Text*>(c.get())) DrawText(*txt, m, local, alpha);
   }
   DrawSparkles(n, m);
