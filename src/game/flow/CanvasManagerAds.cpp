@@ -3,6 +3,7 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "platform/Tracking.h"
 
@@ -31,7 +32,7 @@ engine::Routine LoadingAnimation(CanvasManager* hud, std::string place) {
     CarGameManager::isAd = true;
     ReportRewardedShow(place);
   } else {
-    hud->ShowWarning(CanvasManager::LocalText("NetWordBroken"));
+    hud->ShowWarning(LocalText("NetWordBroken"));
   }
   if (hud->Loading) hud->Loading->SetActive(false);
 }

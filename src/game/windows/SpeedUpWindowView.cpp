@@ -13,6 +13,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
 
 namespace game {
@@ -79,7 +80,7 @@ void SpeedUpWindowView::SaveAdCountOnVideoEnd() {
 void SpeedUpWindowView::OnBtnCountRewardedEvent() {
   if (count != countMax || clock) return;
   CanvasManager* hud = CanvasManager::Instance();
-  if (hud) hud->UpdateDiamond("+", countRewarded);
+  Wallet::Change(Currency::Diamond, "+", countRewarded);
   ++count;
   ManagerUserInfo::SetDataByKey("SpeedUpAdCount", count);
   ManagerUserInfo::SetDataByKey("SpeedUpAdRewardedCdTime", std::to_string(BoostGrants::Now()));
