@@ -192,6 +192,19 @@ TEST_F(DamagedSave, DamageThatParsesIsRepairedAgainstTheTables) {
          EXPECT_EQ(Levels(bought)[0], 1);
          EXPECT_NE(log.find("board repaired"), std::string::npos) << log;
        }},
+      {"missing-board",
+       [](const fs::path& d) {
+         fs::remove(d / "BlockInfoXML.xml");
+         SetPref(d, "IncomeSecond", 2, "12");
+         SetPref(d, "IncomeSecondUnit", 0, "1");
+       },
+       {},
+       [](const json& start, const json&, const fs::path& dir, const std::string& log) {
+         EXPECT_EQ(Levels(start), (std::vector<int>{1, 0, 0, 0}));
+         EXPECT_EQ(start["incomeSec"]["m"], 0.0) << "no runner makes it up";
+         EXPECT_EQ(GetPref(dir, "IncomeSecond"), "0");
+         EXPECT_NE(log.find("income per second is cleared"), std::string::npos) << log;
+       }},
       {"negative-ids",
        [](const fs::path& d) {
          WriteRecords(d, "BlockInfoXML.xml",

@@ -101,9 +101,9 @@ void DataManager::InitXmlData() {
   roleNum = 0;
   ManagerBlock::LoadBlockInfoXml();
   InitData();
-  // A board begun again from its defaults has no runners: the saved income per second they made
-  // up would otherwise stay on the HUD for good.
-  if (ManagerBlock::store.startedAgain) {
+  // A board begun again from its defaults, or created because its file was missing, has no
+  // runners: the saved income per second they made up would otherwise stay on the HUD for good.
+  if (ManagerBlock::store.startedAgain || ManagerBlock::store.created) {
     bool running = false;
     for (const ModelBlock& b : ManagerBlock::GetBlockXmlData()) running = running || b.BuildState != 0;
     if (!running && incomeSec.number != 0) {

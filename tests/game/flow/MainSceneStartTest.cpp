@@ -9,6 +9,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/XmlManager.h"
 #include "platform/PurchaseStore.h"
 
 namespace game::test {
@@ -127,8 +128,12 @@ TEST_F(MainSceneStartTest, SavedIncomeBoostMultipliesOnceAndDividesOnce) {
 
 TEST_F(MainSceneStartTest, ShownIncomeCarriesTheSpeedAndIncomeFactors) {
   ManagerUserInfo::SetDataByKey("NewPlayer", 1);
+  // One level-10 runner makes up the saved income: 10 a second in thousands.
+  XmlManager::EncrtyptSaveXML("<BlockInfo><Block0><BlockId>0</BlockId><BuildId>10</BuildId><BuildLv>10</BuildLv>"
+                              "<BuildState>1</BuildState></Block0></BlockInfo>",
+                              XmlManager::GetPersistentFilePath("BlockInfoXML"));
   ManagerUserInfo::SetDataByKey("IncomeSecond", std::string("10"));
-  ManagerUserInfo::SetDataByKey("IncomeSecondUnit", 0);
+  ManagerUserInfo::SetDataByKey("IncomeSecondUnit", 1);
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", 100.0f);
   StartMainScene();
   Frames(1);
