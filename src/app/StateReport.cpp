@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
 #include "game/board/BlocksManager.h"
@@ -188,6 +189,8 @@ std::string StateReport::State() {
                 {"isPopUp", game::WindowFlags::isPopUp},
                 {"isAd", game::CarGameManager::isAd}};
   j["warning"] = Warning();
+  // False when the preference store could not be opened: this run keeps nothing.
+  j["saving"] = engine::PlayerPrefs::Store().IsOpen();
   j["adShowing"] = platform::AdNetwork::Instance().showing();
   game::CanvasManager* hud = game::CanvasManager::Instance();
   j["isAdLoading"] = hud && hud->isAdLoading;

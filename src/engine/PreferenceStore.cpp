@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <iterator>
 #include <system_error>
 
@@ -25,6 +26,22 @@ bool Damaged(int rc) {
 bool PlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
          name.find('\0') == std::string::npos;
+}
+
+// A path as a file: URI, with the characters URIs reserve escaped.
+std::string UriPath(const std::filesystem::path& file) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : std::filesystem::absolute(file).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
 }
 
 int Exec(sqlite3* db, const char* sql) {
@@ -81,17 +98,35 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
   }
   // Busy, locked, full or read-only: the file is healthy, so keep it and save nothing this run.
   Log("preferences: cannot use " + file.string() + " (" + why + "); the game runs without saving");
+  if (!ReadOnly(file, false) && !LogHasFrames(file)) ReadOnly(file, true);
+  return false;
+}
+
+bool PreferenceStore::LogHasFrames(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file.string() + "-wal", ec);
+  return !ec && size > 0;
+}
+
+bool PreferenceStore::ReadOnly(const std::filesystem::path& file, bool immutable) {
+  // A folder that cannot be written has no room for the log's index: read the file as it stands,
+  // which is only whole when no log is waiting beside it.
+  const std::string uri = "file:" + UriPath(file) + (immutable ? "?immutable=1" : "");
   sqlite3* ro = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK) {
+  const int rc =
+      sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_URI, nullptr);
+  bool ok = false;
+  if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(ro, kBusyTimeoutMs / 5);
     db_ = ro;
-    if (!LoadAll()) values_.clear();
-    sqlite3_close(ro);
+    ok = LoadAll();
+    if (!ok) values_.clear();
     db_ = nullptr;
-  } else if (ro) {
-    sqlite3_close(ro);
   }
-  return false;
+  if (ro) sqlite3_close(ro);
+  if (ok) Log(std::string("preferences: entries read ") + (immutable ? "from the file as it stands" : "read-only") +
+              "; nothing is saved");
+  return ok;
 }
 
 bool PreferenceStore::OpenDatabase(const std::filesystem::path& file) {

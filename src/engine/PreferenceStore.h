@@ -68,6 +68,9 @@ class PreferenceStore {
 
  private:
   bool OpenDatabase(const std::filesystem::path& file);
+  // Loads the entries without a connection that could write; false when they cannot be read.
+  bool ReadOnly(const std::filesystem::path& file, bool immutable);
+  static bool LogHasFrames(const std::filesystem::path& file);
   bool LoadAll();
   bool Prepare();
   void Finalize();

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <functional>
+#include <map>
 
 #include "BinaryRun.h"
 #include "game/state/XmlManager.h"
@@ -337,6 +338,7 @@ TEST_F(DamagedSave, ALockedDatabaseIsKeptAndTheGameRunsWithoutSaving) {
   EXPECT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.states.size(), 1u) << r.err;
   EXPECT_NE(Slurp(dir / "log.txt").find("runs without saving"), std::string::npos);
+  EXPECT_EQ(r.states[0]["saving"], false);
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
   EXPECT_EQ(SetAside(dir), std::vector<std::string>{});
@@ -345,6 +347,82 @@ TEST_F(DamagedSave, ALockedDatabaseIsKeptAndTheGameRunsWithoutSaving) {
   ASSERT_EQ(again.states.size(), 1u) << again.err;
   EXPECT_EQ(again.states[0]["scenes"][0], "mainScene");
   EXPECT_DOUBLE_EQ(again.states[0]["coins"]["m"].get<double>(), 20.0);
+  EXPECT_EQ(again.states[0]["saving"], true);
+  EXPECT_TRUE(again.states[0]["warning"].is_null());
+}
+
+// Makes a folder and its entries unwritable, and writable again when it goes. Root writes
+// through modes, so there the entries are made immutable instead.
+class Unwritable {
+ public:
+  explicit Unwritable(fs::path dir) : dir_(std::move(dir)) {
+    std::vector<fs::path> entries;
+    for (const auto& e : fs::directory_iterator(dir_)) entries.push_back(e.path());
+    entries.push_back(dir_);
+    if (::geteuid() == 0) {
+      for (const fs::path& p : entries) ok_ = Attr(p, "+i") && ok_;
+    } else {
+      for (const fs::path& p : entries) fs::permissions(p, fs::perms::owner_write | fs::perms::group_write |
+                                                                 fs::perms::others_write, fs::perm_options::remove);
+    }
+    // Whether it worked, whatever the file system allows.
+    const int fd = ::open((dir_ / "probe").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0) {
+      ::close(fd);
+      fs::remove(dir_ / "probe");
+      ok_ = false;
+    }
+  }
+  ~Unwritable() {
+    if (::geteuid() == 0) {
+      Attr(dir_, "-i");
+      for (const auto& e : fs::directory_iterator(dir_)) Attr(e.path(), "-i");
+    } else {
+      fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+      for (const auto& e : fs::directory_iterator(dir_))
+        fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add);
+    }
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  static bool Attr(const fs::path& p, const char* flag) {
+    const std::string cmd = std::string("chattr ") + flag + " '" + p.string() + "' 2>/dev/null";
+    return std::system(cmd.c_str()) == 0;
+  }
+  fs::path dir_;
+  bool ok_ = true;
+};
+
+TEST_F(DamagedSave, AReadOnlyFolderPlaysTheSaveWithoutSavingAndLeavesItAsItWas) {
+  const fs::path dir = root_ / "read-only";
+  CopyFolder(base_, dir);
+  std::map<std::string, std::string> before;
+  for (const auto& e : fs::directory_iterator(dir)) before[e.path().filename().string()] = Slurp(e.path());
+  BinaryRun r;
+  {
+    Unwritable lock(dir);
+    if (!lock.ok()) GTEST_SKIP() << "this file system lets the folder be written whatever its modes and flags";
+    r = RunBinary(dir, "frames 3\nstate\npress mainShopBuyBtn\nframes 3\nstate\nquit\n", root_ / "read-only-run");
+  }
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.states.size(), 2u) << r.out << r.err;
+  // The player's own game, with the warning, and a purchase that works for this run.
+  EXPECT_EQ(r.states[0]["scenes"][0], "mainScene");
+  EXPECT_EQ(r.states[0]["saving"], false);
+  EXPECT_EQ(r.states[0]["warning"], "Progress cannot be saved right now");
+  EXPECT_DOUBLE_EQ(r.states[0]["coins"]["m"].get<double>(), 20.0);
+  EXPECT_EQ(Levels(r.states[1]), (std::vector<int>{1, 1, 0, 0}));
+  EXPECT_NE(r.err.find("runs without saving"), std::string::npos) << r.err;
+  std::map<std::string, std::string> after;
+  for (const auto& e : fs::directory_iterator(dir)) after[e.path().filename().string()] = Slurp(e.path());
+  EXPECT_TRUE(after == before) << "the folder was changed";
+  // Writable again: the save is whole and saving is back.
+  const BinaryRun again = RunBinary(dir, "frames 3\nstate\nquit\n", root_ / "read-only-run2");
+  ASSERT_EQ(again.states.size(), 1u) << again.err;
+  EXPECT_EQ(Levels(again.states[0]), (std::vector<int>{1, 0, 0, 0}));
+  EXPECT_EQ(again.states[0]["saving"], true);
+  EXPECT_EQ(SetAside(dir), std::vector<std::string>{});
 }
 
 TEST_F(DamagedSave, EachDamagedFileIsKeptWithATimeStamp) {

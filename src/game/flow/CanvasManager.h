@@ -165,7 +165,8 @@ class CanvasManager : public engine::Component {
   void UpdateDiamond(const std::string& symbol, const BigNumber& amount);
   void UpdatePathCoin(const std::string& symbol, const BigNumber& amount);
   void UpdatePlayerTitle();
-  void ShowWarning(const std::string& text);
+  // The box stays up `seconds`; a later warning replaces it.
+  void ShowWarning(const std::string& text, float seconds = 2.0f);
   void ShowPrompt(int type, const std::string& value);
   void ShowBuffGetBanner(const std::vector<int>& types);
   void ShowCongratulationView(int type);
@@ -226,7 +227,7 @@ class CanvasManager : public engine::Component {
   void ShowBuffTime();
   engine::Routine SaveEverySecondHalf();
   engine::Routine ReadyAgain();
-  engine::Routine HideWarningLater(int serial);
+  engine::Routine HideWarningLater(int serial, float seconds);
   engine::Routine BannersInTurn(std::vector<int> types);
   engine::Routine HideDiamondAnimation();
   engine::Routine ClearPopUpLater();

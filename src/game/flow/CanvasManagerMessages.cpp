@@ -23,18 +23,18 @@ void ShowBannerEntry(engine::Node* banner, int type) {
 }
 }  // namespace
 
-void CanvasManager::ShowWarning(const std::string& text) {
+void CanvasManager::ShowWarning(const std::string& text, float seconds) {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
   if (!Warning) return;
   Warning->SetActive(true);
   if (engine::Node* label = Warning->GetChild(0))
     if (auto* t = label->GetComponentInChildren<engine::Text>(true)) t->SetText(text);
-  // Each warning keeps the box up for its own two seconds.
-  StartRoutine(HideWarningLater(++warningSerial_));
+  // Each warning keeps the box up for its own time.
+  StartRoutine(HideWarningLater(++warningSerial_, seconds));
 }
 
-engine::Routine CanvasManager::HideWarningLater(int serial) {
-  co_await engine::WaitSeconds{2.0f};
+engine::Routine CanvasManager::HideWarningLater(int serial, float seconds) {
+  co_await engine::WaitSeconds{seconds};
   if (serial == warningSerial_ && Warning) Warning->SetActive(false);
 }
 

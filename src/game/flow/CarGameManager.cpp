@@ -12,6 +12,7 @@
 #include "game/flow/membership/GoldVip.h"
 #include "game/flow/membership/PurchaseHandler.h"
 #include "game/flow/levels/LevelUpView.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
@@ -69,6 +70,9 @@ void CarGameManager::Start() {
   if (BlocksManager* board = blocksManager()) board->InitBlcoks(ManagerBlock::GetBlockXmlData());
   if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
+  // The save is busy or the disk full: the player should know that this session is not kept.
+  if (!engine::PlayerPrefs::Store().IsOpen())
+    if (CanvasManager* hud = canvasManager()) hud->ShowWarning(LocalText("WarningNotSaving"), kNotSavingWarningSeconds);
 }
 
 void CarGameManager::StartGuidance() {

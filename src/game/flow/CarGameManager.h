@@ -132,6 +132,8 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
   // From the evolve button until the new planet shows without the mask.
   bool evolving = false;
   static constexpr float kGreetingSeconds = 3.0f;
+  // Long enough to read at a start that cannot save.
+  static constexpr float kNotSavingWarningSeconds = 6.0f;
 
   // The runner-slot markers and their "n/max" label.
   void CreatePaths();
