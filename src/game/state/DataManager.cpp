@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "game/state/CarGlobalKeyValue.h"
+#include "game/state/ManagerAnimals.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerBuff.h"
 #include "game/state/ManagerBuild.h"
@@ -138,6 +139,7 @@ void DataManager::RepairRecords() {
     ManagerUserInfo::SetDataByKey("IncomeSecondUnit", incomeSec.units);
   }
   if (ManagerBuild::Repair(SaveRepair::kMaxAnimalLevel)) buildInfoList = ManagerBuild::GetBuildXmlData();
+  if (ManagerAnimals::Repair(AnimalsConfigList)) AnimalsInfoList = ManagerAnimals::GetAnimalsXmlData();
   if (ManagerTask::Repair()) taskInfoList = ManagerTask::GetTaskXmlData();
   if (ManagerBuff::Repair()) {
     buffInfoList = ManagerBuff::GetBuffXmlData();

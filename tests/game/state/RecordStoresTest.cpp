@@ -227,6 +227,40 @@ TEST_F(RecordStores, AnimalDrawsAreCopiedAndSortedByNumber) {
   EXPECT_EQ(animals[2].max, 60);
 }
 
+TEST_F(RecordStores, AnimalDrawsAreCheckedAgainstTheTable) {
+  const FieldMapList rows = CarGlobalKeyValue::GetXmlData("Animals");
+  auto draw = [](const std::string& name, const std::string& num, const std::string& chance, const std::string& value,
+                 const std::string& min, const std::string& max) {
+    return "<" + name + "><num>" + num + "</num><chance>" + chance + "</chance><value>" + value + "</value><min>" +
+           min + "</min><max>" + max + "</max></" + name + ">";
+  };
+  // A bad chance, a negative value, a min above its max, a missing field; a draw the table does
+  // not have, a repeated one and one without a number.
+  XmlManager::EncrtyptSaveXML("<Animals>" + draw("Animals0", "0", "abc", "-5", "0", "20") +
+                                  draw("Animals1", "1", "7", "20", "50", "40") +
+                                  "<Animals2><num>2</num><chance>0.25</chance><min>20</min><max>60</max></Animals2>" +
+                                  draw("Animals9", "9", "0.5", "1", "1", "1") + draw("Animals2b", "2", "1", "1", "1", "1") +
+                                  draw("AnimalsX", "x", "0.5", "1", "1", "1") + "</Animals>",
+                              XmlManager::GetPersistentFilePath("AnimalsXML"));
+  ManagerAnimals::LoadAnimalsInfoxml(rows);
+  EXPECT_TRUE(ManagerAnimals::Repair(rows));
+  auto animals = ManagerAnimals::GetAnimalsXmlData();
+  ASSERT_EQ(animals.size(), 3u);
+  EXPECT_FLOAT_EQ(animals[0].chance, 0.5f);
+  EXPECT_EQ(animals[0].value, 0) << "clamped into range";
+  EXPECT_FLOAT_EQ(animals[1].chance, 0.25f) << "the table's";
+  EXPECT_EQ(animals[1].min, 10);
+  EXPECT_EQ(animals[1].max, 40);
+  EXPECT_EQ(animals[2].value, 30);
+  EXPECT_NE(LogText().find("animal draws repaired: 3 dropped, 5 fields reset"), std::string::npos) << LogText();
+
+  // Written once; a healthy store is left alone.
+  Restart(ManagerAnimals::store);
+  ManagerAnimals::LoadAnimalsInfoxml(rows);
+  EXPECT_FALSE(ManagerAnimals::Repair(rows));
+  EXPECT_EQ(ManagerAnimals::GetAnimalsXmlData().size(), 3u);
+}
+
 TEST_F(RecordStores, StoresLoadOncePerProcessButTheBoardEveryStart) {
   DataManager::InitXmlData();
   ManagerBuild::SetBuildXmlData({1, "1", 2, 2});
