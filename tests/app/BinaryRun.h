@@ -82,7 +82,11 @@ inline BinaryRun RunBinary(const fs::path& data, const std::string& script, cons
   r.err = Slurp(errFile);
   std::istringstream lines(r.out);
   for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] == '{') r.states.push_back(nlohmann::json::parse(line, nullptr, false));
+    if (!line.empty() && line[0] == '{') {
+      // A kill can cut the last line short.
+      nlohmann::json state = nlohmann::json::parse(line, nullptr, false);
+      if (!state.is_discarded()) r.states.push_back(std::move(state));
+    }
   return r;
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-// Purchases, merges and a sale, each followed by the state the player then sees. No runners:
-// without laps the coins change only by these actions, so every saved state is one of them.
+// Purchases, merges and a sale, each followed by the state the player then sees.
 const char* const kScript =
     "frames 3\nstate\nframes 20\n"
     "press mainShopBuyBtn\nframes 60\nstate\npress mainShopBuyBtn\nframes 60\nstate\n"
@@ -25,51 +24,96 @@ const char* const kScript =
     "press mainShopBuyBtn\nframes 60\nstate\npress mainShopBuyBtn\nframes 60\nstate\n"
     "drag slot:0 slot:2\nframes 60\nstate\n";
 
-// What a save must keep consistent: the board, the wallet, the experience.
+// The same with runners and boosts: a runner sent to the planet, called back and sent again,
+// the free speed and automatic-merge grants, and purchases while the laps pay and the automatic
+// merges run. The state is printed after every frame, so that whatever a kill leaves, the frame
+// it came from is known: income and automatic merges change the state without an action.
+std::string RunnerScript() {
+  std::string s = "frames 3\nstate\n";
+  const char* const actions[] = {
+      "press mainShopBuyBtn", "drag slot:0 slot:1", "press UnlockClose",  "press mainShopBuyBtn",
+      "press mainShopBuyBtn", "drag slot:0 slot:2", "drag slot:2 slot:1", "press UnlockClose",
+      "drag slot:1 planet",   "press speedBtn",     "press freeBtn",      "press BtnClose",
+      "press BtnOpenAutoMergePage", "press freeBtn", "press BtnClose",    "press mainShopBuyBtn",
+      "press slot:1",         "drag slot:1 planet", "press mainShopBuyBtn", "drag slot:0 bin",
+      "press mainShopBuyBtn", "press mainShopBuyBtn"};
+  for (const char* a : actions) {
+    s += std::string(a) + "\n";
+    for (int f = 0; f < 12; ++f) s += "frames 1\nstate\n";
+  }
+  // Long enough for laps at the boosted speed and an automatic merge.
+  for (int f = 0; f < 150; ++f) s += "frames 1\nstate\n";
+  return s;
+}
+
+// What a save must keep consistent: the board, the wallet, the experience; and the boosts, which
+// are saved once a second.
 struct Saved {
   std::vector<std::pair<int, int>> board;
-  double coins = 0;
+  double coins = 0, diamond = 0;
   int exp = 0, allExp = 0;
+  float speed = 0, autoMerge = 0;
 };
+
+double Amount(const json& money) { return money["m"].get<double>() * std::pow(1000.0, money["u"].get<int>()); }
 
 Saved Of(const json& s) {
   Saved v;
   for (const json& b : s["blocks"]) v.board.emplace_back(b["BuildLv"].get<int>(), b["BuildState"].get<int>());
-  v.coins = s["coins"]["m"].get<double>() * std::pow(1000.0, s["coins"]["u"].get<int>());
+  v.coins = Amount(s["coins"]);
+  v.diamond = Amount(s["diamond"]);
   v.exp = s["exp"];
   v.allExp = s["allExp"];
+  v.speed = s["boosts"]["speed"];
+  v.autoMerge = s["boosts"]["autoMerge"];
   return v;
 }
 
+bool Near(double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b)); }
+
+bool SameBoard(const Saved& a, const Saved& b) { return a.board == b.board && a.exp == b.exp && a.allExp == b.allExp; }
+
 bool Same(const Saved& a, const Saved& b) {
-  return a.board == b.board && std::abs(a.coins - b.coins) <= 1e-6 * std::max(1.0, std::abs(b.coins)) &&
-         a.exp == b.exp && a.allExp == b.allExp;
+  return SameBoard(a, b) && Near(a.coins, b.coins) && Near(a.diamond, b.diamond);
+}
+
+// A boost time saved up to a second before the frame it is compared with, then run down for the
+// restart's own frames.
+bool BoostsFit(const Saved& now, const Saved& then) {
+  auto fits = [](float saved, float at) { return saved >= at - 0.1f && saved <= at + 1.1f; };
+  return fits(now.speed, then.speed) && fits(now.autoMerge, then.autoMerge);
 }
 
 std::string Show(const Saved& s) {
   std::string out = "[";
   for (auto [lv, st] : s.board) out += std::to_string(lv) + (st ? "r " : " ");
-  return out + "] coins " + std::to_string(s.coins) + " exp " + std::to_string(s.exp) + "/" + std::to_string(s.allExp);
+  return out + "] coins " + std::to_string(s.coins) + " exp " + std::to_string(s.exp) + "/" +
+         std::to_string(s.allExp) + " boosts " + std::to_string(s.speed) + "/" + std::to_string(s.autoMerge);
 }
 
-int Trials() {
+int Trials(int ci) {
   // A longer run: TINYARK_KILL_TRIALS=100.
   const char* n = std::getenv("TINYARK_KILL_TRIALS");
-  return n ? std::max(1, std::atoi(n)) : 12;
+  return n ? std::max(1, std::atoi(n)) : ci;
 }
 
-TEST(KillRestart, AKillAtAnyMomentLeavesAStateThePlayerSaw) {
-  const fs::path root = fs::temp_directory_path() / ("tinyark-kill-" + std::to_string(::getpid()));
+// Runs the script once whole for the states the player sees, then `trials` times with a kill at
+// a random moment, and checks each restart: no file set aside; the board, wallet and experience
+// of one frame the player saw (nothing paid for without the purchase, nothing earned that the
+// game had not earned); what the actions did kept once shown; the wallet at most `lagFrames`
+// behind the last frame shown (income waits for the half-second commit); the boosts saved within
+// a second of that frame.
+void KillTrials(const std::string& name, const std::string& script, int trials, int lagFrames) {
+  const fs::path root = fs::temp_directory_path() / ("tinyark-kill-" + name + "-" + std::to_string(::getpid()));
   const fs::path base = MakePlayedFolder(root);
   ASSERT_TRUE(fs::exists(base / "prefs.sqlite"));
 
-  // The run without a kill gives every state the player sees, and how long the run takes.
   CopyFolder(base, root / "ref");
-  const BinaryRun ref = RunBinary(root / "ref", kScript, root / "ref-run");
+  const BinaryRun ref = RunBinary(root / "ref", script, root / "ref-run");
   ASSERT_EQ(ref.status, 0) << ref.err;
-  ASSERT_EQ(ref.states.size(), 13u);
   std::vector<Saved> seen;
   for (const json& s : ref.states) seen.push_back(Of(s));
+  ASSERT_GT(seen.size(), 1u);
   ASSERT_GT(seen.back().allExp, seen.front().allExp) << "the script merges";
 
   // Kills land from the first state to just past the last action.
@@ -78,39 +122,55 @@ TEST(KillRestart, AKillAtAnyMomentLeavesAStateThePlayerSaw) {
   std::uniform_int_distribution<int> when(0, static_cast<int>(body * 0.8e6));
   double longest = 0;
   int cutMidway = 0;
-  const int trials = Trials();
   for (int t = 0; t < trials; ++t) {
     const auto start = std::chrono::steady_clock::now();
     const fs::path data = root / ("trial" + std::to_string(t));
     CopyFolder(base, data);
     const int us = when(chance);
-    const BinaryRun killed = RunBinary(data, kScript, root / "killed", std::chrono::microseconds(us));
-    SCOPED_TRACE("trial " + std::to_string(t) + ", killed after " + std::to_string(us) + " us, it printed " +
-                 std::to_string(killed.states.size()) + " states");
+    const BinaryRun killed = RunBinary(data, script, root / "killed", std::chrono::microseconds(us));
+    SCOPED_TRACE(name + " trial " + std::to_string(t) + ", killed after " + std::to_string(us) +
+                 " us, it printed " + std::to_string(killed.states.size()) + " states");
     if (killed.status == -SIGKILL && !killed.states.empty() && killed.states.size() < ref.states.size()) ++cutMidway;
     if (std::getenv("TINYARK_KILL_VERBOSE")) std::cout << us << " us: " << killed.states.size() << " states\n";
     EXPECT_EQ(SetAside(data), std::vector<std::string>{});
 
-    const BinaryRun again = RunBinary(data, "frames 3\nstate\nquit\n", root / "again");
+    const BinaryRun again = RunBinary(data, "frames 1\nstate\nquit\n", root / "again");
     ASSERT_EQ(again.status, 0) << again.err;
     ASSERT_EQ(again.states.size(), 1u) << again.out;
+    ASSERT_EQ(again.states[0]["scenes"][0], "mainScene");
     const Saved now = Of(again.states[0]);
-    // One of the states the player saw, whole: coins paid go with the animal bought, a merge's
-    // animal with its experience. None from before what the killed run had already shown.
-    int latest = -1;
-    for (size_t j = 0; j < seen.size(); ++j)
-      if (Same(now, seen[j])) latest = static_cast<int>(j);
+    const int shown = static_cast<int>(killed.states.size()) - 1;
+    int latest = -1, boardLatest = -1;
+    bool boostsFit = false;
+    for (size_t j = 0; j < seen.size(); ++j) {
+      if (SameBoard(now, seen[j])) boardLatest = static_cast<int>(j);
+      if (!Same(now, seen[j])) continue;
+      latest = static_cast<int>(j);
+      boostsFit = boostsFit || (latest >= shown - lagFrames && BoostsFit(now, seen[j]));
+    }
     EXPECT_GE(latest, 0) << "restarted as " << Show(now);
-    EXPECT_GE(latest, static_cast<int>(killed.states.size()) - 1) << "restarted as " << Show(now);
+    EXPECT_GE(boardLatest, shown) << "restarted as " << Show(now);
+    EXPECT_GE(latest, shown - lagFrames) << "restarted as " << Show(now);
+    EXPECT_TRUE(boostsFit) << "restarted as " << Show(now);
     if (!killed.states.empty()) EXPECT_GE(now.allExp, Of(killed.states.back()).allExp) << Show(now);
     EXPECT_EQ(SetAside(data), std::vector<std::string>{});
     fs::remove_all(data);
     longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  std::cout << "kill trials: " << trials << ", cut midway " << cutMidway << ", longest trial " << longest * 1000
-            << " ms\n";
+  std::cout << name << " kill trials: " << trials << ", cut midway " << cutMidway << ", longest trial "
+            << longest * 1000 << " ms\n";
   EXPECT_GT(cutMidway, 0) << "no kill landed inside the script";
   fs::remove_all(root);
+}
+
+TEST(KillRestart, AKillAtAnyMomentLeavesAStateThePlayerSaw) {
+  // Without runners the coins change only by the actions, so every state printed is one of them.
+  KillTrials("actions", kScript, Trials(12), 0);
+}
+
+TEST(KillRestart, RunnersAndBoostsKeepWhatTheGameHadEarned) {
+  // Laps pay between the half-second commits: a kill may lose up to that much income.
+  KillTrials("runners", RunnerScript(), Trials(6), 31);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ void BoostGrants::AddSpeed(float seconds) {
   if (DataManager::buffSpeedTime >= DataManager::speedUpTimeLimit) DataManager::buffSpeedTime = DataManager::speedUpTimeLimit;
   CarGameManager::isSpeedUp = true;
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", DataManager::buffSpeedTime);
+  // A grant the player asked for (and maybe watched an ad for) is committed with this frame.
+  ManagerUserInfo::SaveData();
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(BGMCate::SpeedUp);
 }
 
@@ -21,6 +23,7 @@ void BoostGrants::AddIncome(float seconds, float factor) {
   if (!(DataManager::buffIncomeTime > 0)) DataManager::buffIncome *= factor;
   DataManager::buffIncomeTime += seconds;
   ManagerUserInfo::SetDataByKey("BuffIncomeTime", DataManager::buffIncomeTime);
+  ManagerUserInfo::SaveData();
   CarGameManager::isIncomeUp = true;
 }
 
@@ -29,6 +32,7 @@ void BoostGrants::AddAutoMerge(float seconds) {
   if (DataManager::buffAutoMergeTime >= DataManager::autoMergeTimeLimit)
     DataManager::buffAutoMergeTime = DataManager::autoMergeTimeLimit;
   ManagerUserInfo::SetDataByKey("BuffAutoMergeTime", DataManager::buffAutoMergeTime);
+  ManagerUserInfo::SaveData();
 }
 
 long long BoostGrants::TodayMidnight() {
