@@ -10,6 +10,7 @@
 #include <map>
 
 #include "BinaryRun.h"
+#include "game/state/SavedKeys.h"
 #include "game/state/XmlManager.h"
 
 namespace app::test {
@@ -287,6 +288,46 @@ TEST_F(DamagedSave, DamageThatParsesIsRepairedAgainstTheTables) {
        }},
   };
   for (const Case& c : cases) Check(c);
+}
+
+// Every saved number at the ends of its type, read and played with for a while: the start
+// brings them into range, and nothing overflows on the way (the asan preset's sanitizer stops the
+// game on any signed overflow).
+TEST_F(DamagedSave, ExtremeValuesOfEverySavedNumberAreSafe) {
+  for (const bool high : {true, false}) {
+    const std::string name = high ? "extreme-high" : "extreme-low";
+    SCOPED_TRACE(name);
+    const fs::path dir = root_ / name;
+    CopyFolder(base_, dir);
+    for (const game::SavedKeys::Entry& e : game::SavedKeys::All()) {
+      if (e.key == "prelude_watched") continue;
+      std::vector<std::string> keys{std::string(e.key)};
+      if (e.isPrefix) keys = {std::string(e.key) + "1", std::string(e.key) + "2"};
+      for (const std::string& key : keys) {
+        using K = game::SavedKeys::Kind;
+        switch (e.kind) {
+          case K::Int: SetPref(dir, key, 0, std::to_string(high ? INT_MAX : INT_MIN)); break;
+          case K::Float: SetPref(dir, key, 1, high ? "3.4e38" : "-3.4e38"); break;
+          case K::Long: SetPref(dir, key, 2, high ? "9223372036854775807" : "-9223372036854775808"); break;
+          case K::Double: SetPref(dir, key, 2, high ? "1e308" : "-1e308"); break;
+          case K::String: break;
+        }
+      }
+    }
+    const BinaryRun r = RunBinary(dir,
+                                  "frames 3\nstate\npress mainShopBuyBtn\nframes 20\ndrag slot:0 slot:1\nframes 20\n"
+                                  "press shopBtn\nframes 120\nstate\nquit\n",
+                                  root_ / (name + "-run"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.states.size(), 2u) << r.out << r.err;
+    EXPECT_EQ(r.states[0]["scenes"][0], "mainScene");
+    EXPECT_EQ(r.states[0]["lv"], 1);
+    EXPECT_GE(r.states[1]["coins"]["u"].get<int>(), 0);
+    EXPECT_LE(r.states[1]["coins"]["u"].get<int>(), 1000);
+    EXPECT_LT(fs::file_size(dir / "log.txt"), 256u * 1024);
+    EXPECT_EQ(SetAside(dir), std::vector<std::string>{});
+    fs::remove_all(dir);
+  }
 }
 
 TEST_F(DamagedSave, LinksInTheDataFolderAreNeverWrittenThrough) {
