@@ -1,5 +1,6 @@
 #include "game/state/BigNumber.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,9 @@ namespace {
 constexpr int32_t kStepTable = 128;  // 0.001^128 is already 0
 constexpr int32_t kNegligibleSteps = 5;
 constexpr double kTolerance = 0.01;
+
+// A difference of units as steps; any beyond the table already scale to 0.
+int32_t Steps(int64_t d) { return static_cast<int32_t>(std::min<int64_t>(d, kStepTable)); }
 }  // namespace
 
 double BigNumber::StepFactor(int32_t steps) {
@@ -40,9 +44,9 @@ void BigNumber::AddAligned(double& number, int32_t& units, double addNumber, int
   if (units == addUnits) {  // the general form below with a factor of exactly 1
     number += addNumber;
   } else if (units > addUnits) {
-    number += addNumber * StepFactor(units - addUnits);
+    number += addNumber * StepFactor(Steps(static_cast<int64_t>(units) - addUnits));
   } else {
-    number = addNumber + number * StepFactor(addUnits - units);
+    number = addNumber + number * StepFactor(Steps(static_cast<int64_t>(addUnits) - units));
     units = addUnits;
   }
 }
@@ -157,7 +161,8 @@ void BigNumber::FixNumber() {
 }
 
 void BigNumber::FixNumberLowerThan1000() {
-  while (number > 1000.0 && number <= std::numeric_limits<double>::max()) {
+  while (number > 1000.0 && number <= std::numeric_limits<double>::max() &&
+         units < std::numeric_limits<int32_t>::max()) {
     number /= 1000.0;
     ++units;
   }

@@ -62,7 +62,9 @@ class BigNumber {
 
   // Balanced form: number below 1000.
   constexpr void BalanceUnits() {
-    while (number >= 1000.0 && number <= std::numeric_limits<double>::max()) {
+    // Units stop at their largest value rather than overflow (a damaged save, a runaway sum).
+    while (number >= 1000.0 && number <= std::numeric_limits<double>::max() &&
+           units < std::numeric_limits<int32_t>::max()) {
       number /= 1000.0;
       ++units;
     }

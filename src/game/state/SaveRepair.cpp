@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -87,6 +88,9 @@ void SaveRepair::Preferences() {
   CheckInt("equipmentId1", -1, 1000, -1);
   CheckInt("equipmentId2", -1, 1000, -1);
   for (const char* wallet : {"Coins", "Diamond", "PathCoins", "IncomeAll", "IncomeSecond"}) ClampBig(wallet);
+  // Coins a capture left to pay at the next start.
+  ClampFloat("key_captureCoin", 0, std::numeric_limits<float>::max(), 0);
+  CheckInt("key_captureUnit", 0, kMaxUnits, 0);
   ClampFloat("SpeedBuffTime", 0, DataManager::speedUpTimeLimit, 0);
   // Income boosts stack without a limit of their own; a week is beyond any that can be bought.
   ClampFloat("BuffIncomeTime", 0, 7 * 24 * 3600.0f, 0);

@@ -210,6 +210,20 @@ TEST_F(BigNumberTest, Normalisers) {
   EXPECT_EQ(inf.units, 2);
 }
 
+// Units at the ends of their type (a damaged save) stop there instead of overflowing.
+TEST_F(BigNumberTest, UnitsAtTheirLimitsDoNotOverflow) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+  BigNumber top(5000, kMax);
+  ExpectPair(top, 5000, kMax);
+  top.FixNumberLowerThan1000();
+  EXPECT_EQ(top.units, kMax);
+  top.Add(BigNumber(1, kMin));
+  ExpectPair(top, 5000, kMax);
+  BigNumber bottom(1, kMin);
+  bottom.Add(BigNumber(7, kMax));
+  ExpectPair(bottom, 7, kMax);
+}
+
 TEST_F(BigNumberTest, TextAtUnitsZeroIsAWholeNumber) {
   EXPECT_EQ(BigNumber(999.6, 0).ToString(), "1,000");
   EXPECT_EQ(BigNumber(5.0, 0).ToString(), "5");
