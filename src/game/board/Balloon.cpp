@@ -6,11 +6,11 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "game/board/CommonAdWindowView.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/windows/CommonAdWindowView.h"
+#include "game/windows/MainGame.h"
 #include "game/windows/WindowFlags.h"
 
 namespace game {
@@ -84,7 +84,7 @@ void Balloon::ShowRewardPage() {
 
 void Balloon::StopMoving() {
   flying_ = false;
-  if (CarGameManager* gm = CarGameManager::Instance(); gm && gm->ballon == node()) {
+  if (MainGame* gm = MainGame::Instance(); gm && gm->ballon == node()) {
     gm->StopBallon();
     return;
   }

@@ -5,7 +5,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/board/Animal.h"
-#include "game/flow/CanvasManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/windows/WindowFlags.h"
 
 namespace game {

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/Balloon.h"
-#include "game/board/CommonAdWindowView.h"
 #include "game/board/Egg.h"
 #include "game/board/EggMove.h"
 #include "game/board/EggTrigger.h"
@@ -26,10 +25,10 @@
 #include "game/board/RotateEarth.h"
 #include "game/board/RunnerTrail.h"
 #include "game/board/SphereRotator.h"
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/Localization.h"
 #include "game/state/DataManager.h"
 #include "game/state/Global.h"
+#include "game/windows/CommonAdWindowView.h"
 
 namespace game {
 
@@ -313,9 +312,9 @@ void BuildBalloon(engine::Node* layer, engine::Node* offer) {
 }  // namespace
 
 void RegisterPlanetPrefabs() {
-  for (size_t i = 0; i < CarGameManager::PlanetsName.size(); ++i) {
+  for (size_t i = 0; i < Global::PlanetsName.size(); ++i) {
     const int era = static_cast<int>(i) + 1;
-    engine::Resources::RegisterPrefab("Prefabs/Planets/" + CarGameManager::PlanetsName[i],
+    engine::Resources::RegisterPrefab("Prefabs/Planets/" + Global::PlanetsName[i],
                                       [era](engine::Node& root) { BuildPlanetModel(root, era); });
   }
   for (size_t i = 0; i < Global::AnimalNames.size(); ++i) {

@@ -35,14 +35,9 @@ void SetText(engine::Text* t, const std::string& s) {
 
 CanvasManager* CanvasManager::Instance() { return instance; }
 
-std::vector<std::string> CanvasManager::DefaultAnimalIcons() {
-  std::vector<std::string> icons;
-  for (int lv = 1; lv <= 50; ++lv) icons.push_back("animal/" + std::to_string(lv));
-  return icons;
-}
-
 void CanvasManager::Awake() {
   instance = this;
+  BecomeCurrent();
   Wallet::changed.Connect(lifeToken(), [this](Currency c) { OnWalletChanged(c); });
   WindowRegistry::closed.Connect(lifeToken(), [this](const std::string&, bool restartsPopUps) {
     if (restartsPopUps) ResetAutoShowPageCountdown();
@@ -63,6 +58,7 @@ void CanvasManager::Start() {
 
 void CanvasManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+  StopBeingCurrent();
 }
 
 engine::Routine CanvasManager::SaveEverySecondHalf() {
@@ -114,12 +110,6 @@ void CanvasManager::ShowBuffTime() {
     n->SetActive(false);
     lastBuffSecond_ = -1;
   }
-}
-
-std::string CanvasManager::ClockText(int seconds) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-  return buf;
 }
 
 void CanvasManager::RefreshDownTime() {
@@ -189,22 +179,6 @@ void CanvasManager::InitCanvas() {
 
 void CanvasManager::UpdatePlayerTitle() {
   SetText(playerNameText, LocalText("level_title" + std::to_string(DataManager::lv)));
-}
-
-glm::vec3 CanvasManager::TransformWorldToUIPosition(const glm::vec3& world) {
-  engine::Camera* cam = engine::Camera::Main();
-  if (!cam) return {world.x, world.y, 100.0f};
-  const glm::vec3 s = cam->WorldToScreenPoint(world);
-  const glm::vec2 ui = engine::Camera::ScreenToUI({s.x, s.y});
-  return {ui.x, ui.y, 100.0f};
-}
-
-void CanvasManager::CollectObj(engine::Node* node, float sec, int id) {
-  engine::Handle<engine::Node> target(node);
-  StartRoutine([](engine::Handle<engine::Node> n, float wait, int pool) -> engine::Routine {
-    co_await engine::WaitSeconds{wait};
-    if (EffectsPool* p = EffectsPool::Instance(); p && n) p->Give(n.get(), pool);
-  }(target, sec, id));
 }
 
 int CanvasManager::GetIntDataByKey(const FieldMap& map, const std::string& key, int def) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Routine.h"
 #include "game/ads/RewardedAdListener.h"
+#include "game/presentation/MainHud.h"
 #include "game/state/BigNumber.h"
 #include "game/state/FieldMap.h"
 #include "game/state/ModelBuild.h"
@@ -28,7 +28,7 @@ class FlickerCounter;
 
 // The main screen's overlay and the shared switchboard of the windows. Currency changes go
 // through its counters so that every change is shown and saved at once.
-class CanvasManager : public engine::Component {
+class CanvasManager : public MainHud {
  public:
   // Null while no main HUD lives.
   static CanvasManager* Instance();
@@ -73,10 +73,6 @@ class CanvasManager : public engine::Component {
   engine::Node* BtnOpenSpeedPage = nullptr;
   engine::Node* BtnOpenDialPage = nullptr;
   engine::Node* BtnOpenAutoMergePage = nullptr;
-  engine::Text* autoMergeTimeText = nullptr;  // on the auto-merge button, hidden while no time is left
-  engine::Node* autoMergeTitle = nullptr;     // that button's caption, hidden while the time shows
-  engine::Node* FreeAnimalPopup = nullptr;
-  engine::Node* BubbleView = nullptr;
   float _freeAnimalCountdown = 120;
   // Seconds of play before the free-animal offer returns once it was used.
   static constexpr float kFreeOfferReturn = 60;
@@ -88,10 +84,6 @@ class CanvasManager : public engine::Component {
 
   // Displays and objects (scene content, wired by the HUD builder).
   engine::Text* coinText = nullptr;
-  engine::Text* leftCoinText = nullptr;
-  engine::Node* coinTextLeft = nullptr;  // the node of leftCoinText, shown over some windows
-  engine::Animator* coinAnimation = nullptr;
-  engine::Animator* coinimgAnimation = nullptr;
   engine::Text* diamondText = nullptr;
   engine::Animator* diamondTextAnimation = nullptr;
   engine::Text* pathCoinText = nullptr;
@@ -102,15 +94,11 @@ class CanvasManager : public engine::Component {
   engine::Image* expImg = nullptr;
   engine::Node* Warning = nullptr;
   std::vector<engine::Node*> prompt;  // two floating-text templates
-  engine::Node* start_tra = nullptr;
   engine::Node* banner = nullptr;
-  engine::Node* congratulationView = nullptr;
   engine::Node* diamondAnimation = nullptr;
   engine::Node* diamondImg = nullptr;
   engine::ParticleSystem* trashSmokeEffect = nullptr;
   engine::ParticleSystem* goldRainEffect = nullptr;
-  engine::Node* speedBtn = nullptr;
-  engine::Node* shopBtn = nullptr;
   engine::Node* spin = nullptr;
   engine::Node* ChallengeBtn = nullptr;
   engine::Node* ChallengeMode2Btn = nullptr;
@@ -124,24 +112,8 @@ class CanvasManager : public engine::Component {
   engine::Text* TextSpeedTip = nullptr;
   engine::Text* TextChanglleBtn = nullptr;
   engine::Text* bufftimetext = nullptr;
-  engine::Text* pathContent = nullptr;  // runner counter "n/max"
-  engine::Node* recycle = nullptr;      // the recycle bin
-  engine::Node* newTipObj = nullptr;
-  engine::Node* questsNewObj = nullptr;
-  engine::Node* diamondStore = nullptr;
-  engine::Node* store = nullptr;
-  engine::Node* Loading = nullptr;
   engine::Node* freeAnimalGlow = nullptr;  // the glowing free-animal object
   engine::Node* offlineView = nullptr;     // the offline-earnings window, when the scene has one
-  engine::Node* buildingUnlock = nullptr;  // the new-animal window, when the scene has one
-  engine::Node* GuideLayer = nullptr;
-  engine::Node* BlockLayer = nullptr;
-  engine::Node* AnimalLayer = nullptr;
-  engine::Node* EffectLayer = nullptr;
-  engine::Node* CoinRef = nullptr;
-  engine::Node* HeadRef = nullptr;
-  // One sprite name per animal level; level L at index L - 1.
-  std::vector<std::string> AnimalIcons = DefaultAnimalIcons();
 
   void Awake() override;
   void Start() override;
@@ -149,13 +121,13 @@ class CanvasManager : public engine::Component {
   void OnDestroy() override;
 
   void InitData();
-  void InitCanvas();
-  void InitShowBuild();
+  void InitCanvas() override;
+  void InitShowBuild() override;
   void GetBuildByCoin();
   void ShowRewardedAdGetBuild();
   void OnRewardedAdCompletedGetBuild();
   void OnRewardedAdSkippedGetBuild();
-  void GetAnimalByClick();
+  void GetAnimalByClick() override;
   void ResetAnimalBtn();
   void UpdateAnimalProgress(float progress);
   void ResumeAnimalBtn();
@@ -164,25 +136,22 @@ class CanvasManager : public engine::Component {
   void UpdateDiamond(const std::string& symbol, const BigNumber& amount);
   void UpdatePathCoin(const std::string& symbol, const BigNumber& amount);
   void UpdatePlayerTitle();
-  void ShowWarning(const std::string& text);
-  void ShowPrompt(int type, const std::string& value);
-  void ShowBuffGetBanner(const std::vector<int>& types);
+  void ShowWarning(const std::string& text) override;
+  void ShowPrompt(int type, const std::string& value) override;
+  void ShowBuffGetBanner(const std::vector<int>& types) override;
   void ShowCongratulationView(int type);
   void ShowCongratulationViewWithIcon(const std::string& sprite, const std::string& text, float w, float y,
-                                      bool hasFrame);
-  void ShowDiamondAnimation();
+                                      bool hasFrame) override;
+  void ShowDiamondAnimation() override;
   engine::Routine GetDiamonDelay();
-  void TrashSmokeEffectShow();
+  void TrashSmokeEffectShow() override;
   void ChangePopUp();
   // One frame of the automatic pop-up countdown.
   void CheckShowPageRandomly();
   void PopWindow();
   void InitOpenState();
   void ResetAutoShowPageCountdown();
-  void ResetFreeAnimalCountdown();
-  static glm::vec3 TransformWorldToUIPosition(const glm::vec3& world);
-  // Gives `node` back to pool `id` after `sec` seconds.
-  void CollectObj(engine::Node* node, float sec, int id);
+  void ResetFreeAnimalCountdown() override;
   static int GetIntDataByKey(const FieldMap& map, const std::string& key, int def);
   static float GetFloatDataByKey(const FieldMap& map, const std::string& key, float def);
   static double GetDoubleDataByKey(const FieldMap& map, const std::string& key, double def);
@@ -194,21 +163,17 @@ class CanvasManager : public engine::Component {
   void UpdateLevelRewardCountdown();
 
   // Income per second of the runners.
-  void UpdateIncomeSec(const std::string& symbol, const BigNumber& amount);
-  void UpdateOther(const std::string& symbol, const BigNumber& amount);
-  void ClearIncomeSec();
+  void UpdateIncomeSec(const std::string& symbol, const BigNumber& amount) override;
+  void UpdateOther(const std::string& symbol, const BigNumber& amount) override;
+  void ClearIncomeSec() override;
   void UpdateIncomeSecText(const std::string& text);
 
-  // Rewarded ads for every window: shows one at `place` or warns "NetWordBroken".
-  void ShowRewardAd(const std::string& place);
+  void ShowRewardAd(const std::string& place) override;
 
   // The "FreeBuildLv" of the free-build row for the highest level reached; 0 when absent.
   int FreeBuildLv();
   // Forwards to the text look-up of the presentation layer.
   static std::string LocalText(const std::string& key);
-  static std::vector<std::string> DefaultAnimalIcons();
-  // "hh:mm:ss" of whole seconds.
-  static std::string ClockText(int seconds);
 
  private:
   void OnWalletChanged(Currency currency);

@@ -26,6 +26,7 @@ CarGameManager* CarGameManager::Instance() { return gInstance; }
 
 void CarGameManager::Awake() {
   gInstance = this;
+  BecomeCurrent();
   FindHudParts();
   if (MainCamera && MainCamera->node()) CameraUp = glm::vec3(MainCamera->node()->WorldMatrix()[1]);
   Init();
@@ -102,6 +103,7 @@ void CarGameManager::OnDisable() {
 
 void CarGameManager::OnDestroy() {
   if (gInstance == this) gInstance = nullptr;
+  StopBeingCurrent();
 }
 
 void CarGameManager::OnApplicationPause(bool paused) {

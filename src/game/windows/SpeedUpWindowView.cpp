@@ -7,14 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
+#include "game/ads/InterstitialPacing.h"
 #include "game/ads/AdsManagerScript.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
+#include "game/windows/MainGame.h"
 
 namespace game {
 
@@ -28,7 +30,7 @@ void SpeedUpWindowView::OnShown() {
 
 void SpeedUpWindowView::OnHidden() {
   BoostWindow::OnHidden();
-  CarGameManager::ShowInterstitialAd();
+  InterstitialPacing::ShowInterstitialAd();
 }
 
 float SpeedUpWindowView::TimeLeft() const { return DataManager::buffSpeedTime; }
@@ -36,16 +38,16 @@ float SpeedUpWindowView::TimeLimit() const { return DataManager::speedUpTimeLimi
 
 void SpeedUpWindowView::OnAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   if (DataManager::getMaxBuildLv > 7)
-    if (CarGameManager* g = CarGameManager::Instance()) g->UpdateDailyTask("1901");
+    if (MainGame* g = MainGame::Instance()) g->UpdateDailyTask("1901");
   GetReward(1);
   SaveAdCountOnVideoEnd();
 }
 
 void SpeedUpWindowView::OnAdSkipped() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
 }
 
 void SpeedUpWindowView::UpdateDataAndView() {
@@ -79,7 +81,7 @@ void SpeedUpWindowView::SaveAdCountOnVideoEnd() {
 
 void SpeedUpWindowView::OnBtnCountRewardedEvent() {
   if (count != countMax || clock) return;
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   Wallet::Change(Currency::Diamond, "+", countRewarded);
   ++count;
   ManagerUserInfo::SetDataByKey("SpeedUpAdCount", count);
@@ -131,7 +133,7 @@ void SpeedUpWindowView::GetReward(int mode) {
 }
 
 void SpeedUpWindowView::ShowRewardedAd() {
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::SpeedUp));
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::SpeedUp));
 }
 
 std::string SpeedUpWindowView::LongConvertTimeString(long long t) {
@@ -140,6 +142,6 @@ std::string SpeedUpWindowView::LongConvertTimeString(long long t) {
   return std::to_string(t / 3600) + ":" + two(m) + ":" + two(s);
 }
 
-std::string SpeedUpWindowView::TimeToString(float t) { return CanvasManager::ClockText(static_cast<int>(t)); }
+std::string SpeedUpWindowView::TimeToString(float t) { return MainHud::ClockText(static_cast<int>(t)); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "HudFixture.h"
 #include "engine/PreferenceStore.h"
+#include "game/board/ClickLock.h"
 #include "game/flow/hud/ButtonSwitch.h"
-#include "game/flow/hud/ClickLock.h"
 #include "game/flow/hud/CoinUpView.h"
 #include "game/flow/hud/UISettings.h"
 #include "game/presentation/effects/FlashBloom.h"

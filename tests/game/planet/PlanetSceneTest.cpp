@@ -10,13 +10,13 @@
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/board/Box.h"
-#include "game/board/CommonAdWindowView.h"
 #include "game/board/Egg.h"
 #include "game/board/PlanetLook.h"
 #include "game/board/PlanetTouchArea.h"
 #include "game/board/Role.h"
 #include "game/state/ManagerBlock.h"
 #include "game/windows/BubbleView.h"
+#include "game/windows/CommonAdWindowView.h"
 
 namespace game::test {
 namespace {

@@ -1,17 +1,16 @@
-#include "game/flow/hud/ClickLock.h"
+#include "game/board/ClickLock.h"
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Node.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/windows/MainGame.h"
 #include "game/windows/WindowFlags.h"
 
 namespace game {
 
 void ClickLock::Update() {
-  CarGameManager* gm = CarGameManager::Instance();
+  MainGame* gm = MainGame::Instance();
   if (!gm) return;
   const glm::vec3 up = glm::normalize(gm->CameraUp);
   const glm::vec3 current = node()->localRotation * glm::vec3(0, 1, 0);

@@ -1,4 +1,4 @@
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 
 #include <algorithm>
 

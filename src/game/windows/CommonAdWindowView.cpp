@@ -1,16 +1,17 @@
-#include "game/board/CommonAdWindowView.h"
+#include "game/windows/CommonAdWindowView.h"
 
 #include <algorithm>
 
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
+#include "game/windows/MainGame.h"
 #include "game/windows/WindowFlags.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void CommonAdWindowView::Update() {
 }
 
 void CommonAdWindowView::BtnBuyCallBack() {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   SoundManager* sound = SoundManager::Instance();
   if (DataManager::diamond.IsBiggerThan(priceDiamond)) {
     if (sound) sound->SoundPayCash();
@@ -61,19 +62,19 @@ void CommonAdWindowView::BtnBuyCallBack() {
 
 void CommonAdWindowView::ShowRewardedAd() {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundUIClick();
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd("UFO");
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd("UFO");
 }
 
 void CommonAdWindowView::OnRewardedAdCompleted() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(sound->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   if (DataManager::getMaxBuildLv > 7)
-    if (CarGameManager* gm = CarGameManager::Instance()) gm->UpdateDailyTask("1901");
+    if (MainGame* gm = MainGame::Instance()) gm->UpdateDailyTask("1901");
   StartRoutine(GetReward());
 }
 
 void CommonAdWindowView::OnRewardedAdSkipped() {
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(sound->mCate);
 }
 
@@ -93,12 +94,12 @@ engine::Routine CommonAdWindowView::GetReward() {
     DataManager::SetBoxList();
   }
   co_await engine::WaitFrames{1};
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowBuffGetBanner(showBannerTypes);
+  if (MainHud* hud = MainHud::Instance()) hud->ShowBuffGetBanner(showBannerTypes);
   Close();
 }
 
 void CommonAdWindowView::BtnCloseCallback() {
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowBuffGetBanner(showBannerTypes);
+  if (MainHud* hud = MainHud::Instance()) hud->ShowBuffGetBanner(showBannerTypes);
   Close();
 }
 
