@@ -87,12 +87,11 @@ void CanvasManager::Update() {
   if (!CarGameManager::isBack) DataManager::curOnLineTime += dt;
   ManagerUserInfo::SetDataByKey("ONLINETIME", DataManager::curOnLineTime);
 
-  _btnElapsed += dt;
-  UpdateAnimalProgress(std::clamp(_btnElapsed / _btnCountdown, 0.0f, 1.0f));
+  animalGlow.Tick(dt);
 
   UpdateLevelRewardCountdown();
 
-  TickFreeOffer(dt);
+  freeOffer.Tick(dt);
   if (engine::Engine::Instance().sceneCount() == 1) CheckShowPageRandomly();
 }
 
@@ -191,17 +190,6 @@ float CanvasManager::GetFloatDataByKey(const FieldMap& map, const std::string& k
 
 double CanvasManager::GetDoubleDataByKey(const FieldMap& map, const std::string& key, double def) {
   return CarGlobalKeyValue::GetDoubleDataByKey(map, key, def);
-}
-
-int CanvasManager::FreeBuildLv() {
-  // Read every frame by the free offer; the row only changes with the highest level.
-  if (freeBuildLvFor_ != DataManager::getMaxBuildLv) {
-    const FieldMap row =
-        CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild" + std::to_string(DataManager::getMaxBuildLv));
-    freeBuildLv_ = GetIntDataByKey(row, "FreeBuildLv", 0);
-    freeBuildLvFor_ = DataManager::getMaxBuildLv;
-  }
-  return freeBuildLv_;
 }
 
 std::string CanvasManager::LocalText(const std::string& key) { return game::LocalText(key); }

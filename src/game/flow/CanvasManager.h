@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "game/ads/RewardedAdListener.h"
+#include "game/flow/hud/AnimalGlow.h"
+#include "game/flow/hud/BuyButton.h"
+#include "game/flow/hud/FreeAnimalOffer.h"
+#include "game/flow/hud/PopUpQueue.h"
 #include "game/presentation/MainHud.h"
 #include "game/state/BigNumber.h"
 #include "game/state/FieldMap.h"
@@ -44,38 +47,42 @@ class CanvasManager : public MainHud {
   bool isShowOfflinewView = false;
   bool memberSubClicked = false;
 
+  // The HUD's one-job parts; the fields below are their state under the HUD's names.
+  BuyButton buyButton{*this};
+  AnimalGlow animalGlow{*this};
+  FreeAnimalOffer freeOffer{*this};
+  PopUpQueue popUps{*this};
+
   // Buy button.
-  engine::Node* showBuild = nullptr;
-  engine::Node* showBuildIcon = nullptr;
-  engine::Node* showBuildIconAd = nullptr;
-  engine::Node* mainShopBuyBtn = nullptr;
-  std::string showBuildBtnImage = "ui/button_green";
-  std::string showBuildBtnImageAd = "ui/button_blue";
-  engine::Text* showBuildPriceText = nullptr;
-  engine::Node* showpriceimage = nullptr;
-  bool isShowBuildAd = false;
-  ModelBuild* showBuildModel = nullptr;
-  BigNumber showPriceBigNumber;
+  engine::Node*& showBuild = buyButton.showBuild;
+  engine::Node*& showBuildIcon = buyButton.showBuildIcon;
+  engine::Node*& showBuildIconAd = buyButton.showBuildIconAd;
+  engine::Node*& mainShopBuyBtn = buyButton.mainShopBuyBtn;
+  std::string& showBuildBtnImage = buyButton.showBuildBtnImage;
+  std::string& showBuildBtnImageAd = buyButton.showBuildBtnImageAd;
+  engine::Text*& showBuildPriceText = buyButton.showBuildPriceText;
+  engine::Node*& showpriceimage = buyButton.showpriceimage;
+  bool& isShowBuildAd = buyButton.isShowBuildAd;
+  ModelBuild*& showBuildModel = buyButton.showBuildModel;
+  BigNumber& showPriceBigNumber = buyButton.showPriceBigNumber;
 
   // Free-animal glow.
-  bool _getAnimalReady = true;
-  float _btnClickGain = 1;
-  float _btnCountdown = 6;
-  float _btnElapsed = 0;
-  // Seconds between two counted taps on the glow.
-  static constexpr float kTapGate = 0.3f;
+  bool& _getAnimalReady = animalGlow._getAnimalReady;
+  float& _btnClickGain = animalGlow._btnClickGain;
+  float& _btnCountdown = animalGlow._btnCountdown;
+  float& _btnElapsed = animalGlow._btnElapsed;
+  static constexpr float kTapGate = AnimalGlow::kTapGate;
 
-  // Automatic pop-ups.
-  float AutoShowPageInterval = 180;
-  float _autoShowPageCountdown = 0;
-  std::map<int, bool> _bOpenList;
-  std::vector<int> _openSort;
+  // Automatic pop-ups and the free-animal offer.
+  float& AutoShowPageInterval = popUps.AutoShowPageInterval;
+  float& _autoShowPageCountdown = popUps._autoShowPageCountdown;
+  std::map<int, bool>& _bOpenList = popUps._bOpenList;
+  std::vector<int>& _openSort = popUps._openSort;
+  float& _freeAnimalCountdown = freeOffer._freeAnimalCountdown;
+  static constexpr float kFreeOfferReturn = FreeAnimalOffer::kFreeOfferReturn;
   engine::Node* BtnOpenSpeedPage = nullptr;
   engine::Node* BtnOpenDialPage = nullptr;
   engine::Node* BtnOpenAutoMergePage = nullptr;
-  float _freeAnimalCountdown = 120;
-  // Seconds of play before the free-animal offer returns once it was used.
-  static constexpr float kFreeOfferReturn = 60;
 
   // Level-reward countdown (negative: hidden).
   float levelRewardCountdown = -1;
@@ -177,14 +184,8 @@ class CanvasManager : public MainHud {
 
  private:
   void OnWalletChanged(Currency currency);
-  void TickFreeOffer(float dt);
-  bool TryOpenEntry(int entry);
-  bool OpenFreeAnimalEntry();
-  void PressHudButton(engine::Node* button);
-  void SetBuyAnimator(bool on);
   void ShowBuffTime();
   engine::Routine SaveEverySecondHalf();
-  engine::Routine ReadyAgain();
   engine::Routine HideWarningLater(int serial);
   engine::Routine BannersInTurn(std::vector<int> types);
   engine::Routine HideDiamondAnimation();
@@ -195,12 +196,8 @@ class CanvasManager : public MainHud {
   int lastBuffSecond_ = -1;
   int lastCountdownSecond_ = -1;  // the level-reward countdown last shown
   bool diamondShowing_ = false;
-  engine::RoutineId readyRoutine_ = 0;
   engine::RoutineId popUpRoutine_ = 0;
   engine::RoutineId bannerRoutine_ = 0;
-  RewardedAdListener buildAds_;
-  int freeBuildLvFor_ = -1;  // the highest level freeBuildLv_ was read for
-  int freeBuildLv_ = 0;
 };
 
 }  // namespace game

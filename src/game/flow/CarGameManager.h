@@ -7,6 +7,8 @@
 #include "engine/Routine.h"
 #include "game/ads/InterstitialPacing.h"
 #include "game/flow/AppInterfaceHelper.h"
+#include "game/flow/BalloonSchedule.h"
+#include "game/flow/PlanetBubbles.h"
 #include "game/state/GameFlags.h"
 #include "game/state/Global.h"
 #include "game/windows/MainGame.h"
@@ -68,8 +70,11 @@ class CarGameManager : public AppInterfaceHelper, public MainGame {
   engine::Node* pathContainer = nullptr;
   engine::Node* planet = nullptr;  // the current era's planet model
 
-  bool _showBubbles = false;
-  float _bubbleElapsed = 0;
+  // The controller's one-job parts; the fields below are their state under its names.
+  PlanetBubbles bubbles{*this};
+  BalloonSchedule balloonSchedule{*this};
+  bool& _showBubbles = bubbles._showBubbles;
+  float& _bubbleElapsed = bubbles._bubbleElapsed;
   bool isVipPast = false;
   engine::Node* Tutorial = nullptr;
   engine::Node* DialogsAfterEvolve = nullptr;
@@ -128,7 +133,6 @@ class CarGameManager : public AppInterfaceHelper, public MainGame {
   void SaveBoostTimes(float dt);
   void UpdateIncomeDisplay();
   void PayChallengeWinnings();
-  engine::Routine BallonRoutine();
   engine::Routine ReleasePlayerControl();
   engine::Routine HideSpeedTipLater();
 
@@ -140,8 +144,6 @@ class CarGameManager : public AppInterfaceHelper, public MainGame {
     engine::ParticleSystem* goldRain = nullptr;
     engine::Text* incomeSecText = nullptr;
     engine::Text* buffIncomeText = nullptr;
-    engine::Node* coinCounter = nullptr;
-    engine::Node* bubbleView = nullptr;
     engine::Text* pathLabel = nullptr;
     engine::Node* newTipObj = nullptr;
     engine::Node* questsNewObj = nullptr;

@@ -13,8 +13,8 @@
 #include "game/flow/CarGameManager.h"
 #include "game/flow/LauncherBuilder.h"
 #include "game/flow/hud/HudBuilder.h"
-#include "game/presentation/effects/LineMove.h"
 #include "game/flow/levels/LevelUpViewBuilder.h"
+#include "game/presentation/effects/LineMove.h"
 
 namespace game {
 

@@ -1,3 +1,5 @@
+#include "game/flow/BalloonSchedule.h"
+
 #include <cmath>
 
 #include "engine/Animator.h"
@@ -8,21 +10,21 @@
 
 namespace game {
 
-float CarGameManager::BallonIntervalForLevel(int lv) {
+float BalloonSchedule::IntervalForLevel(int lv) {
   if (lv <= 9) return 30.0f * static_cast<float>(std::pow(1.1, lv - 1));
   if (lv <= 20) return 60.0f * static_cast<float>(std::pow(1.1, lv - 1));
   return 366.95468f;
 }
 
-void CarGameManager::InitBallon() {
-  DataManager::ballonShowInterval = BallonIntervalForLevel(DataManager::lv);
-  StartRoutine(BallonRoutine());
+void BalloonSchedule::Start() {
+  DataManager::ballonShowInterval = IntervalForLevel(DataManager::lv);
+  game_.StartRoutine(Flights());
 }
 
-engine::Routine CarGameManager::BallonRoutine() {
+engine::Routine BalloonSchedule::Flights() {
   for (;;) {
     co_await engine::WaitSeconds{DataManager::ballonShowInterval};
-    auto* animator = ballon ? ballon->GetComponent<engine::Animator>() : nullptr;
+    auto* animator = game_.ballon ? game_.ballon->GetComponent<engine::Animator>() : nullptr;
     if (!animator) continue;
     animator->SetBool("isShow", true);
     const bool right = engine::Random::Range(1, 100) % 2 == 1;
@@ -30,8 +32,8 @@ engine::Routine CarGameManager::BallonRoutine() {
   }
 }
 
-void CarGameManager::StopBallon() {
-  auto* animator = ballon ? ballon->GetComponent<engine::Animator>() : nullptr;
+void BalloonSchedule::Stop() {
+  auto* animator = game_.ballon ? game_.ballon->GetComponent<engine::Animator>() : nullptr;
   if (!animator) return;
   animator->SetBool("isShow", false);
   animator->SetBool("isLeft", false);

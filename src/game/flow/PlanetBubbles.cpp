@@ -1,9 +1,10 @@
+#include "game/flow/PlanetBubbles.h"
+
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/effects/LineMove.h"
@@ -11,8 +12,8 @@
 
 namespace game {
 
-void CarGameManager::ProduceBubble(bool claimed) {
-  ClearBubbles(claimed);
+void PlanetBubbles::Produce(bool claimed) {
+  Clear(claimed);
   const int index = DataManager::GetRandomBubbleRewardIndex();
   _showBubbles = index >= 0;
   if (!_showBubbles) return;
@@ -20,21 +21,21 @@ void CarGameManager::ProduceBubble(bool claimed) {
   int seconds = engine::Random::Range(row.MinInterval, row.MaxInterval);
   // Beginners wait twice as long.
   if (DataManager::getMaxBuildLv < 3) seconds *= 2;
-  for (Bubble& b : Bubbles) {
+  for (MainGame::Bubble& b : game_.Bubbles) {
     b.Countdown = seconds;
     b.Factor = row.Factor;
   }
 }
 
-void CarGameManager::ClearBubbles(bool claimed) {
-  engine::Camera* camera = MainCamera ? MainCamera : engine::Camera::Main();
-  for (Bubble& b : Bubbles) {
+void PlanetBubbles::Clear(bool claimed) {
+  engine::Camera* camera = game_.MainCamera ? game_.MainCamera : engine::Camera::Main();
+  for (MainGame::Bubble& b : game_.Bubbles) {
     if (claimed && b.Go && b.Go->activeInHierarchy() && b.Effect && camera) {
       const glm::vec3 screen = camera->WorldToScreenPoint(b.Go->WorldPosition());
       const glm::vec2 ui = engine::Camera::ScreenToUI(glm::vec2(screen));
       b.Effect->SetActive(true);
       b.Effect->SetWorldPosition(glm::vec3(ui, 0));
-      const glm::vec3 to = hud_.coinCounter ? hud_.coinCounter->WorldPosition() : glm::vec3(0);
+      const glm::vec3 to = coinCounter ? coinCounter->WorldPosition() : glm::vec3(0);
       if (!b.LM) b.LM = b.Effect->GetComponent<LineMove>();
       if (!b.LM) b.LM = b.Effect->AddComponent<LineMove>();
       engine::Handle<engine::Node> effect(b.Effect);
@@ -53,16 +54,16 @@ void CarGameManager::ClearBubbles(bool claimed) {
   _bubbleElapsed = 0;
 }
 
-void CarGameManager::UpdateBubbles() {
-  if (!_showBubbles || (hud_.bubbleView && hud_.bubbleView->activeInHierarchy())) return;
-  _bubbleElapsed += engine::Time::deltaTime;
-  for (Bubble& b : Bubbles)
+void PlanetBubbles::Tick(float dt) {
+  if (!_showBubbles || (bubbleView && bubbleView->activeInHierarchy())) return;
+  _bubbleElapsed += dt;
+  for (MainGame::Bubble& b : game_.Bubbles)
     if (b.Go && !b.Go->activeSelf() && _bubbleElapsed >= static_cast<float>(b.Countdown)) b.Go->SetActive(true);
 }
 
-float CarGameManager::GetTotalBubblesFactor() const {
+float PlanetBubbles::TotalFactor() const {
   float sum = 0;
-  for (const Bubble& b : Bubbles)
+  for (const MainGame::Bubble& b : game_.Bubbles)
     if (b.Go && b.Go->activeInHierarchy()) sum += b.Factor;
   return sum;
 }

@@ -1,24 +1,33 @@
+#include "game/flow/hud/BuyButton.h"
+
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdPlaces.h"
+#include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/FlashBloom.h"
+#include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 
 namespace game {
 
-void CanvasManager::InitShowBuild() {
+void BuyButton::Refresh() {
   int lv = DataManager::showBuildBuyLv;
   if (lv < 1) {
     const int row = DataManager::getMaxBuildLv - 1;
     lv = row >= 0 && row < static_cast<int>(DataManager::buildConfigList.size())
-             ? GetIntDataByKey(DataManager::buildConfigList[row], "ShowLv", 0)
+             ? CarGlobalKeyValue::GetIntDataByKey(DataManager::buildConfigList[row], "ShowLv", 0)
              : 0;
   }
   DataManager::showBuildBuyLv = lv;
@@ -32,9 +41,9 @@ void CanvasManager::InitShowBuild() {
   showBuildModel = &DataManager::buildInfoList[lv - 1];
 
   const FieldMap& row = DataManager::buildConfigList[lv - 1];
-  double price = GetDoubleDataByKey(row, "Price", 0);
-  const int unit = GetIntDataByKey(row, "PriceUnit", 0);
-  const double growth = GetDoubleDataByKey(row, "PriceX", 0);
+  double price = CarGlobalKeyValue::GetDoubleDataByKey(row, "Price", 0);
+  const int unit = CarGlobalKeyValue::GetIntDataByKey(row, "PriceUnit", 0);
+  const double growth = CarGlobalKeyValue::GetDoubleDataByKey(row, "PriceX", 0);
   // The first purchase of a level costs the table price; the discount and growth start after it.
   if (showBuildModel->BuyNum != 0) {
     const float discount = 1.0f - DataManager::buffCutPrice;
@@ -48,14 +57,14 @@ void CanvasManager::InitShowBuild() {
     showBuildIcon = engine::Resources::Instantiate("Prefabs/UI/AnimalIcon", showBuild);
     if (showBuildIcon) {
       if (auto* img = showBuildIcon->GetComponent<engine::Image>())
-        img->sprite = lv - 1 < static_cast<int>(AnimalIcons.size()) ? AnimalIcons[lv - 1] : "";
+        img->sprite = lv - 1 < static_cast<int>(hud_.AnimalIcons.size()) ? hud_.AnimalIcons[lv - 1] : "";
       showBuildIcon->localPosition = {-90, 0, 0};
       showBuildIcon->SetSize({70, 70});
       showBuildIcon->SetAsFirstSibling();
     }
   }
 
-  const int freeLv = FreeBuildLv();
+  const int freeLv = hud_.FreeBuildLv();
   isShowBuildAd = freeLv > 3 && freeLv == lv && DataManager::isFree == 1;
   if (showBuildPriceText) showBuildPriceText->node()->SetActive(!isShowBuildAd);
   if (showpriceimage) showpriceimage->SetActive(!isShowBuildAd);
@@ -63,6 +72,47 @@ void CanvasManager::InitShowBuild() {
   if (mainShopBuyBtn)
     if (auto* img = mainShopBuyBtn->GetComponent<engine::Image>())
       img->sprite = isShowBuildAd ? showBuildBtnImageAd : showBuildBtnImage;
+}
+
+void BuyButton::Press() {
+  FlashBloom::SetPhoneShake();
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  if (isShowBuildAd) {
+    ShowRewardedAd();
+    return;
+  }
+  BlocksManager* board = BlocksManager::Instance();
+  if (!board || !showBuildModel) return;
+  board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0);
+}
+
+void BuyButton::ShowRewardedAd() {
+  ads_.ListenOnce([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+  hud_.ShowRewardAd(std::string(AdPlace::ShowBuild));
+}
+
+void BuyButton::OnRewardedAdCompleted() {
+  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+  if (DataManager::getMaxBuildLv > 7)
+    if (CarGameManager* gm = CarGameManager::Instance()) gm->UpdateDailyTask("1901");
+  GameFlags::isAd = false;
+  DataManager::isFree = 0;
+  ads_.Stop();
+  BlocksManager* board = BlocksManager::Instance();
+  if (board && showBuildModel)
+    board->CreatBuildingByCoin(BigNumber(0, 0), *showBuildModel, showBuildModel->BuildLv, 2);
+  Refresh();
+}
+
+void BuyButton::OnRewardedAdSkipped() {
+  GameFlags::isAd = false;
+  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+  ads_.Stop();
+}
+
+void BuyButton::SetAnimator(bool on) {
+  if (!mainShopBuyBtn) return;
+  if (auto* a = mainShopBuyBtn->GetComponent<engine::Animator>(); a && a->enabled() != on) a->SetEnabled(on);
 }
 
 }  // namespace game

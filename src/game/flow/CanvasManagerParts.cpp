@@ -1,0 +1,26 @@
+// The HUD's method names for the jobs its parts do.
+#include "engine/Time.h"
+#include "game/flow/CanvasManager.h"
+
+namespace game {
+
+void CanvasManager::InitShowBuild() { buyButton.Refresh(); }
+void CanvasManager::GetBuildByCoin() { buyButton.Press(); }
+void CanvasManager::ShowRewardedAdGetBuild() { buyButton.ShowRewardedAd(); }
+void CanvasManager::OnRewardedAdCompletedGetBuild() { buyButton.OnRewardedAdCompleted(); }
+void CanvasManager::OnRewardedAdSkippedGetBuild() { buyButton.OnRewardedAdSkipped(); }
+
+void CanvasManager::GetAnimalByClick() { animalGlow.Tap(); }
+void CanvasManager::ResetAnimalBtn() { animalGlow.Reset(); }
+void CanvasManager::UpdateAnimalProgress(float progress) { AnimalGlow::ShowProgress(progress); }
+void CanvasManager::ResumeAnimalBtn() { animalGlow.Resume(); }
+
+void CanvasManager::CheckShowPageRandomly() { popUps.Tick(engine::Time::deltaTime); }
+void CanvasManager::PopWindow() { popUps.Pop(); }
+void CanvasManager::InitOpenState() { popUps.Shuffle(); }
+void CanvasManager::ResetAutoShowPageCountdown() { popUps.ResetCountdown(); }
+
+void CanvasManager::ResetFreeAnimalCountdown() { freeOffer.ResetCountdown(); }
+int CanvasManager::FreeBuildLv() { return freeOffer.FreeBuildLv(); }
+
+}  // namespace game
