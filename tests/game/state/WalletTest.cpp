@@ -9,11 +9,6 @@ namespace {
 
 class WalletTest : public StateTestEnv {
  protected:
-  void SetUp() override {
-    StateTestEnv::SetUp();
-    for (BigNumber* w : {&DataManager::coins, &DataManager::diamond, &DataManager::pathCoins, &DataManager::incomeAll})
-      *w = BigNumber(0, 0);
-  }
   void TearDown() override {
     Wallet::changed.DisconnectAll();
     StateTestEnv::TearDown();
@@ -34,6 +29,21 @@ TEST_F(WalletTest, AChangeIsBalancedSavedAndAnnouncedWithNoHudAround) {
   Wallet::Change(Currency::PathCoins, "+", BigNumber(3, 0));
   Wallet::Change(Currency::Diamond, "-", BigNumber(0, 0));
   EXPECT_EQ(heard, (std::vector<Currency>{Currency::Coins, Currency::PathCoins, Currency::Diamond}));
+}
+
+TEST_F(WalletTest, ResetEmptiesTheWalletsWithTheRestOfTheState) {
+  Wallet::Change(Currency::Coins, "+", BigNumber(5, 2));
+  DataManager::lv = 9;
+  DataManager::boxLevel = {3, 4};
+  DataManager::buffSpeed = 4;
+  DataManager::Reset();
+  EXPECT_DOUBLE_EQ(DataManager::coins.number, 0);
+  EXPECT_DOUBLE_EQ(DataManager::incomeAll.number, 0);
+  EXPECT_EQ(DataManager::lv, 0);
+  EXPECT_TRUE(DataManager::boxLevel.empty());
+  EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1);
+  EXPECT_EQ(DataManager::roleMaxNum, 1);
+  EXPECT_EQ(&DataManager::coins, &DataManager::data.coins) << "the names stand for the state's fields";
 }
 
 TEST_F(WalletTest, OnlyEarnedCoinsCountAsLifetimeIncome) {
