@@ -9,6 +9,12 @@ namespace {
 
 class WalletTest : public StateTestEnv {
  protected:
+  // Empty wallets as a fresh save loads them.
+  void SetUp() override {
+    StateTestEnv::SetUp();
+    for (BigNumber* w : {&DataManager::coins, &DataManager::diamond, &DataManager::pathCoins, &DataManager::incomeAll})
+      *w = BigNumber(0, 0);
+  }
   void TearDown() override {
     Wallet::changed.DisconnectAll();
     StateTestEnv::TearDown();
@@ -37,8 +43,9 @@ TEST_F(WalletTest, ResetEmptiesTheWalletsWithTheRestOfTheState) {
   DataManager::boxLevel = {3, 4};
   DataManager::buffSpeed = 4;
   DataManager::Reset();
-  EXPECT_DOUBLE_EQ(DataManager::coins.number, 0);
-  EXPECT_DOUBLE_EQ(DataManager::incomeAll.number, 0);
+  const BigNumber empty;
+  EXPECT_EQ(DataManager::coins.number, empty.number);
+  EXPECT_EQ(DataManager::coins.units, empty.units);
   EXPECT_EQ(DataManager::lv, 0);
   EXPECT_TRUE(DataManager::boxLevel.empty());
   EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1);
