@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/MainSceneSignals.h"
 #include "game/presentation/DeviceLanguage.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/StringExtensions.h"
@@ -53,7 +54,7 @@ void CanvasManager::Awake() {
 
 void CanvasManager::Start() {
   StartRoutine(SaveEverySecondHalf());
-  PayCaptureCoins();
+  MainSceneSignals::hudStarted.Emit();
 }
 
 void CanvasManager::OnDestroy() {
@@ -66,15 +67,6 @@ engine::Routine CanvasManager::SaveEverySecondHalf() {
     co_await engine::WaitSeconds{0.5f};
     IntervalSaveData();
   }
-}
-
-void CanvasManager::PayCaptureCoins() {
-  const float coin = engine::PlayerPrefs::GetFloat("key_captureCoin", 0);
-  if (!(coin > 0)) return;
-  BigNumber amount(coin, engine::PlayerPrefs::GetInt("key_captureUnit", 0));
-  UpdateCoin("+", amount);
-  engine::PlayerPrefs::SetFloat("key_captureCoin", 0);
-  engine::PlayerPrefs::SetInt("key_captureUnit", 0);
 }
 
 void CanvasManager::Update() {

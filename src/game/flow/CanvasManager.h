@@ -190,7 +190,6 @@ class CanvasManager : public MainHud {
   engine::Routine BannersInTurn(std::vector<int> types);
   engine::Routine HideDiamondAnimation();
   engine::Routine ClearPopUpLater();
-  void PayCaptureCoins();
 
   int warningSerial_ = 0;
   int lastBuffSecond_ = -1;

@@ -9,6 +9,7 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
+#include "game/flow/MainSceneSignals.h"
 #include "game/flow/levels/LevelUpView.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
@@ -60,7 +61,7 @@ void CarGameManager::Start() {
   StartGuidance();
   GAMESTART = true;
   CreatePaths();
-  PayChallengeWinnings();
+  MainSceneSignals::gameStarted.Emit();
   if (BlocksManager* board = blocksManager()) board->InitBlcoks(ManagerBlock::GetBlockXmlData());
   if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
@@ -79,17 +80,6 @@ void CarGameManager::StartGuidance() {
   }
   isGuideStep = false;
   ProduceBubble(false);
-}
-
-void CarGameManager::PayChallengeWinnings() {
-  const float won = engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", 0);
-  CanvasManager* hud = canvasManager();
-  if (!DataManager::isChallengeWin || won <= 0) return;
-  Wallet::Change(Currency::Diamond, "+", BigNumber(static_cast<double>(won) * DataManager::ChallengeRewardRatio, 0));
-  if (hud) hud->ShowDiamondAnimation();
-  DataManager::isChallengeWin = false;
-  DataManager::ChallengeRewardRatio = 1;
-  engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", 0);
 }
 
 void CarGameManager::OnEnable() {

@@ -132,7 +132,6 @@ class CarGameManager : public AppInterfaceHelper, public MainGame {
   void UpdateBoosts(float dt);
   void SaveBoostTimes(float dt);
   void UpdateIncomeDisplay();
-  void PayChallengeWinnings();
   engine::Routine ReleasePlayerControl();
   engine::Routine HideSpeedTipLater();
 

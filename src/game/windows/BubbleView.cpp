@@ -1,7 +1,5 @@
 #include "game/windows/BubbleView.h"
 
-#include <array>
-
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
@@ -9,18 +7,16 @@
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
+#include "game/state/Global.h"
 #include "game/state/Wallet.h"
 #include "game/windows/MainGame.h"
 
 namespace game {
 
-namespace {
-constexpr std::array<int, 4> kEraScale = {1, 6, 66, 500};
-}
-
 BigNumber BubbleView::FreeAmount() const {
   const int era = DataManager::CurEra();
-  const int scale = era >= 1 && era <= 4 ? kEraScale[era - 1] : 1;
+  const auto& scales = Global::earUpLevelScale;
+  const int scale = era >= 1 && era <= static_cast<int>(scales.size()) ? scales[era - 1] : 1;
   return BigNumber(DataManager::incomeSec.number * (1.0 + DataManager::MistBonus()) * _factor * scale,
                    DataManager::incomeSec.units);
 }
