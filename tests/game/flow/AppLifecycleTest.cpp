@@ -69,6 +69,8 @@ struct TimeCase {
   const char* expect;  // h, m, s stand for the localized unit words
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.seconds << " s reads " << c.expect; }
+
 class TimeStringTest : public MainSceneFixture, public ::testing::WithParamInterface<TimeCase> {};
 
 TEST_P(TimeStringTest, UsesTheLargestUnitsWithoutLeadingZeros) {

@@ -1,6 +1,6 @@
 #include "game/windows/WindowRegistry.h"
 
-#include "../hud/HudFixture.h"
+#include "../flow/hud/HudFixture.h"
 #include "game/windows/WindowFlags.h"
 
 namespace game::test {

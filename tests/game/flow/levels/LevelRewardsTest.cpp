@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../MainSceneFixture.h"
+#include "../../MainSceneFixture.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -261,7 +261,8 @@ TEST_P(RunnerLimitTest, AMembersRunnerLimitIsTheLevelsPlusTwo) {
   EXPECT_EQ(DataManager::roleMaxNum, 2 + 2 * member) << "level 2 allows 2 runners";
 }
 
-INSTANTIATE_TEST_SUITE_P(Membership, RunnerLimitTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Membership, RunnerLimitTest, ::testing::Values(0, 1),
+                         [](const auto& p) { return std::string(p.param ? "Member" : "NotAMember"); });
 
 TEST_F(LevelRewardsTest, TheWindowShowsTheDecadeAndTheRewardsOfItsLevel) {
   StartAt(1);

@@ -1,4 +1,4 @@
-#include "HudFixture.h"
+#include "../flow/hud/HudFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/state/DataManager.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "../MainSceneFixture.h"
+#include "../../MainSceneFixture.h"
 #include "engine/Node.h"
 #include "game/flow/CanvasManager.h"
 #include "game/state/DataManager.h"
