@@ -29,8 +29,8 @@ namespace game {
 
 class FlickerCounter;
 
-// The main screen's overlay and the shared switchboard of the windows. Currency changes go
-// through its counters so that every change is shown and saved at once.
+// The main screen's overlay: it owns the HUD's one-job parts, shows the messages, and redraws the
+// counters when the wallet announces a change.
 class CanvasManager : public MainHud {
  public:
   // Null while no main HUD lives.
