@@ -22,7 +22,7 @@ class CheckLayersTest : public ::testing::Test {
     Write("src/engine/Node.h", "#pragma once\n#include <vector>\n");
     Write("src/backend/sdl/Window.cpp", "#include <SDL2/SDL.h>\n#include \"engine/Node.h\"\n");
     Write("src/game/state/Wallet.h", "#pragma once\n#include \"engine/Node.h\"\n");
-    Write("src/game/board/Role.cpp", "#include \"game/board/Role.h\"\n#include \"game/state/Wallet.h\"\n#include \"game/windows/WindowFlags.h\"\n");
+    Write("src/game/board/Role.cpp", "#include \"game/board/Role.h\"\n#include \"game/state/Wallet.h\"\n#include \"game/presentation/WindowFlags.h\"\n");
     Write("src/game/flow/hud/Hud.cpp", "#include \"game/board/Role.h\"\n#include \"game/flow/CanvasManager.h\"\n");
     Write("src/app/App.cpp", "#include <SDL.h>\n#include \"game/flow/hud/Hud.h\"\n");
   }

@@ -14,20 +14,20 @@
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/board/BuildRow.h"
+#include "game/board/MainGame.h"
 #include "game/board/RandomTrackOnSphere.h"
 #include "game/board/Role.h"
 #include "game/board/SuperMergeOffer.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/state/DataManager.h"
 #include "game/state/Global.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
-#include "game/windows/MainGame.h"
-#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -128,8 +128,9 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   BlocksManager* board = BlocksManager::Instance();
   bool newLevel = false;
   if (DataManager::getMaxBuildLv < level + 1) {
-    if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
     DataManager::getMaxBuildLv = level + 1;
+    // The window reads the new highest level as it opens.
+    if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
     DataManager::InitBuildInfo();
     if (canvas) canvas->InitCanvas();
     DataManager::showBuildBuyLv = 0;

@@ -6,12 +6,12 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "game/board/BalloonOffer.h"
+#include "game/board/MainGame.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
-#include "game/windows/CommonAdWindowView.h"
-#include "game/windows/MainGame.h"
-#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -78,7 +78,7 @@ void Balloon::OpenUfo() {
 
 void Balloon::ShowRewardPage() {
   if (!rewardPage) return;
-  if (auto* view = rewardPage->GetComponent<CommonAdWindowView>()) view->SetData(rewardType);
+  if (auto* view = rewardPage->GetComponent<BalloonOffer>()) view->SetData(rewardType);
   rewardPage->SetActive(true);
 }
 

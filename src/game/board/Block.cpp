@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/Animal.h"
 #include "game/presentation/MainHud.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game {
 

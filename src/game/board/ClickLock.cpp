@@ -3,9 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Node.h"
+#include "game/board/MainGame.h"
 #include "game/presentation/SoundManager.h"
-#include "game/windows/MainGame.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ void ClickLock::Update() {
 void ClickLock::OnClick() {
   if (WindowFlags::isUILayer) return;
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
-  if (mistView) mistView->SetActive(true);
+  tapped.Emit();
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game {
 

@@ -14,11 +14,11 @@
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
+#include "game/board/MainGame.h"
 #include "game/presentation/MainHud.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
-#include "game/windows/MainGame.h"
-#include "game/windows/WindowFlags.h"
 
 namespace game {
 

@@ -25,10 +25,8 @@
 #include "game/board/RotateEarth.h"
 #include "game/board/RunnerTrail.h"
 #include "game/board/SphereRotator.h"
-#include "game/presentation/Localization.h"
 #include "game/state/DataManager.h"
 #include "game/state/Global.h"
-#include "game/windows/CommonAdWindowView.h"
 
 namespace game {
 
@@ -100,24 +98,24 @@ void BuildPlanetModel(engine::Node& root, int era) {
   // Clouds drift round the planet on their own.
   engine::Node* clouds = root.AddChild("Clouds");
   clouds->AddComponent<RotateEarth>()->m_RotateSpeed = 6.0f;
-  const auto cloud = PlanetLook::Puff(engine::Color{1, 1, 1, 0.7f});
-  for (int i = 0; i < 3; ++i) {
-    const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(i * 2.1f), 0.35f * (i - 1), std::sin(i * 2.1f)));
+  const auto cloud = PlanetLook::Puff(PlanetLook::CloudColor(era));
+  const int cloudCount = PlanetLook::CloudCount(era);
+  for (int i = 0; i < cloudCount; ++i) {
+    const float f = static_cast<float>(i);
+    const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(f * 2.1f + era), 0.7f * std::sin(f * 1.7f + era), std::sin(f * 2.1f + era)));
     Part3D(clouds, "Cloud" + std::to_string(i), cloud, dir * (PlanetLook::kRadius + 10.0f), glm::vec3(11.0f, 7.0f, 9.0f),
            PlanetLook::UpTo(dir));
   }
 
-  // One mist per mist area of the era, in chain order, spread over the globe.
+  // One mist per mist area of the era, in chain order, round the planet's middle, where the
+  // turning planet brings each one to the front.
   engine::Node* mists = root.AddChild("Mists");
-  const auto fog = PlanetLook::Puff(engine::Color{0.92f, 0.94f, 0.98f, 0.85f});
+  const auto fog = PlanetLook::Fog(era);
   const int mistCount = DataManager::GetMistCountOfEra(era);
   for (int i = 0; i < mistCount; ++i) {
-    const float lat = 50.0f - 100.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(mistCount);
-    const float lon = 47.0f + 137.5f * static_cast<float>(i);
-    const glm::vec3 dir(std::cos(glm::radians(lat)) * std::cos(glm::radians(lon)), std::sin(glm::radians(lat)),
-                        std::cos(glm::radians(lat)) * std::sin(glm::radians(lon)));
-    Part3D(mists, "Mist" + std::to_string(i), fog, dir * (PlanetLook::kRadius + 1.0f), glm::vec3(22.0f, 4.0f, 20.0f),
-           PlanetLook::UpTo(dir));
+    const PlanetLook::Spot spot = PlanetLook::MistSpot(i, mistCount);
+    Part3D(mists, "Mist" + std::to_string(i), fog, spot.dir * (PlanetLook::kRadius + 2.0f),
+           glm::vec3(spot.diameter, spot.diameter * 0.4f, spot.diameter * 0.85f), PlanetLook::UpTo(spot.dir));
   }
 
   const auto bubble = PlanetLook::Ball(engine::Color{0.6f, 0.85f, 1.0f, 0.8f});
@@ -184,113 +182,6 @@ engine::Node* UiRoot(engine::Scene& scene, const std::string& name, int order) {
   return root;
 }
 
-// Dark text for the light offer panel; buttons pass white.
-constexpr engine::Color kPanelText = engine::Color::Rgb(70, 50, 30);
-
-engine::Text* Label(engine::Node* parent, const std::string& name, const std::string& text, glm::vec2 pos, glm::vec2 size,
-                    int fontSize, engine::Color color = kPanelText) {
-  engine::Node* n = parent->AddUIChild(name);
-  n->localPosition = glm::vec3(pos, 0);
-  n->rect.sizeDelta = size;
-  auto* t = n->AddComponent<engine::Text>();
-  t->SetText(text);
-  t->fontSize = fontSize;
-  t->color = color;
-  t->bestFit = true;
-  return t;
-}
-
-engine::Button* ButtonNode(engine::Node* parent, const std::string& name, const std::string& text, glm::vec2 pos,
-                           engine::Color color) {
-  engine::Node* n = parent->AddUIChild(name);
-  n->localPosition = glm::vec3(pos, 0);
-  n->rect.sizeDelta = {220, 80};
-  auto* img = n->AddComponent<engine::Image>();
-  img->sprite = "ui/button";
-  img->shape = engine::Image::Shape::RoundRect;
-  img->color = color;
-  Label(n, "Label", text, {0, 0}, {200, 70}, 28, engine::Color::Rgb(255, 255, 255))->raycastTarget = false;
-  return n->AddComponent<engine::Button>();
-}
-
-// The balloon's offer window, hidden until the balloon opens it.
-engine::Node* BuildOfferWindow(engine::Node* layer) {
-  engine::Node* win = layer->AddUIChild("CommonAdWindow");
-  win->tag = "Window";
-  win->rect.anchorMin = {0, 0};
-  win->rect.anchorMax = {1, 1};
-  win->rect.sizeDelta = {0, 0};
-  auto* dim = win->AddComponent<engine::Image>();
-  dim->color = engine::Color{0, 0, 0, 0.55f};
-  auto* view = win->AddComponent<CommonAdWindowView>();
-
-  engine::Node* panel = win->AddUIChild("Panel");
-  panel->rect.sizeDelta = {560, 620};
-  auto* bg = panel->AddComponent<engine::Image>();
-  bg->sprite = "ui/panel";
-  bg->shape = engine::Image::Shape::RoundRect;
-  bg->color = engine::Color::Rgb(255, 246, 224);
-
-  engine::Node* glow = panel->AddUIChild("effectBg");
-  glow->rect.sizeDelta = {300, 300};
-  glow->localPosition = {0, 70, 0};
-  auto* glowFx = glow->AddComponent<engine::ParticleSystem>();
-  glowFx->loop = true;
-  glowFx->playOnAwake = true;
-  view->effectBg = glow;
-
-  const char* titleKeys[2] = {"ufo_title_box", "ufo_title_income"};
-  const char* icons[2] = {"ui/giftbox", "ui/coin"};
-  for (int i = 0; i < 2; ++i) {
-    view->titles.push_back(Label(panel, std::string("title") + std::to_string(i), Localization::GetTextValue(titleKeys[i]),
-                                 {0, 240}, {500, 60}, 34)->node());
-    engine::Node* icon = panel->AddUIChild(std::string("type") + std::to_string(i));
-    icon->rect.sizeDelta = {180, 180};
-    icon->localPosition = {0, 70, 0};
-    auto* img = icon->AddComponent<engine::Image>();
-    img->sprite = icons[i];
-    img->raycastTarget = false;
-    view->types.push_back(icon);
-  }
-  Label(panel, "desc", Localization::GetTextValue("ufo_desc"), {0, -60}, {500, 60}, 24);
-
-  auto* buy = ButtonNode(panel, "ufoBuyBtn", "", {-125, -190}, engine::Color::Rgb(120, 180, 255));
-  // The price reads as diamonds: the icon on the left, the amount beside it.
-  engine::Node* priceLabel = buy->node()->Find("Label");
-  priceLabel->localPosition = {24, 0, 0};
-  priceLabel->rect.sizeDelta = {140, 70};
-  engine::Node* gem = buy->node()->AddUIChild("DiamondIcon");
-  gem->rect.sizeDelta = {52, 52};
-  gem->localPosition = {-58, 0, 0};
-  auto* gemImg = gem->AddComponent<engine::Image>();
-  gemImg->sprite = "ui/diamond";
-  gemImg->raycastTarget = false;
-  view->price = priceLabel->GetComponent<engine::Text>();
-  engine::Handle<CommonAdWindowView> h(view);
-  buy->AddListener([h] {
-    if (h) h->BtnBuyCallBack();
-  });
-  auto* ad = ButtonNode(panel, "ufoAdBtn", Localization::GetTextValue("ufo_watch_ad"), {125, -190},
-                        engine::Color::Rgb(120, 210, 120));
-  view->effectBtn = ad->node()->AddUIChild("effectBtn");
-  view->effectBtn->AddComponent<engine::ParticleSystem>()->loop = true;
-  ad->AddListener([h] {
-    if (h) h->ShowRewardedAd();
-  });
-  engine::Node* close = panel->AddUIChild("ufoCloseBtn");
-  close->rect.sizeDelta = {64, 64};
-  close->localPosition = {245, 275, 0};
-  auto* closeImg = close->AddComponent<engine::Image>();
-  closeImg->sprite = "ui/close";
-  closeImg->shape = engine::Image::Shape::Circle;
-  closeImg->color = engine::Color::Rgb(230, 90, 80);
-  close->AddComponent<engine::Button>()->AddListener([h] {
-    if (h) h->BtnCloseCallback();
-  });
-  win->SetActive(false);
-  return win;
-}
-
 void BuildBalloon(engine::Node* layer, engine::Node* offer) {
   engine::Node* b = layer->AddUIChild("ballon");
   b->rect.sizeDelta = {90, 120};
@@ -344,7 +235,7 @@ void RegisterPlanetPrefabs() {
     });
 }
 
-void BuildPlanet(engine::Scene& scene) {
+void BuildPlanet(engine::Scene& scene, engine::Node* (*buildOffer)(engine::Node* layer)) {
   RegisterPlanetPrefabs();
   // The controller builds each era's planet under PlanetRoot; the planet places itself in front of
   // the camera and takes `Sphere`, the runners' space, onto its own centre.
@@ -362,8 +253,7 @@ void BuildPlanet(engine::Scene& scene) {
   touch->AddUIChild("EggTrigger")->AddComponent<EggTrigger>();
 
   engine::Node* top = UiRoot(scene, "BalloonLayer", kBalloonLayerOrder);
-  engine::Node* offer = BuildOfferWindow(top);
-  BuildBalloon(top, offer);
+  BuildBalloon(top, buildOffer ? buildOffer(top) : nullptr);
 }
 
 }  // namespace game

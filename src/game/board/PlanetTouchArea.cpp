@@ -5,12 +5,11 @@
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "game/board/ClickLock.h"
+#include "game/board/MainGame.h"
 #include "game/board/SphereRotator.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
-#include "game/windows/BubbleView.h"
-#include "game/windows/MainGame.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game {
 
@@ -46,8 +45,8 @@ void PlanetTouchArea::TapBubble() {
   if (WindowFlags::isUILayer) return;
   MainHud* hud = MainHud::Instance();
   MainGame* gm = MainGame::Instance();
-  if (!hud || !gm || !hud->BubbleView) return;
-  if (auto* view = hud->BubbleView->GetComponent<BubbleView>()) view->Show(gm->GetTotalBubblesFactor());
+  if (!hud || !gm) return;
+  hud->OpenBubbleWindow(gm->GetTotalBubblesFactor());
 }
 
 void PlanetTouchArea::OnBeginDrag(const engine::PointerEventData& e) {

@@ -11,11 +11,11 @@
 #include "game/flow/hud/FreeAnimalOffer.h"
 #include "game/flow/hud/PopUpQueue.h"
 #include "game/presentation/MainHud.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/BigNumber.h"
 #include "game/state/FieldMap.h"
 #include "game/state/ModelBuild.h"
 #include "game/state/Wallet.h"
-#include "game/windows/WindowFlags.h"
 
 namespace engine {
 class Animator;
@@ -27,6 +27,7 @@ class Text;
 
 namespace game {
 
+class EvolveMask;
 class FlickerCounter;
 
 // The main screen's overlay: it owns the HUD's one-job parts, shows the messages, and redraws the
@@ -42,10 +43,7 @@ class CanvasManager : public MainHud {
   static inline bool& isPopUp = WindowFlags::isPopUp;
   bool& isOtherLayerOpen = WindowFlags::isOtherLayerOpen;
   bool openoffline = false;
-  bool isOnShop = false;
-  bool isAdLoading = false;
   bool isShowOfflinewView = false;
-  bool memberSubClicked = false;
 
   // The HUD's one-job parts; the fields below are their state under the HUD's names.
   BuyButton buyButton{*this};
@@ -120,7 +118,6 @@ class CanvasManager : public MainHud {
   engine::Text* TextChanglleBtn = nullptr;
   engine::Text* bufftimetext = nullptr;
   engine::Node* freeAnimalGlow = nullptr;  // the glowing free-animal object
-  engine::Node* offlineView = nullptr;     // the offline-earnings window, when the scene has one
 
   void Awake() override;
   void Start() override;
@@ -152,7 +149,10 @@ class CanvasManager : public MainHud {
   void ShowDiamondAnimation() override;
   engine::Routine GetDiamonDelay();
   void TrashSmokeEffectShow() override;
-  void ChangePopUp();
+  void OpenBubbleWindow(float factor) override;
+  void ChangePopUp() override;
+  bool ShowBuildAd() const override { return isShowBuildAd; }
+  bool LevelUpQueued() const override;
   // One frame of the automatic pop-up countdown.
   void CheckShowPageRandomly();
   void PopWindow();
@@ -174,6 +174,11 @@ class CanvasManager : public MainHud {
   void UpdateOther(const std::string& symbol, const BigNumber& amount) override;
   void ClearIncomeSec() override;
   void UpdateIncomeSecText(const std::string& text);
+
+  // The era change's full-screen mask: darken, then `then`; or `then`, clear, then `done`.
+  EvolveMask* evolveMask = nullptr;
+  void BeginEvolve(std::function<void()> then);
+  void FinishEvolve(std::function<void()> then, std::function<void()> done);
 
   void ShowRewardAd(const std::string& place) override;
 

@@ -1,5 +1,7 @@
 // The HUD's method names for the jobs its parts do.
 #include "engine/Time.h"
+#include "game/flow/levels/LevelUpView.h"
+#include "game/windows/BubbleView.h"
 #include "game/flow/CanvasManager.h"
 
 namespace game {
@@ -19,6 +21,16 @@ void CanvasManager::CheckShowPageRandomly() { popUps.Tick(engine::Time::deltaTim
 void CanvasManager::PopWindow() { popUps.Pop(); }
 void CanvasManager::InitOpenState() { popUps.Shuffle(); }
 void CanvasManager::ResetAutoShowPageCountdown() { popUps.ResetCountdown(); }
+
+void CanvasManager::OpenBubbleWindow(float factor) {
+  if (!BubbleView) return;
+  if (auto* view = BubbleView->GetComponent<game::BubbleView>()) view->Show(factor);
+}
+
+bool CanvasManager::LevelUpQueued() const {
+  const LevelUpView* levels = LevelUpView::Instance();
+  return levels && levels->HasQueued();
+}
 
 void CanvasManager::ResetFreeAnimalCountdown() { freeOffer.ResetCountdown(); }
 int CanvasManager::FreeBuildLv() { return freeOffer.FreeBuildLv(); }

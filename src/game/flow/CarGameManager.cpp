@@ -11,6 +11,8 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/MainSceneSignals.h"
 #include "game/flow/levels/LevelUpView.h"
+#include "game/flow/membership/GoldVip.h"
+#include "game/flow/membership/PurchaseHandler.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
@@ -28,6 +30,7 @@ CarGameManager* CarGameManager::Instance() { return gInstance; }
 void CarGameManager::Awake() {
   gInstance = this;
   BecomeCurrent();
+  EvolutionHost::current = this;
   FindHudParts();
   if (MainCamera && MainCamera->node()) CameraUp = glm::vec3(MainCamera->node()->WorldMatrix()[1]);
   Init();
@@ -41,6 +44,8 @@ void CarGameManager::Init() {
   ManagerUserInfo::SetDataByKey("Name", std::string("Custom"));
 
   DataManager::InitXmlData();
+  GoldVip::NewRun();
+  GoldVip::GoldVipOverdue();
   InitDailyTask();
   SetBuffIncomeText();
   // A boost saved with time left runs on; the income factor is applied once for the run.
@@ -50,6 +55,7 @@ void CarGameManager::Init() {
   }
   if (DataManager::buffSpeedTime > 0) isSpeedUp = true;
   if (CanvasManager* hud = canvasManager()) hud->InitData();
+  GoldVip::GoldVipRestore();
   InitBallon();
 }
 
@@ -84,16 +90,19 @@ void CarGameManager::StartGuidance() {
 
 void CarGameManager::OnEnable() {
   adListener_ = AdsManagerScript::InterstitialAdCompleted.Add([](AdNetworkId, AdLocation) { isAd = false; });
+  PurchaseHandler::Listen();
 }
 
 void CarGameManager::OnDisable() {
   AdsManagerScript::InterstitialAdCompleted.Remove(adListener_);
   adListener_ = 0;
+  PurchaseHandler::Stop(this);
 }
 
 void CarGameManager::OnDestroy() {
   if (gInstance == this) gInstance = nullptr;
   StopBeingCurrent();
+  if (EvolutionHost::current == this) EvolutionHost::current = nullptr;
 }
 
 void CarGameManager::OnApplicationPause(bool paused) {

@@ -6,12 +6,13 @@
 
 #include "engine/Routine.h"
 #include "game/ads/InterstitialPacing.h"
+#include "game/board/MainGame.h"
 #include "game/flow/AppInterfaceHelper.h"
 #include "game/flow/BalloonSchedule.h"
 #include "game/flow/PlanetBubbles.h"
+#include "game/guide/EvolutionHost.h"
 #include "game/state/GameFlags.h"
 #include "game/state/Global.h"
-#include "game/windows/MainGame.h"
 
 namespace engine {
 class Animator;
@@ -27,7 +28,7 @@ namespace game {
 // and runs the per-frame loop (boost countdowns, timer saves, income display, hints, bubbles).
 class LineMove;
 
-class CarGameManager : public AppInterfaceHelper, public MainGame {
+class CarGameManager : public AppInterfaceHelper, public MainGame, public EvolutionHost {
  public:
   // The controller of the running main scene; null outside it.
   static CarGameManager* Instance();
@@ -116,6 +117,19 @@ class CarGameManager : public AppInterfaceHelper, public MainGame {
 
   // The era's planet, under "Prefabs/Planets/"; the bubbles take its "Bubble" objects.
   void CreatePlanet();
+  // Evolution into the next era (defined with the eras): fade out, the interlude, the next
+  // era's planet, fade in with a greeting. Refused while one runs or the era is not complete.
+  void Evolve();
+  void ShowInterlude();
+  void FinishEvolve() override;
+  void EnterNextEra();
+  void CloseInterlude();
+  engine::Node* TakePlanet() override;
+  glm::mat4 MainCameraWorld() const override;
+  // From the evolve button until the new planet shows without the mask.
+  bool evolving = false;
+  static constexpr float kGreetingSeconds = 3.0f;
+
   // The runner-slot markers and their "n/max" label.
   void CreatePaths();
 
@@ -129,6 +143,10 @@ class CarGameManager : public AppInterfaceHelper, public MainGame {
 
  private:
   void UpdateGuideHand(float dt);
+  void ShowMainUi(bool shown);
+  engine::Routine ShowGreeting();
+  bool finishing_ = false;
+  std::vector<std::pair<engine::Node*, float>> hiddenUi_;
   void UpdateBoosts(float dt);
   void SaveBoostTimes(float dt);
   void UpdateIncomeDisplay();

@@ -48,6 +48,10 @@ class MainHud : public engine::Component {
   engine::Node* coinTextLeft = nullptr;  // the node of leftCoinText, shown over some windows
   engine::Text* leftCoinText = nullptr;
   engine::Node* Loading = nullptr;
+  engine::Node* offlineView = nullptr;  // the offline-earnings window, when the scene has one
+  bool isOnShop = false;
+  bool isAdLoading = false;
+  bool memberSubClicked = false;
   // One sprite name per animal level; level L at index L - 1.
   std::vector<std::string> AnimalIcons = DefaultAnimalIcons();
   static std::vector<std::string> DefaultAnimalIcons();
@@ -60,10 +64,17 @@ class MainHud : public engine::Component {
                                               bool hasFrame) = 0;
   virtual void ShowDiamondAnimation() = 0;
   virtual void TrashSmokeEffectShow() = 0;
+  // Opens the planet bubbles' window with their total reward factor.
+  virtual void OpenBubbleWindow(float factor) = 0;
   // Rewarded ads for every window: shows one at `place` or warns "NetWordBroken".
   virtual void ShowRewardAd(const std::string& place) = 0;
 
-  // The buy button and the free-animal offer.
+  virtual void ChangePopUp() = 0;
+  // A level-up window waits for the screen to clear.
+  virtual bool LevelUpQueued() const = 0;
+
+  // The buy button and the free-animal offer; ShowBuildAd: the button offers its animal for an ad.
+  virtual bool ShowBuildAd() const = 0;
   virtual void InitCanvas() = 0;
   virtual void InitShowBuild() = 0;
   virtual void GetAnimalByClick() = 0;

@@ -67,6 +67,7 @@ void DataManager::InitXmlData() {
     }
   }
   CheckDataTransfer();
+  CheckEraAndMist();
   InitListData();
 }
 

@@ -3,13 +3,13 @@
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
+#include "game/board/MainGame.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/state/Global.h"
 #include "game/state/Wallet.h"
-#include "game/windows/MainGame.h"
 
 namespace game {
 

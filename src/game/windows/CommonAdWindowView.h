@@ -3,6 +3,7 @@
 
 #include "engine/Routine.h"
 #include "game/ads/RewardedAdListener.h"
+#include "game/board/BalloonOffer.h"
 #include "game/state/BigNumber.h"
 #include "game/windows/HudWindow.h"
 
@@ -15,7 +16,7 @@ namespace game {
 
 // The balloon's offer: four gift boxes (type 0) or a five-minute income boost (type 1), for a
 // rewarded ad or 10 diamonds.
-class CommonAdWindowView : public HudWindow {
+class CommonAdWindowView : public HudWindow, public BalloonOffer {
  public:
   std::vector<engine::Node*> titles;  // one per type
   std::vector<engine::Node*> types;   // one per type
@@ -32,7 +33,10 @@ class CommonAdWindowView : public HudWindow {
 
   CommonAdWindowView() { resetsAutoPopUp = true; }
 
-  void SetData(int type);
+  // Builds the window, hidden, on the balloon's layer.
+  static engine::Node* Build(engine::Node* layer);
+
+  void SetData(int type) override;
   void Update() override;
   void BtnBuyCallBack();
   void ShowRewardedAd();

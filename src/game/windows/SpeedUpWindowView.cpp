@@ -7,8 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
-#include "game/ads/InterstitialPacing.h"
 #include "game/ads/AdsManagerScript.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/board/MainGame.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
@@ -16,7 +17,6 @@
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
-#include "game/windows/MainGame.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "platform/PurchaseStore.h"
 
 namespace game::test {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(MainSceneStartTest, ReenteringTheMainSceneKeepsOneSoundAndOneAdsManager) 
   EXPECT_EQ(CarGameManager::Instance()->node()->scene()->name(), "mainScene");
 }
 
-TEST_F(MainSceneStartTest, FirstRunShowsThePreludeWhoseButtonRecordsItAndOpensTheMainScene) {
+TEST_F(MainSceneStartTest, FirstRunShowsThePreludeWhoseSkipRecordsItAndOpensTheMainScene) {
   ManagerUserInfo::SetDataByKey("prelude_watched", 0);
   engine::PlayerPrefs::Save();
   app::Options o;
@@ -62,7 +63,7 @@ TEST_F(MainSceneStartTest, FirstRunShowsThePreludeWhoseButtonRecordsItAndOpensTh
 
   app::ScriptDriver driver(app);
   std::string error;
-  ASSERT_TRUE(driver.Execute("press BtnContinue", error)) << error;
+  ASSERT_TRUE(driver.Execute("press BtnSkip", error)) << error;
   driver.Execute("frames 3", error);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("prelude_watched"), 1);
   EXPECT_NE(engine::Engine::Instance().GetScene("mainScene"), nullptr);
@@ -100,6 +101,7 @@ TEST_F(MainSceneStartTest, GoldMemberSpeedBoostRunsAtSixAndReturnsToOneAndAHalf)
   ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", 1.5f);
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", 2.0f);
+  platform::PurchaseStore::Instance().Own("Gold Membership");
   StartMainScene();
   EXPECT_FLOAT_EQ(D::buffSpeed, 6.0f);
   Wait(3);

@@ -1,6 +1,5 @@
 #include "game/flow/hud/BuyButton.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/Animator.h"
@@ -19,6 +18,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/ShopPrice.h"
 
 namespace game {
 
@@ -40,16 +40,9 @@ void BuyButton::Refresh() {
   }
   showBuildModel = &DataManager::buildInfoList[lv - 1];
 
-  const FieldMap& row = DataManager::buildConfigList[lv - 1];
-  double price = CarGlobalKeyValue::GetDoubleDataByKey(row, "Price", 0);
-  const int unit = CarGlobalKeyValue::GetIntDataByKey(row, "PriceUnit", 0);
-  const double growth = CarGlobalKeyValue::GetDoubleDataByKey(row, "PriceX", 0);
   // The first purchase of a level costs the table price; the discount and growth start after it.
-  if (showBuildModel->BuyNum != 0) {
-    const float discount = 1.0f - DataManager::buffCutPrice;
-    price = price * std::pow(growth, showBuildModel->BuyNum) * discount;
-  }
-  showPriceBigNumber = BigNumber(price, unit);
+  showPriceBigNumber =
+      ShopPrice::CoinPrice(DataManager::buildConfigList[lv - 1], showBuildModel->BuyNum, DataManager::buffCutPrice);
   if (showBuildPriceText) showBuildPriceText->SetText(showPriceBigNumber.ToString());
 
   if (showBuild) {

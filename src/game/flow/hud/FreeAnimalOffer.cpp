@@ -3,11 +3,11 @@
 #include "engine/Animator.h"
 #include "engine/Node.h"
 #include "game/flow/CanvasManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/windows/FreeAnimalPopup.h"
-#include "game/windows/WindowFlags.h"
 
 namespace game {
 

@@ -12,6 +12,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/CarBannerView.h"
+#include "game/flow/hud/HudMemberButtons.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
 #include "game/flow/levels/LevelUpView.h"
 #include "game/presentation/HudStyle.h"
@@ -22,6 +23,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
 #include "game/windows/FreeAnimalPopup.h"
+#include "game/windows/WindowRegistry.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {
@@ -176,6 +178,9 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
                                        {300, 330}, [win = w.autoMerge]() { win->SetActive(true); }, &autoCaption)
                                 ->node();
   cm.autoMergeTitle = autoCaption->node();
+  IconButton(root, "BtnHandbook", "ui/handbook", LocalText("Handbook"), {-300, 80}, []() {
+    if (WindowRegistry* r = WindowRegistry::Instance()) r->Open("IllustratedHandbook");
+  });
   cm.autoMergeTimeText = Label(cm.BtnOpenAutoMergePage, "autoMergeTimeText", "", {0, -34}, {110, 28}, 18,
                                engine::Color::Rgb(255, 240, 140));
   cm.autoMergeTimeText->node()->SetActive(false);
@@ -292,6 +297,7 @@ void BuildHud(engine::Scene& scene) {
   BuildTopBar(root, *cm);
   BuildGlow(root, *cm);
   BuildBottomBar(root, *cm, windows);
+  BuildMemberButtons(root, *cm);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
 

@@ -8,9 +8,9 @@
 #include "game/board/Balloon.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
 #include "game/windows/BubbleView.h"
-#include "game/windows/WindowFlags.h"
 
 namespace game {
 

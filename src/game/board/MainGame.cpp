@@ -1,4 +1,4 @@
-#include "game/windows/MainGame.h"
+#include "game/board/MainGame.h"
 
 namespace game {
 
