@@ -123,7 +123,7 @@ void IllustratedHandbookManager::WatchAdToGetReward(int level, const BigNumber& 
         UnlockReward::SetState(level, 1);
         Wallet::Change(Currency::Coins, "+", amount);
         AnimalScrollViewObject->Refresh();
-        if (MainHud* hud = MainHud::Instance()) hud->ShowPrompt(0, amount.ToString());
+        if (MainHud* shown = MainHud::Instance()) shown->ShowPrompt(0, amount.ToString());
       },
       [this]() {
         GameFlags::isAd = false;
