@@ -59,6 +59,7 @@ bool App::Start() {
   if (options_.headless) platform::AdNetwork::cardCompletes = false;
   // Before the first text lookup.
   game::DeviceLanguage::SetOverride(options_.lang);
+  if (options_.screenWidth > 0) engine::SetCanvasHeight(engine::CanvasHeightFor(options_.screenWidth, options_.screenHeight));
   RegisterScenes();
   e.LoadScene(FirstScene());
   return true;
@@ -81,7 +82,7 @@ void App::Shutdown() {
 engine::Backend* App::Renderer() {
   if (window_) return &window_->renderer();
   if (!renderer_) renderer_ = backend::SdlRenderer::CreateOffscreen(static_cast<int>(engine::kCanvasWidth),
-                                                                     static_cast<int>(engine::kCanvasHeight));
+                                                                     static_cast<int>(engine::CanvasHeight()));
   return renderer_.get();
 }
 

@@ -35,9 +35,11 @@ namespace game {
 
 namespace {
 
-// Under the HUD (order 0) for the planet's touch area, above it for the balloon and its offer.
+// Under the HUD for the planet's touch area; the balloon flies above the HUD but under every
+// window (40) and the warnings (80); its offer is a window like the others.
 constexpr int kTouchLayerOrder = -10;
-constexpr int kBalloonLayerOrder = 40;
+constexpr int kBalloonLayerOrder = 20;
+constexpr int kOfferLayerOrder = 40;
 constexpr float kRunnerIconSize = 14.0f;
 
 engine::Node* Part3D(engine::Node* parent, const std::string& name, const std::shared_ptr<engine::Mesh>& mesh,
@@ -117,7 +119,8 @@ void BuildPlanetModel(engine::Node& root, int era) {
     const float lon = 47.0f + 137.5f * static_cast<float>(i);
     const glm::vec3 dir(std::cos(glm::radians(lat)) * std::cos(glm::radians(lon)), std::sin(glm::radians(lat)),
                         std::cos(glm::radians(lat)) * std::sin(glm::radians(lon)));
-    Part3D(mists, "Mist" + std::to_string(i), fog, dir * (PlanetLook::kRadius + 1.0f), glm::vec3(22.0f, 4.0f, 20.0f),
+    // Sunk into the ground, so that a patch seen edge-on at the rim is no white sliver in the air.
+    Part3D(mists, "Mist" + std::to_string(i), fog, dir * (PlanetLook::kRadius - 1.2f), glm::vec3(22.0f, 3.0f, 20.0f),
            PlanetLook::UpTo(dir));
   }
 
@@ -362,9 +365,8 @@ void BuildPlanet(engine::Scene& scene) {
   area->AddComponent<PlanetTouchArea>();
   touch->AddUIChild("EggTrigger")->AddComponent<EggTrigger>();
 
-  engine::Node* top = UiRoot(scene, "BalloonLayer", kBalloonLayerOrder);
-  engine::Node* offer = BuildOfferWindow(top);
-  BuildBalloon(top, offer);
+  engine::Node* offer = BuildOfferWindow(UiRoot(scene, "BalloonOfferLayer", kOfferLayerOrder));
+  BuildBalloon(UiRoot(scene, "BalloonLayer", kBalloonLayerOrder), offer);
 }
 
 }  // namespace game

@@ -55,7 +55,7 @@ TEST_F(PlanetSceneTest, PlanetOfTheEraStandsInTheUpperHalfUnderTheDropArea) {
   Frames(2);
   engine::Node* area = Find("planet");
   ASSERT_NE(area, nullptr);
-  EXPECT_GT(area->WorldPosition().y, 100.0f);
+  EXPECT_GT(area->WorldPosition().y, 50.0f);
   EXPECT_GT(area->rect.sizeDelta.x, 300.0f);
   ASSERT_NE(Game().Sphere, nullptr);
   engine::Node* planet = Game().Sphere->parent();

@@ -1,6 +1,7 @@
 #include "game/flow/hud/HudBuilder.h"
 
 #include "engine/Animator.h"
+#include "engine/CanvasSize.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
@@ -282,6 +283,8 @@ void BuildHud(engine::Scene& scene) {
   BuildBottomBar(root, *cm, windows);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
+  // The bars keep to the screen's edges; a taller screen gives the planet the room between.
+  for (auto& c : root->children()) engine::AnchorToNearerEdge(c.get());
 
   // Warnings, prompts and banners stay readable over every window.
   engine::Node* messages = scene.AddRoot("HudMessages", true);
