@@ -50,7 +50,7 @@ engine::Text* Counter(engine::Node* parent, const std::string& pill, const std::
 }
 
 void BuildTopBar(engine::Node* root, CanvasManager& cm) {
-  engine::Image* bar = Panel(root, "TopBar", {0, 585}, {700, 130}, engine::Color::Rgb(60, 40, 90, 0.55f));
+  engine::Image* bar = Panel(root, "TopBar", {0, 578}, {700, 120}, engine::Color::Rgb(60, 40, 90, 0.55f));
   bar->cornerRadius = 36;
 
   // Level badge with the experience bar and the level title.
@@ -126,7 +126,7 @@ void BuildGlow(engine::Node* root, CanvasManager& cm) {
 }
 
 void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) {
-  engine::Image* bar = Panel(root, "BottomBar", {0, -572}, {710, 150}, engine::Color::Rgb(60, 40, 90, 0.55f));
+  engine::Image* bar = Panel(root, "BottomBar", {0, -566}, {710, 140}, engine::Color::Rgb(60, 40, 90, 0.55f));
   bar->cornerRadius = 40;
 
   // The recycle bin: animals dropped on it are sold.
