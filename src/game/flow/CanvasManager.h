@@ -204,8 +204,6 @@ class CanvasManager : public engine::Component {
   // The text of a key: the older XML table first, then the text tables.
   static std::string LocalText(const std::string& key);
   static std::vector<std::string> DefaultAnimalIcons();
-  // "hh:mm:ss" of whole seconds.
-  static std::string ClockText(int seconds);
 
  private:
   void TickFreeOffer(float dt);

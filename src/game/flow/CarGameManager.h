@@ -113,7 +113,6 @@ class CarGameManager : public AppInterfaceHelper {
   void StopBallon();
   void SetSpeedTip(bool value);
   bool SpeedTipShown() const;
-  static std::string GetTimeStringWithSeconds(float total);
   void SetBuffIncomeText();
   void ReportScore() {}
 

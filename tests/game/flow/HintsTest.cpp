@@ -1,3 +1,4 @@
+#include "game/state/TimeText.h"
 #include "../MainSceneFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -40,7 +41,7 @@ TEST_F(HintsTest, ARunningSpeedBoostHidesTheHintAndShowsItsTimer) {
   EXPECT_FALSE(Game().SpeedTipShown());
   EXPECT_TRUE(PanelShown());
   auto* text = Find("speedTimeText")->GetComponent<engine::Text>();
-  EXPECT_EQ(text->text(), CarGameManager::GetTimeStringWithSeconds(D::buffSpeedTime));
+  EXPECT_EQ(text->text(), TimeText::Clock(D::buffSpeedTime, false));
   D::buffSpeedTime = 0.01f;
   Frames(3);
   EXPECT_FALSE(PanelShown());
