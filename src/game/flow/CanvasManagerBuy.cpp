@@ -14,11 +14,13 @@ namespace game {
 void CanvasManager::GetBuildByCoin() {
   FlashBloom::SetPhoneShake();
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  BlocksManager* board = BlocksManager::Instance();
   if (isShowBuildAd) {
-    ShowRewardedAdGetBuild();
+    // A video whose animal could not land would pay nothing: say why instead of showing it.
+    if (board && !board->HasFreeSlot()) ShowWarning(LocalText("WarningNoMoreBlock"));
+    else ShowRewardedAdGetBuild();
     return;
   }
-  BlocksManager* board = BlocksManager::Instance();
   if (!board || !showBuildModel) return;
   board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0);
 }
