@@ -164,6 +164,7 @@ class CarGameManager : public AppInterfaceHelper {
 
   int adListener_ = 0;
   bool guideReturning_ = false;
+  bool guideToBin_ = false;  // the hand shows selling: the board is full and nothing merges
   engine::RoutineId guideRoutine_ = 0;
   static bool HudTextChanged(const engine::Text* text, unsigned shownVersion);
   double shownIncome_ = -1;

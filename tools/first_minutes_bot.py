@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Plays the first minutes of a fresh game through the script driver, as a diligent new player
+who merges, sends animals to run and buys, but never sells, and prints when each animal level
+and player level is first reached.
+
+  python3 tools/first_minutes_bot.py [--binary build/tinyark] [--minutes 15] [--seed 7] [--sell]
+
+With --sell the player also sells the lowest animal when the board is full and nothing merges.
+The bot sees only what the driver reports (`state`, `nodes`) and acts only through pointer
+commands, so it measures the game as it is, not a model of it.
+"""
+
+import argparse
+import json
+import subprocess
+import tempfile
+
+STEP = 0.5  # seconds of play between decisions
+
+
+class Driver:
+    def __init__(self, binary, seed):
+        self.data = tempfile.mkdtemp(prefix='tinyark-bot-')
+        self.p = subprocess.Popen([binary, '--headless', '--seed', str(seed), '--lang', 'en', '--data-dir', self.data,
+                                   '--script', '-'], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, text=True, bufsize=1)
+
+    def send(self, line):
+        self.p.stdin.write(line + '\n')
+
+    def ask(self, line):
+        self.send(line)
+        while True:
+            out = self.p.stdout.readline()
+            if not out:
+                raise SystemExit('the game stopped at: ' + line)
+            if out.startswith('{'):
+                return json.loads(out)
+
+    def close(self):
+        self.send('quit')
+        self.p.stdin.close()
+        self.p.wait(timeout=30)
+
+
+def close_windows(d, nodes):
+    names = {n['name'] for n in nodes}
+    for button in ('BtnClaim', 'BtnContinue', 'BtnGet', 'BtnOk', 'BtnClose', 'CloseBtn', 'btnClose'):
+        if button in names:
+            d.send('press ' + button)
+            return True
+    return False
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--binary', default='build/tinyark')
+    ap.add_argument('--minutes', type=float, default=15)
+    ap.add_argument('--seed', type=int, default=7)
+    ap.add_argument('--sell', action='store_true')
+    args = ap.parse_args()
+
+    d = Driver(args.binary, args.seed)
+    d.send('wait 1')
+    d.send('press BtnContinue')
+    d.send('wait 2')
+    t = 0.0
+    best_animal, best_lv = 0, 0
+    reached = []
+    stuck_since = None
+    while t < args.minutes * 60:
+        s = d.ask('state')
+        if s['getMaxBuildLv'] > best_animal:
+            for lv in range(best_animal + 1, s['getMaxBuildLv'] + 1):
+                reached.append((t, 'animal level %d' % lv))
+            best_animal = s['getMaxBuildLv']
+        if s['lv'] > best_lv:
+            if best_lv:
+                reached.append((t, 'player level %d (%d slots, %d runners)' % (s['lv'], s['slots'], s['roleMaxNum'])))
+            best_lv = s['lv']
+        nodes = d.ask('nodes')['nodes']
+        acted = False
+        if s['windows'] or s['scenes'] != ['mainScene']:
+            acted = close_windows(d, nodes)
+        else:
+            board = [b for b in s['blocks'] if b['BuildId'] == '1']
+            idle = [b for b in board if b['BuildState'] == 0]
+            by_level = {}
+            for b in idle:
+                by_level.setdefault(b['BuildLv'], []).append(b['BlockId'])
+            pair = next((ids for lv, ids in sorted(by_level.items()) if len(ids) >= 2), None)
+            free = s['slots'] - len(board) > 0
+            if pair:
+                d.send('drag slot:%d slot:%d' % (pair[0], pair[1]))
+                acted = True
+            elif s['roleNum'] < s['roleMaxNum'] and idle:
+                top = max(idle, key=lambda b: b['BuildLv'])
+                d.send('drag slot:%d planet' % top['BlockId'])
+                acted = True
+            elif free:
+                d.send('press mainShopBuyBtn')
+                acted = True
+            elif args.sell and idle:
+                low = min(idle, key=lambda b: b['BuildLv'])
+                d.send('drag slot:%d bin' % low['BlockId'])
+                acted = True
+            if not pair and not free:
+                stuck_since = t if stuck_since is None else stuck_since
+            else:
+                stuck_since = None
+        d.send('wait %g' % STEP)
+        t += STEP + (0.25 if acted else 0)
+    d.close()
+    for when, what in reached:
+        print('%7.1f s  %s' % (when, what))
+    if stuck_since is not None:
+        print('board full with nothing to merge since %.0f s' % stuck_since)
+
+
+if __name__ == '__main__':
+    main()
