@@ -58,6 +58,7 @@ def main():
     ap.add_argument('--minutes', type=float, default=15)
     ap.add_argument('--seed', type=int, default=7)
     ap.add_argument('--sell', action='store_true')
+    ap.add_argument('--verbose', action='store_true', help='print each state the bot acts on')
     args = ap.parse_args()
 
     d = Driver(args.binary, args.seed)
@@ -79,37 +80,54 @@ def main():
                 reached.append((t, 'player level %d (%d slots, %d runners)' % (s['lv'], s['slots'], s['roleMaxNum'])))
             best_lv = s['lv']
         nodes = d.ask('nodes')['nodes']
-        acted = False
+        if args.verbose:
+            print('%6.1f %s lv%d %s run %d/%d %s' % (t, s['coins']['text'], s['lv'],
+                  [(b['BuildLv'], b['BuildState']) for b in s['blocks']], s['roleNum'], s['roleMaxNum'], s['windows']))
+        acted = 0  # frames the action ran
         if s['windows'] or s['scenes'] != ['mainScene']:
-            acted = close_windows(d, nodes)
+            acted = 2 if close_windows(d, nodes) else 0
         else:
-            board = [b for b in s['blocks'] if b['BuildId'] == '1']
+            board = [b for b in s['blocks'] if b['BuildId'] == '1' and b['BuildLv'] > 0]
             idle = [b for b in board if b['BuildState'] == 0]
+            running = [b for b in board if b['BuildState'] != 0]
             by_level = {}
             for b in idle:
                 by_level.setdefault(b['BuildLv'], []).append(b['BlockId'])
             pair = next((ids for lv, ids in sorted(by_level.items()) if len(ids) >= 2), None)
+            # A runner with an idle twin comes back to merge; so does the weakest runner when a
+            # stronger animal waits for its place.
+            twin = next((r for r in running if r['BuildLv'] in by_level), None)
+            weakest = min(running, key=lambda b: b['BuildLv']) if running else None
+            strongest_idle = max(idle, key=lambda b: b['BuildLv']) if idle else None
             free = s['slots'] - len(board) > 0
             if pair:
                 d.send('drag slot:%d slot:%d' % (pair[0], pair[1]))
-                acted = True
+                acted = 10
+            elif twin:
+                d.send('press slot:%d' % twin['BlockId'])
+                acted = 2
             elif s['roleNum'] < s['roleMaxNum'] and idle:
-                top = max(idle, key=lambda b: b['BuildLv'])
-                d.send('drag slot:%d planet' % top['BlockId'])
-                acted = True
+                d.send('drag slot:%d planet' % strongest_idle['BlockId'])
+                acted = 10
+            elif weakest and strongest_idle and strongest_idle['BuildLv'] > weakest['BuildLv']:
+                d.send('press slot:%d' % weakest['BlockId'])
+                acted = 2
             elif free:
                 d.send('press mainShopBuyBtn')
-                acted = True
+                acted = 2
             elif args.sell and idle:
                 low = min(idle, key=lambda b: b['BuildLv'])
                 d.send('drag slot:%d bin' % low['BlockId'])
-                acted = True
-            if not pair and not free:
+                acted = 10
+            if free and any(n['name'] == 'freeAnimalGlow' for n in nodes):
+                d.send('press freeAnimalGlow')  # taps fill the gift, a full one drops an egg
+                acted += 2
+            if not pair and not twin and not free:
                 stuck_since = t if stuck_since is None else stuck_since
             else:
                 stuck_since = None
         d.send('wait %g' % STEP)
-        t += STEP + (0.25 if acted else 0)
+        t += STEP + acted / 60
     d.close()
     for when, what in reached:
         print('%7.1f s  %s' % (when, what))
