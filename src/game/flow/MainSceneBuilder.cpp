@@ -13,7 +13,6 @@
 #include "game/flow/CarGameManager.h"
 #include "game/flow/LauncherBuilder.h"
 #include "game/flow/hud/HudBuilder.h"
-#include "game/presentation/AnimalLooks.h"
 #include "game/presentation/effects/LineMove.h"
 #include "game/flow/levels/LevelUpViewBuilder.h"
 
@@ -84,7 +83,6 @@ engine::Node* BuildOverlay(engine::Scene& scene, CarGameManager& gm) {
 
 void BuildMainScene(engine::Scene& scene) {
   RegisterFlowPrefabs();
-  AnimalLooks::Load();
   // The controller wakes first: it loads the saved state everything else reads.
   engine::Node* gmNode = scene.AddRoot("CarGameManager");
   auto* gm = gmNode->AddComponent<CarGameManager>();

@@ -1,9 +1,11 @@
 #include "game/presentation/AnimalLooks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <vector>
 
+#include "engine/AnimatorMotions.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -113,6 +115,39 @@ bool AnimalLooks::ParseLine(std::string_view line, int& level, engine::SpriteLoo
   }
   if (look.glyph.empty() && !drawn) return error = "neither a glyph nor a drawing", false;
   return true;
+}
+
+int AnimalLooks::LoadMotions() {
+  static const std::pair<std::string_view, engine::Motion> kNames[] = {
+      {"shake", engine::Motion::Shake}, {"fade", engine::Motion::Fade}, {"show", engine::Motion::Show},
+      {"swell", engine::Motion::Swell}, {"spin", engine::Motion::Spin}, {"hop", engine::Motion::Hop},
+      {"pulse", engine::Motion::Pulse}};
+  auto text = engine::Resources::LoadText("looks/motions.txt");
+  if (!text) return 0;
+  std::vector<std::pair<std::string, engine::Motion>> words;
+  std::istringstream in(*text);
+  std::string raw;
+  int n = 0;
+  while (std::getline(in, raw)) {
+    ++n;
+    if (raw.empty() || raw.front() == '#') continue;
+    const auto colon = raw.find(':');
+    const std::string name = raw.substr(0, colon);
+    const auto* kind = std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& k) { return k.first == name; });
+    if (colon == std::string::npos || kind == std::end(kNames)) {
+      engine::Log("looks/motions.txt line " + std::to_string(n) + ": unknown motion " + name);
+      continue;
+    }
+    for (auto& w : Words(std::string_view(raw).substr(colon + 1))) words.emplace_back(std::move(w), kind->second);
+  }
+  const int count = static_cast<int>(words.size());
+  engine::AnimatorMotions::Set(std::move(words));
+  return count;
+}
+
+void AnimalLooks::LoadAll() {
+  Load();
+  LoadMotions();
 }
 
 int AnimalLooks::Load() {

@@ -13,6 +13,10 @@ class AnimalLooks {
  public:
   // Reads the table (a few hundred short lines); the number of levels with a look.
   static int Load();
+  // Reads "looks/motions.txt", how animator states show; the number of words read.
+  static int LoadMotions();
+  // Both tables.
+  static void LoadAll();
   // One table line ("4 Stegosaurus draw=stegosaurus"); false with `error` set when it does not read.
   static bool ParseLine(std::string_view line, int& level, engine::SpriteLook& look, std::string& error);
   // The shapes of a drawing file's text; false with `error` on a bad line.
