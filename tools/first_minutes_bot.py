@@ -99,7 +99,7 @@ def main():
             twin = next((r for r in running if r['BuildLv'] in by_level), None)
             weakest = min(running, key=lambda b: b['BuildLv']) if running else None
             strongest_idle = max(idle, key=lambda b: b['BuildLv']) if idle else None
-            free = s['slots'] - len(board) > 0
+            free = any(b['BuildLv'] == 0 for b in s['blocks'])
             if pair:
                 d.send('drag slot:%d slot:%d' % (pair[0], pair[1]))
                 acted = 10
