@@ -84,7 +84,10 @@ def main():
             print('%6.1f %s lv%d %s run %d/%d %s' % (t, s['coins']['text'], s['lv'],
                   [(b['BuildLv'], b['BuildState']) for b in s['blocks']], s['roleNum'], s['roleMaxNum'], s['windows']))
         acted = 0  # frames the action ran
-        if s['windows'] or s['scenes'] != ['mainScene']:
+        if s.get('adShowing'):
+            d.send('ad skip')  # a player who watches no videos
+            acted = 1
+        elif s['windows'] or s['scenes'] != ['mainScene']:
             acted = 2 if close_windows(d, nodes) else 0
         else:
             board = [b for b in s['blocks'] if b['BuildId'] == '1' and b['BuildLv'] > 0]

@@ -47,6 +47,11 @@ void CanvasManager::OnRewardedAdSkippedGetBuild() {
   CarGameManager::isAd = false;
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
   buildAds_.Stop();
+  // Declined: the button sells for coins again and the offer comes back later, as after a use.
+  // Otherwise a player who watches no videos could never buy the offered level.
+  DataManager::isFree = 0;
+  DataManager::freeTime = 0;
+  InitShowBuild();
 }
 
 void CanvasManager::GetAnimalByClick() {

@@ -111,6 +111,30 @@ TEST_F(HudBuyButtonTest, TheFreeOfferTurnsTheButtonIntoAnAdvertisementAndPaysOnC
   EXPECT_TRUE(placed);
 }
 
+TEST_F(HudBuyButtonTest, ADeclinedFreeOfferLetsTheButtonSellForCoinsAgain) {
+  ASSERT_TRUE(CarGlobalKeyValue::LoadFormXmlDic["FreeBuildInfo"].load_string(
+      "<FreeBuildInfo><FreeBuild5><FreeBuildLv>4</FreeBuildLv></FreeBuild5></FreeBuildInfo>"));
+  DataManager::getMaxBuildLv = 5;
+  DataManager::showBuildBuyLv = 4;
+  DataManager::isFree = 1;
+  Hud().InitShowBuild();
+  ASSERT_TRUE(Hud().isShowBuildAd);
+  Run("ad ready on");
+  Run("press mainShopBuyBtn");
+  Frames(2);
+  ASSERT_TRUE(CarGameManager::isAd);
+  Run("ad skip");
+  Frames(2);
+  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(Hud().isShowBuildAd) << "a player who watches no videos must still be able to buy";
+  EXPECT_TRUE(Hud().showBuildPriceText->node()->activeSelf());
+  Hud().UpdateCoin("+", BigNumber(999.0, 5));
+  const int bought = DataManager::buildInfoList[3].BuyNum;
+  Run("press mainShopBuyBtn");
+  Frames(2);
+  EXPECT_EQ(DataManager::buildInfoList[3].BuyNum, bought + 1);
+}
+
 TEST_F(HudBuyButtonTest, WithAFullBoardTheFreeOfferSaysWhyInsteadOfShowingAVideoThatPaysNothing) {
   ASSERT_TRUE(CarGlobalKeyValue::LoadFormXmlDic["FreeBuildInfo"].load_string(
       "<FreeBuildInfo><FreeBuild5><FreeBuildLv>4</FreeBuildLv></FreeBuild5></FreeBuildInfo>"));
