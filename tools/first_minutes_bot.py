@@ -19,9 +19,9 @@ STEP = 0.5  # seconds of play between decisions
 
 
 class Driver:
-    def __init__(self, binary, seed):
+    def __init__(self, binary, seed, lang='en'):
         self.data = tempfile.mkdtemp(prefix='tinyark-bot-')
-        self.p = subprocess.Popen([binary, '--headless', '--seed', str(seed), '--lang', 'en', '--data-dir', self.data,
+        self.p = subprocess.Popen([binary, '--headless', '--seed', str(seed), '--lang', lang, '--data-dir', self.data,
                                    '--script', '-'], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.DEVNULL, text=True, bufsize=1)
 
@@ -59,9 +59,13 @@ def main():
     ap.add_argument('--seed', type=int, default=7)
     ap.add_argument('--sell', action='store_true')
     ap.add_argument('--verbose', action='store_true', help='print each state the bot acts on')
+    ap.add_argument('--lang', default='en')
+    ap.add_argument('--shot', action='append', default=[], metavar='LEVEL=FILE',
+                    help='screenshot of the main screen on first reaching a player level (needs a renderer)')
     args = ap.parse_args()
 
-    d = Driver(args.binary, args.seed)
+    d = Driver(args.binary, args.seed, args.lang)
+    shots = {int(k): v for k, v in (x.split('=', 1) for x in args.shot)}
     d.send('wait 1')
     d.send('press BtnContinue')
     d.send('wait 2')
@@ -79,6 +83,10 @@ def main():
             if best_lv:
                 reached.append((t, 'player level %d (%d slots, %d runners)' % (s['lv'], s['slots'], s['roleMaxNum'])))
             best_lv = s['lv']
+        if s['lv'] in shots and not s['windows'] and not s.get('adShowing'):
+            d.send('screenshot ' + shots.pop(s['lv']))
+        if args.shot and not shots:
+            break
         nodes = d.ask('nodes')['nodes']
         if args.verbose:
             print('%6.1f %s lv%d %s run %d/%d %s' % (t, s['coins']['text'], s['lv'],

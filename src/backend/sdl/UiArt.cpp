@@ -241,7 +241,7 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"ui/home", "🏠"},      {"ui/rocket", "🚀"},     {"ui/ark", "🚢"},      {"ui/handbook", "📘"},
         {"ui/profile", "👤"},   {"ui/giftbox", "🎁"},    {"ui/path", "👣"},     {"ui/stars", "🌟"},
         {"ui/timekeeper", "⏱️"}, {"ui/daily", "📅"},   {"ui/warning", "⚠️"},   {"ui/trophy", "🏅"},
-        {"ui/palm", "🌴"},
+        {"ui/palm", "🌴"},      {"ui/basket", "🧺"},
     };
     for (auto& [name, glyph] : kEmoji) {
       std::string g = glyph;

@@ -149,8 +149,10 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
   cm.showpriceimage = Picture(show, "showpriceimage", "ui/coin", {-28, -18}, {34, 34})->node();
   cm.showBuildPriceText = Label(show, "showBuildPriceText", "0", {45, -18}, {120, 40}, 30, Palette::kWhite,
                                 engine::Text::Align::MiddleLeft);
-  engine::Image* adMark = Picture(show, "showBuildIconAd", "ui/ad", {30, -18}, {44, 44});
-  Label(adMark->node(), "AdFree", CanvasManager::LocalText("Free"), {60, 0}, {80, 34}, 26);
+  // The video mark and "Free" beside it, both inside the button.
+  engine::Image* adMark = Picture(show, "showBuildIconAd", "ui/ad", {-6, -18}, {44, 44});
+  Label(adMark->node(), "AdFree", CanvasManager::LocalText("Free"), {60, 0}, {100, 36}, 26, Palette::kWhite,
+        engine::Text::Align::MiddleLeft);
   cm.showBuildIconAd = adMark->node();
   cm.showBuildIconAd->SetActive(false);
 
