@@ -62,7 +62,7 @@ TEST(ContentCheck, ShippedTablesAreTheGeneratorsOutput) {
     EXPECT_EQ(ReadFile(entry.path()), ReadFile(kAssets / rel)) << rel << " differs from tools/make_config.py's output";
     ++files;
   }
-  EXPECT_EQ(files, 17);  // 15 tables and the English and Chinese names
+  EXPECT_EQ(files, 21);  // 15 tables and the names in six languages
   std::error_code ec;
   fs::remove_all(dir, ec);
 }
