@@ -119,8 +119,9 @@ void BuildPlanetModel(engine::Node& root, int era) {
     const float lon = 47.0f + 137.5f * static_cast<float>(i);
     const glm::vec3 dir(std::cos(glm::radians(lat)) * std::cos(glm::radians(lon)), std::sin(glm::radians(lat)),
                         std::cos(glm::radians(lat)) * std::sin(glm::radians(lon)));
-    // Sunk into the ground, so that a patch seen edge-on at the rim is no white sliver in the air.
-    Part3D(mists, "Mist" + std::to_string(i), fog, dir * (PlanetLook::kRadius - 1.2f), glm::vec3(22.0f, 3.0f, 20.0f),
+    // A puff spans 2.4 of its scale: patches this size, sunk into the ground, hug the globe, so
+    // that one seen edge-on at the rim is no white sliver standing in the air.
+    Part3D(mists, "Mist" + std::to_string(i), fog, dir * (PlanetLook::kRadius - 1.2f), glm::vec3(12.0f, 2.5f, 11.0f),
            PlanetLook::UpTo(dir));
   }
 
