@@ -122,6 +122,8 @@ void LevelUpView::InitView(int lv, bool showCon, bool restore) {
     if (cfg->Diamond > 0) TextDiamond->SetText("+" + std::to_string(cfg->Diamond));
   }
   SetShown(BtnAd, cfg->WaitTime > 0);
+  // Alone, the claim button stands in the middle.
+  if (BtnClaim) BtnClaim->localPosition.x = cfg->WaitTime > 0 ? 140.0f : 0.0f;
   // The video hint only where there is a wait and the video button that skips it.
   if (des11) {
     const bool hint = DataManager::getMaxBuildLv > 5 && cfg->WaitTime > 0;
