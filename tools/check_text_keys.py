@@ -7,7 +7,7 @@ Two stores are checked:
   - the older XML table, assets/Config/LocalizeXML.xml, asked through
     XMLFileMgr::GetContentByKey("key"), SetUIText / SetArabicUIText (text, "key") and the
     labelled texts' m_tag = "key".
-CanvasManager::LocalText("key") reads either store, so its keys need a text in one of them.
+LocalText("key") reads either store, so its keys need a text in one of them.
 
 Fails (exit 1) when a key used with a string literal in src/game is missing from English,
 when a key of English is missing from any other language the game can select (simplified and

@@ -45,7 +45,7 @@ class Driver:
 
 def close_windows(d, nodes):
     names = {n['name'] for n in nodes}
-    for button in ('BtnClaim', 'BtnContinue', 'BtnGet', 'BtnOk', 'BtnClose', 'CloseBtn', 'btnClose'):
+    for button in ('BtnClaim', 'BtnSkip', 'BtnGet', 'BtnOk', 'BtnClose', 'CloseBtn', 'btnClose'):
         if button in names:
             d.send('press ' + button)
             return True
@@ -67,7 +67,7 @@ def main():
     d = Driver(args.binary, args.seed, args.lang)
     shots = {int(k): v for k, v in (x.split('=', 1) for x in args.shot)}
     d.send('wait 1')
-    d.send('press BtnContinue')
+    d.send('press BtnSkip')
     d.send('wait 2')
     t = 0.0
     best_animal, best_lv = 0, 0

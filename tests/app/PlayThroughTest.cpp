@@ -111,7 +111,7 @@ class PlayThrough : public ::testing::Test {
   static std::string FirstStart(const std::map<std::string, int>& prefs = {}) {
     std::string s = "frames 3\n";
     for (const auto& [key, value] : prefs) s += "pref-set " + key + " int " + std::to_string(value) + "\n";
-    return s + "press BtnContinue\nframes 10\n";
+    return s + "press BtnSkip\nframes 10\n";
   }
   // A player at `level` with `exp` experience whose earlier level rewards are all claimed.
   static std::map<std::string, int> PlayerAt(int level, int exp) {

@@ -36,7 +36,7 @@ DriverRun Drive(const std::string& script, const std::string& name) {
 }  // namespace
 
 TEST(ScriptDriver, FirstRunPassesThePreludeToTheMainScene) {
-  DriverRun r = Drive("frames 3\nstate # the prelude\npress BtnContinue\nframes 3\nstate\n", "state");
+  DriverRun r = Drive("frames 3\nstate # the prelude\npress BtnSkip\nframes 3\nstate\n", "state");
   EXPECT_EQ(r.status, 0) << r.err;
   const size_t prelude = r.out.find("\"scenes\":[\"Prelude\"]");
   EXPECT_NE(prelude, std::string::npos) << r.out;
@@ -77,24 +77,24 @@ TEST(ScriptDriver, WhatCannotBeSeenCannotBePressed) {
   // The balloon waits off screen until its flight; the settings list is hidden until opened.
   for (const char* target : {"ballon", "Toggle"}) {
     SCOPED_TRACE(target);
-    DriverRun r = Drive(std::string("frames 3\npress BtnContinue\nframes 3\npress ") + target + "\n", "hidden");
+    DriverRun r = Drive(std::string("frames 3\npress BtnSkip\nframes 3\npress ") + target + "\n", "hidden");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(std::string("error: line 4: not visible ") + target), std::string::npos) << r.err;
   }
 }
 
 TEST(ScriptDriver, NodesListsWhatAPlayerCanPressWithItsRect) {
-  DriverRun r = Drive("frames 3\nnodes\npress BtnContinue\nframes 3\nnodes\n", "nodes");
+  DriverRun r = Drive("frames 3\nnodes\npress BtnSkip\nframes 3\nnodes\n", "nodes");
   ASSERT_EQ(r.status, 0) << r.err;
   const size_t second = r.out.find('\n') + 1;
   const std::string prelude = r.out.substr(0, second), main = r.out.substr(second);
-  EXPECT_NE(prelude.find("{\"name\":\"BtnContinue\",\"rect\":["), std::string::npos) << prelude;
+  EXPECT_NE(prelude.find("{\"name\":\"BtnSkip\",\"rect\":["), std::string::npos) << prelude;
   for (const char* name : {"mainShopBuyBtn", "Block1", "planet", "BtnSettings", "freeAnimalGlow"})
     EXPECT_NE(main.find(std::string("\"name\":\"") + name + "\""), std::string::npos) << name << " in " << main;
   // The first animal stands on slot 0 and covers it.
   EXPECT_NE(main.find("\"name\":\"CommonAnimal\",\"rect\":[60,893,80,80],\"target\":\"slot:0\""), std::string::npos) << main;
   // Hidden, off-screen and covered nodes are left out.
-  for (const char* name : {"ballon", "BtnContinue", "BtnClose"})
+  for (const char* name : {"ballon", "BtnSkip", "BtnClose"})
     EXPECT_EQ(main.find(std::string("\"name\":\"") + name + "\""), std::string::npos) << name << " in " << main;
 }
 

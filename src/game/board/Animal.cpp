@@ -19,12 +19,15 @@
 #include "game/board/SuperMergeOffer.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/state/DataManager.h"
 #include "game/state/Global.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Wallet.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -104,7 +107,7 @@ void Animal::Merge(Animal* other, bool byTrigger, int superLevel) {
     // Without a super-merge window in the scene there is nothing to offer, and no chance is drawn.
     const bool offer = SuperMergeOffer::window && !GuideMaskShown() && level < DataManager::getMaxBuildLv - 1 &&
                        engine::Random::Value() < 0.05f && AdsManagerScript::IsRewardedAdReady() && !isOnAutoMerge &&
-                       !other->isOnAutoMerge && !CanvasManager::isUIOpen && !CanvasManager::isPopUp && !_bIsSuperMerger;
+                       !other->isOnAutoMerge && !WindowFlags::isUIOpen && !WindowFlags::isPopUp && !_bIsSuperMerger;
     if (offer) {
       SuperMergeOffer::window->SetView(this, other);
       _bIsSuperMerger = true;
@@ -251,7 +254,7 @@ void Animal::ChangeLocation(game::Block* target) {
 }
 
 void Animal::Sell2Destroy() {
-  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->UpdateCoin("+", BuildRow::Price(buildInfo));
+  Wallet::Change(Currency::Coins, "+", BuildRow::Price(buildInfo));
   if (game::Block* slot = Block) {
     if (slot->info) {
       slot->info->BuildLv = 0;
@@ -299,7 +302,7 @@ void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec
       engine::Log("Animal: no runner prefab at " + path);
     }
   }
-  if (DataManager::roleNum >= DataManager::roleMaxNum) Warn(CanvasManager::LocalText("LackOfTrack"));
+  if (DataManager::roleNum >= DataManager::roleMaxNum) Warn(LocalText("LackOfTrack"));
 }
 
 void Animal::CallRunnerBack() {
@@ -371,7 +374,7 @@ void Animal::DropOnBlock(game::Block* target) {
   if (target->animal && target->info && Block->info && target->info->BuildLv == Block->info->BuildLv) {
     const int limit = DataManager::EraLimitedLevel();
     if (limit != -1 && level >= limit) {
-      Warn(CanvasManager::LocalText("merge_era_limit_hint"));
+      Warn(LocalText("merge_era_limit_hint"));
       return;
     }
     Merge(target->animal, true, -1);
@@ -386,7 +389,7 @@ void Animal::OnPointerDown(const engine::PointerEventData&) {
 
 void Animal::OnPointerClick(const engine::PointerEventData&) {
   if (SoundManager* sound = Sound()) sound->SoundAnimal(level);
-  if (CanvasManager::isUILayer || !hasRole) return;
+  if (WindowFlags::isUILayer || !hasRole) return;
   CallRunnerBack();
 }
 
@@ -395,7 +398,7 @@ void Animal::OnBeginDrag(const engine::PointerEventData&) {
   node()->SetAsLastSibling();
   if (GuideMaskShown()) return;
   StopHint();
-  if (!hasRole && !CanvasManager::isUILayer) CompoundCheck();
+  if (!hasRole && !WindowFlags::isUILayer) CompoundCheck();
 }
 
 void Animal::OnDrag(const engine::PointerEventData& e) {
@@ -405,7 +408,7 @@ void Animal::OnDrag(const engine::PointerEventData& e) {
 
 void Animal::OnEndDrag(const engine::PointerEventData& e) {
   StopHint();
-  if (!hasRole && !CanvasManager::isUILayer) CompoundCheckDismiss();
+  if (!hasRole && !WindowFlags::isUILayer) CompoundCheckDismiss();
   CanvasManager* canvas = CanvasManager::Instance();
   const glm::vec2 here(node()->WorldPosition());
   if (canvas && canvas->recycle && OverBin(canvas->recycle, here)) {

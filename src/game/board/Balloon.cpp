@@ -11,6 +11,7 @@
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -60,14 +61,14 @@ void Balloon::Update() {
 void Balloon::OnPointerClick(const engine::PointerEventData&) { ViewReward(); }
 
 void Balloon::ViewReward() {
-  if (CanvasManager::isUIOpen) return;
+  if (WindowFlags::isUIOpen) return;
   ShowRewardPage();
   StopMoving();
   node()->localPosition = glm::vec3(kOutOfViewX, 0, 0);
 }
 
 void Balloon::OpenUfo() {
-  if (CanvasManager::isUIOpen) return;
+  if (WindowFlags::isUIOpen) return;
   if (DataManager::getMaxBuildLv < 3) return;
   // Reward type 1 is the income boost, never offered while one runs.
   if (DataManager::buffIncomeTime > 0 && rewardType == 1) return;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/Animal.h"
 #include "game/flow/CanvasManager.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ void Block::DestroyAnimal() {
 }
 
 void Block::OnPointerClick(const engine::PointerEventData&) {
-  if (CanvasManager::isUILayer || !isBlockBlock || !MoreLayer) return;
+  if (WindowFlags::isUILayer || !isBlockBlock || !MoreLayer) return;
   MoreLayer->SetActive(true);
 }
 

@@ -18,13 +18,15 @@
 #include "game/board/EggMove.h"
 #include "game/board/RandomTrackOnSphere.h"
 #include "game/flow/CanvasManager.h"
-#include "game/presentation/effects/LineMove.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/LineMove.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerBuild.h"
 #include "game/state/ManagerTask.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Wallet.h"
 
 namespace game {
 
@@ -88,7 +90,7 @@ Block* BlocksManager::BlockAt(int index) const {
 void BlocksManager::RefreshRoleCounter() {
   CanvasManager* canvas = CanvasManager::Instance();
   if (!canvas || !canvas->pathContent) return;
-  canvas->pathContent->SetText(CanvasManager::LocalText("small_game_label_28") + std::to_string(DataManager::roleNum) +
+  canvas->pathContent->SetText(LocalText("small_game_label_28") + std::to_string(DataManager::roleNum) +
                                "/" + std::to_string(DataManager::roleMaxNum));
 }
 
@@ -288,7 +290,7 @@ void BlocksManager::CreateBuilding(Block* block, int index, int level) {
 bool BlocksManager::CreatBuildingByCoin(const BigNumber& showPrice, ModelBuild& buildModel, int buildLv, int payType) {
   CanvasManager* canvas = CanvasManager::Instance();
   if (!HasFreeSlot()) {
-    Warn(CanvasManager::LocalText("WarningNoMoreBlock"));
+    Warn(LocalText("WarningNoMoreBlock"));
     return false;
   }
   bool paidWithCoins = false;
@@ -301,18 +303,18 @@ bool BlocksManager::CreatBuildingByCoin(const BigNumber& showPrice, ModelBuild& 
         if (canvas && canvas->diamondStore)
           canvas->diamondStore->SetActive(true);
         else
-          Warn(CanvasManager::LocalText("NoMoreDiamond"));
+          Warn(LocalText("NoMoreDiamond"));
         return false;
       }
-      if (canvas) canvas->UpdateDiamond("-", showPrice);
+      Wallet::Change(Currency::Diamond, "-", showPrice);
       break;
     case 0:
       if (!DataManager::coins.IsBiggerThan(showPrice)) {
         ClickSound();
-        Warn(CanvasManager::LocalText("NoMoreCoin"));
+        Warn(LocalText("NoMoreCoin"));
         return false;
       }
-      if (canvas) canvas->UpdateCoin("-", showPrice);
+      Wallet::Change(Currency::Coins, "-", showPrice);
       paidWithCoins = true;
       break;
     default: ClickSound(); return false;

@@ -6,6 +6,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void Box::Open() {
 void Box::OnPointerDown(const engine::PointerEventData&) {}
 
 void Box::OnPointerUp(const engine::PointerEventData&) {
-  if (opening_ || done_ || CanvasManager::isUILayer) return;
+  if (opening_ || done_ || WindowFlags::isUILayer) return;
   StopAllRoutines();
   if (engine::Node* parent = node()->parent())
     if (auto* slot = parent->GetComponent<game::Block>()) Block = slot;

@@ -6,9 +6,12 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -29,8 +32,7 @@ void CommonAdWindowView::OnShown() {
 void CommonAdWindowView::OnHidden() { ads_.Stop(); }
 
 void CommonAdWindowView::Update() {
-  CanvasManager* hud = CanvasManager::Instance();
-  const bool otherLayer = hud && hud->isOtherLayerOpen;
+  const bool otherLayer = WindowFlags::isOtherLayerOpen;
   if (!otherLayer) {
     if (type >= 0 && type < static_cast<int>(types.size()) && types[type] && !types[type]->activeSelf())
       types[type]->SetActive(true);
@@ -47,14 +49,14 @@ void CommonAdWindowView::BtnBuyCallBack() {
   SoundManager* sound = SoundManager::Instance();
   if (DataManager::diamond.IsBiggerThan(priceDiamond)) {
     if (sound) sound->SoundPayCash();
-    if (hud) hud->UpdateDiamond("-", priceDiamond);
+    Wallet::Change(Currency::Diamond, "-", priceDiamond);
     StartRoutine(GetReward());
     return;
   }
   if (sound) sound->SoundUIClick();
   // Without a diamond store in the scene the player at least learns why nothing happened.
   if (hud && hud->diamondStore) hud->diamondStore->SetActive(true);
-  else if (hud) hud->ShowWarning(CanvasManager::LocalText("NoMoreDiamond"));
+  else if (hud) hud->ShowWarning(LocalText("NoMoreDiamond"));
 }
 
 void CommonAdWindowView::ShowRewardedAd() {

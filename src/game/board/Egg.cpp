@@ -5,6 +5,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void Egg::Hatch() {
 }
 
 void Egg::OnPointerClick(const engine::PointerEventData&) {
-  if (hatched_ || CanvasManager::isUILayer) return;
+  if (hatched_ || WindowFlags::isUILayer) return;
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundBoxOpen();
   StopAllRoutines();
   // A tap places the animal on the slot the egg sits on.

@@ -18,6 +18,7 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/state/DataManager.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void MergePoolManager::OnDestroy() { isAcivity = false; }
 
 bool MergePoolManager::Interrupted() {
   const CarGameManager* game = CarGameManager::Instance();
-  return CanvasManager::isUILayer || (game && game->isPlayerControl) || CarGameManager::isAd;
+  return WindowFlags::isUILayer || (game && game->isPlayerControl) || CarGameManager::isAd;
 }
 
 bool MergePoolManager::StillActive() {
@@ -101,7 +102,7 @@ void MergePoolManager::Update() {
   DataManager::buffAutoMergeTime -= dt;
 
   getAnimalTime += dt;
-  if (getAnimalTime > kGlowTapInterval && !CanvasManager::isUILayer && !CarGameManager::isAd) {
+  if (getAnimalTime > kGlowTapInterval && !WindowFlags::isUILayer && !CarGameManager::isAd) {
     getAnimalTime = 0;
     if (canvas) canvas->GetAnimalByClick();
   }

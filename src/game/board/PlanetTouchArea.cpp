@@ -10,6 +10,7 @@
 #include "game/flow/hud/ClickLock.h"
 #include "game/presentation/SoundManager.h"
 #include "game/windows/BubbleView.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ void PlanetTouchArea::OnPointerClick(const engine::PointerEventData& e) {
 
 void PlanetTouchArea::TapBubble() {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundUIClick();
-  if (CanvasManager::isUILayer) return;
+  if (WindowFlags::isUILayer) return;
   CanvasManager* hud = CanvasManager::Instance();
   CarGameManager* gm = CarGameManager::Instance();
   if (!hud || !gm || !hud->BubbleView) return;

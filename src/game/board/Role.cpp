@@ -14,6 +14,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/state/DataManager.h"
+#include "game/state/Wallet.h"
 
 namespace game {
 
@@ -115,9 +116,9 @@ void Role::Update() {
 void Role::PayLap() {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
   incomeValue = LapPayment(value);
+  Wallet::Change(Currency::Coins, plus, incomeValue);
   CanvasManager* canvas = CanvasManager::Instance();
   if (!canvas) return;
-  canvas->UpdateCoin(plus, incomeValue);
   PlayCoinAnimations(canvas);
   if (EffectsPool* pool = EffectsPool::Instance()) pool->CreateCoinEffect(plus + incomeValue.ToString(), node());
 }
@@ -156,9 +157,9 @@ void Role::Reward(const BigNumber& amount) { StartRoutine(RewardRoutine(amount))
 engine::Routine Role::RewardRoutine(BigNumber amount) {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
   co_await engine::WaitSeconds{kRewardPayDelay};
+  Wallet::Change(Currency::Coins, plus, amount);
   CanvasManager* canvas = CanvasManager::Instance();
   if (!canvas) co_return;
-  canvas->UpdateCoin(plus, amount);
   if (canvas->CoinRef)
     if (engine::Node* coin = engine::Resources::Instantiate("Prefabs/UI/coin", canvas->CoinRef, true)) {
       coin->localPosition = glm::vec3(181, 42.5f, 0);

@@ -15,14 +15,14 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/DeviceLanguage.h"
-#include "game/presentation/Localization.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
 #include "game/state/ManagerUserInfo.h"
-#include "game/state/XMLFileMgr.h"
+#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
@@ -44,6 +44,10 @@ std::vector<std::string> CanvasManager::DefaultAnimalIcons() {
 
 void CanvasManager::Awake() {
   instance = this;
+  Wallet::changed.Connect(lifeToken(), [this](Currency c) { OnWalletChanged(c); });
+  WindowRegistry::closed.Connect(lifeToken(), [this](const std::string&, bool restartsPopUps) {
+    if (restartsPopUps) ResetAutoShowPageCountdown();
+  });
   _autoShowPageCountdown = AutoShowPageInterval;
   if (goldRainEffect) goldRainEffect->Stop();
   const bool challenges = ManagerUserInfo::GetIntDataByKey("NewPlayerStep5") == 1;
@@ -223,9 +227,6 @@ int CanvasManager::FreeBuildLv() {
   return freeBuildLv_;
 }
 
-std::string CanvasManager::LocalText(const std::string& key) {
-  std::string s = XMLFileMgr::GetContentByKey(key);
-  return s == key ? Localization::GetTextValue(key) : s;
-}
+std::string CanvasManager::LocalText(const std::string& key) { return game::LocalText(key); }
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include "game/state/BigNumber.h"
 #include "game/state/FieldMap.h"
 #include "game/state/ModelBuild.h"
+#include "game/state/Wallet.h"
+#include "game/windows/WindowFlags.h"
 
 namespace engine {
 class Animator;
@@ -22,6 +24,7 @@ class Text;
 
 namespace game {
 
+class EvolveMask;
 class FlickerCounter;
 
 // The main screen's overlay and the shared switchboard of the windows. Currency changes go
@@ -31,16 +34,16 @@ class CanvasManager : public engine::Component {
   // Null while no main HUD lives.
   static CanvasManager* Instance();
 
-  // Shared window flags.
-  static inline bool isUILayer = false;
-  static inline bool isUIOpen = false;
-  static inline bool isPopUp = false;
+  // The window flags, under the names the rest of the HUD knows them by.
+  static inline bool& isUILayer = WindowFlags::isUILayer;
+  static inline bool& isUIOpen = WindowFlags::isUIOpen;
+  static inline bool& isPopUp = WindowFlags::isPopUp;
+  bool& isOtherLayerOpen = WindowFlags::isOtherLayerOpen;
   bool openoffline = false;
   bool isOnShop = false;
   bool isAdLoading = false;
   bool isShowOfflinewView = false;
   bool memberSubClicked = false;
-  bool isOtherLayerOpen = false;
 
   // Buy button.
   engine::Node* showBuild = nullptr;
@@ -157,6 +160,7 @@ class CanvasManager : public engine::Component {
   void ResetAnimalBtn();
   void UpdateAnimalProgress(float progress);
   void ResumeAnimalBtn();
+  // Forwards to the wallet; the counters redraw when it announces the change.
   void UpdateCoin(const std::string& symbol, const BigNumber& amount);
   void UpdateDiamond(const std::string& symbol, const BigNumber& amount);
   void UpdatePathCoin(const std::string& symbol, const BigNumber& amount);
@@ -196,16 +200,22 @@ class CanvasManager : public engine::Component {
   void ClearIncomeSec();
   void UpdateIncomeSecText(const std::string& text);
 
+  // The era change's full-screen mask: darken, then `then`; or `then`, clear, then `done`.
+  EvolveMask* evolveMask = nullptr;
+  void BeginEvolve(std::function<void()> then);
+  void FinishEvolve(std::function<void()> then, std::function<void()> done);
+
   // Rewarded ads for every window: shows one at `place` or warns "NetWordBroken".
   void ShowRewardAd(const std::string& place);
 
   // The "FreeBuildLv" of the free-build row for the highest level reached; 0 when absent.
   int FreeBuildLv();
-  // The text of a key: the older XML table first, then the text tables.
+  // Forwards to the text look-up of the presentation layer.
   static std::string LocalText(const std::string& key);
   static std::vector<std::string> DefaultAnimalIcons();
 
  private:
+  void OnWalletChanged(Currency currency);
   void TickFreeOffer(float dt);
   bool TryOpenEntry(int entry);
   bool OpenFreeAnimalEntry();

@@ -4,6 +4,7 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "platform/Tracking.h"
 
@@ -32,7 +33,7 @@ engine::Routine LoadingAnimation(CanvasManager* hud, std::string place) {
     CarGameManager::isAd = true;
     ReportRewardedShow(place);
   } else {
-    hud->ShowWarning(CanvasManager::LocalText("NetWordBroken"));
+    hud->ShowWarning(LocalText("NetWordBroken"));
     // No video to be had: the buy button must not stay a video offer nobody can take.
     if (place == AdPlace::ShowBuild) hud->OnRewardedAdSkippedGetBuild();
   }

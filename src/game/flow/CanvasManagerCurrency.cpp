@@ -7,23 +7,11 @@
 #include "game/flow/CanvasManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
-#include "game/state/ManagerUserInfo.h"
+#include "game/state/Wallet.h"
 
 namespace game {
 
 namespace {
-// A wallet is saved as its mantissa text plus the "Unit" entry, at the moment it changes.
-void SaveWallet(const std::string& key, BigNumber& value) {
-  value.BalanceUnits();
-  ManagerUserInfo::SetDataByKey(key, BigNumber::MantissaToText(value.number));
-  ManagerUserInfo::SetDataByKey(key + "Unit", static_cast<int>(value.units));
-}
-
-void Apply(BigNumber& wallet, const std::string& symbol, const BigNumber& amount) {
-  if (symbol == "+") wallet.Add(amount);
-  else wallet.Minus(amount);
-}
-
 void ShowCounter(engine::Text* text, BigNumber& value) {
   if (!text) return;
   if (auto* fc = text->GetComponent<FlickerCounter>()) fc->SetNumber(value);
@@ -32,31 +20,31 @@ void ShowCounter(engine::Text* text, BigNumber& value) {
 }  // namespace
 
 void CanvasManager::UpdateCoin(const std::string& symbol, const BigNumber& amount) {
-  Apply(DataManager::coins, symbol, amount);
-  if (symbol == "+") {
-    DataManager::incomeAll.Add(amount);
-    SaveWallet("IncomeAll", DataManager::incomeAll);
-  }
-  DataManager::coins.BalanceUnits();
-  ShowCounter(coinText, DataManager::coins);
-  if (leftCoinText) leftCoinText->SetText(DataManager::coins.ToString());
-  SaveWallet("Coins", DataManager::coins);
+  Wallet::Change(Currency::Coins, symbol, amount);
 }
 
 void CanvasManager::UpdateDiamond(const std::string& symbol, const BigNumber& amount) {
-  Apply(DataManager::diamond, symbol, amount);
-  DataManager::diamond.BalanceUnits();
-  ShowCounter(diamondText, DataManager::diamond);
-  if (diamondTextAnimation) diamondTextAnimation->Play("TextScale");
-  SaveWallet("Diamond", DataManager::diamond);
-  ManagerUserInfo::SaveData();
+  Wallet::Change(Currency::Diamond, symbol, amount);
 }
 
 void CanvasManager::UpdatePathCoin(const std::string& symbol, const BigNumber& amount) {
-  Apply(DataManager::pathCoins, symbol, amount);
-  DataManager::pathCoins.BalanceUnits();
-  if (pathCoinText) pathCoinText->SetText(DataManager::pathCoins.ToString());
-  SaveWallet("PathCoins", DataManager::pathCoins);
+  Wallet::Change(Currency::PathCoins, symbol, amount);
+}
+
+void CanvasManager::OnWalletChanged(Currency currency) {
+  switch (currency) {
+    case Currency::Coins:
+      ShowCounter(coinText, DataManager::coins);
+      if (leftCoinText) leftCoinText->SetText(DataManager::coins.ToString());
+      break;
+    case Currency::Diamond:
+      ShowCounter(diamondText, DataManager::diamond);
+      if (diamondTextAnimation) diamondTextAnimation->Play("TextScale");
+      break;
+    case Currency::PathCoins:
+      if (pathCoinText) pathCoinText->SetText(DataManager::pathCoins.ToString());
+      break;
+  }
 }
 
 void CanvasManager::ShowDiamondAnimation() {

@@ -14,6 +14,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Wallet.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ CarGameManager* CarGameManager::Instance() { return gInstance; }
 
 void CarGameManager::Awake() {
   gInstance = this;
+  EvolutionHost::current = this;
   FindHudParts();
   if (MainCamera && MainCamera->node()) CameraUp = glm::vec3(MainCamera->node()->WorldMatrix()[1]);
   Init();
@@ -68,9 +70,8 @@ void CarGameManager::StartGuidance() {
   // The lesson screens are not built yet. A first play still gets the starting gift once and the
   // steps the lessons would unlock, so that buying, merging and sending work from the start.
   if (ManagerUserInfo::GetIntDataByKey("NewPlayer") == 0) {
-    CanvasManager* hud = canvasManager();
-    if (hud && ManagerUserInfo::GetIntDataByKey("NewPlayerStep0") == 0) {
-      hud->UpdateCoin("+", BigNumber(20000.0, 0));
+    if (ManagerUserInfo::GetIntDataByKey("NewPlayerStep0") == 0) {
+      Wallet::Change(Currency::Coins, "+", BigNumber(20000.0, 0));
       ManagerUserInfo::SetDataByKey("NewPlayerStep0", 1);
     }
     for (int step = 1; step <= 4; ++step) ManagerUserInfo::SetDataByKey("NewPlayerStep" + std::to_string(step), 1);
@@ -83,10 +84,9 @@ void CarGameManager::StartGuidance() {
 void CarGameManager::PayChallengeWinnings() {
   const float won = engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", 0);
   CanvasManager* hud = canvasManager();
-  // Without the HUD the winnings wait for the next start rather than vanish.
-  if (!DataManager::isChallengeWin || won <= 0 || !hud) return;
-  hud->UpdateDiamond("+", BigNumber(static_cast<double>(won) * DataManager::ChallengeRewardRatio, 0));
-  hud->ShowDiamondAnimation();
+  if (!DataManager::isChallengeWin || won <= 0) return;
+  Wallet::Change(Currency::Diamond, "+", BigNumber(static_cast<double>(won) * DataManager::ChallengeRewardRatio, 0));
+  if (hud) hud->ShowDiamondAnimation();
   DataManager::isChallengeWin = false;
   DataManager::ChallengeRewardRatio = 1;
   engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", 0);
@@ -103,6 +103,7 @@ void CarGameManager::OnDisable() {
 
 void CarGameManager::OnDestroy() {
   if (gInstance == this) gInstance = nullptr;
+  if (EvolutionHost::current == this) EvolutionHost::current = nullptr;
 }
 
 void CarGameManager::OnApplicationPause(bool paused) {

@@ -13,6 +13,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -179,7 +180,7 @@ void CarGameManager::ShowGuideAnimation() {
 }
 
 void CarGameManager::DropGiftBox() {
-  if (DataManager::boxLevel.empty() || CanvasManager::isUILayer) return;
+  if (DataManager::boxLevel.empty() || WindowFlags::isUILayer) return;
   if (BlocksManager* board = blocksManager()) board->CreateGiftBox(DataManager::boxLevel.front(), "box");
 }
 

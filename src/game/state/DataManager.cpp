@@ -110,6 +110,7 @@ void DataManager::InitXmlData() {
     }
   }
   CheckDataTransfer();
+  CheckEraAndMist();
   InitListData();
 }
 

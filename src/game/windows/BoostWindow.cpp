@@ -5,9 +5,11 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "game/flow/CanvasManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
 
 namespace game {
@@ -46,17 +48,17 @@ void BoostWindow::BtnBuyCallBack() {
   SoundManager* s = SoundManager::Instance();
   if (TimeLeft() > TimeLimit() - BuyMargin()) {
     if (s) s->SoundUIClick();
-    if (hud) hud->ShowWarning(CanvasManager::LocalText(LimitWarningKey()));
+    if (hud) hud->ShowWarning(LocalText(LimitWarningKey()));
     return;
   }
   if (!DataManager::diamond.IsBiggerThan(priceNumber)) {
     if (s) s->SoundUIClick();
     if (hud && hud->diamondStore) hud->diamondStore->SetActive(true);
-    else if (hud) hud->ShowWarning(CanvasManager::LocalText("NoMoreDiamond"));
+    else if (hud) hud->ShowWarning(LocalText("NoMoreDiamond"));
     return;
   }
   if (s) s->SoundPayCash();
-  if (hud) hud->UpdateDiamond("-", priceNumber);
+  Wallet::Change(Currency::Diamond, "-", priceNumber);
   PaidGrant();
 }
 

@@ -9,6 +9,7 @@
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/Wallet.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void BubbleView::Claim() {
   const BigNumber free = FreeAmount();
   BigNumber pay(free.number * _extraFactor, free.units);
   CanvasManager* hud = CanvasManager::Instance();
-  if (hud) hud->UpdateCoin("+", pay);
+  Wallet::Change(Currency::Coins, "+", pay);
   CloseView();
   if (hud) hud->ShowPrompt(0, pay.ToString());
   if (CarGameManager* g = CarGameManager::Instance()) g->ProduceBubble(true);

@@ -13,11 +13,13 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
 
 namespace game {
@@ -61,19 +63,19 @@ void CarDialView::InitData() {
     const std::string name = DataManager::GetRewardNameByType(type);
     std::string text;
     if (type == "4") {
-      text = CanvasManager::LocalText("RewardValue4") + "\nX" + num;
+      text = LocalText("RewardValue4") + "\nX" + num;
     } else if (type == "1") {
       const int s = CarGlobalKeyValue::GetIntDataByKey(*row, "Time", 0);
       if (s >= 86400 && (s / 3600) % 24 != 0)
         text = "X" + std::to_string(s / 86400) + " day" + std::to_string((s / 3600) % 24) + name;
       else
-        text = CanvasManager::LocalText(s >= 86400 ? "RewardValue5" : "RewardValue1");
+        text = LocalText(s >= 86400 ? "RewardValue5" : "RewardValue1");
     } else if (type == "2") {
-      text = CanvasManager::LocalText("RewardValue2") + "\nX" + num;
+      text = LocalText("RewardValue2") + "\nX" + num;
     } else if (type == "3") {
-      text = CanvasManager::LocalText("RewardValue6") + "\nX" + num + CanvasManager::LocalText("RewardValue7");
+      text = LocalText("RewardValue6") + "\nX" + num + LocalText("RewardValue7");
     } else if (type == "5") {
-      text = CanvasManager::LocalText("RewardValue3") + "\nX" + num;
+      text = LocalText("RewardValue3") + "\nX" + num;
     } else {
       continue;
     }
@@ -143,7 +145,7 @@ void CarDialView::Update() {
 }
 
 std::string CarDialView::Long2Time(long long t) const {
-  return StringExtensions::Format(CanvasManager::LocalText("SpinTip"),
+  return StringExtensions::Format(LocalText("SpinTip"),
                                   {TimeText::Field(t / 3600), TimeText::Field(t % 3600 / 60), TimeText::Field(t % 60)});
 }
 
@@ -175,13 +177,13 @@ void CarDialView::BuyCallBack() {
   CanvasManager* hud = CanvasManager::Instance();
   if (DataManager::diamond.IsBiggerThan(spinPrice)) {
     if (s) s->SoundPayCash();
-    if (hud) hud->UpdateDiamond("-", spinPrice);
+    Wallet::Change(Currency::Diamond, "-", spinPrice);
     RunDial();
     return;
   }
   if (s) s->SoundUIClick();
   if (hud && hud->diamondStore) hud->diamondStore->SetActive(true);
-  else if (hud) hud->ShowWarning(CanvasManager::LocalText("NoMoreDiamond"));
+  else if (hud) hud->ShowWarning(LocalText("NoMoreDiamond"));
 }
 
 int CarDialView::PieceFor(int r) const {
@@ -221,15 +223,13 @@ void CarDialView::GetReward(int index) {
   const int s = CarGlobalKeyValue::GetIntDataByKey(*row, "Time", 0);
   const int n = CarGlobalKeyValue::GetIntDataByKey(*row, "RewardNum", 0);
   auto congratulate = [&](int icon, const char* key, float w, float h) {
-    if (hud) hud->ShowCongratulationViewWithIcon(Rewards[icon], CanvasManager::LocalText(key), w, h, false);
+    if (hud) hud->ShowCongratulationViewWithIcon(Rewards[icon], LocalText(key), w, h, false);
   };
   if (type == "1") {
     BigNumber amount(DataManager::incomeSec.number * n * 3.6, DataManager::incomeSec.units + 1);
     engine::Log("Dial coins " + amount.ToString());
-    if (hud) {
-      hud->UpdateCoin("+", amount);
-      hud->ShowPrompt(0, amount.ToString());
-    }
+    Wallet::Change(Currency::Coins, "+", amount);
+    if (hud) hud->ShowPrompt(0, amount.ToString());
     if (n == 4) congratulate(0, "FourHoursProfit", 110, 130);
     else congratulate(1, "OneDayProfit", 160, 134);
   } else if (type == "2") {
@@ -247,8 +247,8 @@ void CarDialView::GetReward(int index) {
     BoostGrants::AddIncome(static_cast<float>(s), static_cast<float>(n));
     congratulate(4, "IncomePackDes", 165, 200);
   } else if (type == "5") {
+    Wallet::Change(Currency::Diamond, "+", BigNumber(n, 0));
     if (hud) {
-      hud->UpdateDiamond("+", BigNumber(n, 0));
       hud->ShowPrompt(1, std::to_string(n));
       hud->ShowDiamondAnimation();
     }

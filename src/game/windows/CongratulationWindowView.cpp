@@ -3,15 +3,17 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/windows/WindowFlags.h"
+#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
 void CongratulationWindowView::OnEnable() {
   type = 0;
-  openedFlag_ = !CanvasManager::isUIOpen;
-  CanvasManager::isUIOpen = true;
+  openedFlag_ = !WindowFlags::isUIOpen;
+  WindowFlags::isUIOpen = true;
+  if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteShown(node());
   if (commonReward) commonReward->SetActive(true);
   if (vipReward) vipReward->SetActive(false);
   if (icon) icon->node()->SetSize({180, 200});
@@ -22,8 +24,9 @@ void CongratulationWindowView::OnDisable() {
   SoundManager::PlayUIQuit();
   // Shown over another window, that window clears the flag when it closes; shown alone, the
   // flag would otherwise stay up and stop the automatic pop-ups for good.
-  if (openedFlag_) CanvasManager::isUIOpen = false;
+  if (openedFlag_) WindowFlags::isUIOpen = false;
   openedFlag_ = false;
+  if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteHidden(node());
 }
 
 void CongratulationWindowView::InitWithIcon(const std::string& sp, const std::string& description, float w, float y,

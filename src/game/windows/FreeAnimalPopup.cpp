@@ -7,6 +7,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
@@ -19,7 +20,7 @@ void FreeAnimalPopup::Show(int lv) {
   level = lv;
   if (TextTitle)
     TextTitle->SetText(StringExtensions::Format(
-        "Lv{0} {1}", {std::to_string(lv), CanvasManager::LocalText("Building" + std::to_string(lv))}));
+        "Lv{0} {1}", {std::to_string(lv), LocalText("Building" + std::to_string(lv))}));
   CanvasManager* hud = CanvasManager::Instance();
   if (ImageAnimal && hud && lv >= 1 && lv <= static_cast<int>(hud->AnimalIcons.size()))
     ImageAnimal->sprite = hud->AnimalIcons[lv - 1];
@@ -57,7 +58,7 @@ void FreeAnimalPopup::WatchAds() {
   if (!hud) return;
   // The reward needs a free slot; without one the video would pay nothing.
   if (BlocksManager* board = BlocksManager::Instance(); board && !board->HasFreeSlot()) {
-    hud->ShowWarning(CanvasManager::LocalText("WarningNoMoreBlock"));
+    hud->ShowWarning(LocalText("WarningNoMoreBlock"));
     return;
   }
   hud->ShowRewardAd(std::string(AdPlace::FreeAnimal));

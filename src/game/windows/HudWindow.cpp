@@ -1,28 +1,29 @@
 #include "game/windows/HudWindow.h"
 
 #include "engine/Node.h"
-#include "game/flow/CanvasManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/windows/WindowFlags.h"
+#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
 void HudWindow::OnEnable() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
-  CanvasManager::isUILayer = true;
-  CanvasManager::isUIOpen = true;
-  if (setsOtherLayer)
-    if (CanvasManager* hud = CanvasManager::Instance()) hud->isOtherLayerOpen = true;
+  WindowFlags::isUILayer = true;
+  WindowFlags::isUIOpen = true;
+  if (setsOtherLayer) WindowFlags::isOtherLayerOpen = true;
+  if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteShown(node());
   OnShown();
 }
 
 void HudWindow::OnDisable() {
   SoundManager::PlayUIQuit();
-  CanvasManager::isUILayer = false;
-  CanvasManager::isUIOpen = false;
-  CanvasManager* hud = CanvasManager::Instance();
-  if (setsOtherLayer && hud) hud->isOtherLayerOpen = false;
+  WindowFlags::isUILayer = false;
+  WindowFlags::isUIOpen = false;
+  if (setsOtherLayer) WindowFlags::isOtherLayerOpen = false;
+  if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteHidden(node());
   OnHidden();
-  if (resetsAutoPopUp && hud) hud->ResetAutoShowPageCountdown();
+  WindowRegistry::closed.Emit(node()->name(), resetsAutoPopUp);
 }
 
 void HudWindow::Close() { node()->SetActive(false); }

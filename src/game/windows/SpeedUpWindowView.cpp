@@ -14,6 +14,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
 
 namespace game {
@@ -80,7 +81,7 @@ void SpeedUpWindowView::SaveAdCountOnVideoEnd() {
 void SpeedUpWindowView::OnBtnCountRewardedEvent() {
   if (count != countMax || clock) return;
   CanvasManager* hud = CanvasManager::Instance();
-  if (hud) hud->UpdateDiamond("+", countRewarded);
+  Wallet::Change(Currency::Diamond, "+", countRewarded);
   ++count;
   ManagerUserInfo::SetDataByKey("SpeedUpAdCount", count);
   ManagerUserInfo::SetDataByKey("SpeedUpAdRewardedCdTime", std::to_string(BoostGrants::Now()));

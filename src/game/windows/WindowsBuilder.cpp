@@ -11,19 +11,21 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/HudStyle.h"
+#include "game/presentation/LocalText.h"
 #include "game/windows/AutoMergeView.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/CarDialView.h"
 #include "game/windows/CongratulationWindowView.h"
 #include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/SpeedUpWindowView.h"
+#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
 namespace {
 using namespace hud;
 constexpr int kWindowsOrder = 40;
-std::string T(const std::string& key) { return CanvasManager::LocalText(key); }
+std::string T(const std::string& key) { return LocalText(key); }
 
 // A wide caption button with an optional icon on its left.
 engine::Button* WideButton(engine::Node* parent, const std::string& name, const std::string& sprite,
@@ -35,7 +37,9 @@ engine::Button* WideButton(engine::Node* parent, const std::string& name, const 
   return b;
 }
 
-engine::Node* BuildDial(engine::Node* layer) {
+}  // namespace
+
+engine::Node* BuildDialWindow(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("DialView");
   auto* view = win->AddComponent<CarDialView>();
   engine::Node* panel = WindowFrame(win, T("wheel_title"), {620, 820}, nullptr, [view]() { view->BtnCloseCallback(); });
@@ -70,6 +74,7 @@ engine::Node* BuildDial(engine::Node* layer) {
   return win;
 }
 
+namespace {
 // The part both boost windows share: icon, explanation, time bar and the three grant buttons,
 // laid out from `top` down; returns the explanation text.
 struct BoostLook {
@@ -101,8 +106,9 @@ engine::Text* BoostPanel(engine::Node* win, BoostWindow* view, const BoostLook& 
   if (panelOut) *panelOut = panel;
   return explain;
 }
+}  // namespace
 
-engine::Node* BuildSpeed(engine::Node* layer) {
+engine::Node* BuildSpeedWindow(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("SpeedUpWindow");
   auto* view = win->AddComponent<SpeedUpWindowView>();
   engine::Node* panel = nullptr;
@@ -129,7 +135,7 @@ engine::Node* BuildSpeed(engine::Node* layer) {
   return win;
 }
 
-engine::Node* BuildAutoMerge(engine::Node* layer) {
+engine::Node* BuildAutoMergeWindow(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("AutoMergeView");
   auto* view = win->AddComponent<AutoMergeView>();
   view->Des = BoostPanel(win, view,
@@ -140,7 +146,7 @@ engine::Node* BuildAutoMerge(engine::Node* layer) {
   return win;
 }
 
-engine::Node* BuildBubble(engine::Node* layer) {
+engine::Node* BuildBubbleWindow(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("BubbleView");
   auto* view = win->AddComponent<BubbleView>();
   engine::Node* panel = WindowFrame(win, T("BubbleTitle"), {600, 600}, nullptr, [view]() { view->CloseView(); });
@@ -157,7 +163,7 @@ engine::Node* BuildBubble(engine::Node* layer) {
   return win;
 }
 
-engine::Node* BuildFreeAnimal(engine::Node* layer) {
+engine::Node* BuildFreeAnimalWindow(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("FreeAnimalPopup");
   auto* view = win->AddComponent<FreeAnimalPopup>();
   engine::Node* panel = WindowFrame(win, T("FreeAnimalTitle"), {580, 600}, nullptr, [view]() { view->CloseView(); });
@@ -169,7 +175,7 @@ engine::Node* BuildFreeAnimal(engine::Node* layer) {
   return win;
 }
 
-engine::Node* BuildCongratulation(engine::Node* layer) {
+engine::Node* BuildCongratulationWindow(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("congratulationView");
   auto* view = win->AddComponent<CongratulationWindowView>();
   engine::Node* panel = WindowFrame(win, T("CongratulationTitle"), {560, 560}, nullptr, [win]() { win->SetActive(false); });
@@ -188,7 +194,6 @@ engine::Node* BuildCongratulation(engine::Node* layer) {
   win->SetActive(false);
   return win;
 }
-}  // namespace
 
 HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud) {
   engine::Node* layer = scene.AddRoot("HudWindows", true);
@@ -197,14 +202,15 @@ HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud) {
   layer->rect.sizeDelta = {0, 0};
   layer->AddComponent<engine::Canvas>()->sortingOrder = kWindowsOrder;
 
+  auto* registry = layer->AddComponent<WindowRegistry>();
+  registry->BuildAll();
   HudWindows w;
-  w.dial = BuildDial(layer);
-  w.speed = BuildSpeed(layer);
-  w.autoMerge = BuildAutoMerge(layer);
-  w.bubble = BuildBubble(layer);
-  w.freeAnimal = BuildFreeAnimal(layer);
-  w.congratulation = BuildCongratulation(layer);
-  for (engine::Node* n : {w.dial, w.speed, w.autoMerge, w.bubble, w.freeAnimal, w.congratulation}) n->tag = "Window";
+  w.dial = registry->Find("DialView");
+  w.speed = registry->Find("SpeedUpWindow");
+  w.autoMerge = registry->Find("AutoMergeView");
+  w.bubble = registry->Find("BubbleView");
+  w.freeAnimal = registry->Find("FreeAnimalPopup");
+  w.congratulation = registry->Find("congratulationView");
 
   // Shown while a rewarded ad is being fetched.
   engine::Node* loading = layer->AddUIChild("Loading");

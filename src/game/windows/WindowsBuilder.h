@@ -19,7 +19,15 @@ struct HudWindows {
   engine::Node* congratulation = nullptr;
 };
 
-// Builds them, hidden, on their own canvas above the HUD, and wires the HUD's fields.
+// The builders of the catalogued windows (WindowCatalog.cpp).
+engine::Node* BuildDialWindow(engine::Node* layer);
+engine::Node* BuildSpeedWindow(engine::Node* layer);
+engine::Node* BuildAutoMergeWindow(engine::Node* layer);
+engine::Node* BuildBubbleWindow(engine::Node* layer);
+engine::Node* BuildFreeAnimalWindow(engine::Node* layer);
+engine::Node* BuildCongratulationWindow(engine::Node* layer);
+
+// Builds them through the window registry, hidden, on their own canvas above the HUD, and wires the HUD's fields.
 HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud);
 
 }  // namespace game

@@ -101,6 +101,19 @@ TEST_F(RunnerLapTest, EveryLapPaysIntoTheWalletAndTheCounterShowsTheRunners) {
   EXPECT_DOUBLE_EQ(D::coins.number, 232);
 }
 
+TEST_F(RunnerLapTest, ALapPaysWithNoHudBuilt) {
+  Scene().root()->Find("Canvas")->Destroy();
+  Frames(1);
+  ASSERT_EQ(CanvasManager::Instance(), nullptr);
+  MakePlanet(1);
+  planet_->Find("Reward0")->SetActive(false);  // laps only
+  D::coins = BigNumber(0, 0);
+  MakeRunner(4);
+  Frames(351);
+  EXPECT_DOUBLE_EQ(D::coins.number, 58);
+  EXPECT_DOUBLE_EQ(ManagerUserInfo::GetDoubleDataByKey("Coins"), 58);
+}
+
 TEST_F(RunnerLapTest, TrailTakesTheLevelColourAndLeavesWithItsRunner) {
   MakePlanet(2);
   engine::Node* runner = MakeRunner(3);

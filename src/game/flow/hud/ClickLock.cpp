@@ -5,7 +5,9 @@
 #include "engine/Node.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/mist/RebornController.h"
 #include "game/presentation/SoundManager.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -21,9 +23,9 @@ void ClickLock::Update() {
 }
 
 void ClickLock::OnClick() {
-  if (CanvasManager::isUILayer) return;
+  if (WindowFlags::isUILayer) return;
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
-  if (mistView) mistView->SetActive(true);
+  if (RebornController* reborn = RebornController::Instance()) reborn->FocusMist();
 }
 
 }  // namespace game

@@ -12,9 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/CarBannerView.h"
-#include "game/flow/levels/LevelUpView.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
 #include "game/flow/hud/HudStyle.h"
+#include "game/flow/levels/LevelUpView.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/presentation/effects/PoolEnums.h"
@@ -102,7 +103,7 @@ void BuildTopBar(engine::Node* root, CanvasManager& cm) {
   Picture(speedPanel->node(), "SpeedIcon", "ui/speed", {-65, 0}, {30, 30});
   Label(speedPanel->node(), "speedTimeText", "", {15, 0}, {130, 30}, 22);
   speedPanel->node()->SetActive(false);
-  Label(root, "TextSpeedTip", CanvasManager::LocalText("Speed_Tip"), {0, 400}, {280, 30}, 20,
+  Label(root, "TextSpeedTip", LocalText("Speed_Tip"), {0, 400}, {280, 30}, 20,
         engine::Color::Rgb(140, 220, 255))
       ->node()
       ->SetActive(false);
@@ -145,33 +146,33 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
   cm.mainShopBuyBtn = buy->node();
   engine::Node* show = Box(buy->node(), "showBuild", {0, 0}, {240, 120});
   cm.showBuild = show;
-  Label(show, "BuyCaption", CanvasManager::LocalText("BuyAnimal"), {30, 26}, {150, 30}, 22);
+  Label(show, "BuyCaption", LocalText("BuyAnimal"), {30, 26}, {150, 30}, 22);
   cm.showpriceimage = Picture(show, "showpriceimage", "ui/coin", {-28, -18}, {34, 34})->node();
   cm.showBuildPriceText = Label(show, "showBuildPriceText", "0", {45, -18}, {120, 40}, 30, Palette::kWhite,
                                 engine::Text::Align::MiddleLeft);
   // The video mark and "Free" beside it, both inside the button.
   engine::Image* adMark = Picture(show, "showBuildIconAd", "ui/ad", {-6, -18}, {44, 44});
-  Label(adMark->node(), "AdFree", CanvasManager::LocalText("Free"), {60, 0}, {100, 36}, 26, Palette::kWhite,
+  Label(adMark->node(), "AdFree", LocalText("Free"), {60, 0}, {100, 36}, 26, Palette::kWhite,
         engine::Text::Align::MiddleLeft);
   cm.showBuildIconAd = adMark->node();
   cm.showBuildIconAd->SetActive(false);
 
   // Side buttons; the dial and speed buttons unlock with the animal levels.
   engine::Text* caption = nullptr;
-  cm.spin = IconButton(root, "spin", "ui/dial", CanvasManager::LocalText("wheel_title"), {-185, -572},
+  cm.spin = IconButton(root, "spin", "ui/dial", LocalText("wheel_title"), {-185, -572},
                        [win = w.dial]() { win->SetActive(true); }, &caption)
                 ->node();
   cm.TextWheel = caption;
   cm.BtnOpenDialPage = cm.spin;
-  cm.speedBtn = IconButton(root, "speedBtn", "ui/speed", CanvasManager::LocalText("SpeedUp"), {185, -572},
+  cm.speedBtn = IconButton(root, "speedBtn", "ui/speed", LocalText("SpeedUp"), {185, -572},
                            [win = w.speed]() { win->SetActive(true); })
                     ->node();
   cm.BtnOpenSpeedPage = cm.speedBtn;
-  cm.shopBtn = IconButton(root, "shopBtn", "ui/shop", CanvasManager::LocalText("Shop"), {300, -572}, [&cm]() {
+  cm.shopBtn = IconButton(root, "shopBtn", "ui/shop", LocalText("Shop"), {300, -572}, [&cm]() {
                  if (cm.store) cm.store->SetActive(true);
                })->node();
   engine::Text* autoCaption = nullptr;
-  cm.BtnOpenAutoMergePage = IconButton(root, "BtnOpenAutoMergePage", "ui/automerge", CanvasManager::LocalText("AutoMerge"),
+  cm.BtnOpenAutoMergePage = IconButton(root, "BtnOpenAutoMergePage", "ui/automerge", LocalText("AutoMerge"),
                                        {300, 330}, [win = w.autoMerge]() { win->SetActive(true); }, &autoCaption)
                                 ->node();
   cm.autoMergeTitle = autoCaption->node();
@@ -210,7 +211,7 @@ void BuildMessages(engine::Node* root, CanvasManager& cm) {
   for (const auto& e : entries) {
     engine::Image* p = Panel(items, e.name, {0, 0}, {500, 96}, e.color);
     Picture(p->node(), "Icon", e.icon, {-200, 0}, {70, 70});
-    Label(p->node(), "Text", CanvasManager::LocalText(e.key), {40, 0}, {400, 80}, 30);
+    Label(p->node(), "Text", LocalText(e.key), {40, 0}, {400, 80}, 30);
     p->node()->SetActive(false);
   }
   banner->AddComponent<CarBannerView>();

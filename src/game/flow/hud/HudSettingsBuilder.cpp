@@ -8,6 +8,7 @@
 #include "game/flow/hud/ButtonSwitch.h"
 #include "game/flow/hud/HudStyle.h"
 #include "game/flow/hud/UISettings.h"
+#include "game/presentation/LocalText.h"
 
 namespace game {
 
@@ -34,15 +35,15 @@ void BuildHudSettings(engine::Node* root) {
   for (const auto& r : rows) {
     engine::Node* row = Box(panel->node(), std::string("Switch") + r.key, {0, y}, {290, 64});
     Picture(row, "Icon", r.icon, {-115, 0}, {46, 46});
-    Label(row, "Label", CanvasManager::LocalText(r.label), {-20, 0}, {140, 50}, 24, Palette::kInk);
+    Label(row, "Label", LocalText(r.label), {-20, 0}, {140, 50}, 24, Palette::kInk);
     auto* sw = row->AddComponent<ButtonSwitch>();
     sw->settingName = r.key;
     engine::Button* toggle = MakeButton(row, "Toggle", "ui/button_green", {95, 0}, {96, 52}, [sw]() { sw->Switch(); });
-    sw->on = Label(toggle->node(), "On", CanvasManager::LocalText("SwitchOn"), {0, 0}, {90, 46}, 24)->node();
+    sw->on = Label(toggle->node(), "On", LocalText("SwitchOn"), {0, 0}, {90, 46}, 24)->node();
     engine::Image* offBg = Picture(toggle->node(), "Off", "ui/button_grey", {0, 0}, {96, 52});
     offBg->type = engine::Image::Type::Sliced;
     offBg->preserveAspect = false;
-    Label(offBg->node(), "OffText", CanvasManager::LocalText("SwitchOff"), {0, 0}, {90, 46}, 24);
+    Label(offBg->node(), "OffText", LocalText("SwitchOff"), {0, 0}, {90, 46}, 24);
     sw->off = offBg->node();
     y -= 75;
   }

@@ -15,11 +15,14 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/BigNumber.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/Wallet.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -37,9 +40,9 @@ void SetText(engine::Text* t, const std::string& s) {
 // The speaker's name above the line: "npc_" + the type's name in lower case.
 std::string NpcName(NpcType type) {
   switch (type) {
-    case NpcType::Man: return CanvasManager::LocalText("npc_man");
-    case NpcType::Woman: return CanvasManager::LocalText("npc_woman");
-    case NpcType::Doctor: return CanvasManager::LocalText("npc_doctor");
+    case NpcType::Man: return LocalText("npc_man");
+    case NpcType::Woman: return LocalText("npc_woman");
+    case NpcType::Doctor: return LocalText("npc_doctor");
     case NpcType::None: break;
   }
   return {};
@@ -78,7 +81,7 @@ void LevelUpView::Start() {
 }
 
 void LevelUpView::Update() {
-  if (queuedLevel_ > 0 && !CanvasManager::isUIOpen && !CanvasManager::isUILayer) ShowQueued();
+  if (queuedLevel_ > 0 && !WindowFlags::isUIOpen && !WindowFlags::isUILayer) ShowQueued();
 }
 
 LevelUpView::~LevelUpView() {
@@ -109,7 +112,7 @@ void LevelUpView::InitView(int lv, bool showCon, bool restore) {
     SetText(lvReward[i], "Lv." + std::to_string(decade + rlv[i]));
   SetText(lvText, std::to_string(lv));
   if (progress) progress->fillAmount = static_cast<float>(lv) / static_cast<float>(lv - lv % 10 + 10);
-  SetText(TextTitle, CanvasManager::LocalText(LevelTitlePrefix + std::to_string(lv)));
+  SetText(TextTitle, LocalText(LevelTitlePrefix + std::to_string(lv)));
 
   SetShown(reawrdBlock, lv <= 10);
   SetShown(reawrdPath, lv < 10);
@@ -128,7 +131,7 @@ void LevelUpView::InitView(int lv, bool showCon, bool restore) {
   if (des11) {
     const bool hint = DataManager::getMaxBuildLv > 5 && cfg->WaitTime > 0;
     SetShown(des11->node(), hint);
-    if (hint) des11->SetText(CanvasManager::LocalText("small_game_label_2"));
+    if (hint) des11->SetText(LocalText("small_game_label_2"));
   }
 
   if (cfg->WaitTime <= 0) {
@@ -161,10 +164,10 @@ void LevelUpView::GetReward(int lv) {
   DataManager::MaxBlocksOfLevel = cfg->MaxBlock;
   DataManager::roleMaxNum = cfg->MaxRunning + (DataManager::isGoldVip == 1 ? 2 : 0);
   CanvasManager* hud = CanvasManager::Instance();
-  if (cfg->GoldReward > 0 && hud) hud->UpdateCoin("+", BigNumber(cfg->GoldReward, cfg->GlodRewardUnit));
-  if (cfg->Diamond > 0 && hud) {
-    hud->UpdateDiamond("+", BigNumber(static_cast<double>(cfg->Diamond), 0));
-    hud->ShowDiamondAnimation();
+  if (cfg->GoldReward > 0) Wallet::Change(Currency::Coins, "+", BigNumber(cfg->GoldReward, cfg->GlodRewardUnit));
+  if (cfg->Diamond > 0) {
+    Wallet::Change(Currency::Diamond, "+", BigNumber(static_cast<double>(cfg->Diamond), 0));
+    if (hud) hud->ShowDiamondAnimation();
     if (SoundManager* s = SoundManager::Instance()) s->SoundRewardClaim();
   }
   if (lv <= 10)
@@ -293,7 +296,7 @@ void LevelUpView::Open() {
   if (wasOpen) return;
   if (!DialogConfigs.empty() && dialogBox) {
     const auto& line = DialogConfigs[engine::Random::Range(0, static_cast<int>(DialogConfigs.size()))];
-    SetText(dialogText, CanvasManager::LocalText(line.DialogTag));
+    SetText(dialogText, LocalText(line.DialogTag));
     SetText(dialogName, NpcName(line.NpcType));
     SetShown(dialogBox, true);
     if (dialogRoutine_) StopRoutine(dialogRoutine_);
@@ -302,8 +305,8 @@ void LevelUpView::Open() {
   isShowCon = false;
   if (DataManager::getMaxBuildLv > 5)
     if (SoundManager* s = SoundManager::Instance()) s->SoundLevelUp();
-  CanvasManager::isUILayer = true;
-  CanvasManager::isUIOpen = true;
+  WindowFlags::isUILayer = true;
+  WindowFlags::isUIOpen = true;
   ads_.Listen(
       [this] {
         ResumeMusic();
@@ -325,15 +328,15 @@ void LevelUpView::Close() {
   SetShown(dialogBox, false);
   window->SetActive(false);
   SoundManager::PlayUIQuit();
-  CanvasManager::isUILayer = false;
-  CanvasManager::isUIOpen = false;
+  WindowFlags::isUILayer = false;
+  WindowFlags::isUIOpen = false;
   if (!isShowCon) return;
   CanvasManager* hud = CanvasManager::Instance();
   if (!hud) return;
   if (DataManager::getMaxBuildLv == 8)
-    hud->ShowCongratulationViewWithIcon(SpriteDaily, CanvasManager::LocalText("UnlockQuest"), 100, 100, false);
+    hud->ShowCongratulationViewWithIcon(SpriteDaily, LocalText("UnlockQuest"), 100, 100, false);
   else if (DataManager::getMaxBuildLv == 10)
-    hud->ShowCongratulationViewWithIcon(SpriteTimekeeper, CanvasManager::LocalText("UnlockBoosts"), 100, 100, false);
+    hud->ShowCongratulationViewWithIcon(SpriteTimekeeper, LocalText("UnlockBoosts"), 100, 100, false);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/levels/LevelUpView.h"
+#include "game/presentation/LocalText.h"
 
 namespace game {
 
@@ -102,7 +103,7 @@ void BuildLevelUpView(engine::Scene& scene) {
                          {"levelup_dialog_2", NpcType::Man, NpcAction::Speak},
                          {"levelup_dialog_3", NpcType::Doctor, NpcAction::Salute}};
 
-  AddText(panel, "LevelUpHeader", {0, 320}, {520, 60}, 40)->SetText(CanvasManager::LocalText("levelup_header"));
+  AddText(panel, "LevelUpHeader", {0, 320}, {520, 60}, 40)->SetText(LocalText("levelup_header"));
   view->lvText = AddText(panel, "lvText", {0, 235}, {200, 100}, 80, engine::Color::Rgb(240, 150, 30));
   view->TextTitle = AddText(panel, "TextTitle", {0, 165}, {520, 50}, 32);
 
@@ -132,14 +133,14 @@ void BuildLevelUpView(engine::Scene& scene) {
   view->TextCountdown = AddText(panel, "TextCountdown", {0, -222}, {300, 44}, 32, engine::Color::Rgb(200, 60, 40));
   view->TextCountdown->node()->SetActive(false);
 
-  view->BtnAd = AddButton(panel, "BtnAd", {-140, -300}, {250, 96}, "ui/button_blue", CanvasManager::LocalText("levelup_watch_ad"));
+  view->BtnAd = AddButton(panel, "BtnAd", {-140, -300}, {250, 96}, "ui/button_blue", LocalText("levelup_watch_ad"));
   // The video mark every ad button carries, the caption beside it.
   AddImage(view->BtnAd, "BtnAdVideo", {-88, 0}, {50, 50}, "ui/ad");
   if (engine::Node* caption = view->BtnAd->FindDeep("BtnAdText")) {
     caption->localPosition.x = 28;
     caption->rect.sizeDelta = {180, 84};
   }
-  view->BtnClaim = AddButton(panel, "BtnClaim", {140, -300}, {250, 96}, "ui/button_green", CanvasManager::LocalText("levelup_claim"));
+  view->BtnClaim = AddButton(panel, "BtnClaim", {140, -300}, {250, 96}, "ui/button_green", LocalText("levelup_claim"));
   engine::Node* close = Place(panel->AddUIChild("BtnClose"), {265, 345}, {72, 72});
   close->AddComponent<engine::Image>()->sprite = "ui/close";
   close->AddComponent<engine::Button>();

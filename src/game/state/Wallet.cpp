@@ -1,0 +1,50 @@
+#include "game/state/Wallet.h"
+
+#include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
+
+namespace game {
+
+namespace {
+// A purse is saved as its mantissa text plus the "Unit" entry, at the moment it changes.
+void Save(const std::string& key, BigNumber& value) {
+  value.BalanceUnits();
+  ManagerUserInfo::SetDataByKey(key, BigNumber::MantissaToText(value.number));
+  ManagerUserInfo::SetDataByKey(key + "Unit", static_cast<int>(value.units));
+}
+
+const char* KeyOf(Currency c) {
+  switch (c) {
+    case Currency::Coins: return "Coins";
+    case Currency::Diamond: return "Diamond";
+    case Currency::PathCoins: return "PathCoins";
+  }
+  return "Coins";
+}
+}  // namespace
+
+BigNumber& Wallet::Amount(Currency currency) {
+  switch (currency) {
+    case Currency::Coins: return DataManager::coins;
+    case Currency::Diamond: return DataManager::diamond;
+    case Currency::PathCoins: return DataManager::pathCoins;
+  }
+  return DataManager::coins;
+}
+
+void Wallet::Change(Currency currency, const std::string& symbol, const BigNumber& amount) {
+  BigNumber& purse = Amount(currency);
+  const bool add = symbol == "+";
+  if (add) purse.Add(amount);
+  else purse.Minus(amount);
+  if (currency == Currency::Coins && add) {
+    DataManager::incomeAll.Add(amount);
+    Save("IncomeAll", DataManager::incomeAll);
+  }
+  Save(KeyOf(currency), purse);
+  // Diamonds are rare and bought with real effort: they reach the disk at once.
+  if (currency == Currency::Diamond) ManagerUserInfo::SaveData();
+  changed.Emit(currency);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace game {
+
+// The flags every part of the main scene reads to know whether a window holds the screen.
+struct WindowFlags {
+  // A window (or the level-up view) is over the board: the board takes no touches.
+  static inline bool isUILayer = false;
+  // A window is open: the automatic pop-ups and the level-up queue wait.
+  static inline bool isUIOpen = false;
+  // A floating prompt is showing.
+  static inline bool isPopUp = false;
+  // The dial's own layer is up.
+  static inline bool isOtherLayerOpen = false;
+
+  static void Reset() { isUILayer = isUIOpen = isPopUp = isOtherLayerOpen = false; }
+};
+
+}  // namespace game

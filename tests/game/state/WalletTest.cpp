@@ -1,0 +1,50 @@
+#include "game/state/Wallet.h"
+
+#include <vector>
+
+#include "StateTestEnv.h"
+
+namespace game::test {
+namespace {
+
+class WalletTest : public StateTestEnv {
+ protected:
+  void SetUp() override {
+    StateTestEnv::SetUp();
+    for (BigNumber* w : {&DataManager::coins, &DataManager::diamond, &DataManager::pathCoins, &DataManager::incomeAll})
+      *w = BigNumber(0, 0);
+  }
+  void TearDown() override {
+    Wallet::changed.DisconnectAll();
+    StateTestEnv::TearDown();
+  }
+};
+
+TEST_F(WalletTest, AChangeIsBalancedSavedAndAnnouncedWithNoHudAround) {
+  std::vector<Currency> heard;
+  Wallet::changed.Connect([&](Currency c) {
+    heard.push_back(c);
+    // Listeners see the saved amount.
+    EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("CoinsUnit"), DataManager::coins.units);
+  });
+  Wallet::Change(Currency::Coins, "+", BigNumber(1500, 1));
+  EXPECT_DOUBLE_EQ(DataManager::coins.number, 1.5);
+  EXPECT_EQ(DataManager::coins.units, 2);
+  EXPECT_DOUBLE_EQ(ManagerUserInfo::GetDoubleDataByKey("Coins"), 1.5);
+  Wallet::Change(Currency::PathCoins, "+", BigNumber(3, 0));
+  Wallet::Change(Currency::Diamond, "-", BigNumber(0, 0));
+  EXPECT_EQ(heard, (std::vector<Currency>{Currency::Coins, Currency::PathCoins, Currency::Diamond}));
+}
+
+TEST_F(WalletTest, OnlyEarnedCoinsCountAsLifetimeIncome) {
+  Wallet::Change(Currency::Coins, "+", BigNumber(900, 0));
+  Wallet::Change(Currency::Coins, "-", BigNumber(400, 0));
+  Wallet::Change(Currency::Diamond, "+", BigNumber(50, 0));
+  EXPECT_DOUBLE_EQ(DataManager::coins.number, 500);
+  EXPECT_DOUBLE_EQ(DataManager::incomeAll.number, 900);
+  EXPECT_DOUBLE_EQ(ManagerUserInfo::GetDoubleDataByKey("IncomeAll"), 900);
+  EXPECT_DOUBLE_EQ(Wallet::Amount(Currency::Diamond).number, 50);
+}
+
+}  // namespace
+}  // namespace game::test
