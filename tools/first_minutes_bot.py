@@ -19,8 +19,8 @@ STEP = 0.5  # seconds of play between decisions
 
 
 class Driver:
-    def __init__(self, binary, seed, lang='en'):
-        self.data = tempfile.mkdtemp(prefix='tinyark-bot-')
+    def __init__(self, binary, seed, lang='en', data=None):
+        self.data = data or tempfile.mkdtemp(prefix='tinyark-bot-')
         self.p = subprocess.Popen([binary, '--headless', '--seed', str(seed), '--lang', lang, '--data-dir', self.data,
                                    '--script', '-'], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.DEVNULL, text=True, bufsize=1)
@@ -60,11 +60,12 @@ def main():
     ap.add_argument('--sell', action='store_true')
     ap.add_argument('--verbose', action='store_true', help='print each state the bot acts on')
     ap.add_argument('--lang', default='en')
+    ap.add_argument('--data-dir', help='play in this data folder (kept afterwards) instead of a fresh temporary one')
     ap.add_argument('--shot', action='append', default=[], metavar='LEVEL=FILE',
                     help='screenshot of the main screen on first reaching a player level (needs a renderer)')
     args = ap.parse_args()
 
-    d = Driver(args.binary, args.seed, args.lang)
+    d = Driver(args.binary, args.seed, args.lang, args.data_dir)
     shots = {int(k): v for k, v in (x.split('=', 1) for x in args.shot)}
     d.send('wait 1')
     d.send('press BtnSkip')

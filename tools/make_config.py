@@ -513,6 +513,9 @@ def simulate(assets: str) -> balance_sim.Timeline:
     return balance_sim.Player(eco).run(balance_sim.DEFAULT_HOURS)
 
 
+FIRST_LEVEL_EXP = 30.0
+
+
 def calibrate_exp(tl: balance_sim.Timeline, exp: list[float], end: float) -> list[float]:
     """Experience per level so that the simulated player meets the target level times."""
     # Cumulative experience at each recorded level-up, as a function of time.
@@ -537,6 +540,9 @@ def calibrate_exp(tl: balance_sim.Timeline, exp: list[float], end: float) -> lis
     for lv in range(1, PLAYER_LEVELS + 1):
         need = cum_at(target_level_time(lv + 1, end)) - cum_at(target_level_time(lv, end))
         new[lv] = max(4.0, sig3(max(need, 1.0)))
+    # The first level comes with the first animal of level 4 (merges of 1, 1, 2 and 3 pay
+    # 4 + 4 + 5 + 4 + 4 + 5 + 6 = 32), before four slots can hold 4, 3, 2 and 1 with nothing to merge.
+    new[1] = min(new[1], FIRST_LEVEL_EXP)
     # Each level asks at least as much as the one before, so levels never get cheaper.
     for lv in range(2, PLAYER_LEVELS + 1):
         new[lv] = max(new[lv], new[lv - 1])
