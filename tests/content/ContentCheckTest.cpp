@@ -160,6 +160,16 @@ TEST_F(ShippedTables, NewPlayerStartsWithAPlayableBoard) {
   EXPECT_GT(price.number, 0);
   EXPECT_TRUE(gift.IsBiggerThan(price));
 
+  // No deadlock on the first four slots: the merges that make the first level-4 animal
+  // (four of level 1, two of level 2, one of level 3) pay the first player level.
+  auto mergeExp = [](int level) {
+    const FieldMap row = CarGlobalKeyValue::GetXmlDataByKey(ManagerBuild::store.root, "Build" + std::to_string(level));
+    return CarGlobalKeyValue::GetIntDataByKey(row, "MergeExp", 0);
+  };
+  const int toLevelFour = 4 * mergeExp(1) + 2 * mergeExp(2) + mergeExp(3);
+  ASSERT_TRUE(D::LevelMap.count(1));
+  EXPECT_LE(D::LevelMap[1].Exp, toLevelFour) << "four slots can hold 4, 3, 2 and 1 before the fifth slot comes";
+
   // Every level row a runner reads holds valid numbers, and later levels earn more.
   double last = 0;
   for (int level = 1; level <= 50; ++level) {
