@@ -1,4 +1,7 @@
 #include "game/windows/WindowRegistry.h"
+#include "game/windows/CarDiamondStoreView.h"
+#include "game/windows/CarQuestsView.h"
+#include "game/windows/MemberLayerView.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {
@@ -11,6 +14,9 @@ const std::vector<WindowEntry>& WindowRegistry::Catalog() {
       {"AutoMergeView", &BuildAutoMergeWindow},
       {"BubbleView", &BuildBubbleWindow},
       {"FreeAnimalPopup", &BuildFreeAnimalWindow},
+      {"CarQuestsView", &CarQuestsView::Build},
+      {"MemberLayerView", &MemberLayerView::Build},
+      {"CarDiamondStoreView", &CarDiamondStoreView::Build},
       {"congratulationView", &BuildCongratulationWindow},
   };
   return windows;

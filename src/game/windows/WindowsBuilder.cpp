@@ -18,6 +18,7 @@
 #include "game/windows/CongratulationWindowView.h"
 #include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/SpeedUpWindowView.h"
+#include "game/windows/StoreCardView.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -235,6 +236,10 @@ HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud) {
   hud.leftCoinText = Label(pill->node(), "leftCoinText", "0", {30, 0}, {260, 58}, 36, Palette::kGold);
   hud.coinTextLeft = pill->node();
   hud.coinTextLeft->SetActive(false);
+
+  // Every "not enough diamonds" opens the store.
+  hud.diamondStore = registry->Find("CarDiamondStoreView");
+  StoreCardView::Build(scene);
 
   hud.BubbleView = w.bubble;
   hud.FreeAnimalPopup = w.freeAnimal;

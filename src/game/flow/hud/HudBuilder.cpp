@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/CarBannerView.h"
+#include "game/flow/hud/HudMemberButtons.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
 #include "game/flow/hud/HudStyle.h"
 #include "game/flow/levels/LevelUpView.h"
@@ -284,6 +285,7 @@ void BuildHud(engine::Scene& scene) {
   BuildTopBar(root, *cm);
   BuildGlow(root, *cm);
   BuildBottomBar(root, *cm, windows);
+  BuildMemberButtons(root, *cm);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
   // The bars keep to the screen's edges; a taller screen gives the planet the room between.
