@@ -11,7 +11,7 @@ class PlanetPlacement : public engine::Component {
   float maxWidthShare = 0.72f;  // largest projected diameter over the screen width
   float topReserve = 270.0f;    // canvas units kept for the HUD from the top edge
   float bottomReserve = 535.0f; // and for the mist bar, the board and the bottom bar from the bottom edge
-  float rimMargin = 35.0f;      // runners stand this far out over the rim
+  float rimMargin = 45.0f;      // runners stand this far out over the rim
   float radius = 58.0f;
 
   void Start() override;

@@ -33,7 +33,7 @@ class MainScreenLayoutTest : public BoardFixture, public ::testing::WithParamInt
 const std::vector<std::string> kTopHud = {
     "TopBar",        "LevelBadge",     "playerNameText", "expImg",       "DiamondPill",     "PathCoinPill",
     "BtnSettings",   "CoinPill",       "incomeSecText",  "playerBuffText", "bufftimetext",  "pathContent",
-    "SpeedTimePanel", "freeAnimalGlow", "BtnOpenAutoMergePage"};
+    "SpeedTimePanel", "freeAnimalGlow", "BtnOpenAutoMergePage", "questsBtn",    "vipBtn"};
 const std::vector<std::string> kBottomHud = {"MistBarBack", "BtnEraPanel", "BottomBar", "recycle",
                                              "spin",        "mainShopBuyBtn", "speedBtn", "shopBtn"};
 // Parts drawn inside another part.
@@ -75,8 +75,8 @@ TEST_P(MainScreenLayoutTest, HudPlanetAndBoardDoNotMeet) {
   const engine::Rect planet = RectOf("planet");
   const glm::vec2 centre = planet.Center();
   const float radius = (planet.max.x - planet.min.x) / 2;
-  EXPECT_GT(radius, 190.0f);
-  constexpr float kRunnerRim = 25.0f;
+  EXPECT_GT(radius, 180.0f);
+  constexpr float kRunnerRim = 35.0f;
   for (const auto& [name, r] : hud) {
     if (name == "TopBar" || name == "BottomBar") continue;
     EXPECT_GE(Clearance(r, centre, radius), kRunnerRim) << name << " meets the planet or its runners";
