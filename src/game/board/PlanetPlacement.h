@@ -8,7 +8,7 @@ namespace game {
 // `planet` drop area of the UI over it. Follows the canvas when its height changes.
 class PlanetPlacement : public engine::Component {
  public:
-  float maxWidthShare = 0.72f;  // largest projected diameter over the screen width
+  float maxWidthShare = 0.6f;   // largest projected diameter over the width: clear of the side buttons
   float topReserve = 270.0f;    // canvas units kept for the HUD from the top edge
   float bottomReserve = 535.0f; // and for the mist bar, the board and the bottom bar from the bottom edge
   float rimMargin = 45.0f;      // runners stand this far out over the rim

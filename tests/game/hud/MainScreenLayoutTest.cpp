@@ -33,7 +33,7 @@ class MainScreenLayoutTest : public BoardFixture, public ::testing::WithParamInt
 const std::vector<std::string> kTopHud = {
     "TopBar",        "LevelBadge",     "playerNameText", "expImg",       "DiamondPill",     "PathCoinPill",
     "BtnSettings",   "CoinPill",       "incomeSecText",  "playerBuffText", "bufftimetext",  "pathContent",
-    "SpeedTimePanel", "freeAnimalGlow", "BtnOpenAutoMergePage", "questsBtn",    "vipBtn"};
+    "SpeedTimePanel", "freeAnimalGlow", "BtnOpenAutoMergePage", "questsBtn",    "vipBtn",  "BtnHandbook"};
 const std::vector<std::string> kBottomHud = {"MistBarBack", "BtnEraPanel", "BottomBar", "recycle",
                                              "spin",        "mainShopBuyBtn", "speedBtn", "shopBtn"};
 // Parts drawn inside another part.
