@@ -44,11 +44,13 @@ class Driver:
 
 
 def close_windows(d, nodes):
-    names = {n['name'] for n in nodes}
-    for button in ('BtnClaim', 'BtnSkip', 'BtnGet', 'BtnOk', 'BtnClose', 'CloseBtn', 'btnClose'):
-        if button in names:
-            d.send('press ' + button)
-            return True
+    """Takes what a window gives without a video, or closes it."""
+    names = [n['name'] for n in nodes]
+    for word in ('Claim', 'Take', 'Skip', 'Ok', 'Close'):
+        for name in names:
+            if word.lower() in name.lower() and 'ad' not in name.lower().replace('load', ''):
+                d.send('press ' + name)
+                return True
     return False
 
 
