@@ -32,9 +32,11 @@ namespace game {
 
 namespace {
 
-// Under the HUD (order 0) for the planet's touch area, above it for the balloon and its offer.
+// Under the HUD for the planet's touch area; the balloon flies above the HUD but under every
+// window (40) and the warnings (80); its offer is a window like the others.
 constexpr int kTouchLayerOrder = -10;
-constexpr int kBalloonLayerOrder = 40;
+constexpr int kBalloonLayerOrder = 20;
+constexpr int kOfferLayerOrder = 40;
 constexpr float kRunnerIconSize = 14.0f;
 
 engine::Node* Part3D(engine::Node* parent, const std::string& name, const std::shared_ptr<engine::Mesh>& mesh,
@@ -190,11 +192,20 @@ void BuildBalloon(engine::Node* layer, engine::Node* offer) {
   img->sprite = "ui/balloon";
   img->shape = engine::Image::Shape::Circle;
   img->color = engine::Color::Rgb(240, 80, 90);
+  // The basket hangs on two ropes under the envelope.
+  for (float x : {-11.0f, 11.0f}) {
+    engine::Node* rope = b->AddUIChild("Rope");
+    rope->rect.sizeDelta = {2, 26};
+    rope->localPosition = {x, -66, 0};
+    auto* ropeImg = rope->AddComponent<engine::Image>();
+    ropeImg->color = engine::Color::Rgb(120, 90, 60);
+    ropeImg->raycastTarget = false;
+  }
   engine::Node* basket = b->AddUIChild("Basket");
-  basket->rect.sizeDelta = {34, 26};
-  basket->localPosition = {0, -78, 0};
+  basket->rect.sizeDelta = {46, 40};
+  basket->localPosition = {0, -90, 0};
   auto* basketImg = basket->AddComponent<engine::Image>();
-  basketImg->color = engine::Color::Rgb(170, 110, 60);
+  basketImg->sprite = "ui/basket";
   basketImg->raycastTarget = false;
   b->AddComponent<engine::Animator>();
   b->AddComponent<Balloon>()->rewardPage = offer;
@@ -252,8 +263,8 @@ void BuildPlanet(engine::Scene& scene, engine::Node* (*buildOffer)(engine::Node*
   area->AddComponent<PlanetTouchArea>();
   touch->AddUIChild("EggTrigger")->AddComponent<EggTrigger>();
 
-  engine::Node* top = UiRoot(scene, "BalloonLayer", kBalloonLayerOrder);
-  BuildBalloon(top, buildOffer ? buildOffer(top) : nullptr);
+  engine::Node* offer = buildOffer ? buildOffer(UiRoot(scene, "BalloonOfferLayer", kOfferLayerOrder)) : nullptr;
+  BuildBalloon(UiRoot(scene, "BalloonLayer", kBalloonLayerOrder), offer);
 }
 
 }  // namespace game

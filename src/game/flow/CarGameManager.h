@@ -111,7 +111,6 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   void StopBallon() override;
   void SetSpeedTip(bool value);
   bool SpeedTipShown() const;
-  static std::string GetTimeStringWithSeconds(float total);
   void SetBuffIncomeText();
   void ReportScore() {}
 
@@ -175,6 +174,7 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
 
   int adListener_ = 0;
   bool guideReturning_ = false;
+  bool guideToBin_ = false;  // the hand shows selling: the board is full and nothing merges
   engine::RoutineId guideRoutine_ = 0;
   static bool HudTextChanged(const engine::Text* text, unsigned shownVersion);
   double shownIncome_ = -1;

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
+#include "game/board/BlocksManager.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
@@ -49,7 +50,14 @@ void FreeAnimalPopup::PlaceFree() {
 }
 
 void FreeAnimalPopup::WatchAds() {
-  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::FreeAnimal));
+  MainHud* hud = MainHud::Instance();
+  if (!hud) return;
+  // The reward needs a free slot; without one the video would pay nothing.
+  if (BlocksManager* board = BlocksManager::Instance(); board && !board->HasFreeSlot()) {
+    hud->ShowWarning(LocalText("WarningNoMoreBlock"));
+    return;
+  }
+  hud->ShowRewardAd(std::string(AdPlace::FreeAnimal));
 }
 
 void FreeAnimalPopup::CloseView() {

@@ -12,6 +12,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/state/CarGlobalKeyValue.h"
@@ -70,11 +71,13 @@ void BuyButton::Refresh() {
 void BuyButton::Press() {
   FlashBloom::SetPhoneShake();
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  BlocksManager* board = BlocksManager::Instance();
   if (isShowBuildAd) {
-    ShowRewardedAd();
+    // A video whose animal could not land would pay nothing: say why instead of showing it.
+    if (board && !board->HasFreeSlot()) hud_.ShowWarning(LocalText("WarningNoMoreBlock"));
+    else ShowRewardedAd();
     return;
   }
-  BlocksManager* board = BlocksManager::Instance();
   if (!board || !showBuildModel) return;
   board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0);
 }
@@ -101,6 +104,11 @@ void BuyButton::OnRewardedAdSkipped() {
   GameFlags::isAd = false;
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
   ads_.Stop();
+  // Declined: the button sells for coins again and the offer comes back later, as after a use.
+  // Otherwise a player who watches no videos could never buy the offered level.
+  DataManager::isFree = 0;
+  DataManager::freeTime = 0;
+  Refresh();
 }
 
 void BuyButton::SetAnimator(bool on) {

@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Node.h"
+#include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/state/CarGlobalKeyValue.h"
@@ -29,6 +30,8 @@ bool FreeAnimalOffer::OpenWindow() {
   if (freeLv < 4 || _freeAnimalCountdown >= 0 || WindowFlags::isUILayer || WindowFlags::isUIOpen || !window ||
       window->activeSelf())
     return false;
+  // Offered only when its animal has somewhere to land.
+  if (BlocksManager* board = BlocksManager::Instance(); board && !board->HasFreeSlot()) return false;
   auto* popup = window->GetComponent<game::FreeAnimalPopup>();
   if (!popup) return false;
   popup->Show(freeLv);
