@@ -20,6 +20,7 @@
 #include "engine/Random.h"
 #include "game/presentation/DeviceLanguage.h"
 #include "platform/AdNetwork.h"
+#include "platform/GameServices.h"
 
 namespace app {
 
@@ -67,6 +68,7 @@ bool App::Start() {
 void App::Frame(float dt) {
   if (engine::Clock::IsManual() && options_.headless) engine::Clock::Advance(dt);
   platform::AdNetwork::Tick(dt);
+  platform::GameServices::Tick(dt);
   engine::Engine::Instance().Step(dt);
 }
 

@@ -8,6 +8,7 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/FlyCoins.h"
 #include "game/state/DataManager.h"
 #include "game/state/Wallet.h"
 
@@ -33,6 +34,8 @@ void BubbleView::Show(float factor) {
 }
 
 void BubbleView::OnShown() {
+  claimed_ = false;
+  _extraFactor = 1;
   ads_.Listen(
       [this]() {
         if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
@@ -49,11 +52,19 @@ void BubbleView::OnShown() {
 void BubbleView::OnHidden() { ads_.Stop(); }
 
 void BubbleView::Claim() {
+  // One payment per appearance: a second tap, or an ad answer after the free claim, pays nothing.
+  if (claimed_ || !node()->activeSelf()) {
+    _extraFactor = 1;
+    return;
+  }
+  claimed_ = true;
   const BigNumber free = FreeAmount();
   BigNumber pay(free.number * _extraFactor, free.units);
   CanvasManager* hud = CanvasManager::Instance();
   Wallet::Change(Currency::Coins, "+", pay);
+  const glm::vec3 from = target ? target->WorldPosition() : node()->WorldPosition();
   CloseView();
+  ShowEffect(from);
   if (hud) hud->ShowPrompt(0, pay.ToString());
   if (CarGameManager* g = CarGameManager::Instance()) g->ProduceBubble(true);
   _extraFactor = 1;
@@ -64,5 +75,9 @@ void BubbleView::WatchAds() {
 }
 
 void BubbleView::CloseView() { Close(); }
+
+void BubbleView::ShowEffect(glm::vec3 from) {
+  if (FlyCoins* fly = FlyCoins::Main()) fly->ToCounter(from, _extraFactor > 1 ? 16 : 8);
+}
 
 }  // namespace game

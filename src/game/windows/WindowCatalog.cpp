@@ -1,4 +1,8 @@
 #include "game/windows/WindowRegistry.h"
+#include "game/windows/ExchangeView.h"
+#include "game/windows/MoreLayerView.h"
+#include "game/windows/RankView.h"
+#include "game/windows/UserInfoView.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {
@@ -11,6 +15,10 @@ const std::vector<WindowEntry>& WindowRegistry::Catalog() {
       {"AutoMergeView", &BuildAutoMergeWindow},
       {"BubbleView", &BuildBubbleWindow},
       {"FreeAnimalPopup", &BuildFreeAnimalWindow},
+      {"UserInfoView", &UserInfoView::Build},
+      {"RankView", &RankView::Build},
+      {"MoreLayerView", &MoreLayerView::Build},
+      {"ExchangeView", &ExchangeView::Build},
       {"congratulationView", &BuildCongratulationWindow},
   };
   return windows;

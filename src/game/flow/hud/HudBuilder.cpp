@@ -13,10 +13,12 @@
 #include "game/flow/hud/CarBannerView.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
 #include "game/flow/hud/HudStyle.h"
+#include "game/flow/hud/HudWindowButtons.h"
 #include "game/flow/levels/LevelUpView.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/presentation/effects/FlashBloom.h"
+#include "game/presentation/effects/FlyCoins.h"
 #include "game/presentation/effects/PoolEnums.h"
 #include "game/state/FlickerCounter.h"
 #include "game/windows/WindowsBuilder.h"
@@ -229,6 +231,11 @@ void BuildEffects(engine::Node* root, CanvasManager& cm) {
   cm.GuideLayer->SetActive(false);  // shown only while a tutorial step runs
   engine::Node* poolNode = cm.EffectLayer->AddUIChild("EffectsPool");
   auto* pool = poolNode->AddComponent<EffectsPool>();
+  // Rewards fly as coins from where they were earned to the counter.
+  auto* fly = poolNode->AddComponent<FlyCoins>();
+  fly->endTrans = cm.CoinRef;
+  fly->xRange = {-60, 60};
+  fly->yRange = {-40, 40};
   pool->SetTemplate(PoolEnums::Animal_Num, [](engine::Node& n) {
     n.rect.sizeDelta = {44, 44};
     n.AddComponent<engine::Image>()->sprite = "ui/coin";
@@ -283,6 +290,7 @@ void BuildHud(engine::Scene& scene) {
   BuildBottomBar(root, *cm, windows);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
+  BuildHudWindowButtons(root);
 
   // Warnings, prompts and banners stay readable over every window.
   engine::Node* messages = scene.AddRoot("HudMessages", true);
