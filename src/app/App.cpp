@@ -56,6 +56,7 @@ bool App::Start() {
   e.SetBackend(window_ ? static_cast<engine::Backend*>(&window_->renderer()) : nullBackend_.get());
   e.SetAudio(sdlAudio_ ? static_cast<engine::AudioOutput*>(sdlAudio_.get()) : nullAudio_.get());
   platform::AdNetwork::Instance().Reset();
+  platform::GameServices::Reset();
   // In scripts the driver answers ads; the ad card's own countdown would race it.
   if (options_.headless) platform::AdNetwork::cardCompletes = false;
   // Before the first text lookup.

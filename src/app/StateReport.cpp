@@ -1,4 +1,5 @@
 #include "app/StateReport.h"
+#include "app/WindowsReport.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -112,6 +113,7 @@ std::string StateReport::State() {
   game::CanvasManager* hud = game::CanvasManager::Instance();
   j["isAdLoading"] = hud && hud->isAdLoading;
   j["levelRewardCountdown"] = hud ? hud->levelRewardCountdown : -1.0f;
+  AddWindowsState(j);
   return j.dump();
 }
 

@@ -227,7 +227,6 @@ class CanvasManager : public engine::Component {
   engine::Routine SaveEverySecondHalf();
   engine::Routine ReadyAgain();
   engine::Routine HideWarningLater(int serial);
-  engine::Routine BannersInTurn(std::vector<int> types);
   engine::Routine HideDiamondAnimation();
   engine::Routine ClearPopUpLater();
   void PayCaptureCoins();
@@ -238,7 +237,6 @@ class CanvasManager : public engine::Component {
   bool diamondShowing_ = false;
   engine::RoutineId readyRoutine_ = 0;
   engine::RoutineId popUpRoutine_ = 0;
-  engine::RoutineId bannerRoutine_ = 0;
   RewardedAdListener buildAds_;
   int freeBuildLvFor_ = -1;  // the highest level freeBuildLv_ was read for
   int freeBuildLv_ = 0;

@@ -58,6 +58,8 @@ void ExchangeView::OnEnable() {
   }
   WindowFlags::isOtherLayerOpen = true;
   if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteShown(node());
+  // The unit table is read with the save, after the window was built.
+  if (rateText) rateText->SetText(StringExtensions::Format(LocalText("ExchangeRate"), {CostOf(one).ToString(), one.ToString()}));
   Min();
 }
 
@@ -89,7 +91,9 @@ void ExchangeView::OnDisable() {
 
 void ExchangeView::Update() {
   if (!exchangeBtn) return;
-  const bool on = exchangeNum.IsBiggerAndNotEquals(min);
+  // On a copy: the comparison brings its operands into working form.
+  BigNumber n = exchangeNum;
+  const bool on = n.IsBiggerAndNotEquals(min);
   if (on == exchangeBtn->interactable) return;
   exchangeBtn->interactable = on;
   if (auto* img = exchangeBtn->GetComponent<engine::Image>()) img->sprite = on ? "ui/button_green" : "ui/button_grey";
@@ -146,7 +150,8 @@ void ExchangeView::Max() {
 void ExchangeView::Exchange() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
   // Nothing chosen, or more than the coins pay for (they may have been spent meanwhile): refuse.
-  if (!exchangeNum.IsBiggerAndNotEquals(min) || !Check()) {
+  BigNumber chosen = exchangeNum;
+  if (!chosen.IsBiggerAndNotEquals(min) || !Check()) {
     if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowWarning(LocalText("NoMoreCoin"));
     Min();
     return;
@@ -214,7 +219,7 @@ engine::Node* ExchangeView::Build(engine::Node* layer) {
   Picture(panel, "CoinIcon", "ui/coin", {-150, 190}, {110, 110});
   Picture(panel, "Arrow", "ui/arrow", {0, 190}, {70, 70});
   engine::Image* pathIcon = Picture(panel, "PathCoinIcon", "ui/pathcoin", {150, 190}, {110, 110});
-  Label(panel, "Rate", StringExtensions::Format(LocalText("ExchangeRate"), {CostOf(view->one).ToString(), view->one.ToString()}), {0, 105}, {540, 40}, 24, Palette::kInk);
+  view->rateText = Label(panel, "Rate", "", {0, 105}, {540, 40}, 24, Palette::kInk);
 
   // The amount with its - / + / Max.
   MakeButton(panel, "BtnMinus", "ui/button_red", {-200, 20}, {90, 80}, [view]() { view->Minus(); });

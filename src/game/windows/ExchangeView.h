@@ -27,6 +27,7 @@ class ExchangeView : public AppInterfaceHelper {
   static inline bool isSecoundView = false;
   engine::Node* Target = nullptr;
   engine::ParticleSystem* Halo = nullptr;
+  engine::Text* rateText = nullptr;
 
   // Builds the window, hidden, under the windows' layer.
   static engine::Node* Build(engine::Node* layer);

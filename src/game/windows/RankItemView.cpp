@@ -47,8 +47,8 @@ void RankItemView::SetIcon(const std::string& tex, int width, int height) {
   const float w = static_cast<float>(std::min(width > 0 ? width : 96, 96));
   const float h = static_cast<float>(std::min(height > 0 ? height : 96, 96));
   icon->sprite = tex;
-  icon->node()->rect.pivot = {0, 0};
-  icon->node()->SetSize({w, h});
+  // Its place in the row stays; a small picture is not blown up.
+  icon->node()->SetSize(glm::vec2(w, h) * (76.0f / 96.0f));
   icon->node()->SetActive(true);
 }
 

@@ -105,9 +105,9 @@ engine::Node* RankView::Build(engine::Node* layer) {
   item->rankIcon = Picture(row->node(), "rankIcon", "ui/medal1", {-225, 0}, {80, 80});
   item->rankIcon->node()->SetActive(false);
   item->icon = Picture(row->node(), "icon", "ui/profile", {-135, 0}, {76, 76});
-  item->nameText = Label(row->node(), "nameText", "", {-10, 18}, {220, 40}, 28, Palette::kInk, engine::Text::Align::MiddleLeft);
-  Picture(row->node(), "ScoreIcon", "ui/coin", {0, -22}, {30, 30});
-  item->assertText = Label(row->node(), "assertText", "0", {110, -22}, {190, 36}, 24, engine::Color::Rgb(200, 110, 20),
+  item->nameText = Label(row->node(), "nameText", "", {40, 18}, {220, 40}, 28, Palette::kInk, engine::Text::Align::MiddleLeft);
+  Picture(row->node(), "ScoreIcon", "ui/coin", {-55, -22}, {30, 30});
+  item->assertText = Label(row->node(), "assertText", "0", {60, -22}, {190, 36}, 24, engine::Color::Rgb(200, 110, 20),
                            engine::Text::Align::MiddleLeft);
   view->userItem = item;
   Label(panel, "RankHint", LocalText("RankHint"), {0, -160}, {540, 90}, 22, Palette::kInk);

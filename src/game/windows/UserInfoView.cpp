@@ -2,6 +2,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Node.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,9 +10,11 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
+#include "game/presentation/effects/FlashBloom.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/XMLFileMgr.h"
+#include "platform/GameServices.h"
 
 namespace game {
 
@@ -54,6 +57,10 @@ void UserInfoView::ShowPage(int index) {
 void UserInfoView::InitUserData() {
   using D = DataManager;
   if (playerLvText) playerLvText->SetText(std::to_string(D::lv));
+  if (playerName) {
+    const platform::GameServices::LocalUser* user = platform::GameServices::Local();
+    playerName->SetText(user && !user->name.empty() ? user->name : LocalText("ProfileKeeper"));
+  }
   if (coinText) coinText->SetText(D::coins.ToString());
   const BigNumber income(D::incomeSec.number * (D::buffIncome + D::MistBonus()) * D::buffSpeed, D::incomeSec.units);
   if (incomeSecText) incomeSecText->SetText(income.ToString() + LocalText("PerSecond"));
@@ -99,6 +106,7 @@ void UserInfoView::SetSound() {
 
 void UserInfoView::InitMusicUIState() {
   ShowLook(SoundEffectBtn, ManagerUserInfo::GetIntDataByKey("SoundEffect") == 1);
+  ShowLook(PhoneShakeBtn, engine::PlayerPrefs::GetInt("PhoneShake", 1) != 0);
   const bool music = ManagerUserInfo::GetIntDataByKey("SoundMusic") == 1;
   ShowLook(SoundMusicBtn, music);
   if (SoundManager* s = SoundManager::Instance()) {
@@ -116,6 +124,17 @@ void UserInfoView::SetSoundEffect() {
   ManagerUserInfo::SetDataByKey("SoundEffect", on ? 1 : 0);
   ManagerUserInfo::SaveData();
   ShowLook(SoundEffectBtn, on);
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+}
+
+void UserInfoView::SetPhoneShake() {
+  const bool on = engine::PlayerPrefs::GetInt("PhoneShake", 1) == 0;
+  ManagerUserInfo::SetDataByKey("PhoneShake", on ? 1 : 0);
+  ManagerUserInfo::SaveData();
+  FlashBloom::phoneShake = on;
+  ShowLook(PhoneShakeBtn, on);
+  // Switching it on says so the way it will speak from now on.
+  if (on) FlashBloom::SetPhoneShake();
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
 }
 
@@ -178,9 +197,13 @@ engine::Node* UserInfoView::Build(engine::Node* layer) {
   // Figures.
   engine::Node* info = Box(panel, "UserInfoLayer", {0, -40}, {580, 620});
   Picture(info, "Avatar", "ui/profile", {-190, 215}, {120, 120});
-  Label(info, "PlayerName", LocalText("ProfileKeeper"), {60, 240}, {330, 50}, 30, Palette::kInk, engine::Text::Align::MiddleLeft);
-  view->playerLvText = Label(info, "playerLvText", "1", {-190, 140}, {120, 40}, 28, Palette::kInk);
-  Label(info, "LvCaption", LocalText("ProfileLevel"), {60, 190}, {330, 40}, 24, Palette::kInk, engine::Text::Align::MiddleLeft);
+  view->playerName = Label(info, "PlayerName", LocalText("ProfileKeeper"), {60, 240}, {330, 50}, 30, Palette::kInk,
+                           engine::Text::Align::MiddleLeft);
+  engine::Text* lvCaption = Label(info, "LvCaption", LocalText("ProfileLevel"), {-40, 190}, {130, 40}, 26, Palette::kInk,
+                                  engine::Text::Align::MiddleLeft);
+  lvCaption->bestFit = true;
+  view->playerLvText = Label(info, "playerLvText", "1", {95, 190}, {130, 40}, 30, engine::Color::Rgb(200, 110, 20),
+                             engine::Text::Align::MiddleLeft);
   view->coinText = Figure(info, "coinText", "ui/coin", LocalText("ProfileCoins"), 95);
   view->incomeSecText = Figure(info, "incomeSecText", "ui/income", LocalText("ProfileIncome"), 10);
   view->rankingText = Figure(info, "rankingText", "ui/rank", LocalText("ProfileRank"), -75);
@@ -210,22 +233,30 @@ engine::Node* UserInfoView::Build(engine::Node* layer) {
           Palette::kInk);
     view->GolryButtons.push_back(b);
   }
-  view->CollectText = Label(glory, "CollectText", "", {0, -250}, {520, 50}, 28, engine::Color::Rgb(200, 110, 20));
+  view->CollectText = Label(glory, "CollectText", "", {0, -170}, {520, 50}, 28, engine::Color::Rgb(200, 110, 20));
   view->AchievementLayer = glory;
 
   // Settings.
   engine::Node* settings = Box(panel, "SettingLayer", {0, -40}, {580, 620});
   const struct { const char* name; const char* icon; const char* key; } rows[] = {
-      {"SoundEffectBtn", "ui/sound", "SettingSound"}, {"SoundMusicBtn", "ui/music", "SettingMusic"}};
+      {"SoundEffectBtn", "ui/sound", "SettingSound"},
+      {"SoundMusicBtn", "ui/music", "SettingMusic"},
+      {"PhoneShakeBtn", "ui/heart", "SettingVibration"}};
   float y = 170;
   for (const auto& r : rows) {
     engine::Image* row = Panel(settings, std::string(r.name) + "Row", {0, y}, {480, 96}, engine::Color::Rgb(240, 225, 200));
     row->cornerRadius = 26;
     Picture(row->node(), "Icon", r.icon, {-190, 0}, {60, 60});
     Label(row->node(), "Caption", LocalText(r.key), {-40, 0}, {220, 60}, 28, Palette::kInk, engine::Text::Align::MiddleLeft);
-    const bool effect = std::string(r.name) == "SoundEffectBtn";
-    engine::Node* t = Toggle(row->node(), r.name, [view, effect]() { effect ? view->SetSoundEffect() : view->SetSoundMusic(); });
-    (effect ? view->SoundEffectBtn : view->SoundMusicBtn) = t;
+    const std::string name = r.name;
+    engine::Node* t = Toggle(row->node(), r.name, [view, name]() {
+      if (name == "SoundEffectBtn") view->SetSoundEffect();
+      else if (name == "SoundMusicBtn") view->SetSoundMusic();
+      else view->SetPhoneShake();
+    });
+    if (name == "SoundEffectBtn") view->SoundEffectBtn = t;
+    else if (name == "SoundMusicBtn") view->SoundMusicBtn = t;
+    else view->PhoneShakeBtn = t;
     y -= 130;
   }
   view->SettingLayer = settings;

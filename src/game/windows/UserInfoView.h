@@ -20,6 +20,7 @@ class UserInfoView : public HudWindow {
   engine::Node* AchievementLayer = nullptr;
   engine::Node* SettingLayer = nullptr;
   std::vector<engine::Node*> TabBtns;  // child 0 the normal look, child 1 the selected one
+  engine::Text* playerName = nullptr;
   engine::Text* playerLvText = nullptr;
   engine::Text* coinText = nullptr;
   engine::Text* incomeSecText = nullptr;
@@ -31,6 +32,7 @@ class UserInfoView : public HudWindow {
   engine::Text* equipLv2 = nullptr;
   engine::Node* SoundEffectBtn = nullptr;  // child 0 the look for on, child 1 for off
   engine::Node* SoundMusicBtn = nullptr;
+  engine::Node* PhoneShakeBtn = nullptr;  // the vibration switch, the same look
   std::vector<engine::Node*> GolryButtons;  // achievements 1872..1881; child 1 the lit look
   std::vector<std::string> SpriteRunaways;
   std::vector<std::string> SpriteDiscounts;
@@ -48,6 +50,7 @@ class UserInfoView : public HudWindow {
   void InitMusicUIState();
   void SetSoundEffect();
   void SetSoundMusic();
+  void SetPhoneShake();
   // Shows page index (0 figures, 1 glory, 2 settings) and fills it.
   void ShowPage(int index);
   int page() const { return page_; }
