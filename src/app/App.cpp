@@ -12,6 +12,7 @@
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/Window.h"
+#include "engine/AppSettings.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -171,7 +172,8 @@ int App::RunWindow() {
     // Frames before a screenshot run on game time: nobody needs to watch them at 60 a second.
     if (!window_->vsync() && !shoot) {
       const double spent = (SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+      const double frame = engine::AppSettings::FrameSeconds();
+      if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
   }
   Shutdown();

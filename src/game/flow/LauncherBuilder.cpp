@@ -6,6 +6,7 @@
 #include "game/flow/CarLauncher.h"
 #include "game/presentation/LanguageSelector.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/GlobalEffectsData.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void BuildPersistentServices(engine::Scene& scene) {
   sound->AddComponent<engine::AudioSource>()->loop = true;
   sound->AddComponent<SoundManager>();
   BuildAdsManager(scene);
+  scene.AddRoot("GlobalEffectsData")->AddComponent<GlobalEffectsData>();
 }
 
 void BuildLauncher(engine::Scene& scene) {

@@ -3,11 +3,15 @@
 #include <array>
 
 #include "engine/Node.h"
+#include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/EffectAnimation.h"
 #include "game/presentation/effects/FlyCoins.h"
 #include "game/state/DataManager.h"
 #include "game/state/Wallet.h"
@@ -78,6 +82,26 @@ void BubbleView::CloseView() { Close(); }
 
 void BubbleView::ShowEffect(glm::vec3 from) {
   if (FlyCoins* fly = FlyCoins::Main()) fly->ToCounter(from, _extraFactor > 1 ? 16 : 8);
+  // A sparkle follows the coins and makes the counter pulse; it lives two seconds.
+  CanvasManager* hud = CanvasManager::Instance();
+  if (!hud || !hud->EffectLayer || !hud->CoinRef) return;
+  engine::Node* fx = hud->EffectLayer->AddUIChild("BubbleClaimEffect");
+  fx->SetActive(false);
+  fx->rect.sizeDelta = {160, 160};
+  auto* ps = fx->AddComponent<engine::ParticleSystem>();
+  ps->color = engine::Color::Rgb(255, 220, 90);
+  ps->count = 18;
+  ps->duration = 1.5f;
+  auto* anim = fx->AddComponent<EffectAnimation>();
+  anim->ps = ps;
+  anim->target = hud->CoinRef;
+  anim->counterAnimation = hud->coinAnimation;
+  anim->iconAnimation = hud->coinimgAnimation;
+  fx->SetWorldPosition(from);
+  fx->SetActive(true);
+  engine::Engine::Instance().tweens().DelayedCall(2.0f, [h = engine::Handle<engine::Node>(fx)]() {
+    if (h) h->Destroy();
+  }, fx);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
+#include "game/presentation/effects/AnimatedSprite.h"
 #include "game/state/DataManager.h"
 #include "game/state/XMLFileMgr.h"
 #include "game/windows/WindowRegistry.h"
@@ -255,6 +256,11 @@ engine::Node* MoreLayerView::Build(engine::Node* layer) {
   engine::Node* member = Page(strip, "MemberPage");
   Picture(member, "Rays", "ui/rays", {0, 190}, {260, 260})->color = engine::Color::Rgb(255, 220, 120, 0.7f);
   Picture(member, "Crown", "ui/vip", {0, 190}, {140, 140});
+  // A twinkle over the crown, frame by frame.
+  engine::Image* twinkle = Picture(member, "Twinkle", "ui/sparkle", {60, 245}, {60, 60});
+  auto* frames = twinkle->node()->AddComponent<AnimatedSprite>();
+  frames->Sprites = {"ui/sparkle", "ui/star", "ui/stars", "ui/star"};
+  frames->FrameInterval = 0.25f;
   view->memberState = Label(member, "memberState", "", {0, 80}, {540, 50}, 28, engine::Color::Rgb(200, 110, 20));
   const char* perks[] = {"MoreMemberPerk1", "MoreMemberPerk2", "MoreMemberPerk3"};
   for (int i = 0; i < 3; ++i) {

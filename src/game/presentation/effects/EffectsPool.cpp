@@ -1,5 +1,6 @@
 #include "game/presentation/effects/EffectsPool.h"
 
+#include "engine/AppSettings.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
@@ -16,7 +17,19 @@ EffectsPool* instance = nullptr;
 
 EffectsPool* EffectsPool::Instance() { return instance; }
 
-void EffectsPool::Awake() { instance = this; }
+void EffectsPool::Awake() {
+  instance = this;
+  engine::AppSettings::trimMemory.Connect(lifeToken(), [this]() { Trim(); });
+}
+
+void EffectsPool::Trim() {
+  for (auto& [id, list] : parked_) {
+    while (static_cast<int>(list.size()) > minParked) {
+      if (!list.back()->destroyed()) list.back()->Destroy();
+      list.pop_back();
+    }
+  }
+}
 
 void EffectsPool::OnDestroy() {
   if (instance == this) instance = nullptr;

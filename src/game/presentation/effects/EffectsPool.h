@@ -37,6 +37,9 @@ class EffectsPool : public engine::Component {
   // Most objects of one id out at once, and most kept parked once a burst is over.
   int maxLive = 48;
   int maxParked = 24;
+  // What each id keeps parked after the app asks for memory back.
+  int minParked = 4;
+  void Trim();
 
   // The lap-income effect of a runner: a coin flies from `node` to the coin counter and the
   // gain text floats where the runner is.
