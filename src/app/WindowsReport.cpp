@@ -89,7 +89,7 @@ json More(game::WindowRegistry* r) {
   if (!v) return nullptr;
   json tabs = json::array();
   for (size_t i = 0; i < v->TabButtons.size(); ++i) tabs.push_back(v->TabButtons[i] && v->TabButtons[i]->interactable);
-  return {{"page", v->_curIndex}, {"switching", v->_isSwitching}, {"tabs", tabs}};
+  return {{"open", Shown(v->node())}, {"page", v->_curIndex}, {"switching", v->_isSwitching}, {"tabs", tabs}};
 }
 
 json Banner() {
