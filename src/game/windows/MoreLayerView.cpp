@@ -237,8 +237,8 @@ engine::Node* MoreLayerView::Build(engine::Node* layer) {
     engine::Image* row = Panel(boosts, std::string("BoostRow") + std::to_string(i), {0, y}, {540, 110}, engine::Color::Rgb(240, 225, 200));
     row->cornerRadius = 24;
     Picture(row->node(), "Icon", rows[i].icon, {-215, 0}, {70, 70});
-    Label(row->node(), "Name", LocalText(rows[i].key), {-90, 18}, {170, 40}, 26, Palette::kInk, engine::Text::Align::MiddleLeft);
-    view->boostTimes.push_back(Label(row->node(), "BoostTime", "", {-90, -22}, {200, 34}, 22, engine::Color::Rgb(200, 110, 20),
+    Label(row->node(), "Name", LocalText(rows[i].key), {-65, 18}, {170, 40}, 26, Palette::kInk, engine::Text::Align::MiddleLeft);
+    view->boostTimes.push_back(Label(row->node(), "BoostTime", "", {-65, -22}, {200, 34}, 22, engine::Color::Rgb(200, 110, 20),
                                      engine::Text::Align::MiddleLeft));
     if (*rows[i].window) {
       const std::string target = rows[i].window;
