@@ -17,6 +17,7 @@
 #include "game/presentation/effects/LineMove.h"
 #include "game/state/DataManager.h"
 #include "game/state/Wallet.h"
+#include "game/windows/CarDiamondStoreView.h"
 #include "game/windows/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -48,8 +49,7 @@ void ExchangeView::OnEnable() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
   // Over the diamond store it follows the store; over any other window it leaves the flags alone.
   if (WindowFlags::isOtherLayerOpen) {
-    // No diamond store of its own here: over another layer it is always a second view.
-    isSecoundView = true;
+    isSecoundView = CarDiamondStoreView::isSecoundView;
   } else if (WindowFlags::isUILayer) {
     isSecoundView = true;
   } else {

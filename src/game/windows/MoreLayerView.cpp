@@ -166,7 +166,9 @@ void MoreLayerView::FillBoosts() {
 }
 
 void MoreLayerView::FillMember() {
-  if (memberState) memberState->SetText(LocalText(DataManager::isGoldVip > 0 ? "MoreMemberActive" : "MoreMemberOffer"));
+  const bool member = DataManager::isGoldVip > 0;
+  if (memberState) memberState->SetText(LocalText(member ? "MoreMemberActive" : "MoreMemberOffer"));
+  if (memberButton) memberButton->SetText(LocalText(member ? "MoreMemberDetails" : "MoreMemberJoin"));
 }
 
 void MoreLayerView::Update() {
@@ -268,6 +270,12 @@ engine::Node* MoreLayerView::Build(engine::Node* layer) {
     Label(member, "Perk" + std::to_string(i), LocalText(perks[i]), {20, 10.0f - 70 * i}, {440, 56}, 24, Palette::kInk,
           engine::Text::Align::MiddleLeft);
   }
+  // The offer itself, with its price and the purchase, is the membership window.
+  engine::Button* join = MakeButton(member, "BtnJoinMember", "ui/button_yellow", {0, -210}, {300, 90}, [view]() {
+    view->Close();
+    if (WindowRegistry* r = WindowRegistry::Instance()) r->Open("MemberLayerView");
+  });
+  view->memberButton = Label(join->node(), "JoinText", "", {0, 0}, {280, 70}, 30);
   view->Menus = {quests, boosts, member};
   win->SetActive(false);
   return win;

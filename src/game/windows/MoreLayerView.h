@@ -35,6 +35,7 @@ class MoreLayerView : public HudWindow {
   std::vector<engine::Image*> questBars;
   std::vector<engine::Text*> boostTimes;
   engine::Text* memberState = nullptr;
+  engine::Text* memberButton = nullptr;
 
   static engine::Node* Build(engine::Node* layer);
 

@@ -18,6 +18,7 @@
 #include "game/windows/CongratulationWindowView.h"
 #include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/SpeedUpWindowView.h"
+#include "game/windows/StoreCardView.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -237,9 +238,15 @@ HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud) {
   hud.coinTextLeft = pill->node();
   hud.coinTextLeft->SetActive(false);
 
+  // Every "not enough diamonds" opens the store.
+  hud.diamondStore = registry->Find("CarDiamondStoreView");
+  StoreCardView::Build(scene);
+
   hud.BubbleView = w.bubble;
   hud.FreeAnimalPopup = w.freeAnimal;
   hud.congratulationView = w.congratulation;
+  hud.store = registry->Find("store");
+  hud.buildingUnlock = registry->Find("buildingUnlock");
   return w;
 }
 

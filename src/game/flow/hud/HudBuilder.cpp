@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/CarBannerView.h"
+#include "game/flow/hud/HudMemberButtons.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
 #include "game/flow/hud/HudStyle.h"
 #include "game/flow/hud/HudWindowButtons.h"
@@ -21,6 +22,7 @@
 #include "game/presentation/effects/FlyCoins.h"
 #include "game/presentation/effects/PoolEnums.h"
 #include "game/state/FlickerCounter.h"
+#include "game/windows/WindowRegistry.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {
@@ -175,6 +177,9 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
                                        {300, 330}, [win = w.autoMerge]() { win->SetActive(true); }, &autoCaption)
                                 ->node();
   cm.autoMergeTitle = autoCaption->node();
+  IconButton(root, "BtnHandbook", "ui/handbook", LocalText("Handbook"), {-300, 80}, []() {
+    if (WindowRegistry* r = WindowRegistry::Instance()) r->Open("IllustratedHandbook");
+  });
   cm.autoMergeTimeText = Label(cm.BtnOpenAutoMergePage, "autoMergeTimeText", "", {0, -34}, {110, 28}, 18,
                                engine::Color::Rgb(255, 240, 140));
   cm.autoMergeTimeText->node()->SetActive(false);
@@ -288,6 +293,7 @@ void BuildHud(engine::Scene& scene) {
   BuildTopBar(root, *cm);
   BuildGlow(root, *cm);
   BuildBottomBar(root, *cm, windows);
+  BuildMemberButtons(root, *cm);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
   BuildHudWindowButtons(root);

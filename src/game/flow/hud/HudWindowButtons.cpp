@@ -24,14 +24,14 @@ std::function<void()> Opens(const std::string& window) {
 }  // namespace
 
 void BuildHudWindowButtons(engine::Node* root) {
-  IconButton(root, "BtnProfile", "ui/profile", LocalText("ProfileTitle"), {300, 215}, Opens("UserInfoView"));
-  IconButton(root, "BtnRank", "ui/rank", LocalText("RankTitle"), {300, 105}, Opens("RankView"));
-  IconButton(root, "BtnMore", "ui/vip", LocalText("MoreTitle"), {300, -5}, Opens("MoreLayerView"));
+  IconButton(root, "BtnProfile", "ui/profile", LocalText("ProfileTitle"), {300, 80}, Opens("UserInfoView"));
+  IconButton(root, "BtnRank", "ui/rank", LocalText("RankTitle"), {300, -40}, Opens("RankView"));
+  IconButton(root, "BtnMore", "ui/stars", LocalText("MoreTitle"), {-300, -40}, Opens("MoreLayerView"));
   // The exchange opens from the path-coin counter's plus.
-  engine::Button* plus = MakeButton(root, "BtnExchange", "ui/button_green", {218, 558}, {44, 44}, []() {
+  engine::Button* plus = MakeButton(root, "BtnExchange", "ui/button_green", {250, 558}, {34, 34}, []() {
     if (WindowRegistry* r = WindowRegistry::Instance()) r->Open("ExchangeView");
   });
-  Label(plus->node(), "PlusText", "+", {0, 3}, {40, 40}, 32);
+  Label(plus->node(), "PlusText", "+", {0, 2}, {32, 32}, 28);
 }
 
 }  // namespace game
