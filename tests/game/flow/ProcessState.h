@@ -1,5 +1,6 @@
 #pragma once
 #include "game/flow/CanvasManager.h"
+#include "engine/ScreenEffects.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/windows/ExchangeView.h"
@@ -30,6 +31,7 @@ inline void ResetFlowFlags() {
   FlashBloom::phoneShake = true;
   platform::Haptics::Reset();
   platform::GameServices::Reset();
+  engine::ScreenEffects::twirl.reset();
   using D = DataManager;
   D::roleNum = 0;
   D::roleMaxNum = 1;
