@@ -13,21 +13,37 @@ TwirlPass::~TwirlPass() {
 
 Bitmap TwirlPass::Apply(const Bitmap& src, const engine::ScreenEffects::Twirl& twirl) {
   const int w = src.width(), h = src.height();
-  Bitmap out(w, h);
-  if (src.empty()) return out;
-  const glm::vec2 centre(twirl.centerRadius.x, twirl.centerRadius.y);
-  const glm::vec2 radius(std::max(twirl.centerRadius.z, 1e-4f), std::max(twirl.centerRadius.w, 1e-4f));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const glm::vec2 uv((x + 0.5f) / w, (y + 0.5f) / h);
-      const glm::vec2 offset = uv - centre;
-      const float t = std::min(1.0f, glm::length(offset / radius));
-      const glm::vec2 turned = twirl.rotation * offset;
-      const glm::vec2 from = centre + turned + (offset - turned) * t;
-      const int sx = std::clamp(static_cast<int>(from.x * w), 0, w - 1);
-      const int sy = std::clamp(static_cast<int>(from.y * h), 0, h - 1);
-      out.At(x, y) = src.At(sx, sy);
+  if (src.empty()) return Bitmap(w, h);
+  Bitmap out = src;  // outside the ellipse nothing moves
+  const float cx = twirl.centerRadius.x * w, cy = twirl.centerRadius.y * h;
+  const float rx = std::max(twirl.centerRadius.z * w, 1e-3f), ry = std::max(twirl.centerRadius.w * h, 1e-3f);
+  // The rotation in pixels: offsets are scaled to 0..1 on each axis before turning.
+  const glm::mat2& m = twirl.rotation;
+  const float m00 = m[0][0], m01 = m[1][0] * w / h, m10 = m[0][1] * h / w, m11 = m[1][1];
+  const int y0 = std::max(0, static_cast<int>(cy - ry)), y1 = std::min(h, static_cast<int>(cy + ry) + 1);
+  for (int y = y0; y < y1; ++y) {
+    const float dy = y + 0.5f - cy;
+    const float ey = dy / ry;
+    const float rest = 1 - ey * ey;
+    if (rest <= 0) continue;
+    // The row's part of the ellipse.
+    const float half = rx * std::sqrt(rest);
+    const int x0 = std::max(0, static_cast<int>(cx - half)), x1 = std::min(w, static_cast<int>(cx + half) + 1);
+    Rgba* row = &out.At(0, y);
+    for (int x = x0; x < x1; ++x) {
+      const float dx = x + 0.5f - cx;
+      const float ex = dx / rx;
+      const float d2 = ex * ex + ey * ey;
+      if (d2 >= 1) continue;
+      const float t = std::sqrt(d2);
+      // Fully turned at the centre, not at all at the rim.
+      const float tx = m00 * dx + m01 * dy, ty = m10 * dx + m11 * dy;
+      const float fx = cx + dx * t + tx * (1 - t), fy = cy + dy * t + ty * (1 - t);
+      const int sx = std::clamp(static_cast<int>(fx), 0, w - 1);
+      const int sy = std::clamp(static_cast<int>(fy), 0, h - 1);
+      row[x] = src.At(sx, sy);
     }
+  }
   return out;
 }
 
