@@ -14,6 +14,7 @@
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/AnimatedSprite.h"
 #include "game/state/DataManager.h"
+#include "game/state/TimeText.h"
 #include "game/state/XMLFileMgr.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -162,7 +163,7 @@ void MoreLayerView::FillBoosts() {
   const float left[] = {DataManager::buffSpeedTime, DataManager::buffAutoMergeTime, DataManager::buffIncomeTime};
   for (size_t i = 0; i < boostTimes.size() && i < 3; ++i)
     if (boostTimes[i])
-      boostTimes[i]->SetText(left[i] > 0 ? CanvasManager::ClockText(static_cast<int>(left[i])) : LocalText("MoreBoostIdle"));
+      boostTimes[i]->SetText(left[i] > 0 ? TimeText::Clock(static_cast<long long>(left[i])) : LocalText("MoreBoostIdle"));
 }
 
 void MoreLayerView::FillMember() {
