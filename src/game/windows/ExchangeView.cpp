@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/presentation/MainHud.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
@@ -18,7 +18,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/Wallet.h"
 #include "game/windows/CarDiamondStoreView.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -65,8 +65,8 @@ void ExchangeView::OnEnable() {
 
 void ExchangeView::OnDisable() {
   SoundManager::PlayUIQuit();
-  CarGameManager::ShowInterstitialAd();
-  CanvasManager* hud = CanvasManager::Instance();
+  InterstitialPacing::ShowInterstitialAd();
+  MainHud* hud = MainHud::Instance();
   if (!isSecoundView) {
     WindowFlags::isUILayer = false;
     if (hud && hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
@@ -76,7 +76,7 @@ void ExchangeView::OnDisable() {
     if (hud->store) hud->store->SetActive(false);
     if (hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
   }
-  if (hud && hud->isShowOfflinewView && hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
+  if (hud && hud->offlineView && hud->offlineView->activeSelf() && hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
   WindowFlags::isOtherLayerOpen = false;
   if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteHidden(node());
   // A flight cut short by closing must not leave the effect stranded on the next opening.
@@ -152,7 +152,7 @@ void ExchangeView::Exchange() {
   // Nothing chosen, or more than the coins pay for (they may have been spent meanwhile): refuse.
   BigNumber chosen = exchangeNum;
   if (!chosen.IsBiggerAndNotEquals(min) || !Check()) {
-    if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowWarning(LocalText("NoMoreCoin"));
+    if (MainHud* hud = MainHud::Instance()) hud->ShowWarning(LocalText("NoMoreCoin"));
     Min();
     return;
   }

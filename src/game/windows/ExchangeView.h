@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Routine.h"
-#include "game/flow/AppInterfaceHelper.h"
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
 #include "game/state/BigNumber.h"
 
 namespace engine {
@@ -13,7 +15,7 @@ class Text;
 namespace game {
 
 // Turns coins into path coins at 10,000 coins each, in an amount the player picks.
-class ExchangeView : public AppInterfaceHelper {
+class ExchangeView : public engine::Component {
  public:
   engine::Text* exchangeNumText = nullptr;
   engine::Text* useCoinsText = nullptr;

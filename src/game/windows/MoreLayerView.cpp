@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/MainHud.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
@@ -52,7 +52,7 @@ void MoreLayerView::OnShown() {
 void MoreLayerView::OnHidden() {
   StopRoutine(slide_);
   _isSwitching = false;
-  if (CanvasManager* hud = CanvasManager::Instance(); hud && hud->Loading) hud->Loading->SetActive(false);
+  if (MainHud* hud = MainHud::Instance(); hud && hud->Loading) hud->Loading->SetActive(false);
 }
 
 void MoreLayerView::ApplyGates() {
@@ -136,7 +136,7 @@ engine::Routine MoreLayerView::Slide(int from, int to) {
 }
 
 void MoreLayerView::ShowLockWarning(int lv) {
-  if (CanvasManager* hud = CanvasManager::Instance())
+  if (MainHud* hud = MainHud::Instance())
     hud->ShowWarning(StringExtensions::Format(XMLFileMgr::GetContentByKey("LockWarning"), {std::to_string(lv)}));
 }
 

@@ -3,16 +3,16 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/presentation/MainHud.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/windows/RankItemView.h"
 #include "game/windows/UserInfoView.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -46,7 +46,7 @@ void RankView::OnEnable() {
 
   if (GS::IsInitialised() && user) {
     // The loading card covers the row only while an answer is awaited.
-    CanvasManager* hud = CanvasManager::Instance();
+    MainHud* hud = MainHud::Instance();
     if (hud && hud->Loading) hud->Loading->SetActive(true);
     engine::Handle<RankView> self(this);
     GS::LoadLocalUserScore(kLeaderboard, [self](const std::string& board, const GS::Score& score) {
@@ -71,7 +71,7 @@ void RankView::OnLocalUserLoaded(const std::string& /*leaderboardName*/, const G
   if (userItem) userItem->InitView(score.rank, name_, DataManager::incomeAll.ToString());
   isLoadRank = true;
   scores.push_back(score);
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (hud && hud->Loading && hud->Loading->activeSelf()) hud->Loading->SetActive(false);
   KeepRank(score.rank);
   if (rankText) rankText->SetText(UserInfoView::RankText(score.rank));
@@ -79,10 +79,10 @@ void RankView::OnLocalUserLoaded(const std::string& /*leaderboardName*/, const G
 
 void RankView::OnDisable() {
   SoundManager::PlayUIQuit();
-  CarGameManager::ShowInterstitialAd();
+  InterstitialPacing::ShowInterstitialAd();
   WindowFlags::isOtherLayerOpen = false;
   WindowFlags::isUILayer = false;
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (hud && hud->Loading && hud->Loading->activeSelf()) hud->Loading->SetActive(false);
   if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteHidden(node());
   WindowRegistry::closed.Emit(node()->name(), false);

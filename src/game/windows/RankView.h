@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
-#include "game/flow/AppInterfaceHelper.h"
+#include "engine/Component.h"
 #include "platform/GameServices.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class RankItemView;
 
 // The ranking: the player's own row of the "PointsRank" leaderboard. The rank the services
 // report is kept (saved as "UserRank"); without them the saved rank, or "--", stays on show.
-class RankView : public AppInterfaceHelper {
+class RankView : public engine::Component {
  public:
   static constexpr const char* kLeaderboard = "PointsRank";
 

@@ -1,6 +1,9 @@
 #include "game/windows/BuildFreeUpView.h"
 #include "game/windows/BuildingUnlockVIew.h"
+#include "game/windows/CarDiamondStoreView.h"
+#include "game/windows/CarQuestsView.h"
 #include "game/windows/IllustratedHandbookManager.h"
+#include "game/windows/MemberLayerView.h"
 #include "game/windows/ShopManager.h"
 #include "game/windows/SuperMergeView.h"
 #include "game/windows/WindowRegistry.h"
@@ -8,9 +11,6 @@
 #include "game/windows/MoreLayerView.h"
 #include "game/windows/RankView.h"
 #include "game/windows/UserInfoView.h"
-#include "game/windows/CarDiamondStoreView.h"
-#include "game/windows/CarQuestsView.h"
-#include "game/windows/MemberLayerView.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {

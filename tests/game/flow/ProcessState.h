@@ -4,7 +4,7 @@
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/windows/ExchangeView.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 #include "platform/GameServices.h"
 #include "platform/Haptics.h"
 #include "../state/StateCaches.h"

@@ -1,4 +1,4 @@
-#include "../hud/HudFixture.h"
+#include "../flow/hud/HudFixture.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/presentation/effects/PoolEnums.h"

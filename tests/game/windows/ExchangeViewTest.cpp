@@ -1,8 +1,8 @@
-#include "../hud/HudFixture.h"
+#include "../flow/hud/HudFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/windows/ExchangeView.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game::test {

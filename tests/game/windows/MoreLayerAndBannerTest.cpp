@@ -1,10 +1,10 @@
-#include "../hud/HudFixture.h"
+#include "../flow/hud/HudFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/hud/CarBannerView.h"
 #include "game/windows/MoreLayerView.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game::test {

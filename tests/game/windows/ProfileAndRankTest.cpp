@@ -1,4 +1,4 @@
-#include "../hud/HudFixture.h"
+#include "../flow/hud/HudFixture.h"
 #include "engine/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
