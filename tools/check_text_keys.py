@@ -4,14 +4,15 @@
 Two stores are checked:
   - the text tables, assets/Localization/<code>/*.txt ("key = text" lines), asked through
     Localization::GetTextValue("key") and StringExtensions::Localize("key");
-  - the older XML table, assets/Config/LocalizeXML.xml, asked through
+  - the older XML table, assets/config/LocalizeXML.xml, asked through
     XMLFileMgr::GetContentByKey("key"), SetUIText / SetArabicUIText (text, "key") and the
     labelled texts' m_tag = "key".
 LocalText("key") reads either store, so its keys need a text in one of them.
 
 Fails (exit 1) when a key used with a string literal in src/game is missing from English,
-when a key of English is missing from Simplified Chinese (and, in the XML table, which has no
-fallback, from any other section), or when a table line does not read.
+when a key of English is missing from any other language the game can select (simplified and
+traditional Chinese, German, Japanese, Korean; in the XML table, which has no fallback, from any
+other section, Russian among them), or when a table line does not read.
 Keys built at run time ("Building" + level) are not seen here; their tables are checked by the
 tests that use them.
 """
@@ -41,7 +42,19 @@ EITHER_CALLS = [
 ]
 
 ENGLISH, CHINESE = 'en', 'zh-CN'
+# Every language the game can select ships its whole text tables (Russian reads English's).
+LANGUAGES = (CHINESE, 'zh-TW', 'de', 'ja', 'ko')
 XML_ENGLISH, XML_CHINESE = 'English', 'Chinese'
+
+
+def localize_xml_path(root):
+    """assets/config/LocalizeXML.xml; the game finds its folder whatever the case of the name."""
+    assets = os.path.join(root, 'assets')
+    for name in sorted(os.listdir(assets)) if os.path.isdir(assets) else []:
+        path = os.path.join(assets, name, 'LocalizeXML.xml')
+        if name.lower() == 'config' and os.path.isfile(path):
+            return path
+    return os.path.join(assets, 'config', 'LocalizeXML.xml')
 
 
 def strip_comments(source):
@@ -146,15 +159,16 @@ def check(root):
     used = used_keys(os.path.join(root, 'src', 'game'))
     localization = os.path.join(root, 'assets', 'Localization')
     english = read_table(os.path.join(localization, ENGLISH), problems)
-    chinese = read_table(os.path.join(localization, CHINESE), problems)
-    xml = read_xml(os.path.join(root, 'assets', 'Config', 'LocalizeXML.xml'), problems)
+    tables = {code: read_table(os.path.join(localization, code), problems) for code in LANGUAGES}
+    xml = read_xml(localize_xml_path(root), problems)
     xml_english = xml.get(XML_ENGLISH, set())
 
     for key in sorted(set(used['table']) - english):
         problems.append('text key %s (used at %s) is missing from Localization/%s'
                         % (key, ', '.join(used['table'][key]), ENGLISH))
-    for key in sorted(english - chinese):
-        problems.append('text key %s is in Localization/%s but not in Localization/%s' % (key, ENGLISH, CHINESE))
+    for code in LANGUAGES:
+        for key in sorted(english - tables[code]):
+            problems.append('text key %s is in Localization/%s but not in Localization/%s' % (key, ENGLISH, code))
     for key in sorted(set(used['xml']) - xml_english):
         problems.append('XML text key %s (used at %s) is missing from the %s section of Config/LocalizeXML'
                         % (key, ', '.join(used['xml'][key]), XML_ENGLISH))

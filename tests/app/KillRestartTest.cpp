@@ -152,7 +152,9 @@ void KillTrials(const std::string& name, const std::string& script, int trials, 
     EXPECT_GE(boardLatest, shown) << "restarted as " << Show(now);
     EXPECT_GE(latest, shown - lagFrames) << "restarted as " << Show(now);
     EXPECT_TRUE(boostsFit) << "restarted as " << Show(now);
-    if (!killed.states.empty()) EXPECT_GE(now.allExp, Of(killed.states.back()).allExp) << Show(now);
+    if (!killed.states.empty()) {
+      EXPECT_GE(now.allExp, Of(killed.states.back()).allExp) << Show(now);
+    }
     EXPECT_EQ(SetAside(data), std::vector<std::string>{});
     fs::remove_all(data);
     longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/Balloon.h"
-#include "game/board/CommonAdWindowView.h"
 #include "game/board/Egg.h"
 #include "game/board/EggMove.h"
 #include "game/board/EggTrigger.h"
@@ -26,8 +25,6 @@
 #include "game/board/RotateEarth.h"
 #include "game/board/RunnerTrail.h"
 #include "game/board/SphereRotator.h"
-#include "game/flow/CarGameManager.h"
-#include "game/presentation/Localization.h"
 #include "game/state/DataManager.h"
 #include "game/state/Global.h"
 
@@ -35,9 +32,11 @@ namespace game {
 
 namespace {
 
-// Under the HUD (order 0) for the planet's touch area, above it for the balloon and its offer.
+// Under the HUD for the planet's touch area; the balloon flies above the HUD but under every
+// window (40) and the warnings (80); its offer is a window like the others.
 constexpr int kTouchLayerOrder = -10;
-constexpr int kBalloonLayerOrder = 40;
+constexpr int kBalloonLayerOrder = 20;
+constexpr int kOfferLayerOrder = 40;
 constexpr float kRunnerIconSize = 14.0f;
 
 engine::Node* Part3D(engine::Node* parent, const std::string& name, const std::shared_ptr<engine::Mesh>& mesh,
@@ -185,113 +184,6 @@ engine::Node* UiRoot(engine::Scene& scene, const std::string& name, int order) {
   return root;
 }
 
-// Dark text for the light offer panel; buttons pass white.
-constexpr engine::Color kPanelText = engine::Color::Rgb(70, 50, 30);
-
-engine::Text* Label(engine::Node* parent, const std::string& name, const std::string& text, glm::vec2 pos, glm::vec2 size,
-                    int fontSize, engine::Color color = kPanelText) {
-  engine::Node* n = parent->AddUIChild(name);
-  n->localPosition = glm::vec3(pos, 0);
-  n->rect.sizeDelta = size;
-  auto* t = n->AddComponent<engine::Text>();
-  t->SetText(text);
-  t->fontSize = fontSize;
-  t->color = color;
-  t->bestFit = true;
-  return t;
-}
-
-engine::Button* ButtonNode(engine::Node* parent, const std::string& name, const std::string& text, glm::vec2 pos,
-                           engine::Color color) {
-  engine::Node* n = parent->AddUIChild(name);
-  n->localPosition = glm::vec3(pos, 0);
-  n->rect.sizeDelta = {220, 80};
-  auto* img = n->AddComponent<engine::Image>();
-  img->sprite = "ui/button";
-  img->shape = engine::Image::Shape::RoundRect;
-  img->color = color;
-  Label(n, "Label", text, {0, 0}, {200, 70}, 28, engine::Color::Rgb(255, 255, 255))->raycastTarget = false;
-  return n->AddComponent<engine::Button>();
-}
-
-// The balloon's offer window, hidden until the balloon opens it.
-engine::Node* BuildOfferWindow(engine::Node* layer) {
-  engine::Node* win = layer->AddUIChild("CommonAdWindow");
-  win->tag = "Window";
-  win->rect.anchorMin = {0, 0};
-  win->rect.anchorMax = {1, 1};
-  win->rect.sizeDelta = {0, 0};
-  auto* dim = win->AddComponent<engine::Image>();
-  dim->color = engine::Color{0, 0, 0, 0.55f};
-  auto* view = win->AddComponent<CommonAdWindowView>();
-
-  engine::Node* panel = win->AddUIChild("Panel");
-  panel->rect.sizeDelta = {560, 620};
-  auto* bg = panel->AddComponent<engine::Image>();
-  bg->sprite = "ui/panel";
-  bg->shape = engine::Image::Shape::RoundRect;
-  bg->color = engine::Color::Rgb(255, 246, 224);
-
-  engine::Node* glow = panel->AddUIChild("effectBg");
-  glow->rect.sizeDelta = {300, 300};
-  glow->localPosition = {0, 70, 0};
-  auto* glowFx = glow->AddComponent<engine::ParticleSystem>();
-  glowFx->loop = true;
-  glowFx->playOnAwake = true;
-  view->effectBg = glow;
-
-  const char* titleKeys[2] = {"ufo_title_box", "ufo_title_income"};
-  const char* icons[2] = {"ui/giftbox", "ui/coin"};
-  for (int i = 0; i < 2; ++i) {
-    view->titles.push_back(Label(panel, std::string("title") + std::to_string(i), Localization::GetTextValue(titleKeys[i]),
-                                 {0, 240}, {500, 60}, 34)->node());
-    engine::Node* icon = panel->AddUIChild(std::string("type") + std::to_string(i));
-    icon->rect.sizeDelta = {180, 180};
-    icon->localPosition = {0, 70, 0};
-    auto* img = icon->AddComponent<engine::Image>();
-    img->sprite = icons[i];
-    img->raycastTarget = false;
-    view->types.push_back(icon);
-  }
-  Label(panel, "desc", Localization::GetTextValue("ufo_desc"), {0, -60}, {500, 60}, 24);
-
-  auto* buy = ButtonNode(panel, "ufoBuyBtn", "", {-125, -190}, engine::Color::Rgb(120, 180, 255));
-  // The price reads as diamonds: the icon on the left, the amount beside it.
-  engine::Node* priceLabel = buy->node()->Find("Label");
-  priceLabel->localPosition = {24, 0, 0};
-  priceLabel->rect.sizeDelta = {140, 70};
-  engine::Node* gem = buy->node()->AddUIChild("DiamondIcon");
-  gem->rect.sizeDelta = {52, 52};
-  gem->localPosition = {-58, 0, 0};
-  auto* gemImg = gem->AddComponent<engine::Image>();
-  gemImg->sprite = "ui/diamond";
-  gemImg->raycastTarget = false;
-  view->price = priceLabel->GetComponent<engine::Text>();
-  engine::Handle<CommonAdWindowView> h(view);
-  buy->AddListener([h] {
-    if (h) h->BtnBuyCallBack();
-  });
-  auto* ad = ButtonNode(panel, "ufoAdBtn", Localization::GetTextValue("ufo_watch_ad"), {125, -190},
-                        engine::Color::Rgb(120, 210, 120));
-  view->effectBtn = ad->node()->AddUIChild("effectBtn");
-  view->effectBtn->AddComponent<engine::ParticleSystem>()->loop = true;
-  ad->AddListener([h] {
-    if (h) h->ShowRewardedAd();
-  });
-  engine::Node* close = panel->AddUIChild("ufoCloseBtn");
-  close->rect.sizeDelta = {64, 64};
-  close->localPosition = {245, 275, 0};
-  auto* closeImg = close->AddComponent<engine::Image>();
-  closeImg->sprite = "ui/close";
-  closeImg->shape = engine::Image::Shape::Circle;
-  closeImg->color = engine::Color::Rgb(230, 90, 80);
-  close->AddComponent<engine::Button>()->AddListener([h] {
-    if (h) h->BtnCloseCallback();
-  });
-  win->SetActive(false);
-  return win;
-}
-
 void BuildBalloon(engine::Node* layer, engine::Node* offer) {
   engine::Node* b = layer->AddUIChild("ballon");
   b->rect.sizeDelta = {90, 120};
@@ -300,11 +192,20 @@ void BuildBalloon(engine::Node* layer, engine::Node* offer) {
   img->sprite = "ui/balloon";
   img->shape = engine::Image::Shape::Circle;
   img->color = engine::Color::Rgb(240, 80, 90);
+  // The basket hangs on two ropes under the envelope.
+  for (float x : {-11.0f, 11.0f}) {
+    engine::Node* rope = b->AddUIChild("Rope");
+    rope->rect.sizeDelta = {2, 26};
+    rope->localPosition = {x, -66, 0};
+    auto* ropeImg = rope->AddComponent<engine::Image>();
+    ropeImg->color = engine::Color::Rgb(120, 90, 60);
+    ropeImg->raycastTarget = false;
+  }
   engine::Node* basket = b->AddUIChild("Basket");
-  basket->rect.sizeDelta = {34, 26};
-  basket->localPosition = {0, -78, 0};
+  basket->rect.sizeDelta = {46, 40};
+  basket->localPosition = {0, -90, 0};
   auto* basketImg = basket->AddComponent<engine::Image>();
-  basketImg->color = engine::Color::Rgb(170, 110, 60);
+  basketImg->sprite = "ui/basket";
   basketImg->raycastTarget = false;
   b->AddComponent<engine::Animator>();
   b->AddComponent<Balloon>()->rewardPage = offer;
@@ -313,9 +214,9 @@ void BuildBalloon(engine::Node* layer, engine::Node* offer) {
 }  // namespace
 
 void RegisterPlanetPrefabs() {
-  for (size_t i = 0; i < CarGameManager::PlanetsName.size(); ++i) {
+  for (size_t i = 0; i < Global::PlanetsName.size(); ++i) {
     const int era = static_cast<int>(i) + 1;
-    engine::Resources::RegisterPrefab("Prefabs/Planets/" + CarGameManager::PlanetsName[i],
+    engine::Resources::RegisterPrefab("Prefabs/Planets/" + Global::PlanetsName[i],
                                       [era](engine::Node& root) { BuildPlanetModel(root, era); });
   }
   for (size_t i = 0; i < Global::AnimalNames.size(); ++i) {
@@ -345,7 +246,7 @@ void RegisterPlanetPrefabs() {
     });
 }
 
-void BuildPlanet(engine::Scene& scene) {
+void BuildPlanet(engine::Scene& scene, engine::Node* (*buildOffer)(engine::Node* layer)) {
   RegisterPlanetPrefabs();
   // The controller builds each era's planet under PlanetRoot; the planet places itself in front of
   // the camera and takes `Sphere`, the runners' space, onto its own centre.
@@ -362,9 +263,8 @@ void BuildPlanet(engine::Scene& scene) {
   area->AddComponent<PlanetTouchArea>();
   touch->AddUIChild("EggTrigger")->AddComponent<EggTrigger>();
 
-  engine::Node* top = UiRoot(scene, "BalloonLayer", kBalloonLayerOrder);
-  engine::Node* offer = BuildOfferWindow(top);
-  BuildBalloon(top, offer);
+  engine::Node* offer = buildOffer ? buildOffer(UiRoot(scene, "BalloonOfferLayer", kOfferLayerOrder)) : nullptr;
+  BuildBalloon(UiRoot(scene, "BalloonLayer", kBalloonLayerOrder), offer);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/board/Role.h"
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
@@ -9,8 +11,9 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/board/BlocksManager.h"
+#include "game/board/PlanetLook.h"
 #include "game/board/RunnerTrail.h"
-#include "game/flow/CanvasManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/state/DataManager.h"
@@ -25,7 +28,7 @@ constexpr float kRewardPayDelay = 0.4f;
 constexpr float kRewardCoinRise = 60.0f;
 constexpr float kRewardCoinSeconds = 0.8f;
 
-void PlayCoinAnimations(CanvasManager* canvas) {
+void PlayCoinAnimations(MainHud* canvas) {
   if (!canvas) return;
   if (canvas->coinAnimation) canvas->coinAnimation->Play("pulse");
   if (canvas->coinimgAnimation) canvas->coinimgAnimation->Play("pulse");
@@ -111,13 +114,31 @@ void Role::Update() {
   }
   if (lap) PayLap();
   CheckRewardAreas();
+  HideBehindHorizon();
+}
+
+void Role::HideBehindHorizon() {
+  if (!icon_)
+    if (engine::Node* model = node()->Find("Model")) icon_ = engine::Handle<engine::Component>(model->GetComponent<engine::MeshRenderer>());
+  engine::Camera* cam = engine::Camera::Main();
+  engine::Node* space = node()->parent();
+  if (!icon_ || !cam || !space) return;
+  const glm::vec3 centre = space->WorldPosition();
+  const glm::vec3 toEye = cam->node()->WorldPosition() - centre;
+  const glm::vec3 out = node()->WorldPosition() - centre;
+  const float eye = glm::length(toEye), r = glm::length(out);
+  if (eye <= 0 || r <= 0) return;
+  // Seen from the camera, the globe hides every point whose direction lies beyond the horizon
+  // circle, cos = radius / distance.
+  const bool seen = glm::dot(out, toEye) / (r * eye) > PlanetLook::kRadius / eye;
+  if (icon_->enabled() != seen) icon_->SetEnabled(seen);
 }
 
 void Role::PayLap() {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
   incomeValue = LapPayment(value);
   Wallet::Change(Currency::Coins, plus, incomeValue);
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   if (!canvas) return;
   PlayCoinAnimations(canvas);
   if (EffectsPool* pool = EffectsPool::Instance()) pool->CreateCoinEffect(plus + incomeValue.ToString(), node());
@@ -158,7 +179,7 @@ engine::Routine Role::RewardRoutine(BigNumber amount) {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
   co_await engine::WaitSeconds{kRewardPayDelay};
   Wallet::Change(Currency::Coins, plus, amount);
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   if (!canvas) co_return;
   if (canvas->CoinRef)
     if (engine::Node* coin = engine::Resources::Instantiate("Prefabs/UI/coin", canvas->CoinRef, true)) {

@@ -4,8 +4,10 @@
 #include "engine/Scene.h"
 #include "game/ads/AdsManagerBuilder.h"
 #include "game/flow/CarLauncher.h"
+#include "game/presentation/AnimalLooks.h"
 #include "game/presentation/LanguageSelector.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/GlobalEffectsData.h"
 
 namespace game {
 
@@ -14,9 +16,12 @@ void BuildPersistentServices(engine::Scene& scene) {
   sound->AddComponent<engine::AudioSource>()->loop = true;
   sound->AddComponent<SoundManager>();
   BuildAdsManager(scene);
+  scene.AddRoot("GlobalEffectsData")->AddComponent<GlobalEffectsData>();
 }
 
 void BuildLauncher(engine::Scene& scene) {
+  // The looks of the animals and of animator states, for every scene that follows.
+  AnimalLooks::LoadAll();
   scene.AddRoot("LanguageSelector")->AddComponent<LanguageSelector>();
   BuildPersistentServices(scene);
   scene.AddRoot("CarLauncher")->AddComponent<CarLauncher>();

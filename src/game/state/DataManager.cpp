@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "game/state/TimeText.h"
 #include "engine/PreferenceStore.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/ManagerAnimals.h"
@@ -17,49 +18,6 @@
 #include "game/state/SavedKeys.h"
 
 namespace game {
-
-BigNumber DataManager::coins;
-BigNumber DataManager::incomeAll;
-BigNumber DataManager::pathCoins;
-BigNumber DataManager::diamond;
-BigNumber DataManager::incomeSec;
-int DataManager::exp = 0;
-int DataManager::allExp = 0;
-int DataManager::lv = 0;
-float DataManager::buffIncome = 1;
-float DataManager::buffSpeed = 1;
-float DataManager::buffCutPrice = 0;
-float DataManager::buffSpeedTime = 0;
-float DataManager::buffIncomeTime = 0;
-float DataManager::buffAutoMergeTime = 0;
-float DataManager::speedUpTimeLimit = 10800;
-float DataManager::autoMergeTimeLimit = 1800;
-int DataManager::getMaxBuildLv = 1;
-int DataManager::maxBuildByCoinLv = 1;
-int DataManager::showBuildBuyLv = 0;
-std::vector<int> DataManager::boxLevel;
-int DataManager::boxNum = 0;
-int DataManager::isFree = 0;
-float DataManager::freeTime = 0;
-float DataManager::curOnLineTime = 0;
-int64_t DataManager::offLineTimeSec = 0;
-int DataManager::offLineMultiple = 0;
-int DataManager::roleNum = 0;
-int DataManager::roleMaxNum = 1;
-int DataManager::MaxBlocksOfLevel = -1;
-int DataManager::isGoldVip = -1;
-int DataManager::equipmentId1 = 0;
-int DataManager::equipmentId2 = 0;
-bool DataManager::hasBuffType1 = false;
-float DataManager::ballonShowInterval = 1800;
-int DataManager::rank = 999;
-int DataManager::curMistId = -1;
-int DataManager::curEra = -1;
-bool DataManager::isChallengeWin = false;
-int DataManager::ChallengeRewardRatio = 1;
-int DataManager::showInterstitialNum = 0;
-int DataManager::DefaultLanguage = 0;
-bool DataManager::IsSetLanguage = false;
 
 namespace {
 
@@ -252,9 +210,7 @@ std::chrono::local_seconds DataManager::LocalNow() {
   return std::chrono::local_seconds(std::chrono::seconds(now + engine::Clock::LocalOffset(now)));
 }
 
-std::string DataManager::SecondToHours(float time) {
-  const int64_t total = static_cast<int64_t>(time);
-  return std::to_string(total / 3600) + ":" + std::to_string(total % 3600 / 60) + ":" + std::to_string(total % 60);
-}
+// The same two-digit clock as every other countdown.
+std::string DataManager::SecondToHours(float time) { return TimeText::Clock(time, false); }
 
 }  // namespace game

@@ -16,28 +16,6 @@
 
 namespace game {
 
-FieldMap DataManager::userConfigDic;
-FieldMap DataManager::nextUserConfigDic;
-FieldMapList DataManager::buildConfigList;
-FieldMapList DataManager::AnimalsConfigList;
-FieldMapList DataManager::buffConfigList;
-FieldMapList DataManager::taskConfigList;
-FieldMapList DataManager::GemConfigList;
-FieldMapList DataManager::UnitConfigList;
-FieldMapList DataManager::DialConfigList;
-FieldMapList DataManager::HighRandomConfigList;
-FieldMapList DataManager::RandomConfigList;
-std::vector<BubbleReward> DataManager::BubbleRewards;
-std::map<int, MistConfig> DataManager::MistMap;
-std::map<int, int> DataManager::EraMistCountMap;
-std::map<int, EraConfig> DataManager::EraMap;
-std::map<int, EraConfig> DataManager::LevelEraMap;
-std::map<int, LevelConfig> DataManager::LevelMap;
-std::vector<ModelBuild> DataManager::buildInfoList;
-std::vector<ModelAnimals> DataManager::AnimalsInfoList;
-std::vector<ModelBuff> DataManager::buffInfoList;
-std::vector<ModelTask> DataManager::taskInfoList;
-
 namespace {
 
 // The typed tables must hold numbers; a field that does not gives 0 and one log line.
@@ -126,7 +104,13 @@ void DataManager::InitLevelConfig() {
 }
 
 void DataManager::InitListData() {
-  const int level = ManagerUserInfo::GetIntDataByKey("Level");
+  int level = ManagerUserInfo::GetIntDataByKey("Level");
+  // A level past the table's last row takes that row's limits rather than none at all.
+  if (!LevelMap.empty() && level > LevelMap.rbegin()->first) {
+    engine::Log("DataManager: saved level " + std::to_string(level) + " is past the table, using the limits of " +
+                std::to_string(LevelMap.rbegin()->first));
+    level = LevelMap.rbegin()->first;
+  }
   userConfigDic = CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(level));
   MaxBlocksOfLevel = CarGlobalKeyValue::GetIntDataByKey(userConfigDic, "MaxBuild", 0);
   roleMaxNum = CarGlobalKeyValue::GetIntDataByKey(userConfigDic, "MaxBuildPlay", 0);

@@ -9,9 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/windows/AutoMergeView.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/CarDialView.h"
@@ -156,6 +156,7 @@ engine::Node* BuildBubbleWindow(engine::Node* layer) {
   engine::Button* claim = WideButton(panel, "BtnClaim", "ui/button_yellow", "ui/coin", "0", {-130, -130},
                                      [view]() { view->Claim(); });
   view->Gains = claim->node()->Find(claim->node()->name() + "Caption")->GetComponent<engine::Text>();
+  view->target = claim->node();
   engine::Button* ad = WideButton(panel, "BtnWatchAds", "ui/button_green", "ui/ad", "0", {130, -130},
                                   [view]() { view->WatchAds(); });
   view->WatchGains = ad->node()->Find(ad->node()->name() + "Caption")->GetComponent<engine::Text>();
@@ -196,7 +197,7 @@ engine::Node* BuildCongratulationWindow(engine::Node* layer) {
   return win;
 }
 
-HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud) {
+HudWindows BuildHudWindows(engine::Scene& scene, MainHud& hud) {
   engine::Node* layer = scene.AddRoot("HudWindows", true);
   layer->rect.anchorMin = {0, 0};
   layer->rect.anchorMax = {1, 1};

@@ -18,6 +18,8 @@ struct DropCase {
   std::vector<int> after;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name << ": " << c.from << " onto " << c.to; }
+
 class DropTest : public AnimalDragTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(DropTest, TheSavedBoardAndTheAnimalsAgreeAfterTheDrop) {
@@ -46,12 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"Move", {3, 0, 0, 0}, "slot:0", "slot:2", {0, 0, 3, 0}},
                       DropCase{"Swap", {1, 2, 0, 0}, "slot:0", "slot:1", {2, 1, 0, 0}},
                       DropCase{"Sell", {2, 1, 0, 0}, "slot:0", "bin", {0, 1, 0, 0}},
+                      // The bin is 100 wide around canvas pixel (60, 1212): its rim sells too, beside it does not.
+                      DropCase{"SellOnTheBinsRim", {2, 1, 0, 0}, "slot:0", "95,1190", {0, 1, 0, 0}},
+                      DropCase{"BesideTheBin", {2, 1, 0, 0}, "slot:0", "60,1140", {2, 1, 0, 0}},
                       DropCase{"OwnSlot", {1, 1, 0, 0}, "slot:0", "slot:0", {1, 1, 0, 0}},
                       // Canvas pixels of a point in the lower half above the slots.
                       DropCase{"EmptySpace", {1, 1, 0, 0}, "slot:0", "360,760", {1, 1, 0, 0}},
                       DropCase{"LockedSlot", {1, 1, 0, 0, 0}, "slot:0", "slot:5", {1, 1, 0, 0, 0}},
                       DropCase{"EraLimit", {10, 10, 0, 0}, "slot:0", "slot:1", {10, 10, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AnimalDragTest, MergingGrantsTheMergedLevelsExperienceAndRaisesTheHighestLevel) {
   SaveBoard({2, 2, 0, 0});

@@ -1,6 +1,7 @@
 #include "game/flow/hud/HudBuilder.h"
 
 #include "engine/Animator.h"
+#include "engine/CanvasSize.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
@@ -9,17 +10,22 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/CarBannerView.h"
 #include "game/flow/hud/HudMemberButtons.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/flow/hud/HudWindowButtons.h"
 #include "game/flow/levels/LevelUpView.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/presentation/effects/FlashBloom.h"
+#include "game/presentation/effects/FlyCoins.h"
 #include "game/presentation/effects/PoolEnums.h"
+#include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
+#include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/WindowRegistry.h"
 #include "game/windows/WindowsBuilder.h"
 
@@ -52,7 +58,7 @@ engine::Text* Counter(engine::Node* parent, const std::string& pill, const std::
 }
 
 void BuildTopBar(engine::Node* root, CanvasManager& cm) {
-  engine::Image* bar = Panel(root, "TopBar", {0, 585}, {700, 130}, engine::Color::Rgb(60, 40, 90, 0.55f));
+  engine::Image* bar = Panel(root, "TopBar", {0, 578}, {700, 120}, engine::Color::Rgb(60, 40, 90, 0.55f));
   bar->cornerRadius = 36;
 
   // Level badge with the experience bar and the level title.
@@ -128,7 +134,7 @@ void BuildGlow(engine::Node* root, CanvasManager& cm) {
 }
 
 void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) {
-  engine::Image* bar = Panel(root, "BottomBar", {0, -572}, {710, 150}, engine::Color::Rgb(60, 40, 90, 0.55f));
+  engine::Image* bar = Panel(root, "BottomBar", {0, -566}, {710, 140}, engine::Color::Rgb(60, 40, 90, 0.55f));
   bar->cornerRadius = 40;
 
   // The recycle bin: animals dropped on it are sold.
@@ -151,8 +157,10 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
   cm.showpriceimage = Picture(show, "showpriceimage", "ui/coin", {-28, -18}, {34, 34})->node();
   cm.showBuildPriceText = Label(show, "showBuildPriceText", "0", {45, -18}, {120, 40}, 30, Palette::kWhite,
                                 engine::Text::Align::MiddleLeft);
-  engine::Image* adMark = Picture(show, "showBuildIconAd", "ui/ad", {30, -18}, {44, 44});
-  Label(adMark->node(), "AdFree", LocalText("Free"), {60, 0}, {80, 34}, 26);
+  // The video mark and "Free" beside it, both inside the button.
+  engine::Image* adMark = Picture(show, "showBuildIconAd", "ui/ad", {-6, -18}, {44, 44});
+  Label(adMark->node(), "AdFree", LocalText("Free"), {60, 0}, {100, 36}, 26, Palette::kWhite,
+        engine::Text::Align::MiddleLeft);
   cm.showBuildIconAd = adMark->node();
   cm.showBuildIconAd->SetActive(false);
 
@@ -234,6 +242,11 @@ void BuildEffects(engine::Node* root, CanvasManager& cm) {
   cm.GuideLayer->SetActive(false);  // shown only while a tutorial step runs
   engine::Node* poolNode = cm.EffectLayer->AddUIChild("EffectsPool");
   auto* pool = poolNode->AddComponent<EffectsPool>();
+  // Rewards fly as coins from where they were earned to the counter.
+  auto* fly = poolNode->AddComponent<FlyCoins>();
+  fly->endTrans = cm.CoinRef;
+  fly->xRange = {-60, 60};
+  fly->yRange = {-40, 40};
   pool->SetTemplate(PoolEnums::Animal_Num, [](engine::Node& n) {
     n.rect.sizeDelta = {44, 44};
     n.AddComponent<engine::Image>()->sprite = "ui/coin";
@@ -283,12 +296,23 @@ void BuildHud(engine::Scene& scene) {
   auto* cm = root->AddComponent<CanvasManager>();
 
   HudWindows windows = BuildHudWindows(scene, *cm);
+  // The free offer's animal lands on the board for nothing.
+  if (auto* offer = windows.freeAnimal ? windows.freeAnimal->GetComponent<FreeAnimalPopup>() : nullptr)
+    offer->taken.Connect(cm->lifeToken(), [](int level) {
+      if (BlocksManager* board = BlocksManager::Instance()) {
+        ModelBuild& model = DataManager::buildInfoList[level - 1];
+        board->CreatBuildingByCoin(BigNumber(0, 0), model, model.BuildLv, 2);
+      }
+    });
   BuildTopBar(root, *cm);
   BuildGlow(root, *cm);
   BuildBottomBar(root, *cm, windows);
   BuildMemberButtons(root, *cm);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
+  BuildHudWindowButtons(root);
+  // The bars keep to the screen's edges; a taller screen gives the planet the room between.
+  for (auto& c : root->children()) engine::AnchorToNearerEdge(c.get());
 
   // Warnings, prompts and banners stay readable over every window.
   engine::Node* messages = scene.AddRoot("HudMessages", true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/CanvasSize.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,8 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/hud/EvolveMask.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
+#include "game/presentation/effects/TwirlScripts.h"
 #include "game/flow/mist/MistItem.h"
 #include "game/flow/mist/MistScroller.h"
 #include "game/flow/mist/RebornController.h"
@@ -63,9 +65,11 @@ void ThreeErasRow(engine::Node* parent, float y, std::array<engine::Image*, 3>& 
 }
 
 RebornController* BuildBar(engine::Node* layer) {
-  engine::Node* bar = Box(layer, "MistBar", {0, -135}, {720, 110});
+  // Between the planet and the board, and with the board at the bottom edge on a taller screen.
+  engine::Node* bar = Box(layer, "MistBar", {0, -147}, {720, 110});
+  engine::AnchorToNearerEdge(bar);
   auto* reborn = bar->AddComponent<RebornController>();
-  engine::Image* pill = Panel(bar, "MistBarBack", {30, 0}, {560, 84}, Palette::kPill, true);
+  engine::Image* pill = Panel(bar, "MistBarBack", {42, 0}, {536, 84}, Palette::kPill, true);
   pill->cornerRadius = 30;
   pill->node()->AddComponent<engine::Button>()->AddListener([reborn] { reborn->ShowStatPanel(); });
   engine::Button* badge = MakeButton(bar, "BtnEraPanel", "ui/circle", {-290, 0}, {96, 96}, [reborn] { reborn->ShowStatPanel(); });
@@ -212,6 +216,8 @@ void BuildMistScreen(engine::Scene& scene, CanvasManager& hud, CarGameManager& g
   image->color = engine::Color{0, 0, 0, 0};
   auto* mask = maskLayer->AddComponent<EvolveMask>();
   mask->mask = image;
+  mask->twirl = maskNode->AddComponent<TwirlScripts>();
+  mask->twirl->radius = {0.6f, 0.6f};
   maskNode->SetActive(false);
   hud.evolveMask = mask;
 }
