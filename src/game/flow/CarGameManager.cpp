@@ -72,7 +72,7 @@ void CarGameManager::Start() {
   if (BlocksManager* board = blocksManager()) board->InitBlcoks(ManagerBlock::GetBlockXmlData());
   if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
-  // The save is busy or the disk full: the player should know that this session is not kept.
+  // The save is busy, full or read-only: the player should know that this session is not kept.
   if (!engine::PlayerPrefs::Store().IsOpen())
     if (CanvasManager* hud = canvasManager()) hud->ShowWarningFor(LocalText("WarningNotSaving"), kNotSavingWarningSeconds);
 }
