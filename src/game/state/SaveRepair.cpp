@@ -79,8 +79,9 @@ void RepairBoxLevels() {
 void SaveRepair::Preferences() {
   CheckInt("Level", 1, kMaxPlayerLevel, 1);
   CheckInt("recent_level_reward", 0, kMaxPlayerLevel, 1);
-  CheckInt("Exp", 0, INT32_MAX, 0);
-  CheckInt("AllExp", 0, INT32_MAX, 0);
+  // Far beyond what play earns, with room left for the merges still to come.
+  CheckInt("Exp", 0, INT32_MAX / 2, 0);
+  CheckInt("AllExp", 0, INT32_MAX / 2, 0);
   CheckInt("GetMaxBuildLv", 1, kMaxAnimalLevel, 1);
   CheckInt("GetShowBuildBuyLv", 0, kMaxAnimalLevel, 0);
   CheckInt("BoxNum", 0, 10000, 0);
