@@ -1,5 +1,6 @@
 #include "app/StateReport.h"
 
+#include "app/GuideState.h"
 #include "app/MemberState.h"
 
 #include <map>
@@ -115,6 +116,7 @@ std::string StateReport::State() {
   j["isAdLoading"] = hud && hud->isAdLoading;
   j["levelRewardCountdown"] = hud ? hud->levelRewardCountdown : -1.0f;
   AddMemberState(j);
+  AddGuideState(j);
   return j.dump();
 }
 

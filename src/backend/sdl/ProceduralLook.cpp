@@ -30,7 +30,7 @@ bool Has(const std::string& lower, std::initializer_list<std::string_view> words
 ProceduralLook::Look ByName(std::string name, float t, bool trigger) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   ProceduralLook::Look l;
-  if (Has(name, {"shake", "wobble", "tremble", "error", "refuse"})) {
+  if (Has(name, {"shake", "wobble", "tremble", "error", "refuse", "upset"})) {
     l.offset.x = std::sin(t * 45.0f) * 6.0f * std::max(0.3f, 1.0f - t);
   } else if (Has(name, {"fade", "hide", "close", "disappear", "exit"})) {
     // A state stays faded out; a trigger only dips.
@@ -46,9 +46,9 @@ ProceduralLook::Look ByName(std::string name, float t, bool trigger) {
     l.scale = 1.0f + 0.25f * std::sin(k * kPi);
   } else if (Has(name, {"spin", "rotate", "turn", "roll"})) {
     l.rotation = -t * 180.0f;
-  } else if (Has(name, {"jump", "bounce", "happy", "merge", "win", "celebrate"})) {
+  } else if (Has(name, {"jump", "bounce", "happy", "merge", "win", "celebrate", "salute"})) {
     l.offset.y = std::abs(std::sin(t * kPi * 3.0f)) * 14.0f * std::max(0.0f, 1.0f - t / 1.5f);
-  } else if (name == "anim" || Has(name, {"pulse", "breath", "idle", "glow", "heart", "tip", "hint", "run", "walk"})) {
+  } else if (name == "anim" || Has(name, {"pulse", "breath", "idle", "glow", "heart", "tip", "hint", "run", "walk", "speak"})) {
     l.scale = 1.0f + 0.06f * std::sin(t * 2.0f * kPi * 1.2f);
   } else if (!name.empty() && t < 0.25f) {
     // Any other change of state still shows as a small pop.

@@ -8,6 +8,7 @@
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/TutorialProgress.h"
 
 namespace game {
 
@@ -20,7 +21,8 @@ void CanvasManager::GetBuildByCoin() {
   }
   BlocksManager* board = BlocksManager::Instance();
   if (!board || !showBuildModel) return;
-  board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0);
+  if (board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0))
+    TutorialProgress::Report(TutorialType::Buy);
 }
 
 void CanvasManager::ShowRewardedAdGetBuild() {

@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 #include "game/flow/AppInterfaceHelper.h"
 #include "game/guide/EvolutionHost.h"
+#include "game/guide/GuideHost.h"
 
 namespace engine {
 class Animator;
@@ -22,7 +23,7 @@ namespace game {
 // and runs the per-frame loop (boost countdowns, timer saves, income display, hints, bubbles).
 class LineMove;
 
-class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
+class CarGameManager : public AppInterfaceHelper, public EvolutionHost, public GuideHost {
  public:
   // The controller of the running main scene; null outside it.
   static CarGameManager* Instance();
@@ -140,6 +141,15 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
   void ShowGuideAnimation();
   void StopGuideAnimation();
   engine::Routine GuideReturen();
+  // What the tutorial asks of the hint and the scene.
+  void ShowHintNow() override;
+  void StopHint() override { StopGuideAnimation(); }
+  engine::Node* HintHand() const override { return guide; }
+  void SetLessonInProgress(bool on) override { isGuideStep = on; }
+  void LetBubblesAppear() override { ProduceBubble(false); }
+  bool ReadyForLesson() const override { return !evolving; }
+  bool HasChallengeButtons() const override;
+  void ShowChallengeButtons() override;
 
   // Experience from a merge; `queue` defers the level-up window behind the new-level announcement.
   // Defined with the level rewards (flow/levels).

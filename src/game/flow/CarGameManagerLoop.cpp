@@ -10,6 +10,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/guide/HintChoice.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
@@ -128,39 +129,16 @@ engine::Routine CarGameManager::GuideReturen() {
   guideReturning_ = false;
 }
 
-namespace {
-// A slot whose saved record holds an animal standing on the board (not running).
-bool Standing(const Block* b) {
-  return b && b->animal && b->info && b->info->BuildLv != 0 && b->info->BuildState == 0;
-}
-}  // namespace
-
 void CarGameManager::ShowGuideAnimation() {
   BlocksManager* board = blocksManager();
   if (!board || !guide) return;
   const std::vector<Block*>& slots = board->Blocks;
   const bool showMerge = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep;
-  Block* from = nullptr;
-  if (showMerge) {
-    for (size_t i = 0; i < slots.size() && !from; ++i) {
-      if (!Standing(slots[i])) continue;
-      for (size_t j = i + 1; j < slots.size(); ++j)
-        if (Standing(slots[j]) && slots[j]->info->BuildLv == slots[i]->info->BuildLv) {
-          from = slots[i];
-          targetPos = slots[j]->node()->WorldPosition();
-          break;
-        }
-    }
-  } else {
-    for (Block* b : slots)
-      if (Standing(b)) {
-        from = b;
-        break;
-      }
-    if (from && !slots.empty()) targetPos = slots[0]->node()->WorldPosition();
-  }
-  if (!from) return;
-  guideVector = from->node()->WorldPosition();
+  const HintChoice hint = HintChoice::Choose(slots, showMerge);
+  if (hint.kind == HintChoice::Kind::None) return;
+  if (hint.to) targetPos = hint.to->node()->WorldPosition();
+  else if (!slots.empty()) targetPos = slots[0]->node()->WorldPosition();
+  guideVector = hint.from->node()->WorldPosition();
   guide->SetWorldPosition(guideVector);
   guide->SetActive(true);
   guideStart = true;
