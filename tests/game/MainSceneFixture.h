@@ -101,6 +101,33 @@ class MainSceneFixture : public StateTestEnv {
     StartMainScene();
   }
 
+  // As if the process were killed now: the next start sees only what is already on disk (the
+  // preference store's committed entries and the record files), nothing the quit would save.
+  void KillAndRestart() {
+    namespace fs = std::filesystem;
+    const fs::path prefs = DataDir() / "prefs.sqlite";
+    const fs::path keep = DataDir().parent_path() / (DataDir().filename().string() + "-killed");
+    fs::create_directories(keep);
+    for (const char* suffix : {"", "-wal"}) {
+      std::error_code ec;
+      fs::remove(keep / ("prefs.sqlite" + std::string(suffix)), ec);
+      fs::copy_file(prefs.string() + suffix, keep / ("prefs.sqlite" + std::string(suffix)), ec);
+    }
+    app_.reset();
+    engine::Engine::Instance().Reset();
+    engine::PlayerPrefs::Store().Close();
+    for (const std::string suffix : {"", "-wal", "-shm"}) {
+      std::error_code ec;
+      fs::remove(prefs.string() + suffix, ec);
+      if (suffix != "-shm") fs::copy_file(keep / ("prefs.sqlite" + suffix), prefs.string() + suffix, ec);
+    }
+    fs::remove_all(keep);
+    ResetState();
+    ResetProcessState();
+    ASSERT_TRUE(engine::PlayerPrefs::Open(prefs));
+    StartMainScene();
+  }
+
   void Frames(int n, float dt = kFrame) {
     for (int i = 0; i < n; ++i) app_->Frame(dt);
   }
