@@ -4,6 +4,8 @@
 #include "game/guide/DialogBox.h"
 #include "game/guide/TutorialMask.h"
 #include "game/guide/TypeWriter.h"
+#include "game/state/GuideLines.h"
+#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
@@ -15,6 +17,16 @@ GuideController* GuideController::Instance() { return gInstance; }
 
 void GuideController::Awake() {
   gInstance = this;
+  GuideLines::say.Connect(lifeToken(), [this](const DialogConfig& line, float seconds) {
+    // A lesson's line is not talked over.
+    if (DialogShown() && !comment_) return;
+    ShowDialogAndDelayHide(line, seconds);
+  });
+  auto hush = [this] {
+    if (comment_) Close();
+  };
+  GuideLines::hush.Connect(lifeToken(), hush);
+  WindowRegistry::closed.Connect(lifeToken(), [hush](const std::string&, bool) { hush(); });
   if (View) View->onTapFinished = [this] { Tap(); };
   if (Mask) Mask->onTap = [this] {
     // A tap beside the box counts as a tap on it, once its line is typed out.
@@ -30,6 +42,7 @@ void GuideController::OnDestroy() {
 
 void GuideController::ShowDialogWithNpc(const std::string& tag, NpcType npcType, NpcAction action) {
   StopAllRoutines();
+  comment_ = false;
   TapEnabled = true;
   if (!View) return;
   View->tapsEnabled = true;
@@ -42,6 +55,7 @@ void GuideController::ShowDialog(const std::string& tag) {
 
 void GuideController::ShowDialogAndDelayHide(const DialogConfig& config, float seconds) {
   ShowDialogWithNpc(config.DialogTag, config.NpcType, config.NpcAction);
+  comment_ = true;
   StartRoutine(HideAfter(seconds));
 }
 
@@ -57,6 +71,7 @@ void GuideController::ShowMask() {
 void GuideController::Close() {
   if (Mask) Mask->Hide();
   if (View) View->Close();
+  comment_ = false;
   StopAllRoutines();
 }
 
@@ -66,7 +81,10 @@ void GuideController::ClearCallback() { tapCallback_ = nullptr; }
 
 void GuideController::Tap() {
   if (!TapEnabled) return;
+  const bool comment = comment_;
   Close();
+  // A tap on a window's comment only closes it; the lesson waiting behind keeps its callback.
+  if (comment) return;
   // The callback may register the next one.
   if (auto action = std::move(tapCallback_)) {
     tapCallback_ = nullptr;

@@ -45,6 +45,7 @@ class GuideController : public engine::Component {
  private:
   engine::Routine HideAfter(float seconds);
   std::function<void()> tapCallback_;
+  bool comment_ = false;  // the box shows a window's comment, not a lesson's line
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/guide/TutorialController.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -261,12 +263,15 @@ void TutorialController::SetSuspended(bool on) {
                           (extra_ >= 0 && !extraPointing_);
   if (on) {
     HideLessonParts();
-    if (guide && guide->View && dialogStep) guide->View->node()->SetActive(false);
+    if (guide && dialogStep) guide->Close();
     return;
   }
   if (dialogStep && guide) {
+    // Shown again from its start: a window's comment may have used the box meanwhile.
+    const std::string& tag =
+        running_ ? Steps[static_cast<size_t>(_curStep)].Tag : Extras[static_cast<size_t>(extra_)].Tag;
     guide->ShowMask();
-    if (guide->View) guide->View->node()->SetActive(true);
+    guide->ShowDialogWithNpc(tag, NpcType::Man, NpcAction::Speak);
   }
 }
 
@@ -274,14 +279,14 @@ void TutorialController::ShowActionStep() {
   GuideHost* host = GuideHost::current;
   const TutorialStep& step = Steps[static_cast<size_t>(_curStep)];
   engine::Node* buy = Control(kBuyButton);
-  std::vector<engine::Rect> holes;
+  std::vector<engine::Rect> holes, lookOnly;
   bool ownHand = true;
   if (step.Type == TutorialType::Merge || step.Type == TutorialType::Move) {
     const HintChoice hint = HintChoice::Choose(Slots(), step.Type == TutorialType::Merge);
     if (hint.kind != HintChoice::Kind::None) {
       holes.push_back(hint.from->node()->WorldRect());
       if (hint.to) holes.push_back(hint.to->node()->WorldRect());
-      else if (engine::Node* planet = Control(kPlanet)) holes.push_back(planet->WorldRect());
+      else if (engine::Node* planet = Control(kPlanet)) lookOnly.push_back(planet->WorldRect());
       ownHand = false;
     }
   }
@@ -295,12 +300,8 @@ void TutorialController::ShowActionStep() {
     if (host) host->ShowHintNow();
   }
   RaiseHint(!ownHand);
-  if (Mask) Mask->Show(holes);
-  if (Tip) {
-    Tip->node()->parent()->SetActive(true);
-    const std::string line = Localization::GetTextValue(step.Tag);
-    if (Tip->text() != line) Tip->SetText(line);
-  }
+  if (Mask) Mask->Show(holes, lookOnly);
+  ShowTip(step.Tag);
 }
 
 void TutorialController::ShowExtraPoint() {
@@ -312,14 +313,27 @@ void TutorialController::ShowExtraPoint() {
   }
   if (Mask) Mask->Show({target->WorldRect()});
   PointAt(target->WorldRect());
+  ShowTip(Extras[static_cast<size_t>(extra_)].Tag);
 }
 
 void TutorialController::PointAt(const engine::Rect& r) {
   if (!Guide) return;
   const glm::vec2 c = r.Center();
-  // The hand stands below the control's centre, its finger up on it.
-  Guide->SetWorldPosition({c.x + 18, c.y - 34, 0});
+  const glm::vec2 size = r.Size();
+  // The finger up on the control's lower edge, off its middle so that its text stays readable;
+  // on the bottom row, where there is no room below, over its lower right.
+  constexpr float kHalfHand = 48, kScreenBottom = -640;
+  const float x = c.x + std::min(size.x * 0.3f, 80.0f);
+  const float y = r.min.y - kHalfHand * 0.6f - kHalfHand > kScreenBottom ? r.min.y - kHalfHand * 0.6f : c.y - 34;
+  Guide->SetWorldPosition({x, y, 0});
   Guide->SetActive(true);
+}
+
+void TutorialController::ShowTip(const std::string& tag) {
+  if (!Tip) return;
+  Tip->node()->parent()->SetActive(true);
+  const std::string line = Localization::GetTextValue(tag);
+  if (Tip->text() != line) Tip->SetText(line);
 }
 
 void TutorialController::HideLessonParts() {

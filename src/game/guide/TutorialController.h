@@ -72,6 +72,7 @@ class TutorialController : public engine::Component {
   void ShowExtraPoint();
   void HideLessonParts();
   void PointAt(const engine::Rect& r);
+  void ShowTip(const std::string& tag);
   void RaiseHint(bool above);
   void CheckExtras(float dt);
   engine::Node* Control(const std::string& name) const;

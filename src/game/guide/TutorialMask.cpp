@@ -1,6 +1,7 @@
 #include "game/guide/TutorialMask.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Image.h"
 
@@ -21,17 +22,36 @@ bool SameRects(const std::vector<engine::Rect>& a, const std::vector<engine::Rec
 }
 }  // namespace
 
-void TutorialMask::Show(const std::vector<engine::Rect>& holes) {
+void TutorialMask::Show(const std::vector<engine::Rect>& holes, const std::vector<engine::Rect>& lookOnly) {
   std::vector<engine::Rect> padded;
   for (engine::Rect r : holes) {
     r.min -= glm::vec2(padding);
     r.max += glm::vec2(padding);
     padded.push_back(r);
   }
+  std::vector<engine::Rect> all = padded;
+  all.insert(all.end(), lookOnly.begin(), lookOnly.end());
   node()->SetActive(true);
-  if (built_ && SameRects(padded, holes_)) return;
-  holes_ = std::move(padded);
+  if (built_ && SameRects(padded, holes_) && SameRects(lookOnly, lookOnly_)) return;
+  holes_ = std::move(all);
+  lookOnly_ = lookOnly;
   Rebuild();
+  // The grid is cut around every hole; the look-only ones then get a clear cover, and only
+  // the real holes count as holes.
+  const glm::vec3 origin = node()->WorldPosition();
+  for (size_t i = 0; i < lookOnly_.size(); ++i) {
+    if (i == covers_.size()) {
+      engine::Node* made = node()->AddUIChild("MaskCover");
+      made->AddComponent<engine::Image>()->color = engine::Color{0, 0, 0, 0};
+      covers_.push_back(made);
+    }
+    const engine::Rect& r = lookOnly_[i];
+    covers_[i]->SetActive(true);
+    covers_[i]->rect.sizeDelta = r.Size();
+    covers_[i]->localPosition = glm::vec3(r.Center(), 0) - glm::vec3(origin.x, origin.y, 0);
+  }
+  for (size_t i = lookOnly_.size(); i < covers_.size(); ++i) covers_[i]->SetActive(false);
+  holes_ = std::move(padded);
 }
 
 void TutorialMask::Hide() { node()->SetActive(false); }
@@ -46,9 +66,10 @@ void TutorialMask::Rebuild() {
   built_ = true;
   size_t used = 0;
   std::vector<float> xs{-kFar, kFar}, ys{-kFar, kFar};
+  // Whole canvas units, so that neighbouring panels meet on a pixel edge without a seam.
   for (const engine::Rect& r : holes_) {
-    xs.insert(xs.end(), {r.min.x, r.max.x});
-    ys.insert(ys.end(), {r.min.y, r.max.y});
+    xs.insert(xs.end(), {std::round(r.min.x), std::round(r.max.x)});
+    ys.insert(ys.end(), {std::round(r.min.y), std::round(r.max.y)});
   }
   std::sort(xs.begin(), xs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());

@@ -16,8 +16,9 @@ class TutorialMask : public engine::Component, public engine::IPointerClickHandl
   std::function<void()> onTap;
   float padding = 10.0f;
 
-  // Covers the whole screen but the holes (UI world rects); no holes covers everything.
-  void Show(const std::vector<engine::Rect>& holes);
+  // Covers the whole screen but the holes (UI world rects); no holes covers everything. The
+  // `lookOnly` holes show what lies below but still catch its touches (a drop target).
+  void Show(const std::vector<engine::Rect>& holes, const std::vector<engine::Rect>& lookOnly = {});
   void Hide();
   const std::vector<engine::Rect>& holes() const { return holes_; }
   // A UI point inside one of the holes.
@@ -28,6 +29,8 @@ class TutorialMask : public engine::Component, public engine::IPointerClickHandl
   void Rebuild();
   std::vector<engine::Rect> holes_;
   std::vector<engine::Node*> cells_;
+  std::vector<engine::Node*> covers_;  // clear panels over the look-only holes
+  std::vector<engine::Rect> lookOnly_;
   bool built_ = false;
 };
 

@@ -6,7 +6,14 @@
 #include "game/guide/GuideController.h"
 #include "game/guide/TutorialController.h"
 #include "game/guide/TutorialMask.h"
+#include "game/guide/TypeWriter.h"
+#include "game/presentation/Localization.h"
+#include "engine/Animator.h"
+#include "engine/ui/Text.h"
+#include "game/guide/DialogBox.h"
 #include "game/state/DataManager.h"
+#include "game/state/GuideLines.h"
+#include "game/windows/WindowFlags.h"
 #include "game/state/TutorialProgress.h"
 
 namespace game::test {
@@ -185,6 +192,39 @@ TEST_F(TutorialTest, WhileAWindowIsOpenTheLessonWaitsAndComesBack) {
   EXPECT_FALSE(Tutorial().suspended());
   EXPECT_TRUE(Tutorial().Mask->node()->activeInHierarchy());
   EXPECT_EQ(Tutorial().Target().press, "mainShopBuyBtn");
+}
+
+TEST_F(TutorialTest, TheDialogShowsItsSpeakerAndAWindowsCommentNeverMovesTheLessonOn) {
+  NewPlayer();
+  StartMainScene();
+  GuideController& guide = *GuideController::Instance();
+  ASSERT_TRUE(guide.DialogShown());
+  EXPECT_EQ(guide.View->speakerName->text(), "Astronaut Max");
+  engine::Animator* man = guide.GetNpc(NpcType::Man);
+  ASSERT_NE(man, nullptr);
+  EXPECT_EQ(man->state(), "Speak");
+  EXPECT_EQ(guide.GetNpc(NpcType::None), nullptr);
+
+  // A window opens over the line and comments; its comment closes by itself or with the window,
+  // and a tap on it leaves the lesson where it was.
+  WindowFlags::isUIOpen = true;
+  Frames(2);
+  EXPECT_FALSE(guide.DialogShown());
+  GuideLines::say.Emit({"guide_extra_shop", NpcType::Woman, NpcAction::Salute}, 3);
+  EXPECT_TRUE(guide.DialogShown());
+  EXPECT_EQ(guide.View->speakerName->text(), "Mary");
+  guide.View->typeWriter->Finish();
+  guide.Tap();
+  EXPECT_EQ(Tutorial().curStep(), 0);
+  GuideLines::say.Emit({"guide_extra_shop", NpcType::Woman, NpcAction::Salute}, 3);
+  Wait(3.2f);
+  EXPECT_FALSE(guide.DialogShown());
+  // The window closes: the lesson's own line comes back.
+  WindowFlags::isUIOpen = false;
+  Frames(2);
+  ASSERT_TRUE(guide.DialogShown());
+  EXPECT_EQ(guide.View->typeWriter->fullText(), Localization::GetTextValue("guide_welcome"));
+  EXPECT_EQ(Tutorial().curStep(), 0);
 }
 
 class LaterLessonsTest : public TutorialTest {};
