@@ -3,12 +3,19 @@
 #include "app/GuideState.h"
 #include "app/MemberState.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/PointerEvents.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
+#include "game/board/Animal.h"
+#include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
@@ -18,7 +25,18 @@
 #include "engine/ui/Image.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
+#include "game/windows/BuildFreeUpView.h"
+#include "game/windows/BuildingUnlockVIew.h"
+#include "game/windows/IllustatedHandbookItemView.h"
+#include "game/windows/IllustratedHandbookManager.h"
+#include "game/windows/ShopItemView.h"
+#include "game/windows/ShopManager.h"
+#include "game/windows/SuperMergeView.h"
+#include "game/windows/UnlockReward.h"
 #include "game/windows/WindowFlags.h"
+#include "game/windows/WindowRegistry.h"
 #include "platform/AdNetwork.h"
 
 namespace app {
@@ -42,6 +60,83 @@ json Warning() {
   auto* t = w->GetComponentInChildren<engine::Text>();
   if (!t || t->text().empty()) return nullptr;
   return t->text();
+}
+
+// The node from `n` upwards that takes a press or a drag, or nullptr.
+engine::Node* Pressable(engine::Node* n) {
+  for (; n; n = n->parent())
+    for (auto& c : n->components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (dynamic_cast<engine::IPointerClickHandler*>(c.get()) || dynamic_cast<engine::IPointerDownHandler*>(c.get()) ||
+          dynamic_cast<engine::IBeginDragHandler*>(c.get()))
+        return n;
+    }
+  return nullptr;
+}
+
+// The shop's rows in view, its upgrade lines and the purchase counts.
+json Shop() {
+  using D = game::DataManager;
+  json j;
+  game::ShopManager* shop = game::ShopManager::Instance();
+  j["tab"] = shop ? shop->tab() : 0;
+  json rows = json::array();
+  if (shop && shop->buildScrollView && shop->node()->activeInHierarchy()) {
+    std::vector<game::ShopItemView*> views;
+    shop->buildScrollView->content()->GetComponentsInChildren(views);
+    for (game::ShopItemView* v : views)
+      rows.push_back({{"lv", v->buildLv},
+                      {"payType", v->payType},
+                      {"priceKind", v->priceKind()},
+                      {"price", Money(v->priceBigNumber)},
+                      {"button", v->buyBtnText ? v->buyBtnText->text() : ""},
+                      {"interactable", v->buyBtn && v->buyBtn->interactable},
+                      {"nextEra", v->nextEra()}});
+    std::sort(rows.begin(), rows.end(), [](const json& a, const json& b) { return a["lv"] < b["lv"]; });
+  }
+  j["rows"] = rows;
+  j["rowCount"] = game::ShopManager::BuildRowCount(D::EraLimitedLevel());
+  j["LimitedCount"] = shop ? shop->LimitedCount : -1;
+  json upgrades = json::array();
+  for (const game::ModelBuff& b : D::buffInfoList)
+    upgrades.push_back({{"BuffId", b.BuffId}, {"BuffType", b.BuffType}, {"BuffLv", b.BuffLv}, {"BuffState", b.BuffState}});
+  j["upgrades"] = upgrades;
+  json buyNum = json::array();
+  for (const game::ModelBuild& b : D::buildInfoList) buyNum.push_back(b.BuyNum);
+  j["buyNum"] = buyNum;
+  j["buffCutPrice"] = D::buffCutPrice;
+  j["equipmentId1"] = D::equipmentId1;
+  j["equipmentId2"] = D::equipmentId2;
+  j["maxBuildByCoinLv"] = D::maxBuildByCoinLv;
+  j["isFree"] = D::isFree;
+  return j;
+}
+
+// The unlock, free-upgrade, super-merge and handbook windows, and the open unlock rewards.
+json Windows() {
+  json j;
+  game::WindowRegistry* r = game::WindowRegistry::Instance();
+  if (!r) return j;
+  if (auto* u = r->View<game::BuildingUnlockVIew>("buildingUnlock"))
+    j["unlock"] = {{"level", u->unclockLevel}, {"claim", Money(u->claimBig)}, {"reward", Money(u->rewardBig)}};
+  if (auto* f = r->View<game::BuildFreeUpView>("buildingFreeUp"))
+    j["freeUp"] = {{"buildLv", f->buildLv}, {"upLv", f->upLv}, {"price", Money(f->priceBigNumber)}};
+  if (auto* m = r->View<game::SuperMergeView>("SuperMergeView"))
+    j["superMerge"] = {{"curLevel", m->curLevel}, {"finalLevel", m->finalLevel}};
+  if (auto* h = r->View<game::IllustratedHandbookManager>("IllustratedHandbook")) {
+    json rewards = json::array();
+    std::vector<game::IllustatedHandbookItemView*> entries;
+    h->AnimalScrollViewObject->content()->GetComponentsInChildren(entries);
+    for (auto* e : entries)
+      if (e->RewardButton->activeInHierarchy()) rewards.push_back({{"lv", e->animalLevel}, {"reward", Money(e->rewardBig)}});
+    j["handbook"] = {{"offset", h->AnimalScrollViewObject->offset()}, {"rewards", rewards},
+                     {"info", h->InfoView->activeSelf()}};
+  }
+  json open = json::array();
+  for (int lv = 1; lv <= game::DataManager::getMaxBuildLv; ++lv)
+    if (game::UnlockReward::State(lv) == 0) open.push_back(lv);
+  j["openUnlockRewards"] = open;
+  return j;
 }
 
 // What the mist screen and the era change show.
@@ -115,6 +210,9 @@ std::string StateReport::State() {
   game::CanvasManager* hud = game::CanvasManager::Instance();
   j["isAdLoading"] = hud && hud->isAdLoading;
   j["levelRewardCountdown"] = hud ? hud->levelRewardCountdown : -1.0f;
+  j["shop"] = Shop();
+  const json windowsState = Windows();
+  for (auto& [k, v] : windowsState.items()) j[k] = v;
   AddMemberState(j);
   AddGuideState(j);
   return j.dump();
@@ -130,6 +228,35 @@ std::string StateReport::Texts() {
     j[n == 1 ? v.node->name() : v.node->name() + "#" + std::to_string(n)] = t->text();
   });
   return j.dump();
+}
+
+std::string StateReport::Nodes() {
+  auto& engine = engine::Engine::Instance();
+  const engine::Rect canvas{{-engine::kCanvasWidth / 2, -engine::CanvasHeight() / 2},
+                            {engine::kCanvasWidth / 2, engine::CanvasHeight() / 2}};
+  std::vector<engine::Node*> seen;
+  json list = json::array();
+  engine::UITree::Walk(engine, [&](const engine::UITree::Visit& v) {
+    if (!v.blocksRaycasts) return;
+    auto* g = v.node->GetComponent<engine::Graphic>();
+    if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return;
+    engine::Node* target = Pressable(v.node);
+    if (!target || std::find(seen.begin(), seen.end(), target) != seen.end()) return;
+    // Listed only when a press on its centre reaches it: on the canvas and not covered.
+    const glm::vec2 c = v.node->WorldRect().Center();
+    if (!canvas.Contains(c) || (v.hasClip && !v.clip.Contains(c))) return;
+    engine::Node* hit = engine::Input::HitTest(engine, c);
+    if (!hit || Pressable(hit) != target) return;
+    seen.push_back(target);
+    const engine::Rect r = target->WorldRect();
+    json entry = {{"name", target->name()},
+                  {"rect", {std::lround(r.min.x + engine::kCanvasWidth / 2), std::lround(engine::CanvasHeight() / 2 - r.max.y),
+                            std::lround(r.max.x - r.min.x), std::lround(r.max.y - r.min.y)}}};
+    // Animals share one name; the driver reaches them through their slot.
+    if (auto* a = target->GetComponent<game::Animal>(); a && a->Block) entry["target"] = "slot:" + std::to_string(a->Block->BlockId);
+    list.push_back(std::move(entry));
+  });
+  return json{{"nodes", list}}.dump();
 }
 
 }  // namespace app

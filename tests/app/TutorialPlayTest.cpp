@@ -95,10 +95,19 @@ TEST_F(TutorialPlay, ANewPlayerFollowsTheHandToANormalBoard) {
 
 TEST_F(TutorialPlay, TouchesBesideTheLessonsTargetAreIgnored) {
   // On the buy lesson: a drag of the free animal to the bin and a press on the level badge do nothing.
-  const std::vector<json> s = Play(std::string(kFirstStart) + "wait 6\npress GuideView\nframes 5\nstate\n"
+  const std::vector<json> s = Play(std::string(kFirstStart) + "wait 6\npress GuideView\nframes 5\nstate\nnodes\n"
                                    "drag slot:0 bin\nframes 20\npress LevelBadge\nframes 10\nstate\n");
   ASSERT_EQ(s.size(), 2u);
   ASSERT_EQ(s[0]["tutorial"]["lesson"], "Buy");
+  // What a player can press: the buy button in its hole, nothing else.
+  std::vector<std::string> pressable;
+  std::ifstream out(dir_ / "out");
+  for (std::string line; std::getline(out, line);) {
+    json j = json::parse(line, nullptr, false);
+    if (j.is_object() && j.contains("nodes"))
+      for (const json& n : j["nodes"]) pressable.push_back(n["name"]);
+  }
+  EXPECT_EQ(pressable, (std::vector<std::string>{"mainShopBuyBtn"}));
   EXPECT_EQ(s[1]["blocks"], s[0]["blocks"]);
   EXPECT_EQ(s[1]["coins"], s[0]["coins"]);
   EXPECT_TRUE(s[1]["windows"].empty());

@@ -115,7 +115,6 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost, public G
   void StopBallon();
   void SetSpeedTip(bool value);
   bool SpeedTipShown() const;
-  static std::string GetTimeStringWithSeconds(float total);
   void SetBuffIncomeText();
   void ReportScore() {}
 
@@ -193,6 +192,7 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost, public G
 
   int adListener_ = 0;
   bool guideReturning_ = false;
+  bool guideToBin_ = false;  // the hand shows selling: the board is full and nothing merges
   engine::RoutineId guideRoutine_ = 0;
   static bool HudTextChanged(const engine::Text* text, unsigned shownVersion);
   double shownIncome_ = -1;

@@ -99,7 +99,7 @@ void CarGameManager::UpdateGuideHand(float dt) {
   if (guideTime >= guideTimeWait && !guideStart) ShowGuideAnimation();
   else if (!guideStart && guide && guide->activeSelf()) guide->SetActive(false);
   if (!isGuideShow || !guide || guideReturning_) return;
-  const bool toTarget = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep;
+  const bool toTarget = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep || guideToBin_;
   const glm::vec3 goal = toTarget ? targetPos : startPos;
   const glm::vec3 pos = guide->WorldPosition();
   const glm::vec3 d = goal - pos;
@@ -134,9 +134,13 @@ void CarGameManager::ShowGuideAnimation() {
   if (!board || !guide) return;
   const std::vector<Block*>& slots = board->Blocks;
   const bool showMerge = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep;
-  const HintChoice hint = HintChoice::Choose(slots, showMerge);
+  CanvasManager* hud = CanvasManager::Instance();
+  const HintChoice hint = HintChoice::Choose(slots, showMerge, !board->HasFreeSlot() && hud && hud->recycle);
   if (hint.kind == HintChoice::Kind::None) return;
-  if (hint.to) targetPos = hint.to->node()->WorldPosition();
+  // Stuck with a full board and no pair: the hand shows the bin with the lowest animal.
+  guideToBin_ = hint.kind == HintChoice::Kind::Sell;
+  if (guideToBin_) targetPos = hud->recycle->WorldPosition();
+  else if (hint.to) targetPos = hint.to->node()->WorldPosition();
   else if (!slots.empty()) targetPos = slots[0]->node()->WorldPosition();
   guideVector = hint.from->node()->WorldPosition();
   guide->SetWorldPosition(guideVector);

@@ -24,10 +24,12 @@ std::vector<TutorialStep> LessonScript() {
 }
 
 std::vector<TutorialController::ExtraLesson> LaterLessons() {
-  return {{"NewPlayerExtraBoosts", "guide_extra_boosts", "speedBtn"},
-          {"NewPlayerExtraMist", "guide_extra_mist", "UnlockPanel"},
-          {"NewPlayerExtraShop", "guide_extra_shop", "shopBtn"},
-          {"NewPlayerStep5", "guide_extra_challenge", "ChallengeBtn"}};
+  // The shop's button shows from the start; its lesson waits until there is more than one
+  // animal worth buying there. The challenges open at animal level 6.
+  return {{"NewPlayerExtraBoosts", "guide_extra_boosts", "speedBtn", 0},
+          {"NewPlayerExtraMist", "guide_extra_mist", "UnlockPanel", 0},
+          {"NewPlayerExtraShop", "guide_extra_shop", "shopBtn", 4},
+          {"NewPlayerStep5", "guide_extra_challenge", "ChallengeBtn", 6}};
 }
 }  // namespace
 
@@ -39,6 +41,9 @@ engine::Node* BuildGuide(engine::Scene& scene) {
   root->AddComponent<engine::Canvas>()->sortingOrder = TutorialController::kMainOrder;
 
   engine::Node* maskNode = root->AddUIChild("GuideMask");
+  maskNode->rect.anchorMin = {0, 0};
+  maskNode->rect.anchorMax = {1, 1};
+  maskNode->rect.sizeDelta = {0, 0};
   auto* mask = maskNode->AddComponent<TutorialMask>();
   maskNode->SetActive(false);
 

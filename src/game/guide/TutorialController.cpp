@@ -21,6 +21,7 @@
 #include "game/state/TutorialProgress.h"
 #include "game/state/Wallet.h"
 #include "game/windows/WindowFlags.h"
+#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
@@ -214,7 +215,13 @@ void TutorialController::Update() {
   if (!host) return;
   const bool blocked = Blocked();
   SetSuspended(blocked && (running_ || extra_ >= 0));
-  if (suspended_) return;
+  if (suspended_) {
+    // The lesson waits for the window over it; the hand shows the way on.
+    engine::Node* way = Control(WayOn());
+    if (way) PointAt(way->WorldRect());
+    else if (Guide) Guide->SetActive(false);
+    return;
+  }
   if (running_) {
     if (Steps[static_cast<size_t>(_curStep)].Type != TutorialType::Dialog) ShowActionStep();
     return;
@@ -241,9 +248,9 @@ void TutorialController::CheckExtras(float dt) {
   GuideHost* host = GuideHost::current;
   for (size_t i = 0; i < Extras.size(); ++i) {
     const ExtraLesson& lesson = Extras[i];
-    if (TutorialProgress::Done(lesson.Key)) continue;
+    if (TutorialProgress::Done(lesson.Key) || DataManager::getMaxBuildLv < lesson.MinLevel) continue;
     const bool ready = lesson.Key == "NewPlayerStep5"
-                           ? DataManager::getMaxBuildLv >= 6 && host && host->HasChallengeButtons()
+                           ? host && host->HasChallengeButtons()
                            : Control(lesson.Target) != nullptr;
     if (ready && StartExtra(i)) return;
   }
@@ -357,7 +364,25 @@ void TutorialController::RaiseHint(bool above) {
   }
 }
 
+std::string TutorialController::WayOn() const {
+  // The new animal's window: claiming its reward is the next thing a new player learns.
+  static const std::pair<const char*, const char*> kWays[] = {{"buildingUnlock", "UnlockClaim"}};
+  std::string top;
+  if (WindowRegistry* registry = WindowRegistry::Instance()) top = registry->Top();
+  engine::Node* window = nullptr;
+  if (!top.empty()) {
+    for (const auto& [name, button] : kWays)
+      if (top == name) return button;
+    window = Control(top);
+  } else {
+    window = Control("LevelUpView");
+  }
+  engine::Node* close = window ? window->FindDeep("BtnClose") : nullptr;
+  return close && close->activeInHierarchy() && engine::Engine::Instance().Find("BtnClose") == close ? "BtnClose" : "";
+}
+
 engine::Node* TutorialController::Control(const std::string& name) const {
+  if (name.empty()) return nullptr;
   engine::Node* n = engine::Engine::Instance().Find(name);
   return n && n->activeInHierarchy() ? n : nullptr;
 }
@@ -370,12 +395,12 @@ TutorialController::Pointing TutorialController::Target() const {
     return std::string();
   };
   if (extra_ >= 0) {
-    if (suspended_) return {"Extra", "", ""};
+    if (suspended_) return {"Extra", WayOn(), ""};
     return {"Extra", extraPointing_ ? Extras[static_cast<size_t>(extra_)].Target : kDialogName, ""};
   }
   if (!running_) return {};
   const TutorialType type = Steps[static_cast<size_t>(_curStep)].Type;
-  if (suspended_) return {NameOf(type), "", ""};
+  if (suspended_) return {NameOf(type), WayOn(), ""};
   if (type == TutorialType::Dialog) return {"Dialog", kDialogName, ""};
   if (type == TutorialType::Buy) return {"Buy", kBuyButton, ""};
   const HintChoice hint = HintChoice::Choose(Slots(), type == TutorialType::Merge);

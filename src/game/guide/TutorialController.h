@@ -27,6 +27,7 @@ class TutorialController : public engine::Component {
     std::string Key;     // saved as 1 once done
     std::string Tag;     // the line's text key
     std::string Target;  // node name of the control it teaches
+    int MinLevel = 0;    // the highest animal level that makes the lesson worth giving
   };
   // What the hand points at, for the script driver: `press` is the thing to press, or the
   // animal to drag to `to`.
@@ -76,6 +77,8 @@ class TutorialController : public engine::Component {
   void RaiseHint(bool above);
   void CheckExtras(float dt);
   engine::Node* Control(const std::string& name) const;
+  // What closes or answers the window a lesson waits for; empty when nothing can be named.
+  std::string WayOn() const;
   void SetSuspended(bool on);
 
   int _curStep = -1;

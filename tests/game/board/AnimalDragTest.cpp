@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"Move", {3, 0, 0, 0}, "slot:0", "slot:2", {0, 0, 3, 0}},
                       DropCase{"Swap", {1, 2, 0, 0}, "slot:0", "slot:1", {2, 1, 0, 0}},
                       DropCase{"Sell", {2, 1, 0, 0}, "slot:0", "bin", {0, 1, 0, 0}},
+                      // The bin is 100 wide around canvas pixel (60, 1212): its rim sells too, beside it does not.
+                      DropCase{"SellOnTheBinsRim", {2, 1, 0, 0}, "slot:0", "95,1190", {0, 1, 0, 0}},
+                      DropCase{"BesideTheBin", {2, 1, 0, 0}, "slot:0", "60,1140", {2, 1, 0, 0}},
                       DropCase{"OwnSlot", {1, 1, 0, 0}, "slot:0", "slot:0", {1, 1, 0, 0}},
                       // Canvas pixels of a point in the lower half above the slots.
                       DropCase{"EmptySpace", {1, 1, 0, 0}, "slot:0", "360,760", {1, 1, 0, 0}},
@@ -71,6 +74,9 @@ TEST_F(AnimalDragTest, MergingGrantsTheMergedLevelsExperienceAndRaisesTheHighest
   EXPECT_NEAR(flash->WorldPosition().x, CanvasManager::Instance()->HeadRef->WorldPosition().x, 0.5f);
   EXPECT_EQ(DataManager::getMaxBuildLv, 3);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetMaxBuildLv"), 3);
+  // The new animal is announced; the board waits until its window closes.
+  ASSERT_TRUE(Find("buildingUnlock")->activeSelf());
+  Find("buildingUnlock")->SetActive(false);
   // The buy button starts again from the level the new highest level shows.
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetShowBuildBuyLv"), 2);
   // The third level opens the speed button, and the shop button when there is a shop to open
@@ -274,8 +280,12 @@ class SuperMergeTest : public AnimalDragTest {
     AnimalDragTest::SetUp();
     SaveBoard({0, 0, 0, 0});
     ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 10);
-    SuperMergeOffer::window = &probe;
     platform::AdNetwork::Instance().SetReadyOverride(true);
+  }
+  // The scene's own super-merge window stands aside for the probe.
+  void StartMainScene() {
+    AnimalDragTest::StartMainScene();
+    SuperMergeOffer::window = &probe;
   }
   void TearDown() override {
     SuperMergeOffer::window = nullptr;

@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include "../MainSceneFixture.h"
+#include "app/StateReport.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/guide/GuideController.h"
@@ -32,7 +33,8 @@ class TutorialTest : public MainSceneFixture {
   // Does what the hand shows, as a player would.
   void Follow() {
     const TutorialController::Pointing p = Tutorial().Target();
-    ASSERT_FALSE(p.press.empty()) << "nothing to press in lesson " << p.lesson;
+    ASSERT_FALSE(p.press.empty()) << "nothing to press in lesson " << p.lesson << " (windows open: " << WindowFlags::isUIOpen 
+                                  << WindowFlags::isUILayer << WindowFlags::isOtherLayerOpen << ") " << app::StateReport::State().substr(app::StateReport::State().find("\"windows\""), 80);
     Run(p.to.empty() ? "press " + p.press : "drag " + p.press + " " + p.to);
     Frames(30);
   }

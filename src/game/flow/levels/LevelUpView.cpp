@@ -89,7 +89,13 @@ LevelUpView::~LevelUpView() {
 }
 
 // Read with the key's own default (1): a new player's level 1 has no reward to claim.
-int LevelUpView::RecentRewardClaimedLevel() { return SavedKeys::GetInt(_recentLevelRewardKey); }
+int LevelUpView::RecentRewardClaimedLevel() { return std::max(0, SavedKeys::GetInt(_recentLevelRewardKey)); }
+
+int LevelUpView::LastRewardLevel() {
+  // Bounded by the table, whatever the saved level says.
+  const int top = DataManager::LevelMap.empty() ? 0 : DataManager::LevelMap.rbegin()->first;
+  return std::min(DataManager::lv, top);
+}
 
 void LevelUpView::SetRecentRewardClaimedLevel(int lv) { ManagerUserInfo::SetDataByKey(_recentLevelRewardKey, lv); }
 
@@ -99,10 +105,6 @@ const LevelConfig* LevelUpView::Config(int lv) {
 }
 
 void LevelUpView::InitView(int lv, bool showCon, bool restore) {
-  if (DataManager::getMaxBuildLv > 5 && des11) {
-    SetShown(des11->node(), true);
-    des11->SetText(LocalText("small_game_label_2"));
-  }
   isShowCon = showCon;
   level = lv;
   const LevelConfig* cfg = Config(lv);
@@ -129,6 +131,14 @@ void LevelUpView::InitView(int lv, bool showCon, bool restore) {
     if (cfg->Diamond > 0) TextDiamond->SetText("+" + std::to_string(cfg->Diamond));
   }
   SetShown(BtnAd, cfg->WaitTime > 0);
+  // Alone, the claim button stands in the middle.
+  if (BtnClaim) BtnClaim->localPosition.x = cfg->WaitTime > 0 ? 140.0f : 0.0f;
+  // The video hint only where there is a wait and the video button that skips it.
+  if (des11) {
+    const bool hint = DataManager::getMaxBuildLv > 5 && cfg->WaitTime > 0;
+    SetShown(des11->node(), hint);
+    if (hint) des11->SetText(LocalText("small_game_label_2"));
+  }
 
   if (cfg->WaitTime <= 0) {
     // Shown again for a level already handled (level 1 of a new player, say): nothing to pay.
@@ -176,12 +186,12 @@ void LevelUpView::GetReward(int lv) {
 }
 
 void LevelUpView::GetAllReward() {
-  for (int lv = RecentRewardClaimedLevel() + 1; lv <= DataManager::lv; ++lv) GetReward(lv);
+  for (int lv = RecentRewardClaimedLevel() + 1; lv <= LastRewardLevel(); ++lv) GetReward(lv);
   if (CanvasManager* hud = CanvasManager::Instance()) hud->SetLevelRewardCountdown(-1);
 }
 
 void LevelUpView::ClaimPassed() {
-  for (int lv = RecentRewardClaimedLevel() + 1; lv <= DataManager::lv; ++lv)
+  for (int lv = RecentRewardClaimedLevel() + 1; lv <= LastRewardLevel(); ++lv)
     if (IsPassClaimTime(lv)) GetReward(lv);
 }
 
@@ -192,7 +202,7 @@ void LevelUpView::WatchAds() {
 
 void LevelUpView::CheckUnclaimedReward() {
   const int64_t now = engine::Clock::NowSeconds();
-  for (int lv = RecentRewardClaimedLevel() + 1; lv <= DataManager::lv; ++lv) {
+  for (int lv = RecentRewardClaimedLevel() + 1; lv <= LastRewardLevel(); ++lv) {
     const std::optional<int64_t> at = GetClaimTime(lv);
     const LevelConfig* cfg = Config(lv);
     const int64_t wait = cfg ? cfg->WaitTime : 0;
