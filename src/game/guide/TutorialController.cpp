@@ -251,7 +251,7 @@ void TutorialController::CheckExtras(float dt) {
     if (TutorialProgress::Done(lesson.Key) || DataManager::getMaxBuildLv < lesson.MinLevel) continue;
     const bool ready = lesson.Key == "NewPlayerStep5"
                            ? host && host->HasChallengeButtons()
-                           : Control(lesson.Target) != nullptr;
+                           : Control(lesson.When.empty() ? lesson.Target : lesson.When) != nullptr;
     if (ready && StartExtra(i)) return;
   }
 }
@@ -314,8 +314,12 @@ void TutorialController::ShowActionStep() {
 void TutorialController::ShowExtraPoint() {
   engine::Node* target = Control(Extras[static_cast<size_t>(extra_)].Target);
   if (!target) {
-    // The control went away (a window took it); the lesson has nothing left to show.
-    FinishExtra();
+    // The control went away before it was pressed: the lesson ends unseen and starts again
+    // once the control is back.
+    if (GuideController* guide = GuideController::Instance()) guide->ClearCallback();
+    extra_ = -1;
+    extraPointing_ = false;
+    HideLessonParts();
     return;
   }
   if (Mask) Mask->Show({target->WorldRect()});
@@ -327,12 +331,15 @@ void TutorialController::PointAt(const engine::Rect& r) {
   if (!Guide) return;
   const glm::vec2 c = r.Center();
   const glm::vec2 size = r.Size();
-  // The finger up on the control's lower edge, off its middle so that its text stays readable;
-  // on the bottom row, where there is no room below, over its lower right.
-  constexpr float kHalfHand = 48, kScreenBottom = -640;
-  const float x = c.x + std::min(size.x * 0.3f, 80.0f);
-  const float y = r.min.y - kHalfHand * 0.6f - kHalfHand > kScreenBottom ? r.min.y - kHalfHand * 0.6f : c.y - 34;
+  // The finger on the control's lower edge, off its middle so that its text stays readable; on
+  // the bottom row, where there is no room below, the hand turns over and points down onto it.
+  constexpr float kHalfHand = 48, kScreenBottom = -640, kScreenRight = 360;
+  const bool below = r.min.y - kHalfHand * 1.6f > kScreenBottom;
+  float x = c.x + std::min(size.x * 0.3f, 80.0f);
+  x = std::min(x, kScreenRight - kHalfHand);
+  const float y = below ? r.min.y - kHalfHand * 0.6f : r.max.y + kHalfHand * 0.6f;
   Guide->SetWorldPosition({x, y, 0});
+  Guide->SetLocalEuler({0, 0, below ? 0.0f : 180.0f});
   Guide->SetActive(true);
 }
 

@@ -28,6 +28,7 @@ class TutorialController : public engine::Component {
     std::string Tag;     // the line's text key
     std::string Target;  // node name of the control it teaches
     int MinLevel = 0;    // the highest animal level that makes the lesson worth giving
+    std::string When;    // the node whose showing starts it; the target itself when empty
   };
   // What the hand points at, for the script driver: `press` is the thing to press, or the
   // animal to drag to `to`.
