@@ -4,6 +4,7 @@
 #include "app/StateReport.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
+#include "game/flow/CanvasManager.h"
 #include "game/guide/GuideController.h"
 #include "game/guide/TutorialController.h"
 #include "game/guide/TutorialMask.h"
@@ -254,18 +255,43 @@ TEST_F(LaterLessonsTest, TheBoostsLessonStartsWhenItsButtonShowsAndEndsWithItsPr
   EXPECT_EQ(Tutorial().extra(), -1);
 }
 
-TEST_F(LaterLessonsTest, ALessonWhoseControlIsMissingWaits) {
-  // No shop window and no challenge buttons in this build of the scene: their lessons wait.
+TEST_F(LaterLessonsTest, ALessonWhoseControlGoesAwayBeforeItsPressComesBackLater) {
+  ManagerUserInfo::SetDataByKey("NewPlayerExtraBoosts", 0);
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 3);
+  StartMainScene();
+  Wait(1);
+  ASSERT_EQ(Tutorial().extra(), 0);
+  Follow();
+  Follow();
+  ASSERT_EQ(Tutorial().Target().press, "speedBtn");
+  Find("speedBtn")->SetActive(false);
+  Frames(2);
+  EXPECT_EQ(Tutorial().extra(), -1);
+  EXPECT_FALSE(Tutorial().Mask->node()->activeInHierarchy());
+  EXPECT_EQ(Key("NewPlayerExtraBoosts"), 0) << "not seen, so not done";
+  Find("speedBtn")->SetActive(true);
+  Wait(1);
+  EXPECT_EQ(Tutorial().extra(), 0);
+}
+
+TEST_F(LaterLessonsTest, ALessonWaitsForItsControlAndItsAnimalLevel) {
+  // No challenge buttons in the scene yet: their lesson waits at any level. The shop's button
+  // shows from the start, but its lesson waits for animal level 4.
   ManagerUserInfo::SetDataByKey("NewPlayerExtraShop", 0);
   ManagerUserInfo::SetDataByKey("NewPlayerStep5", 0);
-  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 6);
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 3);
+  ManagerUserInfo::SetDataByKey("NewPlayerExtraBoosts", 1);
   StartMainScene();
-  const bool shop = Find("shopBtn") && Find("shopBtn")->activeInHierarchy();
-  if (shop) GTEST_SKIP() << "the shop has landed";
+  if (CanvasManager::Instance()->ChallengeBtn) GTEST_SKIP() << "the challenges have landed";
   Wait(3);
   EXPECT_EQ(Tutorial().extra(), -1);
   EXPECT_EQ(Key("NewPlayerExtraShop"), 0);
   EXPECT_EQ(Key("NewPlayerStep5"), 0);
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 6);
+  RestartApp();
+  Wait(1);
+  ASSERT_GE(Tutorial().extra(), 0);
+  EXPECT_EQ(Tutorial().Extras[static_cast<size_t>(Tutorial().extra())].Key, "NewPlayerExtraShop");
 }
 
 TEST_F(TutorialTest, TheIdleHintWaitsAMinuteAfterEveryTouchAndShowsNothingWithoutAMove) {
