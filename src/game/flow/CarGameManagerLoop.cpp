@@ -12,9 +12,9 @@
 #include "game/flow/CarGameManager.h"
 #include "game/guide/HintChoice.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
-#include "game/windows/WindowFlags.h"
 
 namespace game {
 

@@ -28,10 +28,10 @@ std::vector<TutorialController::ExtraLesson> LaterLessons() {
   // which stays (the saying comes and goes). The shop's button shows from the start; its lesson
   // waits until there is more than one animal worth buying there. The challenges open at
   // animal level 6.
-  return {{"NewPlayerExtraBoosts", "guide_extra_boosts", "speedBtn", 0},
+  return {{"NewPlayerExtraBoosts", "guide_extra_boosts", "speedBtn", 0, ""},
           {"NewPlayerExtraMist", "guide_extra_mist", "MistBarBack", 0, "UnlockPanel"},
-          {"NewPlayerExtraShop", "guide_extra_shop", "shopBtn", 4},
-          {"NewPlayerStep5", "guide_extra_challenge", "ChallengeBtn", 6}};
+          {"NewPlayerExtraShop", "guide_extra_shop", "shopBtn", 4, ""},
+          {"NewPlayerStep5", "guide_extra_challenge", "ChallengeBtn", 6, ""}};
 }
 }  // namespace
 

@@ -20,7 +20,7 @@
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/TutorialProgress.h"
 #include "game/state/Wallet.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "game/guide/DialogBox.h"
 #include "game/state/DataManager.h"
 #include "game/state/GuideLines.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/TutorialProgress.h"
 
 namespace game::test {
@@ -165,8 +165,11 @@ TEST_P(TutorialResumeTest, ResumesAtAConsistentStep) {
   EXPECT_EQ(D::roleNum, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialResumeTest,
-                         ::testing::Combine(::testing::Range(0, 7), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialResumeTest, ::testing::Combine(::testing::Range(0, 7), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& p) {
+                           return "step" + std::to_string(std::get<0>(p.param)) +
+                                  (std::get<1>(p.param) ? "_killed" : "_quit");
+                         });
 
 TEST_F(TutorialTest, AKillBetweenTheActionAndItsKeyDoesNotAskForTheActionAgain) {
   NewPlayer();
