@@ -1,4 +1,5 @@
 #include "app/StateReport.h"
+#include "app/WindowsReport.h"
 
 #include "app/GuideState.h"
 #include "app/MemberState.h"
@@ -214,6 +215,7 @@ std::string StateReport::State() {
   const json windowsState = Windows();
   for (auto& [k, v] : windowsState.items()) j[k] = v;
   AddMemberState(j);
+  AddWindowsState(j);
   AddGuideState(j);
   return j.dump();
 }
