@@ -199,6 +199,9 @@ class CanvasManager : public engine::Component {
   void ClearIncomeSec();
   void UpdateIncomeSecText(const std::string& text);
 
+  // Starts the offline check, five seconds from now (once per start of the main scene).
+  void ShowOffLineWindow();
+
   // Rewarded ads for every window: shows one at `place` or warns "NetWordBroken".
   void ShowRewardAd(const std::string& place);
 
@@ -224,6 +227,7 @@ class CanvasManager : public engine::Component {
   engine::Routine BannersInTurn(std::vector<int> types);
   engine::Routine HideDiamondAnimation();
   engine::Routine ClearPopUpLater();
+  engine::Routine ShowOffline();
   void PayCaptureCoins();
 
   int warningSerial_ = 0;

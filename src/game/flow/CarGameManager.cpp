@@ -14,7 +14,10 @@
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/OfflineEarnings.h"
 #include "game/state/Wallet.h"
+#include "game/windows/CarOfflineWindowView.h"
+#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
@@ -40,6 +43,7 @@ void CarGameManager::Init() {
 
   DataManager::InitXmlData();
   InitDailyTask();
+  if (CanvasManager* hud = canvasManager()) hud->ShowOffLineWindow();
   SetBuffIncomeText();
   // A boost saved with time left runs on; the income factor is applied once for the run.
   if (DataManager::buffIncomeTime > 0) {
@@ -106,12 +110,17 @@ void CarGameManager::OnDestroy() {
 
 void CarGameManager::OnApplicationPause(bool paused) {
   if (paused) {
-    if (!isAd) isBack = true;
+    if (!isAd) {
+      // Leaving with the offline window up collects its claim.
+      if (WindowRegistry* windows = WindowRegistry::Instance()) windows->Close(CarOfflineWindowView::kName);
+      isBack = true;
+    }
     ManagerUserInfo::SaveData();
     return;
   }
   // Back from the home screen starts a new played-time count; back from an ad changes nothing.
   if (!isAd) {
+    OfflineEarnings::OnBackFromBackground(DataManager::curOnLineTime);
     DataManager::curOnLineTime = 0;
     isBack = false;
   }

@@ -11,6 +11,7 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/BoostTimes.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/windows/WindowFlags.h"
@@ -46,7 +47,7 @@ void CarGameManager::UpdateBoosts(float dt) {
   if (D::buffSpeedTime > 0 && isSpeedUp) {
     SetSpeedTip(false);
     D::buffSpeedTime -= dt;
-    D::buffSpeed = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum") * 4;
+    D::buffSpeed = BoostTimes::BaseSpeed() * 4;
     ShowSpeedTime(true);
   } else if (isSpeedUp) {
     ShowSpeedTime(false);
@@ -54,7 +55,7 @@ void CarGameManager::UpdateBoosts(float dt) {
     D::buffSpeedTime = 0;
     ManagerUserInfo::SetDataByKey("SpeedBuffTime", 0.0f);
     isSpeedUp = false;
-    D::buffSpeed = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum");
+    D::buffSpeed = BoostTimes::BaseSpeed();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGMCate::Main);
   } else {
     speedUpTipTime += dt;

@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "game/state/BoostTimes.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerBuild.h"
@@ -133,6 +134,7 @@ void DataManager::InitData() {
   equipmentId1 = ManagerUserInfo::GetIntDataByKey("equipmentId1");
   equipmentId2 = ManagerUserInfo::GetIntDataByKey("equipmentId2");
   buffAutoMergeTime = ManagerUserInfo::GetFloatDataByKey("BuffAutoMergeTime");
+  BoostTimes::ClampLoaded();
   InitBuildInfo();
   GetBoxList();
   boxNum = ManagerUserInfo::GetIntDataByKey("BoxNum");

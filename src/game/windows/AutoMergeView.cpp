@@ -6,7 +6,9 @@
 #include "game/ads/AdPlaces.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
 #include "game/windows/BoostGrants.h"
 
@@ -19,6 +21,10 @@ void AutoMergeView::OnShown() {
 }
 
 void AutoMergeView::InitInfo() {
+  if (Des)
+    Des->SetText(StringExtensions::Format(LocalText("automerge_explain"),
+                                          {Highlight("automerge_explain_0"), Highlight("automerge_explain_1")}));
+  if (time) time->SetText("");
   if (price) price->SetText("10");
   UpdateFreeCount();
 }

@@ -35,6 +35,11 @@ long long BoostGrants::TodayMidnight() {
   return DataManager::ConvertDateTimeToLong(std::chrono::floor<std::chrono::days>(DataManager::LocalNow()));
 }
 
+bool BoostGrants::FreeGrantReady(const char* key, long long waitTime) {
+  const long long last = ManagerUserInfo::GetLongDataByKey(key);
+  return last <= 0 || Now() - last > waitTime;
+}
+
 long long BoostGrants::Now() { return DataManager::ConvertDateTimeToLong(DataManager::LocalNow()); }
 
 }  // namespace game

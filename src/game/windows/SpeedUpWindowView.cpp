@@ -10,11 +10,15 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
+#include "game/windows/BoostShopView.h"
+#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
@@ -22,6 +26,11 @@ void SpeedUpWindowView::OnShown() {
   AdsManagerScript::RequestRewardedAdLoad();
   BoostWindow::OnShown();
   UpdateDataAndView();
+  if (Des2) Des2->SetText(StringExtensions::Format(LocalText("speedup_countdec"), {Highlight("speedup_countdec_0")}));
+  if (Des1)
+    Des1->SetText(StringExtensions::Format(
+        LocalText("speedup_explain"),
+        {Highlight("speedup_explain_0"), Highlight("speedup_explain_1"), Highlight("speedup_explain_2")}));
   shownSecond_ = -1;
   shownCd_ = -1;
 }
@@ -123,6 +132,12 @@ void SpeedUpWindowView::Update() {
   ManagerUserInfo::SetDataByKey("SpeedUpAdCount", 0);
   ShowCount();
   clock = false;
+}
+
+void SpeedUpWindowView::OpenTimeWarp() {
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  Close();
+  if (WindowRegistry* w = WindowRegistry::Instance()) w->Open(BoostShopView::kName);
 }
 
 void SpeedUpWindowView::GetReward(int mode) {

@@ -1,3 +1,5 @@
+#include "game/windows/BoostShopView.h"
+#include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/WindowRegistry.h"
 #include "game/windows/WindowsBuilder.h"
 
@@ -9,7 +11,9 @@ const std::vector<WindowEntry>& WindowRegistry::Catalog() {
       {"DialView", &BuildDialWindow},
       {"SpeedUpWindow", &BuildSpeedWindow},
       {"AutoMergeView", &BuildAutoMergeWindow},
+      {BoostShopView::kName, &BoostShopView::Build},
       {"BubbleView", &BuildBubbleWindow},
+      {CarOfflineWindowView::kName, &CarOfflineWindowView::Build},
       {"FreeAnimalPopup", &BuildFreeAnimalWindow},
       {"congratulationView", &BuildCongratulationWindow},
   };

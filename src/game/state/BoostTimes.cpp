@@ -1,0 +1,43 @@
+#include "game/state/BoostTimes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
+
+namespace game {
+
+namespace {
+constexpr float kMemberSpeed = 1.5f;
+
+void ClampField(float& field, float cap, const char* name) {
+  const float clamped = BoostTimes::Clamp(field, cap);
+  if (clamped == field) return;
+  engine::Log(std::string("BoostTimes: saved ") + name + " out of range, starts at " + std::to_string(clamped));
+  field = clamped;
+}
+}  // namespace
+
+float BoostTimes::Clamp(float saved, float cap) {
+  if (std::isnan(saved) || saved < 0) return 0;
+  return std::min(saved, cap);
+}
+
+void BoostTimes::ClampLoaded() {
+  using D = DataManager;
+  ClampField(D::buffSpeedTime, D::speedUpTimeLimit, "SpeedBuffTime");
+  ClampField(D::buffAutoMergeTime, D::autoMergeTimeLimit, "BuffAutoMergeTime");
+  ClampField(D::buffIncomeTime, kIncomeSanityLimit, "BuffIncomeTime");
+}
+
+float BoostTimes::BaseSpeed() {
+  float base = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum");
+  if (!std::isfinite(base) || base <= 0) base = 1;
+  // The membership keeps its speed whether or not its purchase wrote the key.
+  if (DataManager::isGoldVip == 1) base = std::max(base, kMemberSpeed);
+  return base;
+}
+
+}  // namespace game
