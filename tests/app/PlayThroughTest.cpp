@@ -463,10 +463,11 @@ TEST_F(PlayThrough, SimplifiedChineseShowsEveryTextInChinese) {
 }
 
 TEST_F(PlayThrough, PlayedTimeStandsStillInTheBackground) {
-  const Run r = Play(FirstStart() + "wait 5\npref ONLINETIME\npause\nwait 3\npref ONLINETIME\nresume\nwait 1\npref ONLINETIME\n");
+  // Played time counts from the offline check, five seconds into the main scene.
+  const Run r = Play(FirstStart() + "wait 8\npref ONLINETIME\npause\nwait 3\npref ONLINETIME\nresume\nwait 1\npref ONLINETIME\n");
   ASSERT_EQ(r.plain.size(), 3u);
   const double beforePause = std::atof(r.plain[0].c_str());
-  EXPECT_GT(beforePause, 4.9);
+  EXPECT_GT(beforePause, 2.5);
   EXPECT_EQ(std::atof(r.plain[1].c_str()), beforePause);
   // Coming back from the home screen starts the count again.
   EXPECT_NEAR(std::atof(r.plain[2].c_str()), 1.0, 0.05);
