@@ -47,9 +47,10 @@ TEST_F(BoostsTest, ARewardedAdSpeedGrantNearTheCapIsAcceptedAndClamped) {
   auto* merge = Open<AutoMergeView>("AutoMergeView");
   merge->BtnFreeCallBack();
   EXPECT_FLOAT_EQ(D::buffAutoMergeTime, 1800);
+  D::buffAutoMergeTime = 100;
   merge->BtnFreeCallBack();
   Run("ad skip");
-  EXPECT_NEAR(D::buffAutoMergeTime, 1800, 0.05) << "a skipped ad grants nothing";
+  EXPECT_NEAR(D::buffAutoMergeTime, 100, 0.05) << "a skipped ad grants nothing";
 }
 
 TEST_F(BoostsTest, TheFreeGrantReturnsJustAfterTheNextLocalMidnight) {
