@@ -1,6 +1,7 @@
 #include "engine/Routine.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/state/DataManager.h"
 #include "game/state/OfflineEarnings.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/WindowRegistry.h"
@@ -20,7 +21,7 @@ engine::Routine CanvasManager::ShowOffline() {
     CarGameManager::_bIntoChanglle = false;
     co_return;
   }
-  if (!OfflineEarnings::GetOffLineTime(CarGameManager::lastOnlineTime)) co_return;
+  if (!OfflineEarnings::GetOffLineTime(DataManager::curOnLineTime)) co_return;
   WindowRegistry* windows = WindowRegistry::Instance();
   if (!isUIOpen && windows) windows->Open(CarOfflineWindowView::kName);
   else openoffline = true;

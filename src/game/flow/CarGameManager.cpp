@@ -37,6 +37,9 @@ void CarGameManager::Awake() {
 void CarGameManager::Init() {
   guideTime = 0;
   lastOnlineTime = ManagerUserInfo::GetFloatDataByKey("ONLINETIME");
+  // Played time runs on from the saved count until the offline check, so leaving again before
+  // the check does not turn the earlier play into time away.
+  DataManager::curOnLineTime = OfflineEarnings::PlayedSeconds(lastOnlineTime);
   // This platform has no game-services layer: sign-in fails at once, which names the player "Custom".
   engine::Log("UserLoginFailed");
   ManagerUserInfo::SetDataByKey("Name", std::string("Custom"));

@@ -15,6 +15,8 @@ int64_t Now() { return DataManager::ConvertDateTimeToLong(DataManager::LocalNow(
 const std::string kCounter = "offlineTimes";
 }  // namespace
 
+float OfflineEarnings::PlayedSeconds(float saved) { return std::isfinite(saved) && saved > 0 ? saved : 0.0f; }
+
 int OfflineEarnings::RoundedHours(int64_t seconds) {
   // The default rounding mode rounds a half to the even neighbour.
   return static_cast<int>(std::nearbyint(static_cast<double>(seconds) / 3600.0));
@@ -41,7 +43,7 @@ bool OfflineEarnings::GetOffLineTime(float lastOnlineTime) {
 
   int multiple = 0;
   if (last > 0) {
-    const double played = std::isfinite(lastOnlineTime) && lastOnlineTime > 0 ? lastOnlineTime : 0.0;
+    const double played = PlayedSeconds(lastOnlineTime);
     const double away = static_cast<double>(now - last) - played;
     if (away < 1) {
       // A clock set back: nothing is paid, and "LoginTime" above already stands at now again.

@@ -17,10 +17,11 @@ class OfflineEarnings {
   // The seconds away before the one-day cap, of the last check (0 when none counted).
   static inline int64_t awaySeconds = 0;
 
-  // Measures the time away (`lastOnlineTime`: seconds played since the last check, as saved when
-  // the game last ran), sets `DataManager::offLineTimeSec`, moves "LoginTime" to now and decides
+  // Measures the time away (`lastOnlineTime`: seconds played since the last check), sets `DataManager::offLineTimeSec`, moves "LoginTime" to now and decides
   // whether the window shows; counts the showing in today's "offlineTimes" counter.
   static bool GetOffLineTime(float lastOnlineTime);
+  // A saved count of played seconds, read tolerantly: not a number or negative is none.
+  static float PlayedSeconds(float saved);
   // Hours away rounded to the nearest, a half to the even neighbour.
   static int RoundedHours(int64_t seconds);
   // "Multiple" of the first "OfflineInfo" row covering `hours`; 0 when no row does.

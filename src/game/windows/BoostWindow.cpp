@@ -13,6 +13,7 @@
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
+#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -91,6 +92,9 @@ void BoostWindow::BtnBuyCallBack() {
 
 void BoostWindow::ShowProgress() {
   if (progress) progress->fillAmount = std::clamp(TimeLeft() / TimeLimit(), 0.0f, 1.0f);
+  // The glow yields to a layer opened over the window.
+  const bool glow = !WindowFlags::isOtherLayerOpen;
+  if (effectBtn && effectBtn->activeSelf() != glow) effectBtn->SetActive(glow);
   const long long now = BoostGrants::Now();
   if (now == checkedSecond_) return;
   checkedSecond_ = now;

@@ -26,6 +26,7 @@ class BoostWindow : public HudWindow {
   engine::Image* progress = nullptr;
   engine::Node* freeBtn = nullptr;
   engine::Node* adBtn = nullptr;
+  engine::Node* effectBtn = nullptr;  // the glow behind the grant buttons
   BigNumber priceNumber{10, 0};
   int freeCount = 0;
   long long waitTime = 86400;

@@ -105,6 +105,9 @@ engine::Text* BoostPanel(engine::Node* win, BoostWindow* view, const BoostLook& 
   for (int i = 1; i <= 3; ++i) view->dialogConfigs.push_back(look.dialogKey + std::to_string(i));
   view->progress = Bar(panel, "progress", {0, top - 190}, {460, 34}, look.bar);
   view->time = Label(panel, "time", look.timeText, {0, top - 190}, {300, 34}, 24);
+  engine::Image* glow = Picture(panel, "effectBtn", "ui/glow", {-130, top - 300}, {330, 170});
+  glow->color = engine::Color::Rgb(255, 200, 80, 0.9f);
+  view->effectBtn = glow->node();
   view->freeBtn = WideButton(panel, "freeBtn", "ui/button_green", "", T("FreeGrant"), {-130, top - 300},
                              [view]() { view->BtnFreeCallBack(); })->node();
   view->adBtn = WideButton(panel, "adBtn", "ui/button_green", "ui/ad", T(look.adKey), {-130, top - 300},

@@ -132,7 +132,7 @@ TEST_F(OfflineEarningsTest, EveryWayOfClosingPaysOnceClaimAndCloseTwiceAnAdEight
     ASSERT_TRUE(Shown());
     EXPECT_TRUE(CanvasManager::Instance()->isShowOfflinewView);
     const double base = 10 * 0.65 * static_cast<double>(D::offLineTimeSec);
-    EXPECT_NEAR(D::offLineTimeSec, 7205, 2);
+    EXPECT_NEAR(D::offLineTimeSec, 7200, 2) << "the seconds played before the check are not away";
     const double before = Coins();
     const std::string way = c.way;
     if (way == "claim") Run("press getByDiamondButton");
@@ -214,7 +214,7 @@ TEST_F(OfflineEarningsTest, SkippedOnceAfterTheRunnerChallenge) {
 }
 
 TEST_F(OfflineEarningsTest, TheSummarySaysHowLongWhatWasEarnedAndWhatBecameOfTheBoosts) {
-  LeftAgo(30 * 3600);
+  LeftAgo(30 * 3600 + 30);
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", 125.0f);
   StartAndCheck();
   ASSERT_TRUE(Shown());
@@ -242,6 +242,21 @@ TEST_F(OfflineEarningsTest, BackFromTheBackgroundCountsOnlyTheTimeAway) {
   RestartApp();
   Wait(5.2f);
   EXPECT_NEAR(D::offLineTimeSec, 4200, 8);
+}
+
+TEST_F(OfflineEarningsTest, LeavingAgainBeforeTheCheckDoesNotTurnPlayIntoTimeAway) {
+  LeftAgo(0);
+  ManagerUserInfo::SetDataByKey("LoginTime", std::string(""));
+  StartAndCheck();
+  Wait(120);
+  RestartApp();
+  Wait(3);  // gone again before the check
+  RestartApp();
+  engine::Clock::Advance(3600);
+  RestartApp();
+  Wait(5.2f);
+  EXPECT_NEAR(D::offLineTimeSec, 3600, 2);
+  EXPECT_TRUE(Shown());
 }
 
 }  // namespace
