@@ -244,6 +244,17 @@ TEST_F(OfflineEarningsTest, BackFromTheBackgroundCountsOnlyTheTimeAway) {
   EXPECT_NEAR(D::offLineTimeSec, 4200, 8);
 }
 
+TEST_F(OfflineEarningsTest, AnIncomeBoostRunningAtTheLastExitMakesTheBaseFiveTimesAsHigh) {
+  LeftAgo(2 * 3600);
+  ManagerUserInfo::SetDataByKey("BuffIncomeTime", 600.0f);
+  StartAndCheck();
+  ASSERT_TRUE(Shown());
+  const BigNumber& base = View()->income;
+  const double expected = 10 * 0.65 * 5 * static_cast<double>(D::offLineTimeSec);
+  EXPECT_NEAR(base.number * std::pow(1000.0, base.units), expected, 1e-6 * expected);
+  EXPECT_NE(View()->boostsText->text().find(CanvasManager::LocalText("BoostIncomeName")), std::string::npos);
+}
+
 TEST_F(OfflineEarningsTest, LeavingAgainBeforeTheCheckDoesNotTurnPlayIntoTimeAway) {
   LeftAgo(0);
   ManagerUserInfo::SetDataByKey("LoginTime", std::string(""));

@@ -53,6 +53,20 @@ TEST_F(BoostsTest, ARewardedAdSpeedGrantNearTheCapIsAcceptedAndClamped) {
   EXPECT_NEAR(D::buffAutoMergeTime, 100, 0.05) << "a skipped ad grants nothing";
 }
 
+TEST_F(BoostsTest, ShortOfDiamondsTheBoostWindowsSaySoAndGrantNothing) {
+  for (const char* window : {"SpeedUpWindow", "AutoMergeView"}) {
+    SCOPED_TRACE(window);
+    Hud().Warning->SetActive(false);
+    D::diamond = BigNumber(9, 0);
+    D::buffSpeedTime = D::buffAutoMergeTime = 0;
+    Open<BoostWindow>(window)->BtnBuyCallBack();
+    EXPECT_EQ(Warning(), CanvasManager::LocalText("NoMoreDiamond"));
+    EXPECT_DOUBLE_EQ(D::diamond.number, 9);
+    EXPECT_EQ(D::buffSpeedTime + D::buffAutoMergeTime, 0.0f);
+    WindowRegistry::Instance()->Close(window);
+  }
+}
+
 TEST_F(BoostsTest, TheFreeGrantReturnsJustAfterTheNextLocalMidnight) {
   engine::Clock::SetManual(static_cast<double>(BoostGrants::TodayMidnight() + 86400 - 60));  // 23:59
   const long long midnight = BoostGrants::TodayMidnight() + 86400;
