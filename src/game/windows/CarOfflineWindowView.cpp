@@ -82,6 +82,10 @@ void CarOfflineWindowView::OnHidden() {
   ads_.Stop();
 }
 
+void CarOfflineWindowView::OnApplicationQuit() {
+  if (node()->activeInHierarchy()) Close();
+}
+
 void CarOfflineWindowView::GetReward(int coefficient) {
   if (isGetOffline) return;
   Pay(coefficient);

@@ -41,6 +41,9 @@ class CarOfflineWindowView : public HudWindow {
   static std::string AwayLine(long long counted, long long away);
   static std::string BoostsLine();
 
+  // Quitting with the window up collects the claim, as closing it would.
+  void OnApplicationQuit() override;
+
  protected:
   void OnShown() override;
   void OnHidden() override;

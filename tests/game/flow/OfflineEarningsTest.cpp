@@ -118,7 +118,7 @@ TEST_F(OfflineEarningsTest, EveryWayOfClosingPaysOnceClaimAndCloseTwiceAnAdEight
     const char* way;
     int factor;
   };
-  const Case cases[] = {{"claim", 2}, {"close", 2}, {"background", 2}, {"ad", 8}, {"skipped ad, then close", 2}};
+  const Case cases[] = {{"claim", 2}, {"close", 2}, {"background", 2}, {"ad", 8}, {"skipped ad, then close", 2}, {"quit", 2}};
   bool first = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.way);
@@ -137,6 +137,7 @@ TEST_F(OfflineEarningsTest, EveryWayOfClosingPaysOnceClaimAndCloseTwiceAnAdEight
     const std::string way = c.way;
     if (way == "claim") Run("press getByDiamondButton");
     if (way == "close") Run("press BtnClose");
+    if (way == "quit") RestartApp();
     if (way == "background") {
       Run("pause");
       Run("resume");
