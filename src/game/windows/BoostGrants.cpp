@@ -1,6 +1,7 @@
 #include "game/windows/BoostGrants.h"
 
 #include <chrono>
+#include <string>
 
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
@@ -36,8 +37,14 @@ long long BoostGrants::TodayMidnight() {
 }
 
 bool BoostGrants::FreeGrantReady(const char* key, long long waitTime) {
-  const long long last = ManagerUserInfo::GetLongDataByKey(key);
-  return last <= 0 || Now() - last > waitTime;
+  long long last = ManagerUserInfo::GetLongDataByKey(key);
+  if (last <= 0) return true;
+  // A day after today was saved under a clock since set back: it is brought back to today.
+  if (const long long today = TodayMidnight(); last > today) {
+    last = today;
+    ManagerUserInfo::SetDataByKey(key, std::to_string(today));
+  }
+  return Now() - last > waitTime;
 }
 
 long long BoostGrants::Now() { return DataManager::ConvertDateTimeToLong(DataManager::LocalNow()); }

@@ -113,8 +113,13 @@ void SpeedUpWindowView::Update() {
     if (cdtime_text && cdtime_text->node()->activeSelf()) cdtime_text->node()->SetActive(false);
     return;
   }
-  cdTime = ManagerUserInfo::GetLongDataByKey("SpeedUpAdRewardedCdTime");
   const long long now = BoostGrants::Now();
+  cdTime = ManagerUserInfo::GetLongDataByKey("SpeedUpAdRewardedCdTime");
+  // A claim time in the future (the clock was set back) cools down from now, not for years.
+  if (cdTime > now) {
+    cdTime = now;
+    ManagerUserInfo::SetDataByKey("SpeedUpAdRewardedCdTime", std::to_string(now));
+  }
   if (now - cdTime < waitTime) {
     if (countCdTime && countCdTime->node()->activeSelf()) countCdTime->node()->SetActive(false);
     if (cdtime_text) {

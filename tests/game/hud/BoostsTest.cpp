@@ -91,6 +91,26 @@ TEST_F(BoostsTest, TheFreeGrantReturnsJustAfterTheNextLocalMidnight) {
   }
 }
 
+TEST_F(BoostsTest, DaysSavedUnderAClockSinceSetBackCountAsToday) {
+  const long long now = BoostGrants::Now();
+  // A free grant taken "next year": back at the next midnight, not in a year.
+  ManagerUserInfo::SetDataByKey("LastSpeedUpFreeTime", std::to_string(BoostGrants::TodayMidnight() + 365 * 86400LL));
+  auto* view = Open<SpeedUpWindowView>("SpeedUpWindow");
+  EXPECT_EQ(view->freeCount, 0);
+  WindowRegistry::Instance()->Close("SpeedUpWindow");
+  engine::Clock::Advance(static_cast<double>(BoostGrants::TodayMidnight() + 86400 - now + 1));
+  Open<SpeedUpWindowView>("SpeedUpWindow");
+  EXPECT_EQ(view->freeCount, 1);
+  WindowRegistry::Instance()->Close("SpeedUpWindow");
+
+  // A bonus claimed "next year" cools down for one day from now.
+  ManagerUserInfo::SetDataByKey("SpeedUpAdCount", 7);
+  ManagerUserInfo::SetDataByKey("SpeedUpAdRewardedCdTime", std::to_string(BoostGrants::Now() + 365 * 86400LL));
+  Open<SpeedUpWindowView>("SpeedUpWindow");
+  Frames(1);
+  EXPECT_EQ(view->cdtime_text->text(), "24:00:00");
+}
+
 TEST_F(BoostsTest, ASecondIncomeGrantAddsTimeButMultipliesOnce) {
   const float base = D::buffIncome;
   BoostGrants::AddIncome(1, 5);
