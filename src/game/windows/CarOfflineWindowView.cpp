@@ -137,7 +137,10 @@ std::string CarOfflineWindowView::BoostsLine() {
   using D = DataManager;
   // Boost time only runs while the game does: what was left at the last exit is still there.
   std::string kept;
-  auto add = [](std::string& list, const std::string& item) { list += (list.empty() ? "" : ", ") + item; };
+  const std::string join = LocalText("ListJoin");
+  auto add = [&join](std::string& list, const std::string& item) {
+    list = list.empty() ? item : StringExtensions::Format(join, {list, item});
+  };
   if (D::buffSpeedTime > 0) add(kept, LocalText("BoostSpeedName") + " " + CanvasManager::ClockText(static_cast<int>(D::buffSpeedTime)));
   if (D::buffIncomeTime > 0) add(kept, LocalText("BoostIncomeName") + " " + CanvasManager::ClockText(static_cast<int>(D::buffIncomeTime)));
   if (D::buffAutoMergeTime > 0)
