@@ -1,6 +1,7 @@
 #pragma once
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/state/OfflineEarnings.h"
 #include "../state/StateCaches.h"
 
 // What a new process starts with in the main scene's flags, beside the state caches. Header-only
@@ -23,6 +24,9 @@ inline void ResetFlowFlags() {
   D::roleMaxNum = 1;
   D::MaxBlocksOfLevel = -1;
   D::curOnLineTime = 0;
+  D::offLineTimeSec = 0;
+  D::offLineMultiple = 0;
+  OfflineEarnings::awaySeconds = 0;
   D::isChallengeWin = false;
   D::ChallengeRewardRatio = 1;
   D::ballonShowInterval = 1800;
