@@ -38,7 +38,10 @@ engine::Button* AmountButton(engine::Node* parent, const std::string& name, cons
 engine::Node* CarOfflineWindowView::Build(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild(kName);
   auto* view = win->AddComponent<CarOfflineWindowView>();
-  win->AddComponent<FlyCoins>();
+  auto* fly = win->AddComponent<FlyCoins>();
+  // The coins burst out across the claim button before they fly to the counter.
+  fly->xRange = {-90, 90};
+  fly->yRange = {-30, 30};
   engine::Node* panel = WindowFrame(win, LocalText("offline_title"), {620, 800}, nullptr, [view]() { view->Close(); });
   Picture(panel, "Icon", "ui/offline", {0, 250}, {130, 130});
   view->awayText = Label(panel, "awayText", "", {0, 150}, {560, 70}, 26, Palette::kInk);
