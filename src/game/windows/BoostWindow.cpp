@@ -20,7 +20,6 @@ namespace game {
 void BoostWindow::OnShown() {
   ads_.Listen([this]() { OnAdCompleted(); }, [this]() { OnAdSkipped(); });
   UpdateFreeCount();
-  ShowDialog();
 }
 
 void BoostWindow::OnHidden() {

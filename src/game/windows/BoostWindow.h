@@ -30,7 +30,8 @@ class BoostWindow : public HudWindow {
   BigNumber priceNumber{10, 0};
   int freeCount = 0;
   long long waitTime = 86400;
-  // The guide's lines for this window (text keys), said one at a time, each once before repeats.
+  // The guide's lines (text keys), said one at a time, each once before repeats; the speed
+  // window has them.
   std::vector<std::string> dialogConfigs;
   engine::Node* dialog = nullptr;  // the speech bubble
   engine::Text* dialogText = nullptr;

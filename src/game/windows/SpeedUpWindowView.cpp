@@ -31,6 +31,7 @@ void SpeedUpWindowView::OnShown() {
     Des1->SetText(StringExtensions::Format(
         LocalText("speedup_explain"),
         {Highlight("speedup_explain_0"), Highlight("speedup_explain_1"), Highlight("speedup_explain_2")}));
+  ShowDialog();
   shownSecond_ = -1;
   shownCd_ = -1;
 }

@@ -81,7 +81,7 @@ namespace {
 struct BoostLook {
   const char* titleKey;
   const char* icon;
-  const char* dialogKey;  // the guide's lines are this key with 1, 2, 3
+  const char* dialogKey;  // the guide's lines are this key with 1, 2, 3; none without
   const char* adKey;
   const char* timeText;
   engine::Color bar;
@@ -95,14 +95,16 @@ engine::Text* BoostPanel(engine::Node* win, BoostWindow* view, const BoostLook& 
   const float top = look.top;
   Picture(panel, "Icon", look.icon, {0, top}, {150, 150});
   engine::Text* explain = Label(panel, "explain", "", {0, top - 115}, {540, 80}, 22, Palette::kInk);
-  // The guide's speech bubble over the window.
-  engine::Image* bubble = Panel(panel, "dialog", {0, look.height / 2 + 60}, {560, 80}, engine::Color::Rgb(255, 255, 245));
-  bubble->cornerRadius = 24;
-  Picture(bubble->node(), "Guide", "ui/profile", {-240, 0}, {60, 60});
-  view->dialogText = Label(bubble->node(), "dialogText", "", {30, 0}, {470, 70}, 24, Palette::kInk);
-  view->dialog = bubble->node();
-  view->dialog->SetActive(false);
-  for (int i = 1; i <= 3; ++i) view->dialogConfigs.push_back(look.dialogKey + std::to_string(i));
+  if (look.dialogKey) {
+    // The guide's speech bubble over the window.
+    engine::Image* bubble = Panel(panel, "dialog", {0, look.height / 2 + 60}, {560, 80}, engine::Color::Rgb(255, 255, 245));
+    bubble->cornerRadius = 24;
+    Picture(bubble->node(), "Guide", "ui/profile", {-240, 0}, {60, 60});
+    view->dialogText = Label(bubble->node(), "dialogText", "", {30, 0}, {470, 70}, 24, Palette::kInk);
+    view->dialog = bubble->node();
+    view->dialog->SetActive(false);
+    for (int i = 1; i <= 3; ++i) view->dialogConfigs.push_back(look.dialogKey + std::to_string(i));
+  }
   view->progress = Bar(panel, "progress", {0, top - 190}, {460, 34}, look.bar);
   view->time = Label(panel, "time", look.timeText, {0, top - 190}, {300, 34}, 24);
   engine::Image* glow = Picture(panel, "effectBtn", "ui/glow", {-130, top - 300}, {330, 170});
@@ -153,7 +155,7 @@ engine::Node* BuildAutoMergeWindow(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("AutoMergeView");
   auto* view = win->AddComponent<AutoMergeView>();
   view->Des = BoostPanel(win, view,
-                         {"AutoMergeTitle", "ui/automerge", "AutoMergeDialog", "AdGrant5", "00 : 00",
+                         {"AutoMergeTitle", "ui/automerge", nullptr, "AdGrant5", "00 : 00",
                           engine::Color::Rgb(200, 120, 240), 580, 130},
                          nullptr, nullptr);
   win->SetActive(false);

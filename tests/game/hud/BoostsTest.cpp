@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "HudFixture.h"
 #include "engine/Clock.h"
@@ -109,6 +110,24 @@ TEST_F(BoostsTest, DaysSavedUnderAClockSinceSetBackCountAsToday) {
   Open<SpeedUpWindowView>("SpeedUpWindow");
   Frames(1);
   EXPECT_EQ(view->cdtime_text->text(), "24:00:00");
+}
+
+TEST_F(BoostsTest, TheSpeedWindowsGuideSaysEveryLineOnceBeforeRepeatingAndFallsSilentAfterThreeSeconds) {
+  std::set<std::string> said;
+  SpeedUpWindowView* view = nullptr;
+  for (int shown = 0; shown < 3; ++shown) {
+    view = Open<SpeedUpWindowView>("SpeedUpWindow");
+    ASSERT_TRUE(view->dialog->activeSelf());
+    said.insert(view->dialogText->text());
+    WindowRegistry::Instance()->Close("SpeedUpWindow");
+  }
+  EXPECT_EQ(said.size(), view->dialogConfigs.size());
+  Open<SpeedUpWindowView>("SpeedUpWindow");
+  Wait(2.9f);
+  EXPECT_TRUE(view->dialog->activeSelf());
+  Wait(0.2f);
+  EXPECT_FALSE(view->dialog->activeSelf());
+  EXPECT_EQ(Find("AutoMergeView")->Find("dialog"), nullptr) << "the auto-merge window has no guide";
 }
 
 TEST_F(BoostsTest, ASecondIncomeGrantAddsTimeButMultipliesOnce) {
