@@ -10,6 +10,10 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/mist/RebornController.h"
+#include "game/flow/mist/RebornPopup.h"
+#include "game/guide/InterludeController.h"
+#include "engine/ui/Image.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
@@ -49,6 +53,26 @@ std::string Visible(const std::string& text) {
   return std::regex_replace(text, tags, "");
 }
 
+// What the mist screen and the era change show.
+json MistScreen() {
+  json m;
+  game::CarGameManager* gm = game::CarGameManager::Instance();
+  game::RebornController* reborn = game::RebornController::Instance();
+  m["evolving"] = gm && gm->evolving;
+  m["planet"] = gm && gm->planet ? json(gm->planet->name()) : json(nullptr);
+  int shown = 0;
+  if (reborn && reborn->Mists)
+    for (const auto& c : reborn->Mists->children()) shown += c->activeSelf() ? 1 : 0;
+  m["mistsShown"] = shown;
+  m["lockShown"] = reborn && reborn->MistLock && reborn->MistLock->activeSelf();
+  m["unlockPanel"] = reborn && reborn->UnlockPanel && reborn->UnlockPanel->activeSelf();
+  m["subProgress"] = reborn && reborn->MistSubProgress ? reborn->MistSubProgress->fillAmount : 0.0f;
+  m["price"] = reborn && reborn->_price ? Money(*reborn->_price) : json(nullptr);
+  m["popup"] = reborn && reborn->rebornPopup ? json(reborn->rebornPopup->Page()) : json("");
+  m["interlude"] = game::InterludeController::Instance() != nullptr;
+  return m;
+}
+
 }  // namespace
 
 std::string StateReport::State() {
@@ -76,6 +100,11 @@ std::string StateReport::State() {
   j["MaxBlocksOfLevel"] = D::MaxBlocksOfLevel;
   j["era"] = D::CurEra();
   j["mist"] = D::CurMistId();
+  j["mistBonus"] = D::MistBonus();
+  j["mistUnlocked"] = D::GetUnlockedMistCount();
+  j["mistCount"] = D::GetMistCountOfEra(D::CurEra());
+  j["eraLimitedLevel"] = D::EraLimitedLevel();
+  j["mistScreen"] = MistScreen();
   j["buffSpeed"] = D::buffSpeed;
   j["buffIncome"] = D::buffIncome;
   j["boosts"] = {{"speed", D::buffSpeedTime}, {"income", D::buffIncomeTime}, {"autoMerge", D::buffAutoMergeTime}};

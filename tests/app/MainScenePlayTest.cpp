@@ -65,7 +65,7 @@ TEST_F(MainScenePlay, FirstRunThroughThePreludeThenBuyMergeSendAndRestart) {
   auto s = Play(
       "frames 2\n"
       "state\n"
-      "press BtnContinue\n"
+      "press BtnSkip\n"
       "frames 3\n"
       "state\n"
       "press mainShopBuyBtn\n"

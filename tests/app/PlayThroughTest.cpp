@@ -111,7 +111,7 @@ class PlayThrough : public ::testing::Test {
   static std::string FirstStart(const std::map<std::string, int>& prefs = {}) {
     std::string s = "frames 3\n";
     for (const auto& [key, value] : prefs) s += "pref-set " + key + " int " + std::to_string(value) + "\n";
-    return s + "press BtnContinue\nframes 10\n";
+    return s + "press BtnSkip\nframes 10\n";
   }
   // A player at `level` with `exp` experience whose earlier level rewards are all claimed.
   static std::map<std::string, int> PlayerAt(int level, int exp) {
@@ -474,7 +474,7 @@ TEST_F(PlayThrough, PlayedTimeStandsStillInTheBackground) {
 }
 
 TEST_F(PlayThrough, EachBoostIsBoughtFreeForAnAdAndForDiamonds) {
-  const std::string start = "frames 3\npref-set GetMaxBuildLv int 5\npref-set Diamond string 100\npress BtnContinue\nframes 10\n";
+  const std::string start = "pref-set Diamond string 100\n" + FirstStart({{"GetMaxBuildLv", 5}});
   const Run r = Play(start +
                      "press speedBtn\nframes 3\npress freeBtn\nframes 1\nstate\n"
                      "ad ready on\npress adBtn\nad complete\nstate\n"

@@ -36,7 +36,7 @@ DriverRun Drive(const std::string& script, const std::string& name) {
 }  // namespace
 
 TEST(ScriptDriver, FirstRunPassesThePreludeToTheMainScene) {
-  DriverRun r = Drive("frames 3\nstate # the prelude\npress BtnContinue\nframes 3\nstate\n", "state");
+  DriverRun r = Drive("frames 3\nstate # the prelude\npress BtnSkip\nframes 3\nstate\n", "state");
   EXPECT_EQ(r.status, 0) << r.err;
   const size_t prelude = r.out.find("\"scenes\":[\"Prelude\"]");
   EXPECT_NE(prelude, std::string::npos) << r.out;

@@ -125,10 +125,10 @@ SpriteArt Planet(int era) {
     Rgba sea, land, glow;
   };
   static constexpr Scheme kSchemes[4] = {
-      {{200, 90, 50, 255}, {120, 60, 40, 255}, {255, 170, 90, 255}},   // the age of reptiles: lava and rock
-      {{70, 150, 210, 255}, {235, 235, 245, 255}, {170, 220, 255, 255}},  // the age of birds: sky and cloud
-      {{60, 130, 200, 255}, {90, 170, 80, 255}, {150, 220, 170, 255}},   // the age of mammals: sea and grass
-      {{40, 90, 170, 255}, {210, 190, 120, 255}, {255, 230, 150, 255}},  // the age of people: deep sea and fields
+      {{40, 96, 170, 255}, {170, 110, 80, 255}, {150, 190, 255, 255}},   // the Cambrian: warm ocean, bare red land
+      {{60, 130, 140, 255}, {200, 210, 205, 255}, {190, 235, 255, 255}},  // the Ordovician: cold seas and ice
+      {{40, 175, 190, 255}, {110, 200, 80, 255}, {170, 255, 200, 255}},   // the Silurian: turquoise and green
+      {{30, 70, 150, 255}, {30, 110, 45, 255}, {255, 220, 140, 255}},     // the Devonian: forests
   };
   const Scheme& s = kSchemes[std::clamp(era, 1, 4) - 1];
   SpriteArt a{Bitmap(256, 256), glm::vec4(0), 1.0f};
@@ -202,6 +202,9 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
     t["ui/bar_bg"] = [](FontLibrary&) { return Bar({60, 45, 40, 200}, {40, 30, 25, 230}); };
     t["ui/bar_fill"] = [](FontLibrary&) { return Bar(kWhite, kWhite); };
     t["ui/circle"] = [](FontLibrary&) { return Disc(128, kWhite); };
+    // The era markers: a finished era and the current one.
+    t["ui/point_cyan"] = [](FontLibrary&) { return Disc(64, {90, 215, 230, 255}); };
+    t["ui/point_orange"] = [](FontLibrary&) { return Disc(64, {245, 150, 60, 255}); };
     t["ui/ring"] = [](FontLibrary&) {
       SpriteArt a{Bitmap(128, 128), glm::vec4(0), 1.0f};
       a.bitmap.FillRing(64, 64, 63, 54, kWhite);
@@ -241,6 +244,7 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"ui/home", "🏠"},      {"ui/rocket", "🚀"},     {"ui/ark", "🚢"},      {"ui/handbook", "📘"},
         {"ui/profile", "👤"},   {"ui/giftbox", "🎁"},    {"ui/path", "👣"},     {"ui/stars", "🌟"},
         {"ui/timekeeper", "⏱️"}, {"ui/daily", "📅"},   {"ui/warning", "⚠️"},   {"ui/trophy", "🏅"},
+        {"ui/npc_man", "👨"},   {"ui/npc_woman", "👩"},  {"ui/npc_doctor", "🧓"},
     };
     for (auto& [name, glyph] : kEmoji) {
       std::string g = glyph;

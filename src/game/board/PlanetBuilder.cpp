@@ -101,24 +101,24 @@ void BuildPlanetModel(engine::Node& root, int era) {
   // Clouds drift round the planet on their own.
   engine::Node* clouds = root.AddChild("Clouds");
   clouds->AddComponent<RotateEarth>()->m_RotateSpeed = 6.0f;
-  const auto cloud = PlanetLook::Puff(engine::Color{1, 1, 1, 0.7f});
-  for (int i = 0; i < 3; ++i) {
-    const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(i * 2.1f), 0.35f * (i - 1), std::sin(i * 2.1f)));
+  const auto cloud = PlanetLook::Puff(PlanetLook::CloudColor(era));
+  const int cloudCount = PlanetLook::CloudCount(era);
+  for (int i = 0; i < cloudCount; ++i) {
+    const float f = static_cast<float>(i);
+    const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(f * 2.1f + era), 0.7f * std::sin(f * 1.7f + era), std::sin(f * 2.1f + era)));
     Part3D(clouds, "Cloud" + std::to_string(i), cloud, dir * (PlanetLook::kRadius + 10.0f), glm::vec3(11.0f, 7.0f, 9.0f),
            PlanetLook::UpTo(dir));
   }
 
-  // One mist per mist area of the era, in chain order, spread over the globe.
+  // One mist per mist area of the era, in chain order, round the planet's middle, where the
+  // turning planet brings each one to the front.
   engine::Node* mists = root.AddChild("Mists");
-  const auto fog = PlanetLook::Puff(engine::Color{0.92f, 0.94f, 0.98f, 0.85f});
+  const auto fog = PlanetLook::Fog(era);
   const int mistCount = DataManager::GetMistCountOfEra(era);
   for (int i = 0; i < mistCount; ++i) {
-    const float lat = 50.0f - 100.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(mistCount);
-    const float lon = 47.0f + 137.5f * static_cast<float>(i);
-    const glm::vec3 dir(std::cos(glm::radians(lat)) * std::cos(glm::radians(lon)), std::sin(glm::radians(lat)),
-                        std::cos(glm::radians(lat)) * std::sin(glm::radians(lon)));
-    Part3D(mists, "Mist" + std::to_string(i), fog, dir * (PlanetLook::kRadius + 1.0f), glm::vec3(22.0f, 4.0f, 20.0f),
-           PlanetLook::UpTo(dir));
+    const PlanetLook::Spot spot = PlanetLook::MistSpot(i, mistCount);
+    Part3D(mists, "Mist" + std::to_string(i), fog, spot.dir * (PlanetLook::kRadius + 2.0f),
+           glm::vec3(spot.diameter, spot.diameter * 0.4f, spot.diameter * 0.85f), PlanetLook::UpTo(spot.dir));
   }
 
   const auto bubble = PlanetLook::Ball(engine::Color{0.6f, 0.85f, 1.0f, 0.8f});

@@ -27,18 +27,18 @@ const Palette& PaletteOf(int era) {
       {engine::Color::Rgb(22, 52, 110), engine::Color::Rgb(40, 96, 170), engine::Color::Rgb(214, 190, 140),
        engine::Color::Rgb(170, 110, 80), engine::Color::Rgb(120, 80, 66), engine::Color::Rgb(235, 235, 240), 0.58f, 1.5f,
        {2.1f, 3.3f, 5.2f}, {0.3f, 1.7f, 2.9f}},
-      // The Ordovician: teal shallows and the first green on grey rock, a cold south.
-      {engine::Color::Rgb(18, 70, 96), engine::Color::Rgb(30, 140, 150), engine::Color::Rgb(200, 200, 160),
-       engine::Color::Rgb(110, 140, 90), engine::Color::Rgb(130, 130, 120), engine::Color::Rgb(240, 246, 250), 0.52f,
-       0.82f, {1.8f, 3.9f, 4.6f}, {2.2f, 0.4f, 1.1f}},
-      // The Silurian: blue seas and spreading green plains.
-      {engine::Color::Rgb(20, 60, 140), engine::Color::Rgb(50, 120, 200), engine::Color::Rgb(230, 214, 150),
-       engine::Color::Rgb(90, 170, 80), engine::Color::Rgb(60, 120, 60), engine::Color::Rgb(245, 245, 250), 0.47f,
-       0.9f, {2.5f, 3.1f, 6.0f}, {1.2f, 2.6f, 0.7f}},
-      // The Devonian: deep forests and ice caps.
-      {engine::Color::Rgb(16, 44, 110), engine::Color::Rgb(36, 100, 180), engine::Color::Rgb(200, 190, 130),
-       engine::Color::Rgb(40, 130, 60), engine::Color::Rgb(30, 90, 40), engine::Color::Rgb(250, 250, 255), 0.42f, 0.8f,
-       {1.6f, 2.8f, 5.5f}, {0.9f, 3.1f, 2.0f}},
+      // The Ordovician: cold grey-teal seas, pale rock and wide ice caps.
+      {engine::Color::Rgb(20, 66, 84), engine::Color::Rgb(60, 130, 140), engine::Color::Rgb(190, 200, 190),
+       engine::Color::Rgb(150, 165, 150), engine::Color::Rgb(110, 115, 120), engine::Color::Rgb(240, 248, 255), 0.5f,
+       0.55f, {1.8f, 3.9f, 4.6f}, {2.2f, 0.4f, 1.1f}},
+      // The Silurian: bright turquoise shallows and the first green plains.
+      {engine::Color::Rgb(16, 90, 120), engine::Color::Rgb(40, 175, 190), engine::Color::Rgb(240, 220, 150),
+       engine::Color::Rgb(110, 200, 80), engine::Color::Rgb(60, 140, 50), engine::Color::Rgb(245, 245, 250), 0.5f,
+       1.5f, {2.5f, 3.1f, 6.0f}, {1.2f, 2.6f, 0.7f}},
+      // The Devonian: deep navy seas, dark forests and the red sandstone uplands.
+      {engine::Color::Rgb(12, 30, 80), engine::Color::Rgb(30, 70, 150), engine::Color::Rgb(200, 180, 110),
+       engine::Color::Rgb(30, 100, 40), engine::Color::Rgb(190, 95, 50), engine::Color::Rgb(250, 250, 255), 0.4f,
+       0.86f, {1.6f, 2.8f, 5.5f}, {0.9f, 3.1f, 2.0f}},
   }};
   return kPalettes[std::clamp(era, 1, 4) - 1];
 }
@@ -115,6 +115,34 @@ std::shared_ptr<engine::Mesh> PlanetLook::Puff(engine::Color color) {
     for (uint32_t idx : ball->indices) mesh->indices.push_back(base + idx);
   }
   return mesh;
+}
+
+std::shared_ptr<engine::Mesh> PlanetLook::Fog(int era) {
+  static std::map<int, std::shared_ptr<engine::Mesh>> cache;
+  era = std::clamp(era, 1, 4);
+  if (auto it = cache.find(era); it != cache.end()) return it->second;
+  static const std::array<engine::Color, 4> kHaze = {
+      engine::Color{0.86f, 0.84f, 0.92f, 0.94f}, engine::Color{0.84f, 0.92f, 0.94f, 0.94f},
+      engine::Color{0.90f, 0.93f, 0.86f, 0.94f}, engine::Color{0.92f, 0.88f, 0.84f, 0.94f}};
+  return cache[era] = Puff(kHaze[static_cast<size_t>(era - 1)]);
+}
+
+PlanetLook::Spot PlanetLook::MistSpot(int index, int count) {
+  // Alternating above and below the equator, a little under half a turn apart, so that
+  // neighbours in the chain never overlap.
+  const float lat = (index % 2 == 0 ? 18.0f : -16.0f) + static_cast<float>(index % 3) * 4.0f - 4.0f;
+  const float lon = 90.0f + 137.5f * static_cast<float>(index);
+  const float diameter = count > 8 ? 26.0f : 32.0f;
+  return {Dir(lat, lon), diameter};
+}
+
+int PlanetLook::CloudCount(int era) { return std::array<int, 4>{3, 5, 4, 6}[static_cast<size_t>(std::clamp(era, 1, 4) - 1)]; }
+
+engine::Color PlanetLook::CloudColor(int era) {
+  static const std::array<engine::Color, 4> kColors = {
+      engine::Color{1.0f, 0.96f, 0.92f, 0.75f}, engine::Color{0.94f, 0.98f, 1.0f, 0.85f},
+      engine::Color{1.0f, 1.0f, 1.0f, 0.7f}, engine::Color{0.96f, 0.98f, 0.94f, 0.8f}};
+  return kColors[static_cast<size_t>(std::clamp(era, 1, 4) - 1)];
 }
 
 std::vector<PlanetLook::Spot> PlanetLook::Obstacles(int era) {

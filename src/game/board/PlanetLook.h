@@ -30,6 +30,14 @@ class PlanetLook {
   // A puff of three overlapping balls, the mist and cloud shape.
   static std::shared_ptr<engine::Mesh> Puff(engine::Color color);
 
+  // The mist patch of an era: a thick puff in the era's haze colour.
+  static std::shared_ptr<engine::Mesh> Fog(int era);
+  // Where mist `index` of `count` lies: round the middle, each a step further round.
+  static Spot MistSpot(int index, int count);
+  // The clouds of an era: how many, and their colour.
+  static int CloudCount(int era);
+  static engine::Color CloudColor(int era);
+
   static std::vector<Spot> Obstacles(int era);
   static std::vector<Spot> RewardPoints(int era);
   // Decorations revealed one by one; none lies on an obstacle.

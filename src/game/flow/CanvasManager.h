@@ -24,6 +24,7 @@ class Text;
 
 namespace game {
 
+class EvolveMask;
 class FlickerCounter;
 
 // The main screen's overlay and the shared switchboard of the windows. Currency changes go
@@ -201,6 +202,11 @@ class CanvasManager : public engine::Component {
 
   // Starts the offline check, five seconds from now (once per start of the main scene).
   void ShowOffLineWindow();
+
+  // The era change's full-screen mask: darken, then `then`; or `then`, clear, then `done`.
+  EvolveMask* evolveMask = nullptr;
+  void BeginEvolve(std::function<void()> then);
+  void FinishEvolve(std::function<void()> then, std::function<void()> done);
 
   // Rewarded ads for every window: shows one at `place` or warns "NetWordBroken".
   void ShowRewardAd(const std::string& place);

@@ -29,6 +29,7 @@ CarGameManager* CarGameManager::Instance() { return gInstance; }
 
 void CarGameManager::Awake() {
   gInstance = this;
+  EvolutionHost::current = this;
   FindHudParts();
   if (MainCamera && MainCamera->node()) CameraUp = glm::vec3(MainCamera->node()->WorldMatrix()[1]);
   Init();
@@ -109,6 +110,7 @@ void CarGameManager::OnDisable() {
 
 void CarGameManager::OnDestroy() {
   if (gInstance == this) gInstance = nullptr;
+  if (EvolutionHost::current == this) EvolutionHost::current = nullptr;
 }
 
 void CarGameManager::OnApplicationPause(bool paused) {

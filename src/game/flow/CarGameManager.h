@@ -6,6 +6,7 @@
 
 #include "engine/Routine.h"
 #include "game/flow/AppInterfaceHelper.h"
+#include "game/guide/EvolutionHost.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +22,7 @@ namespace game {
 // and runs the per-frame loop (boost countdowns, timer saves, income display, hints, bubbles).
 class LineMove;
 
-class CarGameManager : public AppInterfaceHelper {
+class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
  public:
   // The controller of the running main scene; null outside it.
   static CarGameManager* Instance();
@@ -119,6 +120,19 @@ class CarGameManager : public AppInterfaceHelper {
 
   // The era's planet, under "Prefabs/Planets/"; the bubbles take its "Bubble" objects.
   void CreatePlanet();
+  // Evolution into the next era (defined with the eras): fade out, the interlude, the next
+  // era's planet, fade in with a greeting. Refused while one runs or the era is not complete.
+  void Evolve();
+  void ShowInterlude();
+  void FinishEvolve() override;
+  void EnterNextEra();
+  void CloseInterlude();
+  engine::Node* TakePlanet() override;
+  glm::mat4 MainCameraWorld() const override;
+  // From the evolve button until the new planet shows without the mask.
+  bool evolving = false;
+  static constexpr float kGreetingSeconds = 3.0f;
+
   // The runner-slot markers and their "n/max" label.
   void CreatePaths();
 
@@ -133,6 +147,10 @@ class CarGameManager : public AppInterfaceHelper {
 
  private:
   void UpdateGuideHand(float dt);
+  void ShowMainUi(bool shown);
+  engine::Routine ShowGreeting();
+  bool finishing_ = false;
+  std::vector<std::pair<engine::Node*, float>> hiddenUi_;
   void UpdateBoosts(float dt);
   void SaveBoostTimes(float dt);
   void UpdateIncomeDisplay();

@@ -1,17 +1,55 @@
+#include <cmath>
 #include <string>
 
+#include "engine/MeshRenderer.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/board/BlocksManager.h"
+#include "game/board/PlanetLook.h"
+#include "game/board/SphereRotator.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/hud/ClickLock.h"
+#include "game/flow/mist/RebornController.h"
+#include "game/guide/InterludeEffect.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
 
 namespace game {
 
 namespace {
+constexpr float kLockSize = 18.0f;
+constexpr int kAuraSparks = 10;
+
+// The lock that hovers over the next mist; the mist screen moves it each frame.
+engine::Node* AddMistLock(engine::Node* planet) {
+  engine::Node* lock = planet->AddChild("MistLock");
+  auto* icon = lock->AddComponent<engine::MeshRenderer>();
+  icon->billboardSprite = "ui/lock";
+  icon->billboardSize = kLockSize;
+  lock->AddComponent<ClickLock>();
+  return lock;
+}
+
+// Sparks circling the planet, lit while it passes through the interlude.
+void AddEvolveAura(engine::Node* planet) {
+  engine::Node* aura = planet->AddChild("EvolveAura");
+  for (int i = 0; i < kAuraSparks; ++i) {
+    const float a = 6.2832f * static_cast<float>(i) / static_cast<float>(kAuraSparks);
+    engine::Node* spot = aura->AddChild("Spark" + std::to_string(i));
+    spot->localPosition = glm::vec3(std::cos(a), 0.25f * std::sin(3 * a), std::sin(a)) * (PlanetLook::kRadius * 1.15f);
+    auto* sparks = spot->AddComponent<engine::ParticleSystem>();
+    sparks->loop = true;
+    sparks->playOnAwake = true;
+    sparks->count = 10;
+    sparks->color = engine::Color::Rgb(255, 230, 150);
+  }
+  aura->SetActive(false);
+  planet->AddComponent<InterludeEffect>()->Effects.push_back(aura);
+}
+
 void CollectTagged(engine::Node* n, const std::string& tag, std::vector<engine::Node*>& out) {
   if (n->tag == tag) out.push_back(n);
   for (const auto& c : n->children()) CollectTagged(c.get(), tag, out);
@@ -35,6 +73,10 @@ void CarGameManager::CreatePlanet() {
     Sphere->localScale = glm::vec3(1);
   }
   if (BlocksManager* board = blocksManager()) board->InitObstacle(planet);
+  AddEvolveAura(planet);
+  if (RebornController* reborn = RebornController::Instance()) {
+    reborn->SetPlanet(planet->GetComponent<SphereRotator>(), planet->Find("Mists"), AddMistLock(planet));
+  }
 }
 
 void CarGameManager::CreatePaths() {

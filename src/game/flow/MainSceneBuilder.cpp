@@ -12,7 +12,9 @@
 #include "game/board/PlanetBuilder.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/LauncherBuilder.h"
+#include "game/flow/CanvasManager.h"
 #include "game/flow/hud/HudBuilder.h"
+#include "game/flow/mist/MistScreenBuilder.h"
 #include "game/presentation/effects/LineMove.h"
 #include "game/flow/levels/LevelUpViewBuilder.h"
 
@@ -100,6 +102,8 @@ void BuildMainScene(engine::Scene& scene) {
   BuildLevelUpView(scene);
   BuildOverlay(scene, *gm);
   gm->pathContainer = BuildPathMarkers(scene);
+  if (engine::Node* hudNode = scene.Find("HudCanvas"))
+    if (CanvasManager* hud = hudNode->GetComponent<CanvasManager>()) BuildMistScreen(scene, *hud, *gm);
 
   gm->Sphere = scene.Find("Sphere");
   gm->ballon = scene.Find("ballon");

@@ -111,6 +111,7 @@ void DataManager::InitXmlData() {
     }
   }
   CheckDataTransfer();
+  CheckEraAndMist();
   InitListData();
 }
 

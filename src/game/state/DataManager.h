@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,24 @@ class DataManager {
   // Mists of an era: the chain from era x 100 while its rows belong to that era; cached.
   static int GetMistCountOfEra(int era);
   static int EraLimitedLevel();
+  // The next era becomes the current one.
+  static void UnlockEra();
+  // The mist after the current one becomes the current one (100 when none is bought).
+  static void UnlockMist();
+  // The coin price of the mist after `id` (-1: the current mist, 0: none bought); none at the
+  // end of the chain.
+  static std::optional<BigNumber> GetMistUpgradePrice(int id);
+  // Mists of the current era bought so far.
+  static int GetUnlockedMistCount();
+  // The mist after `id` (-1: the current mist, 0: none bought, giving 100); -1 at the end.
+  static int GetNextMistId(int id);
+  // The mist whose next one is `id`, 0 when none.
+  static int GetLastMistID(int id);
+  // Every mist of the current era is bought.
+  static bool IsEraComplete();
+  // A saved era outside 1..4, or a mist that cannot be current in the saved era, becomes the
+  // nearest state that can; logged.
+  static void CheckEraAndMist();
 
   // The one loading entry point of the main scene.
   static void InitXmlData();

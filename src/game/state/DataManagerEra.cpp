@@ -1,6 +1,11 @@
 // DataManager: the era and mist rules the income and the merges read.
 #include "game/state/DataManager.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/Log.h"
+
 namespace game {
 
 float DataManager::MistBonus() {
@@ -29,6 +34,72 @@ int DataManager::EraLimitedLevel() {
   auto it = EraMap.find(CurEra());
   if (it == EraMap.end() || it->second.ToLevel >= 50) return -1;
   return it->second.ToLevel;
+}
+
+void DataManager::UnlockEra() { SetCurEra(CurEra() + 1); }
+
+void DataManager::UnlockMist() {
+  const int next = GetNextMistId(-1);
+  if (next == -1 || !MistMap.count(next)) {
+    engine::Log("DataManager: no mist after " + std::to_string(CurMistId()));
+    return;
+  }
+  SetCurMistId(next);
+}
+
+std::optional<BigNumber> DataManager::GetMistUpgradePrice(int id) {
+  auto it = MistMap.find(GetNextMistId(id));
+  if (it == MistMap.end()) return std::nullopt;
+  return BigNumber(it->second.Price, it->second.PriceUnit);
+}
+
+int DataManager::GetUnlockedMistCount() {
+  const int id = CurMistId();
+  const int first = CurEra() * 100;
+  if (id <= 0 || id < first) return 0;
+  return id - first + 1;
+}
+
+int DataManager::GetNextMistId(int id) {
+  if (id == -1) id = CurMistId();
+  if (id == 0) return 100;
+  auto it = MistMap.find(id);
+  return it == MistMap.end() ? -1 : it->second.NextId;
+}
+
+int DataManager::GetLastMistID(int id) {
+  int last = 0;
+  for (const auto& [key, mist] : MistMap)
+    if (mist.NextId == id) last = key;
+  return last;
+}
+
+bool DataManager::IsEraComplete() { return GetUnlockedMistCount() == GetMistCountOfEra(CurEra()); }
+
+void DataManager::CheckEraAndMist() {
+  const int era = CurEra();
+  if (era < 1 || era > MaxEra) {
+    const int fixed = std::clamp(era, 1, MaxEra);
+    engine::Log("DataManager: saved era " + std::to_string(era) + " is outside 1.." + std::to_string(MaxEra) +
+                "; era " + std::to_string(fixed) + " is used");
+    SetCurEra(fixed);
+  }
+  // In era e the current mist is the last one of era e - 1 (none in era 1) or one of era e.
+  const int e = CurEra();
+  std::vector<int> allowed{e == 1 ? 0 : GetLastMistID(e * 100)};
+  for (int id = e * 100, n = GetMistCountOfEra(e); n > 0; --n) {
+    allowed.push_back(id);
+    id = MistMap.at(id).NextId;
+  }
+  const int id = CurMistId();
+  if (std::find(allowed.begin(), allowed.end(), id) != allowed.end()) return;
+  // The nearest allowed mist not past the saved one: a save never gains mists it did not buy.
+  int fixed = allowed.front();
+  for (int a : allowed)
+    if (a <= id) fixed = a;
+  engine::Log("DataManager: saved mist " + std::to_string(id) + " cannot be current in era " + std::to_string(e) +
+              "; mist " + std::to_string(fixed) + " is used");
+  SetCurMistId(fixed);
 }
 
 }  // namespace game

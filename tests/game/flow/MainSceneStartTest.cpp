@@ -46,7 +46,7 @@ TEST_F(MainSceneStartTest, ReenteringTheMainSceneKeepsOneSoundAndOneAdsManager) 
   EXPECT_EQ(CarGameManager::Instance()->node()->scene()->name(), "mainScene");
 }
 
-TEST_F(MainSceneStartTest, FirstRunShowsThePreludeWhoseButtonRecordsItAndOpensTheMainScene) {
+TEST_F(MainSceneStartTest, FirstRunShowsThePreludeWhoseSkipRecordsItAndOpensTheMainScene) {
   ManagerUserInfo::SetDataByKey("prelude_watched", 0);
   engine::PlayerPrefs::Save();
   app::Options o;
@@ -62,7 +62,7 @@ TEST_F(MainSceneStartTest, FirstRunShowsThePreludeWhoseButtonRecordsItAndOpensTh
 
   app::ScriptDriver driver(app);
   std::string error;
-  ASSERT_TRUE(driver.Execute("press BtnContinue", error)) << error;
+  ASSERT_TRUE(driver.Execute("press BtnSkip", error)) << error;
   driver.Execute("frames 3", error);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("prelude_watched"), 1);
   EXPECT_NE(engine::Engine::Instance().GetScene("mainScene"), nullptr);

@@ -33,17 +33,17 @@ TEST_F(HudComponentsTest, SettingSwitchesReadDefaultOnAndWriteWhatTheyShow) {
   EXPECT_FALSE(Find("SettingsPanel")->activeSelf());
 }
 
-TEST_F(HudComponentsTest, ALockTapOpensTheMistViewOnlyWithoutAWindowLayer) {
+TEST_F(HudComponentsTest, ALockTapOpensTheMistInfoOnlyWithoutAWindowLayer) {
   engine::Node* lock = MainScene().AddRoot("TestLock");
   auto* click = lock->AddComponent<ClickLock>();
-  click->mistView = MainScene().AddRoot("TestMist", true);
-  click->mistView->SetActive(false);
+  engine::Node* info = Find("MistInfo");
+  ASSERT_NE(info, nullptr);
   CanvasManager::isUILayer = true;
   click->OnClick();
-  EXPECT_FALSE(click->mistView->activeSelf());
+  EXPECT_FALSE(info->activeSelf());
   CanvasManager::isUILayer = false;
   click->OnClick();
-  EXPECT_TRUE(click->mistView->activeSelf());
+  EXPECT_TRUE(info->activeSelf());
 
   Game().CameraUp = glm::normalize(glm::vec3(1, 1, 0));
   Frames(1);

@@ -269,7 +269,7 @@ TEST_F(PlanetSceneTest, PressesOnEmptySpaceOrThePlanetFeedTheFreeAnimalGlow) {
   struct Case {
     const char* target;
     bool feeds;
-  } cases[] = {{"planet", true}, {"600,780", true}, {"mainShopBuyBtn", false}};
+  } cases[] = {{"planet", true}, {"620,1060", true}, {"mainShopBuyBtn", false}};
   for (const Case& c : cases) {
     Wait(1.5f);  // the glow takes a tap again
     hud->_getAnimalReady = true;

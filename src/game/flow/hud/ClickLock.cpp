@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/mist/RebornController.h"
 #include "game/presentation/SoundManager.h"
 #include "game/windows/WindowFlags.h"
 
@@ -24,7 +25,7 @@ void ClickLock::Update() {
 void ClickLock::OnClick() {
   if (WindowFlags::isUILayer) return;
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
-  if (mistView) mistView->SetActive(true);
+  if (RebornController* reborn = RebornController::Instance()) reborn->FocusMist();
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ class Scene;
 
 namespace game {
 
-// The "Prelude" scene: a page of story text and the continue button "BtnContinue".
+// The "Prelude" scene: the three act pictures, the line box and the skip button.
 void BuildPrelude(engine::Scene& scene);
 
 }  // namespace game
