@@ -38,7 +38,9 @@ void SpeedUpWindowView::OnShown() {
 
 void SpeedUpWindowView::OnHidden() {
   BoostWindow::OnHidden();
-  CarGameManager::ShowInterstitialAd();
+  // Going on to the time warp is no leaving: no interstitial in between.
+  if (!toTimeWarp_) CarGameManager::ShowInterstitialAd();
+  toTimeWarp_ = false;
 }
 
 float SpeedUpWindowView::TimeLeft() const { return DataManager::buffSpeedTime; }
@@ -142,6 +144,7 @@ void SpeedUpWindowView::Update() {
 
 void SpeedUpWindowView::OpenTimeWarp() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  toTimeWarp_ = true;
   Close();
   if (WindowRegistry* w = WindowRegistry::Instance()) w->Open(BoostShopView::kName);
 }

@@ -58,6 +58,7 @@ class SpeedUpWindowView : public BoostWindow {
   void ShowCount();
   int shownSecond_ = -1;
   long long shownCd_ = -1;
+  bool toTimeWarp_ = false;
 };
 
 }  // namespace game
