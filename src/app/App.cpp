@@ -20,6 +20,7 @@
 #include "engine/Random.h"
 #include "game/presentation/DeviceLanguage.h"
 #include "platform/AdNetwork.h"
+#include "platform/PurchaseStore.h"
 
 namespace app {
 
@@ -55,6 +56,7 @@ bool App::Start() {
   e.SetBackend(window_ ? static_cast<engine::Backend*>(&window_->renderer()) : nullBackend_.get());
   e.SetAudio(sdlAudio_ ? static_cast<engine::AudioOutput*>(sdlAudio_.get()) : nullAudio_.get());
   platform::AdNetwork::Instance().Reset();
+  platform::PurchaseStore::Instance().Reset();
   // In scripts the driver answers ads; the ad card's own countdown would race it.
   if (options_.headless) platform::AdNetwork::cardCompletes = false;
   // Before the first text lookup.
@@ -67,6 +69,7 @@ bool App::Start() {
 void App::Frame(float dt) {
   if (engine::Clock::IsManual() && options_.headless) engine::Clock::Advance(dt);
   platform::AdNetwork::Tick(dt);
+  platform::PurchaseStore::Tick(dt);
   engine::Engine::Instance().Step(dt);
 }
 

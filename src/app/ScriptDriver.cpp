@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "platform/AdNetwork.h"
+#include "platform/PurchaseStore.h"
 
 namespace app {
 
@@ -172,6 +173,7 @@ bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
     }
     return error = "unknown ad command " + a[1], false;
   }
+  if (cmd == "store") return Store(a, error);
   if (cmd == "pref") {
     if (!need(2)) return false;
     const auto* v = engine::PlayerPrefs::Store().Find(a[1]);
@@ -227,6 +229,32 @@ bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
   }
   error = "unknown command " + cmd;
   return false;
+}
+
+bool ScriptDriver::Store(const std::vector<std::string>& a, std::string& error) {
+  using S = platform::PurchaseStore;
+  S& store = S::Instance();
+  const std::string sub = a.size() > 1 ? a[1] : "";
+  // The product name may hold spaces ("Gold Membership").
+  std::string product;
+  for (size_t i = 2; i < a.size(); ++i) product += (product.empty() ? "" : " ") + a[i];
+  if (sub == "complete" && !product.empty()) {
+    if (!store.Find(product)) return error = "unknown product " + product, false;
+    store.Deliver(product);
+  } else if ((sub == "complete" || sub == "cancel" || sub == "fail") && product.empty()) {
+    const S::Answer answer = sub == "complete" ? S::Answer::Completed : sub == "cancel" ? S::Answer::Cancelled : S::Answer::Failed;
+    if (!store.Respond(answer)) std::fprintf(stderr, "warning: no purchase is waiting\n");
+  } else if (sub == "repeat" && product.empty()) {
+    if (!store.Repeat()) std::fprintf(stderr, "warning: no purchase was completed\n");
+  } else if (sub == "lapse") {
+    store.Lapse(product.empty() ? "Gold Membership" : product);
+    return true;
+  } else {
+    return error = "store needs complete [PRODUCT], cancel, fail, repeat or lapse [PRODUCT]", false;
+  }
+  // The answer arrives a short while later; let it.
+  Frames(static_cast<int>(std::ceil(store.answerSeconds * 60.0f)) + 1);
+  return true;
 }
 
 int ScriptDriver::Run(std::istream& in) {

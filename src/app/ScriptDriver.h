@@ -26,6 +26,8 @@ class ScriptDriver {
  private:
   void Frames(int n);
   bool Pointer(const std::vector<std::string>& args, std::string& error);
+  // `store complete|cancel|fail|repeat|lapse`: answers or changes the purchase stand-in.
+  bool Store(const std::vector<std::string>& args, std::string& error);
   App& app_;
   bool quit_ = false;
 };

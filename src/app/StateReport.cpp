@@ -1,5 +1,7 @@
 #include "app/StateReport.h"
 
+#include "app/MemberState.h"
+
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -137,6 +139,7 @@ std::string StateReport::State() {
   game::CanvasManager* hud = game::CanvasManager::Instance();
   j["isAdLoading"] = hud && hud->isAdLoading;
   j["levelRewardCountdown"] = hud ? hud->levelRewardCountdown : -1.0f;
+  AddMemberState(j);
   return j.dump();
 }
 

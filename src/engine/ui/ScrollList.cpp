@@ -8,7 +8,11 @@
 
 namespace engine {
 
-void ScrollList::Awake() {
+void ScrollList::Awake() { FindContent(); }
+
+// Also from Layout: a sibling component may lay the list out before this one woke.
+void ScrollList::FindContent() {
+  if (content_) return;
   node()->clipChildren = true;
   content_ = node()->Find("Content");
   if (!content_) {
@@ -21,6 +25,7 @@ void ScrollList::Awake() {
 }
 
 void ScrollList::Layout() {
+  FindContent();
   float y = -padding;
   for (auto& c : content_->children()) {
     if (!c->activeSelf()) continue;

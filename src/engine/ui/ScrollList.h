@@ -27,6 +27,7 @@ class ScrollList : public Component, public IBeginDragHandler, public IDragHandl
 
  private:
   void Clamp();
+  void FindContent();
   Node* content_ = nullptr;
   float offset_ = 0;  // how far the content is scrolled up
   float velocity_ = 0;

@@ -9,6 +9,8 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
+#include "game/flow/membership/GoldVip.h"
+#include "game/flow/membership/PurchaseHandler.h"
 #include "game/flow/levels/LevelUpView.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
@@ -46,6 +48,8 @@ void CarGameManager::Init() {
   ManagerUserInfo::SetDataByKey("Name", std::string("Custom"));
 
   DataManager::InitXmlData();
+  GoldVip::NewRun();
+  GoldVip::GoldVipOverdue();
   InitDailyTask();
   if (CanvasManager* hud = canvasManager()) hud->ShowOffLineWindow();
   SetBuffIncomeText();
@@ -56,6 +60,7 @@ void CarGameManager::Init() {
   }
   if (DataManager::buffSpeedTime > 0) isSpeedUp = true;
   if (CanvasManager* hud = canvasManager()) hud->InitData();
+  GoldVip::GoldVipRestore();
   InitBallon();
 }
 
@@ -101,11 +106,13 @@ void CarGameManager::PayChallengeWinnings() {
 
 void CarGameManager::OnEnable() {
   adListener_ = AdsManagerScript::InterstitialAdCompleted.Add([](AdNetworkId, AdLocation) { isAd = false; });
+  PurchaseHandler::Listen();
 }
 
 void CarGameManager::OnDisable() {
   AdsManagerScript::InterstitialAdCompleted.Remove(adListener_);
   adListener_ = 0;
+  PurchaseHandler::Stop(this);
 }
 
 void CarGameManager::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/membership/GoldVip.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerTask.h"
@@ -30,6 +31,7 @@ void CarGameManager::InitDailyTask() {
       auto it = row.find("Multiple");
       if (it != row.end()) ManagerUserInfo::SetDataByKey("offlineTimes" + it->second, 0);
     }
+    if (DataManager::isGoldVip == 1) GoldVip::GetDailyVipReward();
   }
   ShowQuestMarkers(false);
   if (DataManager::getMaxBuildLv < 8) return;

@@ -10,7 +10,6 @@
 namespace game {
 
 namespace {
-constexpr float kMemberSpeed = 1.5f;
 
 void ClampField(float& field, float cap, const char* name) {
   const float clamped = BoostTimes::Clamp(field, cap);
@@ -33,11 +32,8 @@ void BoostTimes::ClampLoaded() {
 }
 
 float BoostTimes::BaseSpeed() {
-  float base = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum");
-  if (!std::isfinite(base) || base <= 0) base = 1;
-  // The membership keeps its speed whether or not its purchase wrote the key.
-  if (DataManager::isGoldVip == 1) base = std::max(base, kMemberSpeed);
-  return base;
+  const float base = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum");
+  return std::isfinite(base) && base > 0 ? base : 1.0f;
 }
 
 }  // namespace game

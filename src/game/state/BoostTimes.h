@@ -12,7 +12,8 @@ class BoostTimes {
   static float Clamp(float saved, float cap);
   // Applies Clamp to the three loaded countdowns (speed and auto-merge at their caps).
   static void ClampLoaded();
-  // The runners' speed without a speed boost: "SpeedBuffNum", at least 1.5 for a gold member.
+  // The runners' speed without a speed boost: "SpeedBuffNum" (1.5 for a gold member), 1 when
+  // the saved figure is not a positive number.
   static float BaseSpeed();
 };
 

@@ -57,6 +57,8 @@ constexpr auto kTable = std::to_array<E>({
     {"VipSubscribeTime", K::Int, "0", false},
     {"IsGetDailyVipReward", K::Int, "0", false},
     {"ShowMemberDialog", K::Int, "0", false},
+    {"PurchaseAsked", K::String, "", false},
+    {"PurchaseGranted", K::String, "", false},
     {"DialAdsCount", K::Int, "3", false},
     {"DialAdsTime", K::Long, "0", false},
     {"SoundEffect", K::Int, "1", false},

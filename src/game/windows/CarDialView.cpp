@@ -1,6 +1,7 @@
 #include "game/windows/CarDialView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -128,6 +129,12 @@ void CarDialView::Update() {
   if (!clock || adsCount > 2) return;
   const long long now = BoostGrants::Now();
   adsTime = ManagerUserInfo::GetLongDataByKey("DialAdsTime");
+  if (now < adsTime) {
+    // The clock went back: no spin comes back for it, and the wait starts again from now
+    // rather than from a moment in the future.
+    adsTime = now;
+    ManagerUserInfo::SetDataByKey("DialAdsTime", std::to_string(adsTime));
+  }
   if (now - adsTime < waitTime) {
     ShowNextFree(adsTime + waitTime - now);
     RefreshCountText();
@@ -198,18 +205,27 @@ void CarDialView::RunDial() {
   rotateAngle = _cyclesNum * 360 + index * 60;
   if (!imgPiece) {
     isRotate = true;
+    lastPiece = index;
     GetReward(index);
     return;
   }
+  // The wheel turns on from where it stands, always forward, and stops with the drawn piece
+  // under the pointer.
+  const float from = restAngle_;
+  const float to = static_cast<float>(rotateAngle - _last);
   engine::Handle<CarDialView> self(this);
   engine::Engine::Instance()
       .tweens()
-      .RotateLocal(imgPiece, {0, 0, static_cast<float>(rotateAngle - _last)}, time)
+      .Value(from, to, time, [self](float z) {
+        if (self && self->imgPiece) self->imgPiece->SetLocalEuler({0, 0, z});
+      }, imgPiece)
       .SetEase(engine::Ease::OutCubic)
-      .OnComplete([self, index]() {
+      .OnComplete([self, index, to]() {
         if (!self) return;
         self->isRotate = true;
+        self->restAngle_ = std::fmod(to, 360.0f);
         self->_last = static_cast<int>(self->imgPiece->LocalEuler().x);
+        self->lastPiece = index;
         self->GetReward(index);
       });
 }

@@ -32,6 +32,7 @@ class CarDialView : public HudWindow {
   int _cyclesNum = 5;
   int _last = 0;
   bool isRotate = true;
+  int lastPiece = -1;  // the piece the last spin stopped on
   std::vector<int> showBannerTypes;
   // Congratulation icons: 0 four-hour coins, 1 other coins, 2 gift boxes, 3 diamonds, 4 income, 5 speed.
   std::vector<std::string> Rewards = {"ui/coin", "ui/income", "ui/gift", "ui/diamond", "ui/income", "ui/speed"};
@@ -66,6 +67,7 @@ class CarDialView : public HudWindow {
   void RefreshCountText();
   void ShowNextFree(long long left);
   long long shownLeft_ = -1;
+  float restAngle_ = 0;  // where the wheel stands, 0 to 360
   RewardedAdListener ads_;
 };
 

@@ -1,6 +1,9 @@
 #include "game/windows/BoostShopView.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/WindowRegistry.h"
+#include "game/windows/CarDiamondStoreView.h"
+#include "game/windows/CarQuestsView.h"
+#include "game/windows/MemberLayerView.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {
@@ -15,6 +18,9 @@ const std::vector<WindowEntry>& WindowRegistry::Catalog() {
       {"BubbleView", &BuildBubbleWindow},
       {CarOfflineWindowView::kName, &CarOfflineWindowView::Build},
       {"FreeAnimalPopup", &BuildFreeAnimalWindow},
+      {"CarQuestsView", &CarQuestsView::Build},
+      {"MemberLayerView", &MemberLayerView::Build},
+      {"CarDiamondStoreView", &CarDiamondStoreView::Build},
       {"congratulationView", &BuildCongratulationWindow},
   };
   return windows;

@@ -19,6 +19,7 @@
 #include "game/windows/CongratulationWindowView.h"
 #include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/SpeedUpWindowView.h"
+#include "game/windows/StoreCardView.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -253,6 +254,10 @@ HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud) {
   hud.coinTextLeft->SetActive(false);
 
   hud.offlineView = registry->Find(CarOfflineWindowView::kName);
+  // Every "not enough diamonds" opens the store.
+  hud.diamondStore = registry->Find("CarDiamondStoreView");
+  StoreCardView::Build(scene);
+
   hud.BubbleView = w.bubble;
   hud.FreeAnimalPopup = w.freeAnimal;
   hud.congratulationView = w.congratulation;

@@ -9,6 +9,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "platform/PurchaseStore.h"
 
 namespace game::test {
 namespace {
@@ -100,6 +101,7 @@ TEST_F(MainSceneStartTest, GoldMemberSpeedBoostRunsAtSixAndReturnsToOneAndAHalf)
   ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", 1.5f);
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", 2.0f);
+  platform::PurchaseStore::Instance().Own("Gold Membership");
   StartMainScene();
   EXPECT_FLOAT_EQ(D::buffSpeed, 6.0f);
   Wait(3);

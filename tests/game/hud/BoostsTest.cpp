@@ -3,6 +3,7 @@
 #include <set>
 
 #include "HudFixture.h"
+#include "../membership/MemberFixture.h"
 #include "engine/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/state/DataManager.h"
@@ -11,6 +12,7 @@
 #include "game/windows/BoostGrants.h"
 #include "game/windows/BoostShopView.h"
 #include "game/windows/BoostsItemView.h"
+#include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/SpeedUpWindowView.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -54,16 +56,16 @@ TEST_F(BoostsTest, ARewardedAdSpeedGrantNearTheCapIsAcceptedAndClamped) {
   EXPECT_NEAR(D::buffAutoMergeTime, 100, 0.05) << "a skipped ad grants nothing";
 }
 
-TEST_F(BoostsTest, ShortOfDiamondsTheBoostWindowsSaySoAndGrantNothing) {
+TEST_F(BoostsTest, ShortOfDiamondsTheBoostWindowsOpenTheDiamondStoreAndGrantNothing) {
   for (const char* window : {"SpeedUpWindow", "AutoMergeView"}) {
     SCOPED_TRACE(window);
-    Hud().Warning->SetActive(false);
     D::diamond = BigNumber(9, 0);
     D::buffSpeedTime = D::buffAutoMergeTime = 0;
     Open<BoostWindow>(window)->BtnBuyCallBack();
-    EXPECT_EQ(Warning(), CanvasManager::LocalText("NoMoreDiamond"));
+    EXPECT_TRUE(IsOpen("CarDiamondStoreView")) << OpenWindows();
     EXPECT_DOUBLE_EQ(D::diamond.number, 9);
     EXPECT_EQ(D::buffSpeedTime + D::buffAutoMergeTime, 0.0f);
+    Find("CarDiamondStoreView")->SetActive(false);
     WindowRegistry::Instance()->Close(window);
   }
 }
@@ -143,26 +145,6 @@ TEST_F(BoostsTest, ASecondIncomeGrantAddsTimeButMultipliesOnce) {
   EXPECT_FLOAT_EQ(D::buffIncome, base);
 }
 
-TEST_F(BoostsTest, AGoldMemberRunsSixTimesAsFastUnderTheSpeedBoost) {
-  // Whether or not the membership wrote its speed base, a member runs at 1.5.
-  for (float savedBase : {1.5f, 1.0f}) {
-    SCOPED_TRACE(savedBase);
-    D::isGoldVip = 1;
-    ManagerUserInfo::SetDataByKey("SpeedBuffNum", savedBase);
-    BoostGrants::AddSpeed(1);
-    Frames(1);
-    EXPECT_FLOAT_EQ(D::buffSpeed, 6.0f);
-    Wait(1.2f);
-    EXPECT_FALSE(CarGameManager::isSpeedUp);
-    EXPECT_FLOAT_EQ(D::buffSpeed, 1.5f);
-  }
-  D::isGoldVip = 0;
-  ManagerUserInfo::SetDataByKey("SpeedBuffNum", 1.0f);
-  BoostGrants::AddSpeed(1);
-  Frames(1);
-  EXPECT_FLOAT_EQ(D::buffSpeed, 4.0f);
-}
-
 TEST_F(BoostsTest, TimeWarpOffersAreLabelledByDaysAndHours) {
   BoostsItemView item;
   const std::pair<int, const char*> cases[] = {{1, "1 hour "}, {4, "4 hours "}, {24, "1 day "}, {47, "1 day "}, {48, "2 days "}, {72, "3 days "}};
@@ -196,17 +178,41 @@ TEST_F(BoostsTest, ATimeWarpPaysItsHoursOfIncomeForDiamondsAndRefusesWithoutInco
   EXPECT_NEAR(D::coins.number * std::pow(1000.0, D::coins.units), 288000, 1e-6);
   EXPECT_DOUBLE_EQ(D::diamond.number, 500 - item->diamond);
 
-  // Short of diamonds: told so, nothing paid.
-  Hud().Warning->SetActive(false);
+  // Short of diamonds: the diamond store opens, nothing is paid.
   D::diamond = BigNumber(item->diamond - 1, 0);
   const BigNumber coins = D::coins;
   item->GetCoins();
-  EXPECT_EQ(Warning(), CanvasManager::LocalText("NoMoreDiamond"));
+  EXPECT_TRUE(IsOpen("CarDiamondStoreView")) << OpenWindows();
   EXPECT_DOUBLE_EQ(D::coins.number, coins.number);
   EXPECT_DOUBLE_EQ(D::diamond.number, item->diamond - 1);
 }
 
 class SavedBoostsTest : public MainSceneFixture {};
+
+using MemberBoostsTest = MemberFixture;
+
+TEST_F(MemberBoostsTest, AGoldMemberRunsSixTimesAsFastUnderTheSpeedBoostAndEarnsLessOffline) {
+  Start();
+  Subscribe();
+  ASSERT_EQ(D::isGoldVip, 1);
+  BoostGrants::AddSpeed(1);
+  Frames(1);
+  EXPECT_FLOAT_EQ(D::buffSpeed, 6.0f);
+  Wait(1.2f);
+  EXPECT_FALSE(CarGameManager::isSpeedUp);
+  EXPECT_FLOAT_EQ(D::buffSpeed, 1.5f);
+
+  // Two hours away at 10 coins a second: the member's base is 0.45 of it.
+  ManagerUserInfo::SetDataByKey("IncomeSecond", std::string("10"));
+  ManagerUserInfo::SetDataByKey("IncomeSecondUnit", 0);
+  ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(BoostGrants::Now() - 7200));
+  Restart();
+  Wait(5);
+  ASSERT_TRUE(IsOpen(CarOfflineWindowView::kName));
+  const BigNumber& base = WindowRegistry::Instance()->View<CarOfflineWindowView>(CarOfflineWindowView::kName)->income;
+  const double expected = 10 * 0.45 * (D::buffIncome + D::MistBonus()) * static_cast<double>(D::offLineTimeSec);
+  EXPECT_NEAR(base.number * std::pow(1000.0, base.units), expected, 1e-6 * expected);
+}
 
 TEST_F(SavedBoostsTest, ABrokenSavedCountdownStartsFromAClampedValue) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/CarBannerView.h"
+#include "game/flow/hud/HudMemberButtons.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
 #include "game/flow/hud/HudStyle.h"
 #include "game/flow/levels/LevelUpView.h"
@@ -281,6 +282,7 @@ void BuildHud(engine::Scene& scene) {
   BuildTopBar(root, *cm);
   BuildGlow(root, *cm);
   BuildBottomBar(root, *cm, windows);
+  BuildMemberButtons(root, *cm);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
 

@@ -1,0 +1,127 @@
+#include "game/flow/membership/GoldVip.h"
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "game/ads/AdsManagerScript.h"
+#include "game/board/BlocksManager.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/SoundManager.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
+#include "game/state/Membership.h"
+#include "game/state/Wallet.h"
+#include "platform/AdNetwork.h"
+#include "platform/PurchaseStore.h"
+
+namespace game {
+
+namespace {
+// The running scene's board once built; during a scene change the old one may still answer.
+BlocksManager* Board() {
+  BlocksManager* board = BlocksManager::Instance();
+  CarGameManager* game = CarGameManager::Instance();
+  if (!board || !game || board->node()->scene() != game->node()->scene() || board->Blocks.empty()) return nullptr;
+  return board;
+}
+
+void ShowSlots() {
+  if (CarGameManager* g = CarGameManager::Instance()) g->CreatePaths();
+}
+}  // namespace
+
+bool GoldVip::StoreOwns() { return platform::PurchaseStore::Instance().IsOwned(Membership::kProduct); }
+bool GoldVip::StoreReady() { return platform::PurchaseStore::Instance().initialized(); }
+
+void GoldVip::NewRun() {
+  slotsAdded_ = false;
+  if (CarGameManager* g = CarGameManager::Instance()) g->isVipPast = false;
+}
+
+void GoldVip::GoldVipOverdue() {
+  if (DataManager::isGoldVip == 1 && StoreReady() && !StoreOwns()) {
+    DoExpire();
+    return;
+  }
+  // The runner limit was loaded from the level alone; members keep their two extra slots.
+  if (DataManager::isGoldVip == 1 && !slotsAdded_) {
+    DataManager::roleMaxNum += kExtraSlots;
+    slotsAdded_ = true;
+    ShowSlots();
+  }
+}
+
+void GoldVip::GoldVipRestore() {
+  CarGameManager* g = CarGameManager::Instance();
+  if (DataManager::isGoldVip != 0 || (g && g->isVipPast) || !StoreOwns()) return;
+  engine::Log("GoldVip: the store owns the subscription; the membership is restored");
+  MakeMember();
+}
+
+void GoldVip::OnIapSucceed() {
+  if (DataManager::isGoldVip == 1 && !StoreOwns()) GoldVipOverdue();
+  if (DataManager::isGoldVip == 0 && StoreOwns()) GoldVipRestore();
+}
+
+void GoldVip::GetGoldVipRward() {
+  CanvasManager* hud = CanvasManager::Instance();
+  const bool clicked = hud && hud->memberSubClicked;
+  if (StoreOwns() && DataManager::isGoldVip == 1 && clicked) {
+    // A renewal bought while already a member.
+    ManagerUserInfo::SetDataByKey("VipSubscribeTime", ManagerUserInfo::GetIntDataByKey("VipSubscribeTime") + 7);
+  } else if (DataManager::isGoldVip == 0) {
+    if (hud) hud->ShowCongratulationView(6);
+    MakeMember();
+  }
+  if (hud) hud->memberSubClicked = false;
+}
+
+void GoldVip::MakeMember() {
+  DataManager::isGoldVip = 1;
+  ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
+  // A board not built yet gets the member's slots when it is.
+  if (BlocksManager* board = Board()) board->BuyBlocks(kExtraSlots);
+  DataManager::buffSpeed = kSpeed;
+  ManagerUserInfo::SetDataByKey("SpeedBuffNum", kSpeed);
+  platform::AdNetwork::Instance().RemoveAds();
+  GetDailyVipReward();
+  if (!slotsAdded_) {
+    DataManager::roleMaxNum += kExtraSlots;
+    slotsAdded_ = true;
+  }
+  ShowSlots();
+  ManagerUserInfo::SaveData();
+  Membership::changed.Emit();
+}
+
+void GoldVip::GetDailyVipReward() {
+  if (ManagerUserInfo::GetIntDataByKey("IsGetDailyVipReward") != 0) return;
+  if (SoundManager* s = SoundManager::Instance()) s->SoundRewardClaim();
+  // Diamonds are counted at units 0 everywhere; (50, 1) would be 50 thousand.
+  Wallet::Change(Currency::Diamond, "+", BigNumber(kDailyDiamonds, 0));
+  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowDiamondAnimation();
+  ManagerUserInfo::SetDataByKey("IsGetDailyVipReward", 1);
+}
+
+void GoldVip::DoExpire() {
+  engine::Log("GoldVip: the subscription is no longer owned; the membership ends");
+  if (CarGameManager* g = CarGameManager::Instance()) g->isVipPast = true;
+  ManagerUserInfo::SetDataByKey("IsGoldVip", 0);
+  DataManager::isGoldVip = 0;
+  ManagerUserInfo::SetDataByKey("VipSubscribeTime", 0);
+  // The factor in memory stays until the next start or the end of a speed boost.
+  ManagerUserInfo::SetDataByKey("SpeedBuffNum", 1.0f);
+  platform::AdNetwork::Instance().ResetRemoveAds();
+  if (BlocksManager* board = Board()) board->WithdrawBlocks();
+  // The two runner slots go with the membership, as the two board slots do.
+  if (slotsAdded_) {
+    DataManager::roleMaxNum -= kExtraSlots;
+    slotsAdded_ = false;
+    ShowSlots();
+  }
+  ManagerUserInfo::SaveData();
+  if (CanvasManager* hud = CanvasManager::Instance()) hud->InitData();
+  Membership::changed.Emit();
+}
+
+}  // namespace game

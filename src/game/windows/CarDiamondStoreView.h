@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/flow/AppInterfaceHelper.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class CarDiamondItemView;
+
+// The diamond store: the six packs of "GemInfo". It may open over another window (the dial, a
+// boost window); then closing it leaves that window's flags as they were.
+class CarDiamondStoreView : public AppInterfaceHelper {
+ public:
+  engine::Node* Title = nullptr;
+  engine::Node* Panel = nullptr;
+  engine::Node* Discount = nullptr;
+  bool isDiscount = false;
+  static inline bool isSecoundView = false;
+  // One pack picture per row.
+  std::vector<std::string> Diamonds = {"ui/diamond", "ui/diamond", "ui/diamond", "ui/diamond", "ui/diamond", "ui/diamond"};
+  std::vector<CarDiamondItemView*> items;
+
+  // Builds the window, hidden, under the windows' layer.
+  static engine::Node* Build(engine::Node* layer);
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void CloseBtnCallBack();
+
+ private:
+  void FillList();
+};
+
+}  // namespace game

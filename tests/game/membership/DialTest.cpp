@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "MemberFixture.h"
+#include "engine/ui/Text.h"
+#include "game/windows/CarDialView.h"
+#include "game/windows/CongratulationWindowView.h"
+#include "game/windows/WindowRegistry.h"
+
+namespace game::test {
+namespace {
+
+// The dial on the shipped tables, with its rows replaced where a test needs one kind of prize.
+class DialTest : public MemberFixture {
+ protected:
+  void SetUp() override {
+    MemberFixture::SetUp();
+    Start();
+    Run("ad ready on");
+  }
+  CarDialView* Open() {
+    WindowRegistry::Instance()->Open("DialView");
+    Frames(1);
+    return WindowRegistry::Instance()->View<CarDialView>("DialView");
+  }
+  void Close() { WindowRegistry::Instance()->Close("DialView"); }
+  // Six pieces of one prize.
+  static void OnlyPrize(const std::string& type, const std::string& num, const std::string& time) {
+    DataManager::DialConfigList.assign(6, {{"RewardType", type}, {"RewardNum", num}, {"Rate", "0.165"}, {"Time", time}});
+  }
+  void AdSpin(CarDialView* dial) {
+    dial->ShowRewardAdsCallBack();
+    Run("ad complete");
+    Wait(3.2f);
+  }
+  std::string CongratulationText() {
+    return Find("congratulationView")->GetComponent<CongratulationWindowView>()->des->text();
+  }
+  static long long Saved(const char* key) { return ManagerUserInfo::GetLongDataByKey(key); }
+  static constexpr long long kHour = 3600;
+};
+
+TEST_F(DialTest, FreeSpinsRefillEveryEightHoursAcrossMidnight) {
+  const long long t10 = static_cast<long long>(engine::Clock::Now());  // "10:00"
+  CarDialView* dial = Open();
+  AdSpin(dial);
+  EXPECT_EQ(Saved("DialAdsTime"), t10);  // the store was full: the refill counts from here
+  Close();
+  engine::Clock::Advance(kHour);  // 11:00
+  dial = Open();
+  AdSpin(dial);
+  AdSpin(dial);
+  EXPECT_EQ(dial->adsCount, 0);
+  EXPECT_FALSE(dial->adsBtn->activeSelf());
+  Close();
+
+  const struct { long long at; int spins; long long reference; } steps[] = {
+      {t10 + 8 * kHour, 1, t10 + 8 * kHour},    // 18:00
+      {t10 + 16 * kHour, 2, t10 + 16 * kHour},  // 02:00 the next day
+      {t10 + 24 * kHour, 3, t10 + 24 * kHour},  // 10:00
+  };
+  for (const auto& s : steps) {
+    engine::Clock::SetManual(static_cast<double>(s.at));
+    dial = Open();
+    EXPECT_EQ(dial->adsCount, s.spins) << s.at - t10;
+    EXPECT_EQ(Saved("DialAdsTime"), s.reference);
+    Close();
+  }
+}
+
+TEST_F(DialTest, OpenedOnlyAfterALongNightTwoComeBackAtOnce) {
+  const long long t10 = static_cast<long long>(engine::Clock::Now());
+  CarDialView* dial = Open();
+  for (int i = 0; i < 3; ++i) AdSpin(dial);
+  Close();
+  engine::Clock::SetManual(static_cast<double>(t10 + 17 * kHour));  // 03:00 the next day
+  dial = Open();
+  EXPECT_EQ(dial->adsCount, 2);
+  EXPECT_EQ(Saved("DialAdsTime"), t10 + 16 * kHour);  // 02:00 stays the reference
+  EXPECT_NE(dial->nextFreeTime->text().find("7:0:0"), std::string::npos) << dial->nextFreeTime->text();
+}
+
+TEST_F(DialTest, AClockMovedBackRefillsNothingAndForwardAtMostToThree) {
+  const long long t10 = static_cast<long long>(engine::Clock::Now());
+  CarDialView* dial = Open();
+  AdSpin(dial);
+  AdSpin(dial);
+  Close();
+  engine::Clock::SetManual(static_cast<double>(t10 - 30 * 24 * kHour));
+  dial = Open();
+  EXPECT_EQ(dial->adsCount, 1);
+  // The wait starts again from the earlier time rather than a month away.
+  EXPECT_EQ(Saved("DialAdsTime"), t10 - 30 * 24 * kHour);
+  Close();
+  engine::Clock::SetManual(static_cast<double>(t10 + 365 * 24 * kHour));
+  dial = Open();
+  EXPECT_EQ(dial->adsCount, 3);
+  EXPECT_FALSE(dial->nextFreeTime->node()->activeSelf());
+}
+
+TEST_F(DialTest, ASkippedAdSpendsNoSpinAndCountsNoQuest) {
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 9);
+  DataManager::getMaxBuildLv = 9;
+  auto quest = [] {
+    for (const ModelTask& t : DataManager::taskInfoList)
+      if (t.TaskId == "1901") return t.CurAchieveNum;
+    return -1;
+  };
+  CarDialView* dial = Open();
+  dial->ShowRewardAdsCallBack();
+  Run("ad skip");
+  Wait(3.2f);
+  EXPECT_EQ(dial->adsCount, 3);
+  EXPECT_TRUE(dial->isRotate);
+  EXPECT_EQ(dial->lastPiece, -1);
+  EXPECT_EQ(quest(), 0);
+  AdSpin(dial);
+  EXPECT_EQ(dial->adsCount, 2);
+  EXPECT_EQ(quest(), 1);
+}
+
+TEST_F(DialTest, EverySpinStopsWithItsPieceUnderThePointer) {
+  DataManager::diamond = BigNumber(1000, 0);
+  CarDialView* dial = Open();
+  engine::Node* pointer = Find("imgHand");
+  for (int spin = 0; spin < 6; ++spin) {
+    const float before = dial->imgPiece->LocalEuler().z;
+    dial->BuyCallBack();
+    Wait(1.0f);
+    // Turning forward all along, never back.
+    EXPECT_NE(dial->imgPiece->LocalEuler().z, before);
+    Wait(2.2f);
+    ASSERT_TRUE(dial->isRotate);
+    engine::Node* piece = dial->imgPiece->GetChild(dial->lastPiece);
+    const glm::vec3 centre = dial->imgPiece->WorldPosition();
+    const glm::vec3 at = piece->WorldPosition() - centre;
+    const glm::vec3 up = pointer->WorldPosition() - centre;
+    EXPECT_NEAR(std::atan2(at.y, at.x), std::atan2(up.y, up.x), 0.01) << "piece " << dial->lastPiece;
+    Find("congratulationView")->SetActive(false);
+  }
+}
+
+TEST_F(DialTest, TooFewDiamondsOpenTheStoreAndSpendNothing) {
+  DataManager::diamond = BigNumber(9, 0);
+  CarDialView* dial = Open();
+  dial->BuyCallBack();
+  EXPECT_TRUE(dial->isRotate);
+  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 9);
+  EXPECT_TRUE(IsOpen("CarDiamondStoreView"));
+  // Closing the store leaves the dial's flags up.
+  Run("press DiamondStoreClose");
+  EXPECT_TRUE(IsOpen("DialView"));
+  EXPECT_TRUE(CanvasManager::isUILayer && CanvasManager::isUIOpen);
+}
+
+TEST_F(DialTest, ASpeedPrizeIsClampedToTheBoostLimit) {
+  OnlyPrize("3", "20000", "0");
+  DataManager::buffSpeedTime = 0;
+  CarDialView* dial = Open();
+  AdSpin(dial);
+  // Clamped when granted; the boost has run for the frames since.
+  EXPECT_NEAR(DataManager::buffSpeedTime, 10800, 1);
+  EXPECT_LE(DataManager::buffSpeedTime, 10800);
+  EXPECT_EQ(dial->showBannerTypes, std::vector<int>{1});
+}
+
+TEST_F(DialTest, AnIncomePrizeDuringAnIncomeBoostOnlyAddsItsTime) {
+  OnlyPrize("4", "5", "600");
+  CarDialView* dial = Open();
+  AdSpin(dial);
+  const float factor = DataManager::buffIncome;
+  EXPECT_GT(factor, 1);
+  AdSpin(dial);
+  EXPECT_FLOAT_EQ(DataManager::buffIncome, factor);
+  EXPECT_GT(DataManager::buffIncomeTime, 1190);  // both prizes, less the seconds run since
+  EXPECT_LE(DataManager::buffIncomeTime, 1200);
+  EXPECT_EQ(dial->showBannerTypes, std::vector<int>{2});
+}
+
+TEST_F(DialTest, CoinPrizesPayHoursOfIncomeAndSayWhichTheyAre) {
+  DataManager::incomeSec = BigNumber(10, 1);
+  const struct { const char* hours; const char* text; } cases[] = {{"4", "4 hours of income"}, {"24", "OneDayProfit"}};
+  for (const auto& c : cases) {
+    OnlyPrize("1", c.hours, "0");
+    DataManager::coins = BigNumber(0, 0);
+    CarDialView* dial = Open();
+    AdSpin(dial);
+    const double hours = std::stod(c.hours);
+    EXPECT_NEAR(DataManager::coins.number * std::pow(1000.0, DataManager::coins.units), 10 * hours * 3600 * 1000, 1e-3);
+    const std::string shown = CongratulationText();
+    if (hours == 4) EXPECT_EQ(shown, c.text);
+    else EXPECT_NE(shown, "4 hours of income");
+    Find("congratulationView")->SetActive(false);
+    Close();
+  }
+}
+
+TEST_F(DialTest, AGiftBoxPrizeQueuesFourBoxesOfOneLevel) {
+  OnlyPrize("2", "4", "0");
+  DataManager::boxLevel.clear();
+  CarDialView* dial = Open();
+  dial->GetReward(0);
+  ASSERT_EQ(DataManager::boxLevel.size(), 4u);
+  for (int lv : DataManager::boxLevel) EXPECT_EQ(lv, DataManager::boxLevel.front());
+  EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel").size(), 4 * std::to_string(DataManager::boxLevel.front()).size() + 3);
+  EXPECT_EQ(dial->showBannerTypes, std::vector<int>{3});
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "MemberFixture.h"
+#include "platform/AdNetwork.h"
+#include "game/windows/MemberLayerView.h"
+#include "platform/Tracking.h"
+
+namespace game::test {
+namespace {
+
+class GoldVipTest : public MemberFixture {};
+
+TEST_F(GoldVipTest, SubscribingGivesSlotsSpeedNoAdsAndTodaysDiamonds) {
+  LastLoginNow();
+  Start();
+  const int slots = Slots(), runners = DataManager::roleMaxNum;
+  const double diamonds = Diamonds();
+  ASSERT_EQ(runners, LevelRunners());
+  Subscribe();
+  EXPECT_EQ(DataManager::isGoldVip, 1);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsGoldVip"), 1);
+  EXPECT_EQ(Slots(), slots + 2);
+  EXPECT_EQ(DataManager::roleMaxNum, runners + 2);
+  EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1.5f);
+  EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum"), 1.5f);
+  EXPECT_TRUE(platform::AdNetwork::Instance().IsAdRemoved());
+  EXPECT_NEAR(Diamonds() - diamonds, 50, 1e-6);
+  EXPECT_TRUE(IsOpen("congratulationView"));
+  EXPECT_EQ(platform::Tracking::Instance().Count("vipmembership"), 1);
+  EXPECT_FALSE(Find("Loading")->activeSelf());
+}
+
+TEST_F(GoldVipTest, SubscribingAgainOnlyRenews) {
+  LastLoginNow();
+  Start();
+  Subscribe();
+  Find("congratulationView")->SetActive(false);
+  const int slots = Slots(), runners = DataManager::roleMaxNum;
+  const double diamonds = Diamonds();
+  Find("MemberLayerView")->GetComponent<MemberLayerView>()->SubscribeGoldVip();
+  Run("store complete");
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("VipSubscribeTime"), 7);
+  EXPECT_EQ(Slots(), slots);
+  EXPECT_EQ(DataManager::roleMaxNum, runners);
+  EXPECT_NEAR(Diamonds(), diamonds, 1e-6);
+}
+
+TEST_F(GoldVipTest, AMemberKeepsTheLevelsRunnerLimitPlusTwoAfterARestart) {
+  LastLoginNow();
+  Start();
+  Subscribe();
+  const int slots = Slots();
+  LastLoginNow();
+  Restart();
+  EXPECT_EQ(DataManager::isGoldVip, 1);
+  EXPECT_EQ(DataManager::roleMaxNum, LevelRunners() + 2);
+  EXPECT_EQ(Slots(), slots);
+  EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1.5f);
+}
+
+TEST_F(GoldVipTest, ALapsedSubscriptionEndsTheMembershipAtTheNextStart) {
+  LastLoginNow();
+  Start();
+  const int slots = Slots();
+  Subscribe();
+  Run("store lapse");
+  EXPECT_EQ(DataManager::isGoldVip, 1);  // known only at the next check
+  LastLoginNow();
+  Restart();
+  EXPECT_EQ(DataManager::isGoldVip, 0);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsGoldVip"), 0);
+  EXPECT_EQ(Slots(), slots);
+  EXPECT_EQ(DataManager::roleMaxNum, LevelRunners());
+  EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum"), 1.0f);
+  EXPECT_FALSE(platform::AdNetwork::Instance().IsAdRemoved());
+  EXPECT_TRUE(Game().isVipPast);
+  // And it stays ended in later starts.
+  LastLoginNow();
+  Restart();
+  EXPECT_EQ(DataManager::isGoldVip, 0);
+  EXPECT_FALSE(Game().isVipPast);
+}
+
+TEST_F(GoldVipTest, AMemberSeesNoInterstitialsUntilTheMembershipEnds) {
+  LastLoginNow();
+  Start();
+  Run("ad ready on");
+  Subscribe();
+  for (int i = 0; i < 10; ++i) CarGameManager::ShowInterstitialAd();
+  EXPECT_EQ(platform::AdNetwork::Showing(), nullptr);
+  Run("store lapse");
+  LastLoginNow();
+  Restart();
+  Run("ad ready on");
+  for (int i = 0; i < 10 && !platform::AdNetwork::Showing(); ++i) CarGameManager::ShowInterstitialAd();
+  EXPECT_NE(platform::AdNetwork::Showing(), nullptr);
+}
+
+TEST_F(GoldVipTest, BackFromAnotherSceneALapsedMembershipEndsAtOnce) {
+  // A board with as many slots as its level allows, as every real save has.
+  ManagerUserInfo::SetDataByKey("Level", 1);
+  ManagerUserInfo::SetDataByKey("recent_level_reward", 1);
+  LastLoginNow();
+  Start();
+  const int slots = Slots();
+  Subscribe();
+  Run("store lapse");
+  // The store stays initialised over the scene change, so the start itself sees the lapse.
+  LastLoginNow();
+  ASSERT_TRUE(engine::Engine::Instance().LoadScene("mainScene"));
+  Frames(3);
+  EXPECT_EQ(DataManager::isGoldVip, 0);
+  EXPECT_TRUE(Game().isVipPast);
+  EXPECT_EQ(Slots(), slots);
+  EXPECT_EQ(DataManager::roleMaxNum, LevelRunners());
+}
+
+TEST_F(GoldVipTest, AnOwnedSubscriptionIsRestoredForAPlayerWhoseSaveLostIt) {
+  LastLoginNow();
+  Start();
+  Subscribe();
+  ManagerUserInfo::SetDataByKey("IsGoldVip", 0);
+  LastLoginNow();
+  Restart();
+  EXPECT_EQ(DataManager::isGoldVip, 1);
+  EXPECT_EQ(DataManager::roleMaxNum, LevelRunners() + 2);
+}
+
+TEST_F(GoldVipTest, TheDailyDiamondsComeOnceADay) {
+  LastLoginNow();
+  Start();
+  Subscribe();
+  const double afterJoining = Diamonds();
+  LastLoginNow();
+  Restart();  // same day
+  EXPECT_NEAR(Diamonds(), afterJoining, 1e-6);
+  engine::Clock::Advance(86400);
+  LastLoginYesterday();
+  ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(static_cast<long long>(engine::Clock::Now()) - 86400));
+  Restart();  // the next day
+  EXPECT_NEAR(Diamonds() - afterJoining, 50, 1e-6);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsGetDailyVipReward"), 1);
+  LastLoginNow();
+  Restart();
+  EXPECT_NEAR(Diamonds() - afterJoining, 50, 1e-6);
+}
+
+TEST_F(GoldVipTest, TheGreetingShowsOnlyTheFirstTime) {
+  Start();
+  Run("press vipBtn");
+  EXPECT_TRUE(Find("greeting")->activeSelf());
+  Wait(3.2f);
+  EXPECT_FALSE(Find("greeting")->activeSelf());
+  Run("press MemberClose");
+  Run("press vipBtn");
+  EXPECT_FALSE(Find("greeting")->activeSelf());
+}
+
+
+TEST_F(GoldVipTest, RestoringFindsASubscriptionBoughtElsewhere) {
+  LastLoginNow();
+  Start();
+  Run("press vipBtn");
+  Run("press restoreBtn");
+  Wait(0.6f);
+  EXPECT_EQ(DataManager::isGoldVip, 0);  // nothing owned
+  Store().Own("Gold Membership");
+  Run("press restoreBtn");
+  EXPECT_TRUE(Find("Loading")->activeSelf());
+  Wait(0.6f);
+  EXPECT_FALSE(Find("Loading")->activeSelf());
+  EXPECT_EQ(DataManager::isGoldVip, 1);
+  Frames(1);
+  EXPECT_TRUE(Find("vipMemberBtn")->activeSelf());
+  EXPECT_FALSE(Find("restoreBtn")->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test
