@@ -12,6 +12,7 @@
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 
 namespace {
@@ -19,12 +20,16 @@ namespace {
 // The headless game on a fresh data folder, started as far as its main scene.
 class HeadlessGame {
  public:
-  HeadlessGame() {
+  // level and highest animal level saved before the start: a level-20 player has a big board,
+  // and from animal level 8 on every merge also counts for the daily quests.
+  explicit HeadlessGame(int level = 1, int maxBuildLv = 1) {
     std::string pattern = (std::filesystem::temp_directory_path() / "tinyark-merge-XXXXXX").string();
     dir_ = mkdtemp(pattern.data());
     engine::SetLogToStderr(false);
     engine::PlayerPrefs::Open(dir_ / "prefs.sqlite");
     game::ManagerUserInfo::SetDataByKey("prelude_watched", 1);
+    game::ManagerUserInfo::SetDataByKey("Level", level);
+    game::ManagerUserInfo::SetDataByKey("GetMaxBuildLv", maxBuildLv);
     engine::PlayerPrefs::Save();
     engine::PlayerPrefs::Store().Close();
     app::Options o;
@@ -55,16 +60,24 @@ class HeadlessGame {
 
 }  // namespace
 
-// One merge of two level-1 animals, with every save it makes: both block records, the highest
-// level, the experience and level of the player.
+// One merge of two level-1 animals on a full board with the quests unlocked, with every save it
+// makes: both block records, the quest progress, the experience and level of the player, all in
+// the commit that ends the frame.
 static void BM_Merge(benchmark::State& state) {
   // One game for every run the benchmark library makes of this function.
-  static HeadlessGame g;
+  static HeadlessGame g(20, 10);
   if (!g.ok()) {
     state.SkipWithError("the main scene did not start");
     return;
   }
   game::BlocksManager& board = *game::BlocksManager::Instance();
+  // The level's whole board, every slot holding an animal.
+  for (int guard = 0; guard < 20 && board.UsableSlotCount() < game::DataManager::MaxBlocksOfLevel; ++guard)
+    board.CreateBlock(std::nullopt);
+  for (size_t i = 2; i < board.Blocks.size(); ++i)
+    if (board.Blocks[i] && !board.Blocks[i]->isBlockBlock && !board.Blocks[i]->animal)
+      board.CreateBuilding(board.Blocks[i], static_cast<int>(i), 3);
+  g.Frame();
   for (auto _ : state) {
     state.PauseTiming();
     for (int i = 0; i < 2; ++i) {
@@ -76,6 +89,8 @@ static void BM_Merge(benchmark::State& state) {
     game::Animal* target = board.Blocks[1]->animal;
     state.ResumeTiming();
     dropped->DoMerge(target, -1);
+    engine::PlayerPrefs::Save();
   }
+  state.counters["slots"] = static_cast<double>(board.Blocks.size());
 }
 BENCHMARK(BM_Merge)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LateGame.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -90,3 +91,35 @@ static void BM_RenderFrameSoftware(benchmark::State& state) {
   e.Reset();
 }
 BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// The real main screen of a late player (full board, nine runners on the planet, automatic
+// merging) drawn by the software renderer at a phone's size; the game runs a frame between
+// draws, so that the planet turns and the runners move as they do on screen.
+static void BM_RenderMainScene(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const bench::fs::path dir = bench::PrepareSave();
+  auto app = bench::StartGame(dir);
+  auto r = app ? backend::SdlRenderer::CreateOffscreen(width, height) : nullptr;
+  if (!r) {
+    state.SkipWithError(app ? "no software renderer" : "the game did not start");
+    bench::Cleanup(dir);
+    return;
+  }
+  auto& e = engine::Engine::Instance();
+  for (int i = 0; i < 30; ++i) {  // textures and glyphs are made on the first frames
+    app->Frame();
+    r->Draw(e);
+  }
+  const long redrawsBefore = r->meshes().cacheRedraws();
+  for (auto _ : state) {
+    app->Frame();
+    r->Draw(e);
+  }
+  state.counters["drawCalls"] = static_cast<double>(r->painter().drawCalls());
+  state.counters["planetRedraws"] = benchmark::Counter(static_cast<double>(r->meshes().cacheRedraws() - redrawsBefore), benchmark::Counter::kAvgIterations);
+  r->Screenshot("/tmp/main" + std::to_string(width) + ".png");
+  r.reset();
+  app.reset();
+  bench::Cleanup(dir);
+}
+BENCHMARK(BM_RenderMainScene)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMillisecond);

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Makes every sound clip of Tiny Ark from simple synthesis, with no outside samples.
 
-Writes 16-bit mono WAV files into assets/sounds/ (music loops, interface effects, the runner
+Writes 16-bit mono WAV files (music at 44.1 kHz, the rest at 22.05 kHz) into assets/sounds/ (music loops, interface effects, the runner
 challenge's clips and one voice per animal level). Deterministic: the same files on every run.
 Usage: python3 tools/make_sounds.py [output-folder]
 """
+import ctypes
+import ctypes.util
 import math
 import os
 import random
@@ -13,8 +15,10 @@ import sys
 import wave
 
 RATE = 22050
-# Music is long and soft-edged: a lower rate keeps the loops small.
+# Music is long and soft-edged: it is made at a lower rate, then stored at the sound device's
+# rate, so that the game plays it as it is, with no resampling at start.
 MUSIC_RATE = 16000
+DEVICE_RATE = 44100
 
 MUSIC = ["bgm_Main", "bgm_SpeedUp", "bgm_Subble", "bgm_Rescue", "bgm_Capture"]
 EFFECTS = ["effectPayCash", "effectOnRoad", "effectOnRoadReward", "effectMerge", "effectUnlock", "effectLevelUp",
@@ -76,15 +80,44 @@ class Track:
                 j -= len(self.buf)
             self.buf[j] += v * env * vol
 
-    def write(self, path, level):
-        """Writes the clip with its loudest sample at `level` of full scale."""
+    def write(self, path, level, rate=None):
+        """Writes the clip with its loudest sample at `level` of full scale, at `rate` if given."""
         peak = max(1e-6, max(abs(x) for x in self.buf))
         scale = level / peak
+        frames = b"".join(struct.pack("<h", int(max(-1, min(1, x * scale)) * 32767)) for x in self.buf)
+        if rate and rate != self.rate:
+            frames = resample(frames, self.rate, rate)
         with wave.open(path, "wb") as w:
             w.setnchannels(1)
             w.setsampwidth(2)
-            w.setframerate(self.rate)
-            w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, x * scale)) * 32767)) for x in self.buf))
+            w.setframerate(rate or self.rate)
+            w.writeframes(frames)
+
+
+class _AudioCVT(ctypes.Structure):
+    # SDL_AudioCVT, which SDL declares packed.
+    _pack_ = 1
+    _fields_ = [("needed", ctypes.c_int), ("src_format", ctypes.c_uint16), ("dst_format", ctypes.c_uint16),
+                ("rate_incr", ctypes.c_double), ("buf", ctypes.POINTER(ctypes.c_uint8)), ("len", ctypes.c_int),
+                ("len_cvt", ctypes.c_int), ("len_mult", ctypes.c_int), ("len_ratio", ctypes.c_double),
+                ("filters", ctypes.c_void_p * 10), ("filter_index", ctypes.c_int)]
+
+
+def resample(frames, src_rate, dst_rate):
+    """16-bit mono samples at another rate, through SDL's own converter: exactly what the game
+    heard when it converted the clip itself at start."""
+    sdl = ctypes.CDLL(ctypes.util.find_library("SDL2-2.0") or "libSDL2-2.0.so.0")
+    s16 = 0x8010  # AUDIO_S16LSB
+    cvt = _AudioCVT()
+    if sdl.SDL_BuildAudioCVT(ctypes.byref(cvt), s16, 1, src_rate, s16, 1, dst_rate) < 0:
+        raise RuntimeError("SDL cannot convert %d Hz to %d Hz" % (src_rate, dst_rate))
+    work = (ctypes.c_uint8 * (len(frames) * max(cvt.len_mult, 1)))()
+    ctypes.memmove(work, frames, len(frames))
+    cvt.buf = ctypes.cast(work, ctypes.POINTER(ctypes.c_uint8))
+    cvt.len = len(frames)
+    if cvt.needed and sdl.SDL_ConvertAudio(ctypes.byref(cvt)) != 0:
+        raise RuntimeError("SDL could not convert the clip")
+    return bytes(work[: cvt.len_cvt if cvt.needed else len(frames)])
 
 
 # Music: a looping chord progression with bass, arpeggio, drums and a seeded melody.
@@ -242,7 +275,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     for name in MUSIC:
         # Music sits under the effects.
-        music(STYLES[name]).write(os.path.join(out, name + ".wav"), 0.45)
+        music(STYLES[name]).write(os.path.join(out, name + ".wav"), 0.45, DEVICE_RATE)
     for name in EFFECTS + CHALLENGE:
         effect(name).write(os.path.join(out, name + ".wav"), 0.85)
     for level, name in enumerate(ANIMALS, start=1):

@@ -1,17 +1,15 @@
 #include "app/App.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
+#include "app/FrontEndModule.h"
 #include "app/Scenes.h"
 #include "app/ScriptDriver.h"
-#include "backend/sdl/SdlAudio.h"
-#include "backend/sdl/SdlRenderer.h"
-#include "backend/sdl/Window.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -44,6 +42,11 @@ App::~App() {
 bool App::Start() {
   const auto dir = options_.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(options_.dataDir);
   if (!engine::DataFolder::Set(dir)) return false;
+  if (!engine::DataFolder::Lock(dir)) {
+    std::fprintf(stderr, "tinyark: another Tiny Ark is already running on the data folder %s; close it first\n",
+                 dir.string().c_str());
+    return false;
+  }
   engine::SetLogFile(engine::DataFolder::Path() / "log.txt");
   engine::PlayerPrefs::Open(engine::DataFolder::Path() / "prefs.sqlite");
   engine::Random::Seed(options_.seed ? *options_.seed : static_cast<uint32_t>(engine::Clock::Now() * 1000.0));
@@ -79,12 +82,19 @@ void App::Shutdown() {
   auto& e = engine::Engine::Instance();
   if (!e.quitRequested()) e.Quit();
   engine::PlayerPrefs::Save();
+  engine::PlayerPrefs::Store().WriteFiles();
 }
 
 engine::Backend* App::Renderer() {
   if (window_) return &window_->renderer();
-  if (!renderer_) renderer_ = backend::SdlRenderer::CreateOffscreen(static_cast<int>(engine::kCanvasWidth),
-                                                                     static_cast<int>(engine::kCanvasHeight));
+  if (renderer_) return renderer_.get();
+  std::string error;
+  backend::FrontEnd* frontEnd = FrontEndModule::Get(error);
+  if (!frontEnd) {
+    engine::Log("renderer: " + error);
+    return nullptr;
+  }
+  renderer_ = frontEnd->CreateOffscreen(static_cast<int>(engine::kCanvasWidth), static_cast<int>(engine::kCanvasHeight));
   return renderer_.get();
 }
 
@@ -133,13 +143,14 @@ int App::RunScript() {
 
 bool App::OpenWindow() {
   std::string error;
-  window_ = backend::Window::Open(kWindowWidth, kWindowHeight, error);
+  backend::FrontEnd* frontEnd = FrontEndModule::Get(error);
+  if (frontEnd) window_ = frontEnd->OpenWindow(kWindowWidth, kWindowHeight, error);
   if (!window_) {
     std::fprintf(stderr, "tinyark: %s; to play without a window run: tinyark --headless --script FILE\n", error.c_str());
     return false;
   }
   // Without a sound device the game plays silently through the null output.
-  sdlAudio_ = backend::SdlAudio::Open();
+  sdlAudio_ = frontEnd->OpenAudio();
   return true;
 }
 
@@ -147,20 +158,20 @@ int App::RunWindow() {
   auto& e = engine::Engine::Instance();
 
   const bool shoot = !options_.screenshot.empty();
+  using Clock = std::chrono::steady_clock;
   int frames = 0, status = 0;
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Clock::time_point last = Clock::now();
   while (!e.quitRequested() && window_->PumpEvents(e)) {
     if (window_->background() && !shoot) {
       // A phone stops the app in the background; frames run on would pay the runners twice,
       // once live and once as offline earnings on return.
-      SDL_Delay(50);
-      last = SDL_GetPerformanceCounter();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      last = Clock::now();
       continue;
     }
-    const Uint64 now = SDL_GetPerformanceCounter();
+    const Clock::time_point now = Clock::now();
     // Real time, but never a leap after a stall (a dragged window, a debugger).
-    const float dt = std::clamp(static_cast<float>((now - last) / freq), 0.0f, 0.1f);
+    const float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
     last = now;
     Frame(shoot ? kFrame : dt);
     if (shoot && ++frames >= kScreenshotFrames) {
@@ -170,8 +181,8 @@ int App::RunWindow() {
     window_->Present();
     // Frames before a screenshot run on game time: nobody needs to watch them at 60 a second.
     if (!window_->vsync() && !shoot) {
-      const double spent = (SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+      const float spent = std::chrono::duration<float>(Clock::now() - now).count();
+      if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<float>(kFrame - spent));
     }
   }
   Shutdown();

@@ -3,14 +3,10 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "backend/FrontEnd.h"
 #include "backend/null/NullAudio.h"
 #include "backend/null/NullBackend.h"
 #include "engine/Backend.h"
-
-namespace backend {
-class SdlAudio;
-class Window;
-}  // namespace backend
 
 namespace app {
 
@@ -23,6 +19,8 @@ class App {
   explicit App(Options options);
   ~App();
 
+  // The window and its sound, before Start; false (and a message) when there is no display.
+  bool OpenWindow();
   // Everything up to the first frame of the launcher. False when the data folder is unusable.
   bool Start();
   int Run();
@@ -43,8 +41,6 @@ class App {
   static constexpr int kScreenshotFrames = 30;
 
  private:
-  // The window and its sound; false (and a message) when there is no display.
-  bool OpenWindow();
   int RunWindow();
   int RunScript();
   // Writes `--screenshot FILE` from the frame last drawn; false (and a message) on failure.
@@ -54,8 +50,8 @@ class App {
   std::unique_ptr<backend::NullBackend> nullBackend_;
   std::unique_ptr<backend::NullAudio> nullAudio_;
   std::unique_ptr<engine::Backend> renderer_;
-  std::unique_ptr<backend::Window> window_;
-  std::unique_ptr<backend::SdlAudio> sdlAudio_;
+  std::unique_ptr<backend::Screen> window_;
+  std::unique_ptr<engine::AudioOutput> sdlAudio_;
   bool shutDown_ = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include "app/MemberState.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -22,8 +24,18 @@
 #include "game/state/OfflineEarnings.h"
 #include "game/windows/BoostGrants.h"
 #include "game/windows/CarOfflineWindowView.h"
-#include "game/windows/WindowRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
+#include "game/windows/BuildFreeUpView.h"
+#include "game/windows/BuildingUnlockVIew.h"
+#include "game/windows/IllustatedHandbookItemView.h"
+#include "game/windows/IllustratedHandbookManager.h"
+#include "game/windows/ShopItemView.h"
+#include "game/windows/ShopManager.h"
+#include "game/windows/SuperMergeView.h"
+#include "game/windows/UnlockReward.h"
 #include "game/windows/WindowFlags.h"
+#include "game/windows/WindowRegistry.h"
 #include "platform/AdNetwork.h"
 
 namespace app {
@@ -53,6 +65,71 @@ json Warning() {
 std::string Visible(const std::string& text) {
   static const std::regex tags(R"(</?(color|b|i|size)(=[^>]*)?>)");
   return std::regex_replace(text, tags, "");
+}
+
+// The shop's rows in view, its upgrade lines and the purchase counts.
+json Shop() {
+  using D = game::DataManager;
+  json j;
+  game::ShopManager* shop = game::ShopManager::Instance();
+  j["tab"] = shop ? shop->tab() : 0;
+  json rows = json::array();
+  if (shop && shop->buildScrollView && shop->node()->activeInHierarchy()) {
+    std::vector<game::ShopItemView*> views;
+    shop->buildScrollView->content()->GetComponentsInChildren(views);
+    for (game::ShopItemView* v : views)
+      rows.push_back({{"lv", v->buildLv},
+                      {"payType", v->payType},
+                      {"priceKind", v->priceKind()},
+                      {"price", Money(v->priceBigNumber)},
+                      {"button", v->buyBtnText ? v->buyBtnText->text() : ""},
+                      {"interactable", v->buyBtn && v->buyBtn->interactable},
+                      {"nextEra", v->nextEra()}});
+    std::sort(rows.begin(), rows.end(), [](const json& a, const json& b) { return a["lv"] < b["lv"]; });
+  }
+  j["rows"] = rows;
+  j["rowCount"] = game::ShopManager::BuildRowCount(D::EraLimitedLevel());
+  j["LimitedCount"] = shop ? shop->LimitedCount : -1;
+  json upgrades = json::array();
+  for (const game::ModelBuff& b : D::buffInfoList)
+    upgrades.push_back({{"BuffId", b.BuffId}, {"BuffType", b.BuffType}, {"BuffLv", b.BuffLv}, {"BuffState", b.BuffState}});
+  j["upgrades"] = upgrades;
+  json buyNum = json::array();
+  for (const game::ModelBuild& b : D::buildInfoList) buyNum.push_back(b.BuyNum);
+  j["buyNum"] = buyNum;
+  j["buffCutPrice"] = D::buffCutPrice;
+  j["equipmentId1"] = D::equipmentId1;
+  j["equipmentId2"] = D::equipmentId2;
+  j["maxBuildByCoinLv"] = D::maxBuildByCoinLv;
+  j["isFree"] = D::isFree;
+  return j;
+}
+
+// The unlock, free-upgrade, super-merge and handbook windows, and the open unlock rewards.
+json Windows() {
+  json j;
+  game::WindowRegistry* r = game::WindowRegistry::Instance();
+  if (!r) return j;
+  if (auto* u = r->View<game::BuildingUnlockVIew>("buildingUnlock"))
+    j["unlock"] = {{"level", u->unclockLevel}, {"claim", Money(u->claimBig)}, {"reward", Money(u->rewardBig)}};
+  if (auto* f = r->View<game::BuildFreeUpView>("buildingFreeUp"))
+    j["freeUp"] = {{"buildLv", f->buildLv}, {"upLv", f->upLv}, {"price", Money(f->priceBigNumber)}};
+  if (auto* m = r->View<game::SuperMergeView>("SuperMergeView"))
+    j["superMerge"] = {{"curLevel", m->curLevel}, {"finalLevel", m->finalLevel}};
+  if (auto* h = r->View<game::IllustratedHandbookManager>("IllustratedHandbook")) {
+    json rewards = json::array();
+    std::vector<game::IllustatedHandbookItemView*> entries;
+    h->AnimalScrollViewObject->content()->GetComponentsInChildren(entries);
+    for (auto* e : entries)
+      if (e->RewardButton->activeInHierarchy()) rewards.push_back({{"lv", e->animalLevel}, {"reward", Money(e->rewardBig)}});
+    j["handbook"] = {{"offset", h->AnimalScrollViewObject->offset()}, {"rewards", rewards},
+                     {"info", h->InfoView->activeSelf()}};
+  }
+  json open = json::array();
+  for (int lv = 1; lv <= game::DataManager::getMaxBuildLv; ++lv)
+    if (game::UnlockReward::State(lv) == 0) open.push_back(lv);
+  j["openUnlockRewards"] = open;
+  return j;
 }
 
 // What the mist screen and the era change show.
@@ -139,6 +216,9 @@ std::string StateReport::State() {
   game::CanvasManager* hud = game::CanvasManager::Instance();
   j["isAdLoading"] = hud && hud->isAdLoading;
   j["levelRewardCountdown"] = hud ? hud->levelRewardCountdown : -1.0f;
+  j["shop"] = Shop();
+  const json windowsState = Windows();
+  for (auto& [k, v] : windowsState.items()) j[k] = v;
   AddMemberState(j);
   return j.dump();
 }

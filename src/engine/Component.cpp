@@ -19,6 +19,7 @@ void Component::SetActiveState(bool on) {
   if (destroyed_) return;
   if (on && !live_) {
     live_ = true;
+    Engine::Instance().Track(this);
     OnEnable();
     if (!started_ && !startQueued_ && live_) {
       startQueued_ = true;
@@ -26,6 +27,7 @@ void Component::SetActiveState(bool on) {
     }
   } else if (!on && live_) {
     live_ = false;
+    Engine::Instance().Untrack(this);
     StopAllRoutines();
     OnDisable();
   }

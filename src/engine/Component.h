@@ -30,9 +30,11 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions mark the component as not needing that phase, so that the frame loop
+  // visits only the components that do something in it.
+  virtual void FixedUpdate() { skips_ |= 1u << 0; }
+  virtual void Update() { skips_ |= 1u << 1; }
+  virtual void LateUpdate() { skips_ |= 1u << 2; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -60,7 +62,10 @@ class Component {
   bool live_ = false;  // OnEnable called and OnDisable not yet
   bool destroyed_ = false;
   bool startQueued_ = false;
-  size_t slot_ = SIZE_MAX;  // index in the engine's update list
+  size_t slot_ = SIZE_MAX;  // index in the engine's list of every component
+  uint64_t order_ = 0;      // registration order, the order of every pass
+  uint8_t skips_ = 0;       // phases found to do nothing (bit per phase)
+  uint8_t listed_ = 0;      // phases whose list holds this component
 };
 
 }  // namespace engine

@@ -1,6 +1,12 @@
 #include "engine/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -8,6 +14,8 @@
 namespace engine {
 namespace {
 std::filesystem::path current;
+std::filesystem::path lockedDir;
+int lockFd = -1;
 }
 
 std::filesystem::path DataFolder::Default() {
@@ -24,6 +32,25 @@ bool DataFolder::Set(const std::filesystem::path& dir) {
     return false;
   }
   current = dir;
+  return true;
+}
+
+bool DataFolder::Lock(const std::filesystem::path& dir) {
+  if (lockFd >= 0 && lockedDir == dir) return true;
+  const std::filesystem::path file = dir / kLockName;
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    // No lock can be had (a read-only folder, a link): the game still runs.
+    Log("cannot open the lock file " + file.string() + ": " + std::strerror(errno));
+    return true;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  if (lockFd >= 0) ::close(lockFd);
+  lockFd = fd;
+  lockedDir = dir;
   return true;
 }
 

@@ -11,6 +11,10 @@ class DataFolder {
   // Creates the folder when missing; false (and one log line) when it cannot.
   static bool Set(const std::filesystem::path& dir);
   static const std::filesystem::path& Path();
+  // Takes the folder's lock file for the life of the process: false when another running game
+  // holds it (two games on one folder would overwrite each other's saves).
+  static bool Lock(const std::filesystem::path& dir);
+  static constexpr const char* kLockName = "tinyark.lock";
 };
 
 }  // namespace engine

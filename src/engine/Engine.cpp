@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 
@@ -30,6 +31,11 @@ void Engine::Reset() {
     for (auto& c : persistent_->root()->children()) DestroyNode(c.get());
   persistent_.reset();
   pendingDestroy_.clear();
+  for (PhaseList& list : phases_) {
+    std::erase_if(list.entries, [](const PhaseEntry& e) { return !e.component; });
+    list.holes = 0;
+    list.cursor = SIZE_MAX;
+  }
   routines_.clear();
   tweens_->KillAll();
   input_ = Input();
@@ -129,6 +135,7 @@ Node* Engine::Find(std::string_view name) const {
 // --- components ---
 
 void Engine::Register(Component* c) {
+  c->order_ = nextOrder_++;
   c->slot_ = components_.size();
   components_.push_back(c);
 }
@@ -139,6 +146,7 @@ void Engine::Unregister(Component* c) {
     ++freeSlots_;
   }
   c->slot_ = SIZE_MAX;
+  Untrack(c);
   std::erase(pendingStart_, c);
   std::erase(pendingAwake_, c);
   StopRoutines(c);
@@ -169,6 +177,61 @@ Engine::BuildScope::~BuildScope() {
     }
   }
   e.pendingAwake_.clear();
+}
+
+void Engine::Track(Component* c) {
+  if (!c->live_ || !c->started_ || c->destroyed_) return;
+  for (int p = 0; p < kPhaseCount; ++p) {
+    const uint8_t bit = 1u << p;
+    if ((c->listed_ | c->skips_) & bit) continue;
+    PhaseList& list = phases_[p];
+    auto it = std::lower_bound(list.entries.begin(), list.entries.end(), c->order_,
+                               [](const PhaseEntry& e, uint64_t order) { return e.order < order; });
+    if (it != list.entries.end() && it->order == c->order_) {
+      it->component = c;  // back into the hole it left
+      --list.holes;
+    } else {
+      const size_t at = static_cast<size_t>(it - list.entries.begin());
+      list.entries.insert(it, {c->order_, c});
+      // A pass running over the list keeps its place.
+      if (list.cursor != SIZE_MAX && at <= list.cursor) ++list.cursor;
+    }
+    c->listed_ |= bit;
+  }
+}
+
+void Engine::Unlist(Component* c, int p) {
+  const uint8_t bit = 1u << p;
+  if (!(c->listed_ & bit)) return;
+  PhaseList& list = phases_[p];
+  auto it = std::lower_bound(list.entries.begin(), list.entries.end(), c->order_,
+                             [](const PhaseEntry& e, uint64_t order) { return e.order < order; });
+  if (it != list.entries.end() && it->component == c) {
+    it->component = nullptr;
+    ++list.holes;
+  }
+  c->listed_ &= static_cast<uint8_t>(~bit);
+}
+
+void Engine::Untrack(Component* c) {
+  for (int p = 0; c->listed_ && p < kPhaseCount; ++p) Unlist(c, p);
+}
+
+void Engine::RunPhase(int p, void (Component::*fn)()) {
+  PhaseList& list = phases_[p];
+  const uint8_t bit = 1u << p;
+  for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor) {
+    Component* c = list.entries[list.cursor].component;
+    if (!c) continue;
+    (c->*fn)();
+    // The base version ran: nothing to do in this phase, ever.
+    if (c->skips_ & bit) Unlist(c, p);
+  }
+  list.cursor = SIZE_MAX;
+  if (list.holes > 16 && list.holes * 4 > list.entries.size()) {
+    std::erase_if(list.entries, [](const PhaseEntry& e) { return !e.component; });
+    list.holes = 0;
+  }
 }
 
 template <class Fn>
@@ -239,9 +302,11 @@ void Engine::DestroyNode(Node* n) {
     if (c->destroyed_) continue;
     if (c->live_) {
       c->live_ = false;
+      Untrack(c.get());
       c->OnDisable();
     }
     c->destroyed_ = true;
+    Untrack(c.get());
     StopRoutines(c.get());
     if (c->awoken_) c->OnDestroy();
   }
@@ -290,9 +355,7 @@ void Engine::Step(float dt) {
   fixedAccumulator_ += Time::deltaTime;
   while (fixedAccumulator_ >= Time::fixedDeltaTime) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
-    ForEachComponent([](Component* c) {
-      if (c->started_) c->FixedUpdate();
-    });
+    RunPhase(kFixedPhase, &Component::FixedUpdate);
   }
 
   // Starts queued during a Start run in the same pass, before any of them updates.
@@ -304,22 +367,21 @@ void Engine::Step(float dt) {
       continue;
     }
     c->started_ = true;
+    Track(c);
     c->Start();
   }
   pendingStart_.clear();
 
-  ForEachComponent([](Component* c) {
-    if (c->started_) c->Update();
-  });
+  RunPhase(kUpdatePhase, &Component::Update);
   RunRoutines(false);
   tweens_->Step(Time::deltaTime, Time::unscaledDeltaTime);
-  ForEachComponent([](Component* c) {
-    if (c->started_) c->LateUpdate();
-  });
+  RunPhase(kLatePhase, &Component::LateUpdate);
   RunRoutines(true);
   RunDestroys();
   inFrame_ = false;
   ApplyLoads();
+  // What the frame's actions changed in the preferences and the record files commits together.
+  if (PlayerPrefs::Store().SaveRequested()) PlayerPrefs::Save();
   if (backend_) backend_->Draw(*this);
 }
 
@@ -327,6 +389,11 @@ void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   ForEachComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+  // A phone may end an app in the background without another frame.
+  if (paused) {
+    PlayerPrefs::Save();
+    PlayerPrefs::Store().WriteFiles();
+  }
 }
 
 void Engine::Quit() {

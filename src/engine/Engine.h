@@ -97,6 +97,23 @@ class Engine {
   template <class Fn>
   void ForEachComponent(Fn&& fn);
 
+  // The frame's passes over live, started components, each in registration order.
+  enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
+  struct PhaseEntry {
+    uint64_t order;
+    Component* component;  // nullptr once it left; the hole goes when no pass is running
+  };
+  struct PhaseList {
+    std::vector<PhaseEntry> entries;
+    size_t cursor = SIZE_MAX;  // the entry being visited, while a pass runs
+    size_t holes = 0;
+  };
+  // Joins or leaves the phase lists as the component becomes live and started, or stops being.
+  void Track(Component* c);
+  void Untrack(Component* c);
+  void Unlist(Component* c, int phase);
+  void RunPhase(int phase, void (Component::*fn)());
+
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
@@ -105,6 +122,8 @@ class Engine {
 
   std::vector<Component*> components_;
   size_t freeSlots_ = 0;
+  uint64_t nextOrder_ = 1;
+  PhaseList phases_[kPhaseCount];
   std::vector<Component*> pendingStart_;
   std::vector<Handle<Node>> pendingDestroy_;
   std::vector<Component*> pendingAwake_;

@@ -2,22 +2,46 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/SafeFile.h"
 
 namespace engine {
 namespace {
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
-bool Exec(sqlite3* db, const char* sql) {
+// Another process holding the database gets this long to let go before a start gives up on it.
+constexpr int kBusyTimeoutMs = 1000;
+constexpr size_t kMaxPendingFile = 8u << 20;
+
+bool Damaged(int rc) {
+  rc &= 0xff;
+  return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
+
+// Pending files live in the store's own folder; a name from the database never leaves it.
+bool PlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+int Exec(sqlite3* db, const char* sql) {
   char* err = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
     Log(std::string("preferences: ") + (err ? err : "error") + " in: " + sql);
     sqlite3_free(err);
-    return false;
   }
-  return true;
+  return rc;
+}
+
+bool Step(sqlite3_stmt* st) {
+  const int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 }  // namespace
 
@@ -25,32 +49,86 @@ PreferenceStore::~PreferenceStore() { Close(); }
 
 bool PreferenceStore::Open(const std::filesystem::path& file) {
   Close();
-  if (OpenDatabase(file) && LoadAll()) return true;
-  Close();
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
-    auto bad = file;
-    bad += ".bad";
-    std::filesystem::rename(file, bad, ec);
-    Log("preferences: " + file.string() + " is not a usable database, moved aside to " + bad.string() +
-        (ec ? " (move failed: " + ec.message() + ")" : ""));
-    if (ec) return false;
+  folder_ = file.parent_path();
+  // A link is never opened: whatever it points to stays as it is.
+  if (SafeFile::IsLink(file)) {
+    Log("preferences: " + file.string() + " is a link; it is moved aside");
+    SafeFile::SetAside(file);
   }
-  return OpenDatabase(file) && LoadAll();
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path companion = file.string() + suffix;
+    if (SafeFile::IsLink(companion)) {
+      Log("preferences: " + companion.string() + " is a link; it is removed");
+      std::error_code ec;
+      std::filesystem::remove(companion, ec);
+    }
+  }
+  if (OpenDatabase(file) && LoadAll()) {
+    FinishPendingFiles();
+    return true;
+  }
+  const int rc = db_ ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
+  const std::string why = db_ ? sqlite3_errmsg(db_) : "cannot open";
+  Close();
+  if (Damaged(rc)) {
+    const auto bad = SafeFile::SetAside(file, {"-wal", "-shm", "-journal"});
+    Log("preferences: " + file.string() + " is damaged (" + why + "), moved aside to " +
+        (bad.empty() ? std::string("nowhere") : bad.string()));
+    if (bad.empty()) return false;
+    if (OpenDatabase(file) && LoadAll()) return true;
+    Close();
+    return false;
+  }
+  // Busy, locked, full or read-only: the file is healthy, so keep it and save nothing this run.
+  Log("preferences: cannot use " + file.string() + " (" + why + "); the game runs without saving");
+  sqlite3* ro = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(ro, kBusyTimeoutMs / 5);
+    db_ = ro;
+    if (!LoadAll()) values_.clear();
+    sqlite3_close(ro);
+    db_ = nullptr;
+  } else if (ro) {
+    sqlite3_close(ro);
+  }
+  return false;
 }
 
 bool PreferenceStore::OpenDatabase(const std::filesystem::path& file) {
-  if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr) !=
+      SQLITE_OK) {
     Log("preferences: cannot open " + file.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "no memory"));
     return false;
   }
-  if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"))
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  if (Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)") != SQLITE_OK)
     return false;
-  // The HUD saves twice a second: a write-ahead log without a sync per commit keeps that cheap and
-  // still survives the process being killed.
-  Exec(db_, "PRAGMA journal_mode=WAL");
+  // Files committed with the entries, kept until they are written.
+  if (Exec(db_, "CREATE TABLE IF NOT EXISTS pending_files (name TEXT PRIMARY KEY, content BLOB NOT NULL)") != SQLITE_OK)
+    return false;
+  // The game commits after every action: a write-ahead log without a sync per commit keeps that
+  // cheap and still survives the process being killed.
+  if (Exec(db_, "PRAGMA journal_mode=WAL") != SQLITE_OK) return false;
   Exec(db_, "PRAGMA synchronous=NORMAL");
-  return true;
+  return Prepare();
+}
+
+bool PreferenceStore::Prepare() {
+  auto prep = [this](const char* sql, sqlite3_stmt** st) {
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) == SQLITE_OK;
+  };
+  return prep("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)", &put_) &&
+         prep("DELETE FROM prefs WHERE key = ?", &del_) &&
+         prep("INSERT OR REPLACE INTO pending_files (name, content) VALUES (?, ?)", &putFile_) &&
+         prep("DELETE FROM pending_files WHERE name = ?", &delFile_) && prep("BEGIN IMMEDIATE", &begin_) &&
+         prep("COMMIT", &commit_) && prep("ROLLBACK", &rollback_);
+}
+
+void PreferenceStore::Finalize() {
+  for (sqlite3_stmt** st : {&put_, &del_, &putFile_, &delFile_, &begin_, &commit_, &rollback_}) {
+    sqlite3_finalize(*st);
+    *st = nullptr;
+  }
 }
 
 bool PreferenceStore::LoadAll() {
@@ -83,12 +161,47 @@ bool PreferenceStore::LoadAll() {
   return true;
 }
 
+void PreferenceStore::FinishPendingFiles() {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT name, content FROM pending_files", -1, &st, nullptr) != SQLITE_OK) return;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    const char* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    const void* blob = sqlite3_column_blob(st, 1);
+    const int size = sqlite3_column_bytes(st, 1);
+    const std::string name = n ? n : "";
+    if (!PlainName(name) || size < 0 || static_cast<size_t>(size) > kMaxPendingFile) {
+      Log("preferences: a pending file \"" + name + "\" is dropped");
+      continue;
+    }
+    std::string content(static_cast<const char*>(blob ? blob : ""), static_cast<size_t>(size));
+    bool same = false;
+    if (auto now = SafeFile::Read(folder_ / name, kMaxPendingFile)) same = *now == content;
+    if (!same) Log("preferences: finishing the write of " + name + " that the last run committed");
+    if (same || WritePending(name, content))
+      written_.insert(name);
+    else
+      committed_[name] = std::move(content);
+  }
+  sqlite3_finalize(st);
+}
+
+bool PreferenceStore::WritePending(const std::string& name, const std::string& content) {
+  return SafeFile::WriteAtomically(folder_ / name, content);
+}
+
 void PreferenceStore::Close() {
+  if (db_) WriteFiles();
+  Finalize();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   values_.clear();
   dirty_.clear();
+  sources_.clear();
+  uncommitted_.clear();
+  committed_.clear();
+  written_.clear();
   clearAll_ = false;
+  saveRequested_ = false;
 }
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t def) const {
@@ -140,21 +253,36 @@ void PreferenceStore::DeleteAll() {
   clearAll_ = true;
 }
 
+void PreferenceStore::StageFile(const std::string& name, FileSource source) {
+  sources_[name] = std::move(source);
+  saveRequested_ = true;
+}
+
 bool PreferenceStore::Save() {
-  if (!db_ || (dirty_.empty() && !clearAll_)) return db_ != nullptr;
-  if (!Exec(db_, "BEGIN")) return false;
-  bool ok = !clearAll_ || Exec(db_, "DELETE FROM prefs");
-  sqlite3_stmt* put = nullptr;
-  sqlite3_stmt* del = nullptr;
-  ok = ok && sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)", -1, &put,
-                                nullptr) == SQLITE_OK;
-  ok = ok && sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &del, nullptr) == SQLITE_OK;
+  saveRequested_ = false;
+  if (!db_) {
+    sources_.clear();
+    return false;
+  }
+  // Each staged file's content, once, for this commit; a commit that failed is tried again.
+  std::map<std::string, std::string> files;
+  for (auto& [name, source] : sources_)
+    if (auto content = source(); content && PlainName(name)) files[name] = std::move(*content);
+  sources_.clear();
+  for (auto& [name, content] : uncommitted_) files.try_emplace(name, std::move(content));
+  uncommitted_.clear();
+  if (dirty_.empty() && !clearAll_ && files.empty() && written_.empty()) {
+    if (FilesDue()) WriteFiles();
+    return true;
+  }
+
+  bool ok = Step(begin_);
+  ok = ok && (!clearAll_ || Exec(db_, "DELETE FROM prefs") == SQLITE_OK);
   for (const auto& key : dirty_) {
     if (!ok) break;
     auto it = values_.find(key);
-    sqlite3_stmt* st = it == values_.end() ? del : put;
-    sqlite3_reset(st);
-    sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_stmt* st = it == values_.end() ? del_ : put_;
+    sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (it != values_.end()) {
       const Value& v = it->second;
       if (auto* i = std::get_if<int32_t>(&v)) {
@@ -166,22 +294,61 @@ bool PreferenceStore::Save() {
       } else {
         const auto& s = std::get<std::string>(v);
         sqlite3_bind_int(st, 2, kString);
-        sqlite3_bind_text(st, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
       }
     }
-    ok = sqlite3_step(st) == SQLITE_DONE;
+    ok = Step(st);
   }
-  if (!ok) Log(std::string("preferences: save failed: ") + sqlite3_errmsg(db_));
-  sqlite3_finalize(put);
-  sqlite3_finalize(del);
+  // Rows of files already on disk go; a new content replaces its row.
+  for (const auto& name : written_) {
+    if (!ok) break;
+    if (files.count(name)) continue;
+    sqlite3_bind_text(delFile_, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_STATIC);
+    ok = Step(delFile_);
+  }
+  for (const auto& [name, content] : files) {
+    if (!ok) break;
+    sqlite3_bind_text(putFile_, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_STATIC);
+    sqlite3_bind_blob(putFile_, 2, content.data(), static_cast<int>(content.size()), SQLITE_STATIC);
+    ok = Step(putFile_);
+  }
+  ok = ok && Step(commit_);
   if (!ok) {
-    Exec(db_, "ROLLBACK");
+    Log(std::string("preferences: save failed: ") + sqlite3_errmsg(db_));
+    if (sqlite3_get_autocommit(db_) == 0) Step(rollback_);
+    // Nothing of this commit happened; it is tried again whole at the next Save.
+    uncommitted_ = std::move(files);
     return false;
   }
-  if (!Exec(db_, "COMMIT")) return false;
   dirty_.clear();
   clearAll_ = false;
+  written_.clear();
+  for (auto& [name, content] : files) committed_[name] = std::move(content);
+  if (FilesDue()) WriteFiles();
   return true;
+}
+
+bool PreferenceStore::FilesDue() const {
+  return !committed_.empty() && std::chrono::steady_clock::now() - lastFileWrite_ >= kFileWriteInterval;
+}
+
+void PreferenceStore::WriteFiles() {
+  for (auto it = committed_.begin(); it != committed_.end();) {
+    if (WritePending(it->first, it->second)) {
+      written_.insert(it->first);
+      it = committed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  lastFileWrite_ = std::chrono::steady_clock::now();
+}
+
+void PreferenceStore::WriteCommitted(const std::string& name) {
+  auto it = committed_.find(name);
+  if (it == committed_.end() || !WritePending(it->first, it->second)) return;
+  written_.insert(it->first);
+  committed_.erase(it);
 }
 
 PreferenceStore& PlayerPrefs::Store() {

@@ -1,27 +1,41 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
 // Typed key/value entries kept in SQLite. Reads and writes go to memory; Save commits the
 // changed entries in one transaction.
+//
+// Files of the data folder can join that commit: a staged file's new content is stored in the
+// same transaction as the entries and written to its file soon after, and the next start
+// finishes a write that a kill cut short. Entries and files therefore never disagree.
 class PreferenceStore {
  public:
   using Value = std::variant<int32_t, float, std::string>;
+  // The file's new content, or nothing when it has not changed after all.
+  using FileSource = std::function<std::optional<std::string>()>;
 
   PreferenceStore() = default;
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-  // A file that is not a usable database is moved aside as "<name>.bad" and a new one begun.
+  // Only a file SQLite finds damaged (not a database, corrupt) or a link is moved aside, with its
+  // -wal and -shm, and a new one begun. A busy, locked or full database is waited for and then
+  // left alone: false, and the game runs on without saving.
   bool Open(const std::filesystem::path& file);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
@@ -39,15 +53,50 @@ class PreferenceStore {
   void DeleteAll();
   bool Save();
 
+  // `name` is a file in the store's folder; the source is asked for its content at the next Save.
+  void StageFile(const std::string& name, FileSource source);
+  // Committed files reach their files at most this often (and at Close, pause and quit): the
+  // commit already keeps them, and a file replacement costs more than the commit.
+  static constexpr std::chrono::milliseconds kFileWriteInterval{2000};
+  // Writes every committed file that is not on disk yet.
+  void WriteFiles();
+  // The same for one file, before it is read back.
+  void WriteCommitted(const std::string& name);
+  // Asks for a Save at the end of the current frame (an action's changes commit together).
+  void RequestSave() { saveRequested_ = true; }
+  bool SaveRequested() const { return saveRequested_; }
+
  private:
   bool OpenDatabase(const std::filesystem::path& file);
   bool LoadAll();
+  bool Prepare();
+  void Finalize();
+  void FinishPendingFiles();
+  bool WritePending(const std::string& name, const std::string& content);
+  bool FilesDue() const;
   void Set(const std::string& key, Value v);
 
   sqlite3* db_ = nullptr;
+  sqlite3_stmt* put_ = nullptr;
+  sqlite3_stmt* del_ = nullptr;
+  sqlite3_stmt* putFile_ = nullptr;
+  sqlite3_stmt* delFile_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  std::filesystem::path folder_;
   std::unordered_map<std::string, Value> values_;
   std::unordered_set<std::string> dirty_;
+  std::map<std::string, FileSource> sources_;
+  // Contents of a commit that failed, tried again with the next.
+  std::map<std::string, std::string> uncommitted_;
+  // Committed contents not yet in their files.
+  std::map<std::string, std::string> committed_;
+  // Files written whose rows are still in the database.
+  std::set<std::string> written_;
+  std::chrono::steady_clock::time_point lastFileWrite_{};
   bool clearAll_ = false;
+  bool saveRequested_ = false;
 };
 
 // The process-wide store the game uses, opened on the data folder at start-up.

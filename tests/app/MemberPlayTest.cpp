@@ -67,9 +67,10 @@ std::string FirstStart() {
 TEST_F(MemberPlay, BuySubscribeSpinFinishQuestsThenLapse) {
   std::string s = FirstStart() + "state\n";
   // Fifty merges: two bought animals merged, the result sold; a free offer is watched through.
+  // No ad is ready while they merge, so that no super-merge offer comes between them.
   for (int i = 0; i < 52; ++i)
     s += "press mainShopBuyBtn\nframes 3\nad complete\npress mainShopBuyBtn\nframes 3\nad complete\n"
-         "drag slot:0 slot:1\nframes 5\ndrag slot:1 bin\nframes 3\n";
+         "ad ready off\ndrag slot:0 slot:1\nframes 5\nad ready on\ndrag slot:1 bin\nframes 3\n";
   s += "press diamondAddBtn\npress BuyDiamond3\nstate\nstore complete\nstore repeat\npress DiamondStoreClose\nstate\n";
   s += "press vipBtn\npress appstoreBtn\nstate\nstore complete\nstate\npress BtnOk\npress MemberClose\n";
   // Dial: an ad spin, a diamond spin, two more ad spins, then two that came back after 8 hours each.

@@ -135,7 +135,7 @@ TEST_F(PlayThrough, BuyMergeSendEarnCallBackAndSell) {
                      "state\n"
                      "press mainShopBuyBtn\nframes 3\n"
                      "state\n"
-                     "drag slot:0 slot:1\nframes 10\ndrag slot:2 slot:3\nframes 10\ndrag slot:1 slot:3\nframes 10\n"
+                     "drag slot:0 slot:1\nframes 10\npress UnlockClose\nframes 3\ndrag slot:2 slot:3\nframes 10\ndrag slot:1 slot:3\nframes 10\npress UnlockClose\nframes 3\n"
                      "state\n"
                      "drag slot:3 planet\nframes 10\n"
                      "state\n"
@@ -198,7 +198,7 @@ TEST_F(PlayThrough, BuyMergeSendEarnCallBackAndSell) {
 TEST_F(PlayThrough, ARunnerKeepsRunningThroughASwapAndComesBackAfterAMerge) {
   // One merge short of level 2, which brings a second track.
   const Run r = Play(FirstStart({{"Exp", static_cast<int>(UserField(1, "Exp")) - 1}}) +
-                     "press mainShopBuyBtn\nframes 3\ndrag slot:0 slot:1\nframes 10\n"
+                     "press mainShopBuyBtn\nframes 3\ndrag slot:0 slot:1\nframes 10\npress UnlockClose\nframes 3\n"
                      "press mainShopBuyBtn\nframes 3\ndrag slot:0 slot:4\nframes 10\n"
                      "state\n"
                      "drag slot:1 planet\nframes 10\ndrag slot:4 slot:1\nframes 10\n"
@@ -243,7 +243,7 @@ TEST_F(PlayThrough, WithoutCoinsTheBuyButtonWarnsAndPlacesNothing) {
 TEST_F(PlayThrough, RestartKeepsTheBoardTheRunnersAndTheWallets) {
   // One merge short of level 2, whose reward brings diamonds, a block and a track.
   const Run first = Play(FirstStart({{"Exp", static_cast<int>(UserField(1, "Exp")) - 1}}) +
-                         "press mainShopBuyBtn\nframes 3\ndrag slot:0 slot:1\nframes 10\n"
+                         "press mainShopBuyBtn\nframes 3\ndrag slot:0 slot:1\nframes 10\npress UnlockClose\nframes 3\n"
                          "drag slot:1 planet\nframes 10\n"
                          "press mainShopBuyBtn\nframes 3\n"
                          "wait 2\nstate\nquit\n");
@@ -322,7 +322,7 @@ TEST_F(PlayThrough, LevelUpsPayTheirRewards) {
     const int to = from + 1;
     fs::remove_all(dir_ / "data");
     const Run r = Play(FirstStart(PlayerAt(from, static_cast<int>(UserField(from, "Exp")) - 1)) +
-                       "press mainShopBuyBtn\nframes 3\nstate\ndrag slot:0 slot:1\nframes 10\nstate\n"
+                       "press mainShopBuyBtn\nframes 3\nstate\ndrag slot:0 slot:1\nframes 10\npress UnlockClose\nframes 3\nstate\n"
                        "wait " + std::to_string(UserField(to, "WaitTime") + 1) + "\nstate\n");
     ASSERT_EQ(r.states.size(), 3u);
     const json &bought = r.states[0], &up = r.states[1], &paid = r.states[2];
@@ -352,7 +352,7 @@ TEST_F(PlayThrough, TheLevelUpWindowsAdvertisementClaimsAtOnce) {
   const int to = FirstWaitingLevel();
   if (to == 0) GTEST_SKIP() << "no level reward waits";
   const Run r = Play(FirstStart(PlayerAt(to - 1, static_cast<int>(UserField(to - 1, "Exp")) - 1)) +
-                     "press mainShopBuyBtn\nframes 3\ndrag slot:0 slot:1\nframes 10\nstate\n"
+                     "press mainShopBuyBtn\nframes 3\ndrag slot:0 slot:1\nframes 10\npress UnlockClose\nframes 3\nstate\n"
                      "ad ready off\npress BtnAd\nwait 3.2\nstate\n"
                      "ad ready on\npress BtnAd\nframes 3\nstate\nad skip\nframes 3\nstate\n"
                      "press BtnAd\nframes 3\nad complete\nframes 3\nstate\n");
@@ -381,7 +381,7 @@ TEST_F(PlayThrough, ARestartDuringTheWaitingTimeResumesTheCountdown) {
   if (to == 0 || UserField(to, "WaitTime") < 25) GTEST_SKIP() << "needs a level reward waiting 25 s or more";
   const double waitTime = UserField(to, "WaitTime");
   const Run first = Play(FirstStart(PlayerAt(to - 1, static_cast<int>(UserField(to - 1, "Exp")) - 1)) +
-                         "press mainShopBuyBtn\nframes 3\ndrag slot:0 slot:1\nframes 10\npress BtnClaim\nframes 3\n"
+                         "press mainShopBuyBtn\nframes 3\ndrag slot:0 slot:1\nframes 10\npress UnlockClose\nframes 3\npress BtnClaim\nframes 3\n"
                          "state\nquit\n");
   ASSERT_EQ(first.states.size(), 1u);
   ASSERT_EQ(first.states[0]["lv"], to);
@@ -426,7 +426,8 @@ TEST_F(PlayThrough, TheAutoMergeBoostMergesEqualAnimalsByItself) {
   const Run r = Play(FirstStart() +
                      "press mainShopBuyBtn\nframes 3\npress mainShopBuyBtn\nframes 3\npress mainShopBuyBtn\nframes 3\n"
                      "press BtnOpenAutoMergePage\nframes 3\npress freeBtn\nframes 3\npress BtnClose\nframes 3\n"
-                     "state\nwait 8\nstate\n");
+                     // Each new level's window is closed as it comes; the boost waits behind none.
+                     "state\nwait 3\npress UnlockClose\nwait 4\npress UnlockClose\nwait 1\nstate\n");
   ASSERT_EQ(r.states.size(), 2u);
   const json &granted = r.states[0], &later = r.states[1];
   ASSERT_EQ(Levels(granted), (std::vector<int>{1, 1, 1, 1}));
@@ -520,7 +521,7 @@ TEST_F(PlayThrough, EachBoostIsBoughtFreeForAnAdAndForDiamonds) {
 TEST_F(PlayThrough, TwoHoursAwayPayOfflineCoinsByClaimByAdAndByClosing) {
   // A level-2 runner earns; each later start comes two hours after the last check.
   Play(FirstStart() + "press mainShopBuyBtn\nframes 3\npress mainShopBuyBtn\nframes 3\ndrag slot:0 slot:1\nframes 10\n"
-                      "drag slot:1 planet\nframes 10\nwait 6\nquit\n");
+                      "press UnlockClose\nframes 3\ndrag slot:1 planet\nframes 10\nwait 6\nquit\n");
   const double lap = Profit(2) * BuildField(2, "CircleTime") + 1;
   struct Way {
     const char* script;

@@ -330,3 +330,42 @@ TEST_F(RenderTest, ScreenshotWritesThePngOfTheFrame) {
   std::filesystem::remove(file);
   EXPECT_FALSE(renderer_->Screenshot("/nonexistent-dir/x.png"));
 }
+
+// The planet is drawn into a texture of its own: a turn too small to see reuses it, a visible
+// turn redraws it, and a frame from a fresh texture is the frame of a renderer seeing it first.
+TEST_F(MeshRenderTest, PlanetTextureIsReusedUntilThePlanetVisiblyTurns) {
+  engine::MeshRenderer* planet = AddSphere(S(), "Planet", {0, 0, 0}, 4, {1, 1, 1, 1});
+  auto striped = std::make_shared<engine::Mesh>(*planet->mesh);
+  striped->colors.clear();
+  for (const glm::vec3& p : striped->positions)
+    striped->colors.push_back(std::sin(std::atan2(p.z, p.x) * 6.0f) > 0 ? engine::Color{1, 0.2f, 0.2f, 1} : engine::Color{0.2f, 0.2f, 1, 1});
+  planet->mesh = striped;
+  // Something small going round it, partly behind its rim.
+  AddSphere(S(), "Moon", {3.6f, 0.5f, -1.2f}, 0.6f, {0, 1, 0, 1});
+  Draw();
+  const long drawn = renderer_->meshes().cacheRedraws();
+  EXPECT_EQ(drawn, 1);
+  const backend::Bitmap first = pixels_;
+
+  planet->node()->localRotation = glm::angleAxis(glm::radians(0.01f), glm::vec3(0, 1, 0));
+  Draw();
+  EXPECT_EQ(renderer_->meshes().cacheRedraws(), drawn);
+  EXPECT_TRUE(std::equal(first.data(), first.data() + first.width() * first.height(), pixels_.data(),
+                         [](const backend::Rgba& a, const backend::Rgba& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+
+  planet->node()->localRotation = glm::angleAxis(glm::radians(25.0f), glm::vec3(0, 1, 0));
+  Draw();
+  EXPECT_EQ(renderer_->meshes().cacheRedraws(), drawn + 1);
+  auto fresh = backend::SdlRenderer::CreateOffscreen(width_, height_);
+  fresh->Draw(E());
+  const backend::Bitmap expected = fresh->ReadPixels();
+  int differing = 0, turned = 0;
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x) {
+      const backend::Rgba a = expected.At(x, y), b = PixelAt(x, y), c = first.At(x, y);
+      differing += a.r != b.r || a.g != b.g || a.b != b.b;
+      turned += c.r != b.r || c.g != b.g || c.b != b.b;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(turned, 1000);
+}

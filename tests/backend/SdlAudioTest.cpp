@@ -41,6 +41,20 @@ TEST(SoundAssets, EveryClipTheGameNamesHasAFile) {
   for (const std::string& n : ClipNames()) EXPECT_TRUE(std::filesystem::is_regular_file(dir / (n + ".wav"))) << n;
 }
 
+// Music stored at another rate would be resampled whole at start: slow, and a large copy.
+TEST(SoundAssets, MusicIsStoredAtTheDeviceRate) {
+  for (const char* name : {"bgm_Main", "bgm_SpeedUp", "bgm_Subble", "bgm_Rescue", "bgm_Capture"}) {
+    const auto file = engine::Resources::AssetsDir() / "sounds" / (std::string(name) + ".wav");
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    ASSERT_TRUE(SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) << name;
+    SDL_FreeWAV(buf);
+    EXPECT_EQ(spec.freq, backend::SdlAudio::kRate) << name;
+    EXPECT_EQ(spec.channels, 1) << name;
+  }
+}
+
 TEST_F(SdlAudioTest, PlaysStopsAndPausesVoices) {
   const int music = audio_->Play("bgm_Main", 0.5f, true);
   ASSERT_GE(music, 0);

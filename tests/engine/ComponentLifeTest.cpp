@@ -87,3 +87,49 @@ TEST_F(EngineTest, HandleReadsNullOnceTheNodeIsGone) {
   Frames(1);
   EXPECT_FALSE(h);
 }
+
+// The passes visit live components in the order they were added, whatever was switched off and
+// on again, and a switch during a pass takes effect in that same pass for those still to come.
+TEST_F(EngineTest, UpdatePassesKeepTheAddedOrderThroughEnableAndDisable) {
+  struct Toggler : engine::Component {
+    std::vector<std::string>* log;
+    engine::Component* target = nullptr;
+    bool on = true;
+    void Update() override {
+      log->push_back("t:Update");
+      if (target) target->SetEnabled(on);
+    }
+  };
+  auto* a = S().AddRoot("a")->AddComponent<Recorder>(&log, "a");
+  auto* t = S().AddRoot("t")->AddComponent<Toggler>();
+  auto* b = S().AddRoot("b")->AddComponent<Recorder>(&log, "b");
+  t->log = &log;
+  Frames(1);
+  a->SetEnabled(false);
+  b->SetEnabled(false);
+  a->SetEnabled(true);
+  b->SetEnabled(true);
+  log.clear();
+  Frames(1);
+  EXPECT_THAT(log, ElementsAre("a:Update", "t:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"));
+
+  // Switching off one still to come in the pass skips it; switching it on again brings it back.
+  t->target = b;
+  t->on = false;
+  log.clear();
+  Frames(1);
+  EXPECT_THAT(log, ElementsAre("a:Update", "t:Update", "b:OnDisable", "a:LateUpdate"));
+  t->on = true;
+  log.clear();
+  Frames(1);
+  EXPECT_THAT(log, ElementsAre("a:Update", "t:Update", "b:OnEnable", "b:Update", "a:LateUpdate", "b:LateUpdate"));
+
+  // One already passed is not visited twice in that pass.
+  t->target = a;
+  t->on = false;
+  Frames(1);
+  t->on = true;
+  log.clear();
+  Frames(1);
+  EXPECT_THAT(log, ElementsAre("t:Update", "a:OnEnable", "b:Update", "a:LateUpdate", "b:LateUpdate"));
+}

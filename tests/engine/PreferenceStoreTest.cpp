@@ -6,6 +6,10 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public ::testing::Test {
@@ -67,4 +71,96 @@ TEST_F(PreferenceStoreTest, GarbageFileIsMovedAsideAndDefaultsServe) {
   engine::PreferenceStore again;
   ASSERT_TRUE(again.Open(file));
   EXPECT_EQ(again.GetInt("lv"), 3);
+}
+
+TEST_F(PreferenceStoreTest, ABusyDatabaseIsKeptAndNothingIsSaved) {
+  {
+    engine::PreferenceStore p;
+    ASSERT_TRUE(p.Open(file));
+    p.SetInt("lv", 12);
+    ASSERT_TRUE(p.Save());
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  {
+    engine::PreferenceStore p;
+    EXPECT_FALSE(p.Open(file));
+    EXPECT_FALSE(p.IsOpen());
+    p.SetInt("lv", 1);
+    EXPECT_FALSE(p.Save());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.bad"));
+  engine::PreferenceStore p;
+  ASSERT_TRUE(p.Open(file));
+  EXPECT_EQ(p.GetInt("lv"), 12);
+}
+
+TEST_F(PreferenceStoreTest, AStagedFileCommitsWithTheEntriesAndAKilledWriteIsFinishedAtTheNextOpen) {
+  const fs::path records = dir / "records.txt";
+  // A child process commits twice and dies before the second file write is due.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    engine::PreferenceStore p;
+    if (!p.Open(file)) _exit(1);
+    p.SetInt("coins", 10);
+    p.StageFile("records.txt", [] { return std::optional<std::string>("first"); });
+    p.Save();
+    p.SetInt("coins", 4);
+    p.StageFile("records.txt", [] { return std::optional<std::string>("second"); });
+    p.Save();
+    _exit(0);  // no Close: as a kill would leave it
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ifstream before(records);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(before), {}), "first");
+  engine::PreferenceStore p;
+  ASSERT_TRUE(p.Open(file));
+  EXPECT_EQ(p.GetInt("coins"), 4);
+  std::ifstream after(records);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), "second");
+}
+
+TEST_F(PreferenceStoreTest, AFileThatDidNotChangeIsNotWritten) {
+  engine::PreferenceStore p;
+  ASSERT_TRUE(p.Open(file));
+  int asked = 0;
+  p.StageFile("same.txt", [&] {
+    ++asked;
+    return std::optional<std::string>();
+  });
+  EXPECT_TRUE(p.SaveRequested());
+  EXPECT_TRUE(p.Save());
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(fs::exists(dir / "same.txt"));
+  EXPECT_FALSE(p.SaveRequested());
+}
+
+TEST(LogFile, RepeatsAreCountedAndTheFileIsRotatedAtItsLimit) {
+  const fs::path dir = fs::temp_directory_path() / ("log-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  engine::SetLogToStderr(false);
+  engine::SetLogFile(dir / "log.txt");
+  for (int i = 0; i < 100000; ++i) engine::Log("Level reward for level 7");
+  engine::Log("done");
+  auto read = [](const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read(dir / "log.txt"), "Level reward for level 7\n(the line above repeated 99999 more times)\ndone\n");
+  const std::string line(999, 'x');
+  for (size_t i = 0; i < 2 * engine::kLogFileLimit / 1000; ++i) engine::Log(line + std::to_string(i % 10));
+  EXPECT_LE(fs::file_size(dir / "log.txt"), engine::kLogFileLimit);
+  EXPECT_LE(fs::file_size(dir / "log.txt.1"), engine::kLogFileLimit);
+  engine::SetLogFile(fs::temp_directory_path() / "log-unused.txt");
+  engine::SetLogToStderr(true);
+  fs::remove_all(dir);
 }

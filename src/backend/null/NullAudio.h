@@ -1,13 +1,15 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "engine/Backend.h"
 
 namespace backend {
 
-// Headless sound output: keeps every call so that tests can see what would be heard.
+// Headless sound output: keeps the latest calls so that tests can see what would be heard. The
+// record is bounded: a day of play makes millions of calls and nobody reads the old ones.
 class NullAudio : public engine::AudioOutput {
  public:
   struct Call {
@@ -23,9 +25,12 @@ class NullAudio : public engine::AudioOutput {
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
 
-  std::vector<Call> calls;
+  static constexpr size_t kKeptCalls = 256;
+  // Oldest first; the oldest go once there are more than kKeptCalls.
+  std::deque<Call> calls;
 
  private:
+  void Record(Call call);
   struct Voice {
     std::string clip;
     float volume;

@@ -1,6 +1,7 @@
 #include "backend/sdl/MeshDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "backend/sdl/ProceduralLook.h"
 #include "engine/Camera.h"
@@ -17,6 +18,106 @@ constexpr float kAmbient = 0.45f, kDiffuse = 0.7f;
 constexpr float kSmallShare = 0.35f;
 
 }  // namespace
+
+MeshDrawer::~MeshDrawer() {
+  if (cache_.texture) SDL_DestroyTexture(cache_.texture);
+}
+
+MeshDrawer::Box MeshDrawer::BoxOf(const SDL_Vertex* v, int n) {
+  Box b{{v[0].position.x, v[0].position.y}, {v[0].position.x, v[0].position.y}};
+  for (int i = 1; i < n; ++i) {
+    b.lo = glm::min(b.lo, glm::vec2(v[i].position.x, v[i].position.y));
+    b.hi = glm::max(b.hi, glm::vec2(v[i].position.x, v[i].position.y));
+  }
+  return b;
+}
+
+void MeshDrawer::Refresh(Painter& painter, const void* owner, std::vector<uint32_t>& visible,
+                         std::vector<SDL_Vertex>& fresh, std::vector<float>& depths) {
+  bool keep = cache_.texture && cache_.owner == owner && cache_.visible == visible;
+  for (size_t i = 0; keep && i < fresh.size(); ++i) {
+    const SDL_Vertex &a = fresh[i], &b = cache_.tris[i];
+    keep = std::abs(a.position.x - b.position.x) <= kStalePixels && std::abs(a.position.y - b.position.y) <= kStalePixels &&
+           std::abs(a.color.r - b.color.r) <= kStaleColour && std::abs(a.color.g - b.color.g) <= kStaleColour &&
+           std::abs(a.color.b - b.color.b) <= kStaleColour;
+  }
+  if (keep) return;
+  cache_.owner = owner;
+  cache_.visible.swap(visible);
+  cache_.tris.swap(fresh);
+  cache_.depths.swap(depths);
+  cache_.boxes.clear();
+  for (size_t k = 0; k * 3 + 2 < cache_.tris.size(); ++k) cache_.boxes.push_back(BoxOf(&cache_.tris[k * 3], 3));
+  SDL_Renderer* r = painter.renderer();
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r, &ow, &oh);
+  Box b = cache_.tris.empty() ? Box{} : BoxOf(cache_.tris.data(), static_cast<int>(cache_.tris.size()));
+  const int x0 = std::max(0, static_cast<int>(std::floor(b.lo.x))), y0 = std::max(0, static_cast<int>(std::floor(b.lo.y)));
+  const int x1 = std::min(ow, static_cast<int>(std::ceil(b.hi.x)) + 1), y1 = std::min(oh, static_cast<int>(std::ceil(b.hi.y)) + 1);
+  int tw = 0, th = 0;
+  if (cache_.texture) SDL_QueryTexture(cache_.texture, nullptr, nullptr, &tw, &th);
+  if (x1 - x0 > tw || y1 - y0 > th) {
+    // Grown a little beyond the need, so that a turning planet does not ask for a new one.
+    if (cache_.texture) SDL_DestroyTexture(cache_.texture);
+    tw = std::max(tw, x1 - x0 + 16);
+    th = std::max(th, y1 - y0 + 16);
+    cache_.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+    if (!cache_.texture) return;
+    SDL_SetTextureBlendMode(cache_.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(cache_.texture, SDL_ScaleModeNearest);
+  }
+  cache_.area = {x0, y0, tw, th};
+  ++cacheRedraws_;
+  // Back to front as on the frame (near the rim triangles overlap); whole-pixel shifts leave the
+  // rasteriser's coverage and colours exactly as they would be there.
+  std::vector<uint32_t> order(cache_.depths.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return cache_.depths[a] > cache_.depths[b]; });
+  std::vector<SDL_Vertex> shifted;
+  shifted.reserve(cache_.tris.size());
+  for (uint32_t k : order)
+    for (int j = 0; j < 3; ++j) {
+      SDL_Vertex v = cache_.tris[k * 3 + j];
+      v.position.x -= static_cast<float>(x0);
+      v.position.y -= static_cast<float>(y0);
+      shifted.push_back(v);
+    }
+  painter.Flush();
+  SDL_BlendMode blend;
+  Uint8 cr, cg, cb, ca;
+  SDL_GetRenderDrawBlendMode(r, &blend);
+  SDL_GetRenderDrawColor(r, &cr, &cg, &cb, &ca);
+  SDL_SetRenderTarget(r, cache_.texture);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  // Opaque triangles: written straight, as they would be over the frame.
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  if (!shifted.empty()) SDL_RenderGeometry(r, nullptr, shifted.data(), static_cast<int>(shifted.size()), nullptr, 0);
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_SetRenderDrawBlendMode(r, blend);
+  SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
+}
+
+void MeshDrawer::DrawCacheTriangles(Painter& painter, size_t from, const Box& over) {
+  // Only inside what came between: elsewhere the texture already shows the right triangle.
+  SDL_Renderer* r = painter.renderer();
+  painter.Flush();
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(r);
+  SDL_RenderGetClipRect(r, &clip);
+  const int x0 = static_cast<int>(std::floor(over.lo.x)) - 1, y0 = static_cast<int>(std::floor(over.lo.y)) - 1;
+  SDL_Rect box{x0, y0, static_cast<int>(std::ceil(over.hi.x)) + 2 - x0, static_cast<int>(std::ceil(over.hi.y)) + 2 - y0};
+  if (clipped && !SDL_IntersectRect(&box, &clip, &box)) return;
+  SDL_RenderSetClipRect(r, &box);
+  for (size_t i = from; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    if (it.kind != 2) continue;
+    if (cache_.boxes[static_cast<size_t>(it.index)].Overlaps(over))
+      painter.Triangles(nullptr, &cache_.tris[static_cast<size_t>(it.index) * 3], 3);
+  }
+  painter.Flush();
+  SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+}
 
 void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& sprites) {
   lastTriangles_ = 0;
@@ -60,6 +161,21 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
     if (renderers[i]->isActiveAndEnabled())
       largest = std::max(largest, radii[i] = radiusOf(*renderers[i], renderers[i]->node()->WorldMatrix()));
   const float smallLimit = largest * kSmallShare;
+  // The planet: the largest opaque shaded mesh, when the renderer can draw into textures.
+  const void* cached = nullptr;
+  if (SDL_RenderTargetSupported(painter.renderer())) {
+    float best = smallLimit;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+      const engine::MeshRenderer* r = renderers[i];
+      if (!r->isActiveAndEnabled() || !r->mesh || !r->billboardSprite.empty() || r->mesh->normals.empty() ||
+          r->tint.a < 1.0f || radii[i] < best)
+        continue;
+      if (std::any_of(r->mesh->colors.begin(), r->mesh->colors.end(), [](const engine::Color& c) { return c.a < 1.0f; }))
+        continue;
+      best = radii[i];
+      cached = r;
+    }
+  }
 
   for (size_t ri = 0; ri < renderers.size(); ++ri) {
     engine::MeshRenderer* r = renderers[ri];
@@ -107,6 +223,11 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
                 Channel(base.a * r->tint.a)};
     }
     const bool cull = !mesh.normals.empty();
+    // The planet goes through its texture when it is opaque.
+    const bool toCache = r == cached && std::all_of(col.begin(), col.end(), [](const SDL_Color& c) { return c.a == 255; });
+    freshVisible_.clear();
+    freshTris_.clear();
+    freshDepths_.clear();
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
       const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
       if (a >= nv || b >= nv || c >= nv || !ok[a] || !ok[b] || !ok[c]) continue;
@@ -115,13 +236,35 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
         const glm::vec3 n = worldNormal[a] + worldNormal[b] + worldNormal[c];
         if (glm::dot(n, eye - centre) < 0.0f) continue;
       }
+      const float own = (depth[a] + depth[b] + depth[c]) / 3.0f;
+      ++lastTriangles_;
+      if (toCache) {
+        for (uint32_t k : {a, b, c}) {
+          const glm::vec2 p = painter.letterbox().ToPixel(ui[k]);
+          freshTris_.push_back({{p.x, p.y}, col[k], {0, 0}});
+        }
+        freshVisible_.push_back(static_cast<uint32_t>(t));
+        freshDepths_.push_back(own);
+        continue;
+      }
       for (uint32_t k : {a, b, c}) {
         const glm::vec2 p = painter.letterbox().ToPixel(ui[k]);
         tris_.push_back({{p.x, p.y}, col[k], {0, 0}});
       }
-      const float own = (depth[a] + depth[b] + depth[c]) / 3.0f;
       items_.push_back({small ? objectDepth : own, own, 0, static_cast<int>(tris_.size() / 3) - 1});
-      ++lastTriangles_;
+    }
+    if (toCache) {
+      Refresh(painter, r, freshVisible_, freshTris_, freshDepths_);
+      if (!cache_.texture) {
+        // No texture to be had: the triangles as they are.
+        for (size_t k = 0; k < cache_.depths.size(); ++k) {
+          tris_.insert(tris_.end(), cache_.tris.begin() + k * 3, cache_.tris.begin() + k * 3 + 3);
+          items_.push_back({cache_.depths[k], cache_.depths[k], 0, static_cast<int>(tris_.size() / 3) - 1});
+        }
+      } else {
+        for (size_t k = 0; k < cache_.depths.size(); ++k)
+          items_.push_back({cache_.depths[k], cache_.depths[k], 2, static_cast<int>(k)});
+      }
     }
   }
 
@@ -129,7 +272,54 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
     return x.depth != y.depth ? x.depth > y.depth : x.subDepth > y.subDepth;
   });
   const glm::mat4 identity(1.0f);
-  for (const Item& it : items_) {
+  auto boxOf = [&](const Item& it) {
+    if (it.kind == 0) return BoxOf(&tris_[it.index * 3], 3);
+    const Billboard& b = boards_[it.index];
+    const glm::vec2 p = painter.letterbox().ToPixel(b.rect.min), q = painter.letterbox().ToPixel(b.rect.max);
+    return Box{glm::min(p, q) - glm::vec2(1.0f), glm::max(p, q) + glm::vec2(1.0f)};
+  };
+  size_t first = SIZE_MAX, last = 0, planet = 0;
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].kind == 2) {
+      first = std::min(first, i);
+      last = i;
+      ++planet;
+    }
+  // What sorts between the planet's triangles, run by run, and how much of the planet would be
+  // drawn again over it.
+  runs_.clear();
+  for (size_t i = first; planet > 0 && i < last; ++i) {
+    if (items_[i].kind == 2) continue;
+    const Box box = boxOf(items_[i]);
+    if (items_[i - 1].kind == 2) runs_.push_back({i, box});
+    else runs_.back().box = {glm::min(runs_.back().box.lo, box.lo), glm::max(runs_.back().box.hi, box.hi)};
+    runs_.back().end = i + 1;
+  }
+  size_t redrawn = 0;
+  const size_t most = static_cast<size_t>(static_cast<float>(planet) * kMostRedrawn);
+  for (const Run& run : runs_) {
+    for (size_t j = run.end; j <= last && redrawn <= most; ++j)
+      redrawn += items_[j].kind == 2 && cache_.boxes[static_cast<size_t>(items_[j].index)].Overlaps(run.box);
+    if (redrawn > most) break;
+  }
+  const bool fromTexture = planet > 0 && redrawn <= most;
+  size_t nextRun = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    if (it.kind == 2) {
+      if (!fromTexture) {
+        painter.Triangles(nullptr, &cache_.tris[static_cast<size_t>(it.index) * 3], 3);
+        continue;
+      }
+      // The planet's triangles still to come in the order go over what came between.
+      if (nextRun < runs_.size() && runs_[nextRun].end == i) DrawCacheTriangles(painter, i, runs_[nextRun++].box);
+      if (i == first) {
+        painter.Flush();
+        const SDL_Rect src{0, 0, cache_.area.w, cache_.area.h};
+        SDL_RenderCopy(painter.renderer(), cache_.texture, &src, &cache_.area);
+      }
+      continue;
+    }
     if (it.kind == 0) {
       painter.Triangles(nullptr, &tris_[it.index * 3], 3);
     } else {

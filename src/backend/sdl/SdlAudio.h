@@ -13,12 +13,14 @@
 namespace backend {
 
 // Sound through SDL's own audio device, mixed here: a clip name is a WAV file under
-// assets/sounds/ (the name plus ".wav", e.g. "effectMerge" or "AnimalSounds12"), loaded and
-// converted to the device's format on first use; each playing clip is one voice. A missing clip
-// is logged once and stays silent.
+// assets/sounds/ (the name plus ".wav", e.g. "effectMerge" or "AnimalSounds12"), loaded on first
+// use and kept as stored; each playing clip is one voice. The music is stored at the device's
+// rate and plays as it is; the effects are converted as they play, so that neither the start
+// nor memory pays for a converted copy. A missing clip is logged once and stays silent.
 class SdlAudio : public engine::AudioOutput {
  public:
   static constexpr int kMaxVoices = 32;
+  static constexpr int kRate = 44100;
 
   // nullptr when the sound device cannot be opened (logged).
   static std::unique_ptr<SdlAudio> Open();
@@ -37,10 +39,20 @@ class SdlAudio : public engine::AudioOutput {
   void SetBackground(bool on);
 
  private:
-  using Samples = std::vector<int16_t>;  // interleaved stereo at the device's rate
+  struct Samples {
+    std::vector<int16_t> data;  // interleaved, 16-bit
+    int channels = 2;
+    int rate = 44100;
+  };
+  struct StreamDeleter {
+    void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
+  };
   struct Voice {
     std::shared_ptr<const Samples> clip;
-    size_t frame = 0;
+    // Converts the clip to the device's rate; none when it is stored at that rate.
+    std::unique_ptr<SDL_AudioStream, StreamDeleter> stream;
+    size_t frame = 0;  // next frame of the clip to mix or to feed the stream
+    bool fed = false;  // a one-shot's last frame went into the stream
     float volume = 1.0f;
     bool loop = false;
     bool paused = false;
@@ -52,6 +64,8 @@ class SdlAudio : public engine::AudioOutput {
   std::shared_ptr<const Samples> Load(const std::string& clip);
   static void Callback(void* self, Uint8* stream, int len);
   void Mix(int16_t* out, int frames);
+  // Up to `frames` device frames of the voice into `out`; fewer once it ends.
+  int Pull(Voice& v, int16_t* out, int frames);
 
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec deviceFormat_{};
@@ -59,6 +73,7 @@ class SdlAudio : public engine::AudioOutput {
   std::set<std::string> missing_;
   std::map<int, Voice> voices_;  // guarded by the device lock
   std::vector<int32_t> accum_;
+  std::vector<int16_t> pulled_;
   int next_ = 1;
 };
 

@@ -39,6 +39,7 @@ class SdlRenderer : public engine::Backend {
   SDL_Renderer* renderer() const { return renderer_; }
   FontLibrary& fonts() { return fonts_; }
   const Painter& painter() const { return painter_; }
+  const MeshDrawer& meshes() const { return meshes_; }
 
   // The colour of the canvas where nothing is drawn, and of the bars beside it.
   static constexpr SDL_Color kBackground{28, 36, 64, 255};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/sdl/Letterbox.h"
+#include "backend/FrontEnd.h"
 #include "backend/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -17,23 +18,21 @@ namespace backend {
 // one finger: its left button presses, drags and releases through the engine's input; closing
 // the window ends the run; minimising sends the app to the background and restoring brings it
 // back.
-class Window {
+class Window : public Screen {
  public:
   // nullptr, with the reason in `error`, when no window can be opened (no display).
   static std::unique_ptr<Window> Open(int width, int height, std::string& error);
-  ~Window();
+  ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Handles the waiting events; false once the window was closed.
-  bool PumpEvents(engine::Engine& engine);
-  void Present();
-  SdlRenderer& renderer() { return *renderer_; }
-  // The renderer waits for the display's refresh; otherwise the caller paces the frames.
-  bool vsync() const { return vsync_; }
+  bool PumpEvents(engine::Engine& engine) override;
+  void Present() override;
+  SdlRenderer& renderer() override { return *renderer_; }
+  bool vsync() const override { return vsync_; }
   // Output pixels of a window point (they differ on high-density screens), then UI units.
   glm::vec2 ToUI(int windowX, int windowY) const;
-  bool background() const { return background_; }
+  bool background() const override { return background_; }
 
  private:
   Window() = default;

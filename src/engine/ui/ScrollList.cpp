@@ -10,7 +10,12 @@ namespace engine {
 
 void ScrollList::Awake() { FindContent(); }
 
-// Also from Layout: a sibling component may lay the list out before this one woke.
+Node* ScrollList::content() {
+  FindContent();
+  return content_;
+}
+
+// Also from Layout and content(): a sibling component may use the list before this one woke.
 void ScrollList::FindContent() {
   if (content_) return;
   node()->clipChildren = true;
@@ -38,7 +43,9 @@ void ScrollList::Layout() {
   Clamp();
 }
 
-float ScrollList::scrollRange() const { return std::max(0.0f, content_->Size().y - node()->Size().y); }
+float ScrollList::scrollRange() const {
+  return content_ ? std::max(0.0f, content_->Size().y - node()->Size().y) : 0.0f;
+}
 
 float ScrollList::normalizedPosition() const {
   const float r = scrollRange();
@@ -51,10 +58,18 @@ void ScrollList::SetNormalizedPosition(float v) {
   Clamp();
 }
 
+void ScrollList::SetOffset(float offset) {
+  offset_ = offset;
+  velocity_ = 0;
+  Clamp();
+}
+
 void ScrollList::Clamp() {
   offset_ = std::clamp(offset_, 0.0f, scrollRange());
-  content_->localPosition.y = offset_;
+  content()->localPosition.y = offset_;
 }
+
+void ScrollList::OnPointerDown(const PointerEventData&) { velocity_ = 0; }
 
 void ScrollList::OnBeginDrag(const PointerEventData&) {
   dragging_ = true;

@@ -128,8 +128,9 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   BlocksManager* board = BlocksManager::Instance();
   bool newLevel = false;
   if (DataManager::getMaxBuildLv < level + 1) {
-    if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
     DataManager::getMaxBuildLv = level + 1;
+    // The window reads the new highest level as it opens.
+    if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
     DataManager::InitBuildInfo();
     if (canvas) canvas->InitCanvas();
     DataManager::showBuildBuyLv = 0;

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -10,6 +9,7 @@
 #include "game/flow/CanvasManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/ShopPrice.h"
 
 namespace game {
 
@@ -31,16 +31,9 @@ void CanvasManager::InitShowBuild() {
   }
   showBuildModel = &DataManager::buildInfoList[lv - 1];
 
-  const FieldMap& row = DataManager::buildConfigList[lv - 1];
-  double price = GetDoubleDataByKey(row, "Price", 0);
-  const int unit = GetIntDataByKey(row, "PriceUnit", 0);
-  const double growth = GetDoubleDataByKey(row, "PriceX", 0);
   // The first purchase of a level costs the table price; the discount and growth start after it.
-  if (showBuildModel->BuyNum != 0) {
-    const float discount = 1.0f - DataManager::buffCutPrice;
-    price = price * std::pow(growth, showBuildModel->BuyNum) * discount;
-  }
-  showPriceBigNumber = BigNumber(price, unit);
+  showPriceBigNumber =
+      ShopPrice::CoinPrice(DataManager::buildConfigList[lv - 1], showBuildModel->BuyNum, DataManager::buffCutPrice);
   if (showBuildPriceText) showBuildPriceText->SetText(showPriceBigNumber.ToString());
 
   if (showBuild) {

@@ -8,9 +8,12 @@
 #include "game/state/BoostTimes.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/ManagerBlock.h"
+#include "game/state/ManagerBuff.h"
 #include "game/state/ManagerBuild.h"
+#include "game/state/ManagerTask.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/NumberParse.h"
+#include "game/state/SaveRepair.h"
 #include "game/state/SavedKeys.h"
 
 namespace game {
@@ -95,6 +98,7 @@ void DataManager::InitXmlData() {
   IsSetLanguage = ManagerUserInfo::GetIntDataByKey("IsSetLanguage") == 1;
   engine::Log("DataManager InitXmlData");
   InitConfig();
+  SaveRepair::Preferences();
   roleNum = 0;
   ManagerBlock::LoadBlockInfoXml();
   InitData();
@@ -113,6 +117,33 @@ void DataManager::InitXmlData() {
   CheckDataTransfer();
   CheckEraAndMist();
   InitListData();
+  RepairRecords();
+}
+
+void DataManager::RepairRecords() {
+  const int vip = isGoldVip == 1 ? 2 : 0;
+  const int slots = (MaxBlocksOfLevel > 0 ? MaxBlocksOfLevel : ManagerUserInfo::GetIntDataByKey("BlockNum")) + vip;
+  const auto sentBack = ManagerBlock::Repair(slots, ManagerBlock::store.startedAgain, ManagerBlock::kMaxSlots,
+                                             roleMaxNum + vip, SaveRepair::kMaxAnimalLevel);
+  // Their profit leaves the saved income per second with them.
+  for (int level : sentBack) {
+    const FieldMap row = CarGlobalKeyValue::GetXmlDataByKey(ManagerBuild::store.root, "Build" + std::to_string(level));
+    BigNumber profit(CarGlobalKeyValue::GetDoubleDataByKey(row, "ProfitSec", 0), CarGlobalKeyValue::GetIntDataByKey(row, "Units", 0));
+    if (incomeSec.IsBiggerThan(profit))
+      incomeSec.Minus(profit);
+    else
+      incomeSec = BigNumber(0, 0);
+  }
+  if (!sentBack.empty()) {
+    ManagerUserInfo::SetDataByKey("IncomeSecond", BigNumber::MantissaToText(incomeSec.number));
+    ManagerUserInfo::SetDataByKey("IncomeSecondUnit", incomeSec.units);
+  }
+  if (ManagerBuild::Repair(SaveRepair::kMaxAnimalLevel)) buildInfoList = ManagerBuild::GetBuildXmlData();
+  if (ManagerTask::Repair()) taskInfoList = ManagerTask::GetTaskXmlData();
+  if (ManagerBuff::Repair()) {
+    buffInfoList = ManagerBuff::GetBuffXmlData();
+    InitBuffInfo();
+  }
 }
 
 void DataManager::InitData() {

@@ -144,6 +144,8 @@ class DataManager {
   static void InitGoldVip();
   // Brings saves from before level rewards and eras up to date.
   static void CheckDataTransfer();
+  // The record stores checked against the board and the tables, after the tables are read.
+  static void RepairRecords();
   static void GetBoxList();
   static void SetBoxList();
 

@@ -1,6 +1,11 @@
 #include "game/state/ManagerBlock.h"
 
+#include <algorithm>
 #include <string>
+
+#include "engine/Log.h"
+#include "game/state/NumberParse.h"
+#include "game/state/XmlInnerText.h"
 
 namespace game {
 
@@ -52,6 +57,67 @@ void ManagerBlock::SetBlockXmlData(std::initializer_list<ModelBlock> records) {
     nodes.push_back(scratch.last_child());
   }
   store.UpsertAll(nodes);
+}
+
+std::vector<int> ManagerBlock::Repair(int slots, bool rebuilt, int maxSlots, int maxRunners, int maxLevel) {
+  std::vector<int> sentBack;
+  if (!store.IsLoaded()) return sentBack;
+  slots = std::clamp(slots, 1, maxSlots);
+  std::vector<std::optional<ModelBlock>> byId(static_cast<size_t>(maxSlots));
+  const std::vector<pugi::xml_node> records = store.Records();
+  int dropped = 0, emptied = 0, added = 0;
+  auto field = [](pugi::xml_node e, const char* name) { return NumberParse::Int(XmlInnerText::Of(e.child(name))); };
+  for (pugi::xml_node e : records) {
+    const auto id = field(e, "BlockId");
+    if (!id || *id < 0 || *id >= maxSlots || byId[static_cast<size_t>(*id)]) {
+      ++dropped;
+      continue;
+    }
+    ModelBlock b = Read(e);
+    const auto lv = field(e, "BuildLv");
+    const auto state = field(e, "BuildState");
+    const bool withdrawn = b.BuildId == "-1" && lv == -1 && state == -1;
+    if (!withdrawn) {
+      const bool badLevel = !lv || *lv < 0 || *lv > maxLevel;
+      const bool badState = !state || *state < 0 || *state > 1 || (*lv == 0 && *state != 0);
+      if (badLevel || (b.BuildLv > 0 && badState)) {
+        if (b.BuildLv != 0 || b.BuildId != "0" || b.BuildState != 0) ++emptied;
+        b = {*id, "0", 0, 0};
+      }
+    }
+    byId[static_cast<size_t>(*id)] = b;
+  }
+  // A healthy board keeps its size; one begun again, or left without a usable record, gets the
+  // slots of the player's level.
+  int last = -1;
+  for (int i = 0; i < maxSlots; ++i)
+    if (byId[static_cast<size_t>(i)]) last = std::max(last, i);
+  if (rebuilt || last < 0) last = std::max(last, slots - 1);
+  std::vector<ModelBlock> board;
+  for (int i = 0; i <= last; ++i) {
+    auto& b = byId[static_cast<size_t>(i)];
+    if (!b) {
+      b = ModelBlock{i, "0", 0, 0};
+      ++added;
+    }
+    board.push_back(*b);
+  }
+  int runners = 0;
+  for (ModelBlock& b : board) {
+    if (b.BuildLv <= 0 || b.BuildState != 1) continue;
+    if (++runners <= maxRunners) continue;
+    b.BuildState = 0;
+    sentBack.push_back(b.BuildLv);
+  }
+  if (dropped == 0 && emptied == 0 && added == 0 && sentBack.empty()) return sentBack;
+  engine::Log("ManagerBlock: board repaired: " + std::to_string(dropped) + " records dropped, " +
+              std::to_string(emptied) + " slots emptied, " + std::to_string(added) + " slots added, " +
+              std::to_string(sentBack.size()) + " runners back on the board");
+  pugi::xml_node top = store.XelRoot->document_element();
+  for (pugi::xml_node e : records) top.remove_child(e);
+  for (const ModelBlock& b : board) Write(top, b);
+  store.MarkChanged();
+  return sentBack;
 }
 
 std::optional<ModelBlock> ManagerBlock::GetBlockXmlDataById(int id) {

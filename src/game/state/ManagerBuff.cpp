@@ -34,6 +34,19 @@ std::vector<ModelBuff> ManagerBuff::GetBuffXmlData() {
   return buffs;
 }
 
+bool ManagerBuff::Repair() {
+  int fixed = 0;
+  for (pugi::xml_node e : store.Records()) {
+    fixed += RecordFile::ClampField(e, "BuffLv", 0, 1000, 0);
+    fixed += RecordFile::ClampField(e, "BuffState", 0, 2, 2);
+    fixed += RecordFile::ClampField(e, "BuffType", 0, 1000, 0);
+  }
+  if (fixed == 0) return false;
+  engine::Log("ManagerBuff: boost records repaired: " + std::to_string(fixed) + " fields reset");
+  store.MarkChanged();
+  return true;
+}
+
 std::vector<ModelBuff> ManagerBuff::SortList(std::vector<ModelBuff> list) {
   std::stable_sort(list.begin(), list.end(), [](const ModelBuff& a, const ModelBuff& b) {
     return std::tie(a.BuffState, a.BuffType, a.BuffId) < std::tie(b.BuffState, b.BuffType, b.BuffId);

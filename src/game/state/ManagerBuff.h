@@ -16,6 +16,9 @@ class ManagerBuff {
 
   static void LoadBuffInfoXml(const FieldMapList& rows);
   static std::vector<ModelBuff> GetBuffXmlData();
+  // Levels and types below 0 become 0, a state outside 0..2 becomes 2 (locked); true when
+  // anything changed (written once, one log line).
+  static bool Repair();
   // By BuffState, then BuffType, then BuffId.
   static std::vector<ModelBuff> SortList(std::vector<ModelBuff> list);
 };

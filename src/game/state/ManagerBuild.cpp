@@ -40,6 +40,25 @@ std::vector<ModelBuild> ManagerBuild::GetBuildXmlData() {
   return builds;
 }
 
+bool ManagerBuild::Repair(int maxLevel) {
+  int dropped = 0, fixed = 0;
+  for (pugi::xml_node e : store.Records()) {
+    const int lv = RecordFile::IntField(e, "BuildLv");
+    if (lv < 1 || lv > maxLevel || RecordFile::TextField(e, "BuildLv").empty()) {
+      store.XelRoot->document_element().remove_child(e);
+      ++dropped;
+      continue;
+    }
+    fixed += RecordFile::ClampField(e, "BuyNum", 0, INT32_MAX / 2, 0);
+    fixed += RecordFile::ClampField(e, "HistoryHaveNum", 0, INT32_MAX / 2, 0);
+  }
+  if (dropped + fixed == 0) return false;
+  engine::Log("ManagerBuild: purchase records repaired: " + std::to_string(dropped) + " dropped, " +
+              std::to_string(fixed) + " counts reset");
+  store.MarkChanged();
+  return true;
+}
+
 void ManagerBuild::SetBuildXmlData(const ModelBuild& record) {
   if (!store.IsLoaded()) return;
   pugi::xml_document scratch;

@@ -19,6 +19,9 @@ class ManagerBuild {
   // Sorted by level.
   static std::vector<ModelBuild> GetBuildXmlData();
   static void SetBuildXmlData(const ModelBuild& record);
+  // Records of a level outside 1..maxLevel are dropped, negative counts become 0; true when
+  // anything changed (written once, one log line).
+  static bool Repair(int maxLevel);
 };
 
 }  // namespace game

@@ -70,6 +70,20 @@ std::vector<ModelTask> ManagerTask::GetTaskXmlData() {
   return tasks;
 }
 
+bool ManagerTask::Repair() {
+  int fixed = 0;
+  for (pugi::xml_node e : store.Records()) {
+    fixed += RecordFile::ClampField(e, "CurAchieveNum", 0, INT32_MAX / 2, 0);
+    fixed += RecordFile::ClampField(e, "NeedAchieveNum", 0, INT32_MAX / 2, 0);
+    fixed += RecordFile::ClampField(e, "NeedBuildLv", 0, 50, 0);
+    fixed += RecordFile::ClampField(e, "IsGet", 0, 1, 0);
+  }
+  if (fixed == 0) return false;
+  engine::Log("ManagerTask: quest records repaired: " + std::to_string(fixed) + " fields reset");
+  store.MarkChanged();
+  return true;
+}
+
 void ManagerTask::SetTaskXmlData(const ModelTask& record) {
   if (!store.IsLoaded()) return;
   pugi::xml_document scratch;

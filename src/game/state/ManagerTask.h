@@ -16,6 +16,9 @@ class ManagerTask {
   static void LoadTaskInfoXml(const FieldMapList& rows);
   static std::vector<ModelTask> GetTaskXmlData();
   static void SetTaskXmlData(const ModelTask& record);
+  // Counts below 0 become 0, a claim flag other than 0 or 1 becomes 0; true when anything
+  // changed (written once, one log line).
+  static bool Repair();
 };
 
 }  // namespace game

@@ -49,6 +49,7 @@ void ManagerUserInfo::SetDataByKey(const std::string& key, const std::string& va
 
 void ManagerUserInfo::SetDataByKey(const std::string& key, float value) { engine::PlayerPrefs::SetFloat(key, value); }
 
-void ManagerUserInfo::SaveData() { engine::PlayerPrefs::Save(); }
+// Commits at the end of the frame, together with whatever else the same action changes.
+void ManagerUserInfo::SaveData() { engine::PlayerPrefs::Store().RequestSave(); }
 
 }  // namespace game

@@ -25,7 +25,7 @@ class ManagerUserInfo {
   static void SetDataByKey(const std::string& key, double value) = delete;
   static void SetDataByKey(const std::string& key, int64_t value) = delete;
 
-  // Flushes the preference store to disk.
+  // Asks for a commit of the preference store (and the staged record files) at the end of the frame.
   static void SaveData();
 };
 

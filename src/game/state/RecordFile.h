@@ -23,24 +23,31 @@ class RecordFile {
   std::optional<pugi::xml_document> XelRoot;  // the loaded document
   // Set when the last load found a spoiled file and began again from the defaults.
   bool startedAgain = false;
+  // Set when the last load found no file and created one.
+  bool created = false;
 
   // Loads the file, creating it first when there is none: from the shipped initial file
   // "data/" + path when there is one, else from fillDefault. A file that cannot be read back is
   // moved aside and the store starts again from those defaults.
   void Load(const FillDefault& fillDefault);
+  // Records beyond this many are dropped on load, with one log line.
+  static constexpr size_t kMaxRecords = 512;
   bool IsLoaded() const { return XelRoot.has_value(); }
   bool FileExists() const;
 
-  // The record elements in document order; empty when the file does not exist.
+  // The record elements in document order; empty when the store is not loaded.
   std::vector<pugi::xml_node> Records() const;
   // The record element of that name, or an empty node.
   pugi::xml_node Find(const std::string& name) const;
-  // Appends the record, or copies its fields into the existing one of the same name; then writes
-  // the whole file and reads it back. Nothing happens when the store is not loaded.
+  // Appends the record, or copies its fields into the existing one of the same name. The file is
+  // written with the frame's commit of the preference store, once however many records changed,
+  // and not at all when nothing did. Nothing happens when the store is not loaded.
   void Upsert(pugi::xml_node record);
-  // The same for several records with one write and one read-back: a merge changes two slots, and
-  // each file replacement costs a flush on most file systems.
   void UpsertAll(std::span<const pugi::xml_node> records);
+  // Stages the whole document for the next commit (after a repair on load).
+  void MarkChanged();
+  // Removes the record element; staged like a change.
+  void Remove(pugi::xml_node record);
 
   // Whether a record key makes a usable element name; anything else would spoil the whole file.
   static bool IsElementName(const std::string& name);
@@ -49,15 +56,22 @@ class RecordFile {
   static int IntField(pugi::xml_node record, const char* name);
   static float FloatField(pugi::xml_node record, const char* name);
   static std::string TextField(pugi::xml_node record, const char* name);
+  // Brings a field that is missing, not a number or outside lo..hi to def (within it, clamped);
+  // true when it changed.
+  static bool ClampField(pugi::xml_node record, const char* name, int lo, int hi, int def);
   static void AddField(pugi::xml_node record, const char* name, int value);
   static void AddField(pugi::xml_node record, const char* name, float value);
   static void AddField(pugi::xml_node record, const char* name, const std::string& value);
 
  private:
-  void Create(const FillDefault& fillDefault) const;
-  // Puts the record into the loaded document without writing; false for an unusable name.
+  void Create(const FillDefault& fillDefault);
+  // Puts the record into the loaded document without writing; false when nothing changed.
   bool Merge(pugi::xml_node record);
   void Reload();
+  // The cipher text to write, or nothing when the document is what was last written or read.
+  std::optional<std::string> Staged();
+
+  std::string savedText_;
 };
 
 }  // namespace game

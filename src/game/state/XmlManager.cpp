@@ -12,6 +12,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/SafeFile.h"
 
 namespace game {
 
@@ -50,46 +51,20 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return s.str();
-}
-
-// Temporary file, flushed, renamed over the old one: a crash leaves the old file or the new one,
-// never half of either. No fsync: it doubles the cost of every board change, and ext4 already
-// writes out a file that replaces another by rename before the rename itself.
-bool WriteAtomically(const std::filesystem::path& path, std::string_view content) {
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    engine::Log("XmlManager: cannot write " + tmp.string() + ": " + std::strerror(errno));
-    return false;
-  }
-  bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(tmp, path, ec);
-  if (!ok || ec) {
-    engine::Log("XmlManager: cannot write " + path.string() + (ec ? ": " + ec.message() : ""));
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  return true;
-}
-
 void MoveAside(const std::filesystem::path& path, std::string_view why) {
-  std::filesystem::path bad = path;
-  bad += ".bad";
-  std::error_code ec;
-  std::filesystem::rename(path, bad, ec);
+  const std::filesystem::path bad = engine::SafeFile::SetAside(path);
   engine::Log("XmlManager: " + path.string() + " " + std::string(why) +
-              (ec ? "; cannot move it aside: " + ec.message() : "; moved aside to " + bad.string()));
+              (bad.empty() ? "; it could not be moved aside" : "; moved aside to " + bad.string()));
+}
+
+// Deeper than document, records, fields and their text is not a record file.
+bool TooDeep(const pugi::xml_document& doc) {
+  for (pugi::xml_node top : doc.children())
+    for (pugi::xml_node record : top.children())
+      for (pugi::xml_node field : record.children())
+        for (pugi::xml_node inner : field.children())
+          if (inner.type() == pugi::node_element) return true;
+  return false;
 }
 
 bool Save(const std::filesystem::path& path, pugi::xml_node root) {
@@ -128,7 +103,12 @@ std::string XmlManager::Encrypt(std::string_view text) {
 }
 
 std::optional<std::string> XmlManager::Decrypt(std::string_view base64) {
-  auto cipher = DecodeBase64(base64);
+  // An editor's trailing newline or wrapped lines are not damage.
+  std::string packed;
+  packed.reserve(base64.size());
+  for (char c : base64)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') packed += c;
+  auto cipher = DecodeBase64(packed);
   if (!cipher || cipher->empty() || cipher->size() % 16 != 0) return std::nullopt;
   CipherContext ctx(EVP_CIPHER_CTX_new());
   std::string plain(cipher->size(), '\0');
@@ -145,20 +125,29 @@ std::optional<std::string> XmlManager::Decrypt(std::string_view base64) {
 
 std::string XmlManager::ToText(pugi::xml_node root) {
   std::ostringstream out;
-  root.print(out, "  ", pugi::format_indent);
+  root.print(out, "", pugi::format_raw);
   return out.str();
 }
 
 bool XmlManager::EncrtyptSaveXML(std::string_view text, const std::filesystem::path& path) {
   const std::string cipher = Encrypt(text);
   if (cipher.empty()) return false;
-  return WriteAtomically(path, cipher);
+  return engine::SafeFile::WriteAtomically(path, cipher);
 }
 
 std::optional<pugi::xml_document> XmlManager::DecrtyptLoadXML(const std::filesystem::path& path) {
   std::error_code ec;
+  if (engine::SafeFile::IsLink(path)) {
+    MoveAside(path, "is a link, not a file of ours");
+    return std::nullopt;
+  }
   if (!std::filesystem::exists(path, ec)) return std::nullopt;
-  auto content = ReadFile(path);
+  bool tooBig = false;
+  auto content = engine::SafeFile::Read(path, kMaxFileBytes, &tooBig);
+  if (tooBig) {
+    MoveAside(path, "is too big for a record file");
+    return std::nullopt;
+  }
   if (!content) {
     engine::Log("XmlManager: cannot read " + path.string());
     return std::nullopt;
@@ -172,6 +161,10 @@ std::optional<pugi::xml_document> XmlManager::DecrtyptLoadXML(const std::filesys
   const pugi::xml_parse_result parsed = doc->load_buffer(text->data(), text->size());
   if (!parsed) {
     MoveAside(path, std::string("does not parse: ") + parsed.description());
+    return std::nullopt;
+  }
+  if (TooDeep(*doc)) {
+    MoveAside(path, "is nested too deeply");
     return std::nullopt;
   }
   return doc;

@@ -16,17 +16,22 @@ class XmlManager {
   // The 256-bit key: the bytes of the 32-digit record key of the build.
   static const std::array<unsigned char, 32>& keyArray();
 
+  // Larger files are damage: the biggest real one holds a few kilobytes.
+  static constexpr size_t kMaxFileBytes = 256 * 1024;
+
   static std::string Encrypt(std::string_view text);
-  // Nothing when the text is not Base64 or does not decipher under the key.
+  // Nothing when the text is not Base64 or does not decipher under the key. White space and line
+  // breaks around or inside the Base64 are ignored.
   static std::optional<std::string> Decrypt(std::string_view base64);
 
-  // The element as saved: indented, without an XML declaration.
+  // The element as saved: compact, without an XML declaration.
   static std::string ToText(pugi::xml_node root);
 
   // Writes Encrypt(text) to path; false (and a log line) when it could not be written.
   static bool EncrtyptSaveXML(std::string_view text, const std::filesystem::path& path);
   // The deciphered document, or nothing when there is no file. A file that does not decipher or
-  // parse is moved aside as "<name>.bad" and logged; the caller then finds no file.
+  // parse, is too big or too deep, or is a link is moved aside ("<name>.bad", later ones with a
+  // time stamp) and logged; the caller then finds no file.
   static std::optional<pugi::xml_document> DecrtyptLoadXML(const std::filesystem::path& path);
 
   // Sets root/name/valueName to value and saves root.

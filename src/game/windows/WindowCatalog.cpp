@@ -1,5 +1,10 @@
 #include "game/windows/BoostShopView.h"
 #include "game/windows/CarOfflineWindowView.h"
+#include "game/windows/BuildFreeUpView.h"
+#include "game/windows/BuildingUnlockVIew.h"
+#include "game/windows/IllustratedHandbookManager.h"
+#include "game/windows/ShopManager.h"
+#include "game/windows/SuperMergeView.h"
 #include "game/windows/WindowRegistry.h"
 #include "game/windows/CarDiamondStoreView.h"
 #include "game/windows/CarQuestsView.h"
@@ -20,6 +25,11 @@ const std::vector<WindowEntry>& WindowRegistry::Catalog() {
       {"FreeAnimalPopup", &BuildFreeAnimalWindow},
       {"CarQuestsView", &CarQuestsView::Build},
       {"MemberLayerView", &MemberLayerView::Build},
+      {"store", &ShopManager::Build},
+      {"buildingFreeUp", &BuildFreeUpView::Build},
+      {"IllustratedHandbook", &IllustratedHandbookManager::Build},
+      {"buildingUnlock", &BuildingUnlockVIew::Build},
+      {"SuperMergeView", &SuperMergeView::Build},
       {"CarDiamondStoreView", &CarDiamondStoreView::Build},
       {"congratulationView", &BuildCongratulationWindow},
   };

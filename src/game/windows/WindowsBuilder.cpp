@@ -261,6 +261,8 @@ HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud) {
   hud.BubbleView = w.bubble;
   hud.FreeAnimalPopup = w.freeAnimal;
   hud.congratulationView = w.congratulation;
+  hud.store = registry->Find("store");
+  hud.buildingUnlock = registry->Find("buildingUnlock");
   return w;
 }
 

@@ -71,6 +71,9 @@ TEST_F(AnimalDragTest, MergingGrantsTheMergedLevelsExperienceAndRaisesTheHighest
   EXPECT_NEAR(flash->WorldPosition().x, CanvasManager::Instance()->HeadRef->WorldPosition().x, 0.5f);
   EXPECT_EQ(DataManager::getMaxBuildLv, 3);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetMaxBuildLv"), 3);
+  // The new animal is announced; the board waits until its window closes.
+  ASSERT_TRUE(Find("buildingUnlock")->activeSelf());
+  Find("buildingUnlock")->SetActive(false);
   // The buy button starts again from the level the new highest level shows.
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetShowBuildBuyLv"), 2);
   // The third level opens the speed button, and the shop button when there is a shop to open
@@ -274,8 +277,12 @@ class SuperMergeTest : public AnimalDragTest {
     AnimalDragTest::SetUp();
     SaveBoard({0, 0, 0, 0});
     ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 10);
-    SuperMergeOffer::window = &probe;
     platform::AdNetwork::Instance().SetReadyOverride(true);
+  }
+  // The scene's own super-merge window stands aside for the probe.
+  void StartMainScene() {
+    AnimalDragTest::StartMainScene();
+    SuperMergeOffer::window = &probe;
   }
   void TearDown() override {
     SuperMergeOffer::window = nullptr;

@@ -14,6 +14,8 @@ class AutoMergeTest : public BoardFixture {
     ManagerUserInfo::SetDataByKey("NewPlayerStep2", 1);
     ManagerUserInfo::SetDataByKey("NewPlayerStep3", 1);
     SaveBoard(levels, running, 8);
+    // Levels met before: no new-animal window stops the boost.
+    ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 10);
     StartMainScene();
     DataManager::buffAutoMergeTime = 60;
   }

@@ -225,7 +225,8 @@ TEST_F(SavedBoostsTest, ABrokenSavedCountdownStartsFromAClampedValue) {
   const Case cases[] = {
       {"SpeedBuffTime", -5, &D::buffSpeedTime, 0},         {"SpeedBuffTime", nan, &D::buffSpeedTime, 0},
       {"SpeedBuffTime", 1e9f, &D::buffSpeedTime, 10800},   {"BuffAutoMergeTime", 1e9f, &D::buffAutoMergeTime, 1800},
-      {"BuffAutoMergeTime", -1, &D::buffAutoMergeTime, 0}, {"BuffIncomeTime", inf, &D::buffIncomeTime, 7 * 86400},
+      {"BuffAutoMergeTime", -1, &D::buffAutoMergeTime, 0}, {"BuffIncomeTime", inf, &D::buffIncomeTime, 0},
+      {"BuffIncomeTime", 1e9f, &D::buffIncomeTime, 7 * 86400},
       {"BuffIncomeTime", 120, &D::buffIncomeTime, 120},
   };
   for (const Case& c : cases) {

@@ -38,6 +38,8 @@ TEST_F(HudCurrencyTest, EveryCurrencyChangeIsWrittenToThePreferenceStoreAtOnce) 
 
 TEST_F(HudCurrencyTest, ADiamondChangeReachesTheDiskWithoutWaitingForTheNextFlush) {
   Hud().UpdateDiamond("+", BigNumber(7, 1));
+  // With the frame's commit, not the half-second flush.
+  Frames(1);
   engine::PreferenceStore disk;
   ASSERT_TRUE(disk.Open(DataDir() / "prefs.sqlite"));
   EXPECT_EQ(disk.GetString("Diamond"), "7");

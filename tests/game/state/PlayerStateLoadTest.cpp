@@ -153,11 +153,13 @@ TEST_F(PlayerStateLoad, SavesAlreadyInTheEraSchemeAreNotTouched) {
 }
 
 TEST_F(PlayerStateLoad, LevelOutsideEveryEraStaysInEraOne) {
+  // Beyond the 50 animal levels is damage: it falls back to the first level, in era one.
   ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 60);
   DataManager::InitXmlData();
   EXPECT_EQ(DataManager::CurEra(), 1);
   EXPECT_EQ(DataManager::CurMistId(), 0);
-  EXPECT_NE(LogText().find("no era holds animal level 60"), std::string::npos);
+  EXPECT_EQ(DataManager::getMaxBuildLv, 1);
+  EXPECT_NE(LogText().find("SaveRepair: GetMaxBuildLv 60 is out of range; now 1"), std::string::npos);
 }
 
 TEST_F(PlayerStateLoad, BrokenMistChainStopsTheWalkWithoutHanging) {

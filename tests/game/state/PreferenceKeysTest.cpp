@@ -43,6 +43,9 @@ TEST_F(PreferenceKeys, SaveDataReachesDiskAndSurvivesReopening) {
   ManagerUserInfo::SetDataByKey("Level", 9);
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", 2.5f);
   ManagerUserInfo::SaveData();
+  // The commit waits for the end of the frame, where the rest of the action joins it.
+  EXPECT_TRUE(engine::PlayerPrefs::Store().SaveRequested());
+  engine::PlayerPrefs::Save();
   ASSERT_TRUE(engine::PlayerPrefs::Open(DataDir() / "prefs.db"));
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("Level"), 9);
   EXPECT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum"), 2.5f);

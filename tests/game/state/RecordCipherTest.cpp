@@ -9,6 +9,7 @@ namespace {
 using RecordCipher = StateTestEnv;
 
 const char* const kXml = "<BlockInfo>\n  <Block0>\n    <BlockId>0</BlockId>\n  </Block0>\n</BlockInfo>\n";
+const char* const kCompact = "<BlockInfo><Block0><BlockId>0</BlockId></Block0></BlockInfo>";
 
 // The same cipher under another key, as an older or foreign build would write it.
 std::string EncryptWithKey(const std::string& text, const std::string& key) {
@@ -65,20 +66,25 @@ TEST(RecordCipherText, ForeignOrDamagedCipherTextIsRefused) {
     EXPECT_EQ(XmlManager::Decrypt(bad), std::nullopt) << bad;
 }
 
-TEST_F(RecordCipher, SavedFileIsTheCipherTextOfTheIndentedXml) {
+TEST_F(RecordCipher, SavedFileIsTheCipherTextOfTheCompactXml) {
   const auto path = XmlManager::GetPersistentFilePath("Sample");
   EXPECT_EQ(path, DataDir() / "Sample.xml");
   pugi::xml_document doc;
   doc.load_string(kXml);
   const std::string text = XmlManager::ToText(doc.document_element());
-  EXPECT_EQ(text, kXml);  // indented, no declaration
+  EXPECT_EQ(text, kCompact);  // compact, no declaration
   ASSERT_TRUE(XmlManager::EncrtyptSaveXML(text, path));
   EXPECT_EQ(ReadAll(path), XmlManager::Encrypt(text));
   EXPECT_FALSE(std::filesystem::exists(DataDir() / "Sample.xml.tmp"));
 
   auto loaded = XmlManager::DecrtyptLoadXML(path);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(XmlManager::ToText(loaded->document_element()), kXml);
+  EXPECT_EQ(XmlManager::ToText(loaded->document_element()), kCompact);
+  // Files written indented by earlier builds read the same.
+  ASSERT_TRUE(XmlManager::EncrtyptSaveXML(kXml, path));
+  loaded = XmlManager::DecrtyptLoadXML(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(XmlManager::ToText(loaded->document_element()), kCompact);
 }
 
 TEST_F(RecordCipher, FailedWriteKeepsTheOldFileAndSaysSo) {

@@ -12,8 +12,11 @@ std::vector<int> BlockLevels(const std::vector<ModelBlock>& blocks) {
   return out;
 }
 
-// A new process: the store forgets what it held, the file stays.
-void Restart(RecordFile& store) { StateTestEnv::ResetStore(store); }
+// A new process: the last one quit with a save; the store forgets what it held, the file stays.
+void Restart(RecordFile& store) {
+  engine::PlayerPrefs::Save();
+  StateTestEnv::ResetStore(store);
+}
 
 TEST_F(RecordStores, FirstStartGetsOneAnimalAndThreeEmptySlots) {
   ManagerBlock::LoadBlockInfoXml();
@@ -233,7 +236,8 @@ TEST_F(RecordStores, StoresLoadOncePerProcessButTheBoardEveryStart) {
   DataManager::InitXmlData();
   EXPECT_EQ(DataManager::buildInfoList.size(), 12u);
   EXPECT_EQ(DataManager::buildInfoList[0].BuyNum, 2);
-  EXPECT_TRUE(ManagerBlock::GetBlockXmlData().empty());
+  // A board without records is rebuilt to the slots of the level.
+  EXPECT_EQ(BlockLevels(ManagerBlock::GetBlockXmlData()), (std::vector<int>{0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/presentation/effects/PoolEnums.h"
 #include "game/state/FlickerCounter.h"
+#include "game/windows/WindowRegistry.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {
@@ -174,6 +175,9 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
                                        {300, 330}, [win = w.autoMerge]() { win->SetActive(true); }, &autoCaption)
                                 ->node();
   cm.autoMergeTitle = autoCaption->node();
+  IconButton(root, "BtnHandbook", "ui/handbook", LocalText("Handbook"), {-300, 80}, []() {
+    if (WindowRegistry* r = WindowRegistry::Instance()) r->Open("IllustratedHandbook");
+  });
   cm.autoMergeTimeText = Label(cm.BtnOpenAutoMergePage, "autoMergeTimeText", "", {0, -34}, {110, 28}, 18,
                                engine::Color::Rgb(255, 240, 140));
   cm.autoMergeTimeText->node()->SetActive(false);

@@ -89,7 +89,13 @@ LevelUpView::~LevelUpView() {
 }
 
 // Read with the key's own default (1): a new player's level 1 has no reward to claim.
-int LevelUpView::RecentRewardClaimedLevel() { return SavedKeys::GetInt(_recentLevelRewardKey); }
+int LevelUpView::RecentRewardClaimedLevel() { return std::max(0, SavedKeys::GetInt(_recentLevelRewardKey)); }
+
+int LevelUpView::LastRewardLevel() {
+  // Bounded by the table, whatever the saved level says.
+  const int top = DataManager::LevelMap.empty() ? 0 : DataManager::LevelMap.rbegin()->first;
+  return std::min(DataManager::lv, top);
+}
 
 void LevelUpView::SetRecentRewardClaimedLevel(int lv) { ManagerUserInfo::SetDataByKey(_recentLevelRewardKey, lv); }
 
@@ -176,12 +182,12 @@ void LevelUpView::GetReward(int lv) {
 }
 
 void LevelUpView::GetAllReward() {
-  for (int lv = RecentRewardClaimedLevel() + 1; lv <= DataManager::lv; ++lv) GetReward(lv);
+  for (int lv = RecentRewardClaimedLevel() + 1; lv <= LastRewardLevel(); ++lv) GetReward(lv);
   if (CanvasManager* hud = CanvasManager::Instance()) hud->SetLevelRewardCountdown(-1);
 }
 
 void LevelUpView::ClaimPassed() {
-  for (int lv = RecentRewardClaimedLevel() + 1; lv <= DataManager::lv; ++lv)
+  for (int lv = RecentRewardClaimedLevel() + 1; lv <= LastRewardLevel(); ++lv)
     if (IsPassClaimTime(lv)) GetReward(lv);
 }
 
@@ -192,7 +198,7 @@ void LevelUpView::WatchAds() {
 
 void LevelUpView::CheckUnclaimedReward() {
   const int64_t now = engine::Clock::NowSeconds();
-  for (int lv = RecentRewardClaimedLevel() + 1; lv <= DataManager::lv; ++lv) {
+  for (int lv = RecentRewardClaimedLevel() + 1; lv <= LastRewardLevel(); ++lv) {
     const std::optional<int64_t> at = GetClaimTime(lv);
     const LevelConfig* cfg = Config(lv);
     const int64_t wait = cfg ? cfg->WaitTime : 0;

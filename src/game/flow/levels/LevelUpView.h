@@ -61,6 +61,8 @@ class LevelUpView : public AppInterfaceHelper {
 
   // The highest level whose reward is claimed.
   static int RecentRewardClaimedLevel();
+  // The last level whose reward can be due: the player level, within the level table.
+  static int LastRewardLevel();
   static void SetRecentRewardClaimedLevel(int lv);
 
   void InitView(int lv, bool isShowCon, bool restore);

@@ -1,0 +1,33 @@
+#include "game/windows/HandbookItemBaseView.h"
+
+#include "engine/Node.h"
+#include "game/flow/hud/HudStyle.h"
+#include "game/state/DataManager.h"
+#include "game/windows/IllustatedHandbookItemView.h"
+
+namespace game {
+
+engine::Node* HandbookItemBaseView::Build(engine::Node* content) {
+  engine::Node* cell = hud::Box(content, "HandbookCell", {0, 0}, {600, kHeight});
+  auto* v = cell->AddComponent<HandbookItemBaseView>();
+  v->LeftItem = IllustatedHandbookItemView::Build(cell, "LeftItem", false)->GetComponent<IllustatedHandbookItemView>();
+  v->RightItem = IllustatedHandbookItemView::Build(cell, "RightItem", true)->GetComponent<IllustatedHandbookItemView>();
+  return cell;
+}
+
+void HandbookItemBaseView::UpdateContent(int item) {
+  if (item < 1 || item > static_cast<int>(DataManager::buildInfoList.size())) return;
+  animalLevel = item;
+  node()->SetName("HandbookCell" + std::to_string(item));
+  const ModelBuild& model = DataManager::buildInfoList[item - 1];
+  EraConfig era;
+  if (auto it = DataManager::LevelEraMap.find(model.BuildLv); it != DataManager::LevelEraMap.end()) era = it->second;
+  const bool odd = item % 2 == 1;
+  IllustatedHandbookItemView* used = odd ? LeftItem : RightItem;
+  IllustatedHandbookItemView* other = odd ? RightItem : LeftItem;
+  other->node()->SetActive(false);
+  used->node()->SetActive(true);
+  used->InitItemData(model, era);
+}
+
+}  // namespace game

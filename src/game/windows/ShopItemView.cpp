@@ -1,0 +1,339 @@
+#include "game/windows/ShopItemView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdPlaces.h"
+#include "game/board/Animal.h"
+#include "game/board/Block.h"
+#include "game/board/BlocksManager.h"
+#include "game/board/BuildRow.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/LocalText.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/StringExtensions.h"
+#include "game/state/CarGlobalKeyValue.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
+#include "game/state/ShopPrice.h"
+#include "game/state/Wallet.h"
+#include "game/windows/BuildFreeUpView.h"
+#include "game/windows/CarFreeUp.h"
+#include "game/windows/WindowRegistry.h"
+
+namespace game {
+
+namespace {
+using namespace hud;
+
+void Shown(engine::Node* n, bool on) {
+  if (n && n->activeSelf() != on) n->SetActive(on);
+}
+
+bool BoardFull() {
+  BlocksManager* board = BlocksManager::Instance();
+  if (!board) return true;
+  return std::all_of(board->Blocks.begin(), board->Blocks.end(), [](Block* b) { return b->IsOccupied(); });
+}
+
+// "10%\noff" for a discount of 0.1; whole percents without decimals.
+std::string DiscountText(float cut) {
+  const float pct = cut * 100.0f;
+  char buf[32];
+  if (std::abs(pct - std::round(pct)) < 0.01f)
+    std::snprintf(buf, sizeof buf, "%d", static_cast<int>(std::round(pct)));
+  else
+    std::snprintf(buf, sizeof buf, "%.1f", pct);
+  return StringExtensions::Format(LocalText("ShopOff"), {buf});
+}
+}  // namespace
+
+engine::Node* ShopItemView::Build(engine::Node* content) {
+  engine::Node* row = Box(content, "ShopItem", {0, 0}, {kWidth, kHeight});
+  auto* v = row->AddComponent<ShopItemView>();
+  Wallet::changed.Connect(v->lifeToken(), [v](Currency c) {
+    if (c == Currency::Coins) v->OnCoinsChanged();
+  });
+  // One plain fill per row: a software frame pays for every covered pixel.
+  engine::Image* bg = Panel(row, "Bg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(250, 228, 190));
+  bg->cornerRadius = 24;
+  engine::Image* well = Panel(row, "IconWell", {-220, 8}, {120, 120}, engine::Color::Rgb(255, 248, 232));
+  well->shape = engine::Image::Shape::Circle;
+  engine::Node* iconParent = Box(row, "iconParent", {-220, 12}, {100, 100});
+  v->icon = Picture(iconParent, "icon", "", {0, 0}, {100, 100});
+  v->questionMarkText = Label(row, "questionMarkText", "?", {-220, 10}, {100, 100}, 64, Palette::kWhite);
+  v->Level = Label(row, "Level", "", {-220, -55}, {130, 30}, 22, Palette::kInk);
+  v->buildNameText = Label(row, "buildNameText", "", {-30, 42}, {260, 40}, 28, Palette::kInk,
+                           engine::Text::Align::MiddleLeft);
+  engine::Node* bars = Box(row, "Bars", {0, 0}, {kWidth, kHeight});
+  Picture(bars, "SpeedIcon", "ui/speed", {-140, -6}, {30, 30});
+  v->speedProgressImg = Bar(bars, "speedProgressImg", {-20, -6}, {200, 20}, engine::Color::Rgb(80, 170, 250));
+  Picture(bars, "EarnIcon", "ui/income", {-140, -44}, {30, 30});
+  v->earnProgressImg = Bar(bars, "earnProgressImg", {-20, -44}, {200, 20}, engine::Color::Rgb(250, 190, 60));
+
+  engine::Node* buyParent = Box(row, "BuyParent", {190, 0}, {200, 96});
+  v->buyBtn = MakeButton(buyParent, "ShopBuy", "ui/button_green", {0, 0}, {200, 96}, [v]() { v->BuyBuildCallBack(); });
+  v->priceImg = Picture(v->buyBtn->node(), "priceImg", "ui/coin", {-62, 0}, {48, 48});
+  v->buyBtnText = Label(v->buyBtn->node(), "buyBtnText", "", {24, 0}, {130, 56}, 30);
+  v->AdsDecText = Label(v->buyBtn->node(), "AdsDecText", LocalText("Free"), {24, 0}, {130, 56}, 30);
+
+  // Shown over a row the player cannot buy yet; the button stays readable above it.
+  engine::Image* gray = Panel(row, "grayImg", {0, 0}, {kWidth, kHeight}, engine::Color::Rgb(90, 90, 100, 0.45f));
+  gray->cornerRadius = 24;
+  v->grayImg = gray->node();
+  buyParent->SetAsLastSibling();
+
+  engine::Image* badge = Panel(row, "discountIcon", {-262, 46}, {74, 58}, engine::Color::Rgb(230, 70, 60));
+  badge->cornerRadius = 14;
+  v->discountText = Label(badge->node(), "discountText", "", {0, 0}, {70, 54}, 18);
+  v->discountIcon = badge->node();
+
+  // The next era's teaser takes the place of the animal, its bars and the button.
+  engine::Node* next = Box(row, "NextEra", {0, 0}, {kWidth, kHeight});
+  v->ImageEra = Picture(next, "ImageEra", "ui/planet1", {-220, 8}, {120, 120});
+  Label(next, "NextEraText", LocalText("ShopNextEra"), {-30, -20}, {260, 40}, 26, engine::Color::Rgb(110, 80, 60),
+        engine::Text::Align::MiddleLeft);
+  Picture(next, "NextEraLock", "ui/lock", {220, 0}, {70, 70});
+  v->NextEra = next;
+  next->SetActive(false);
+  return row;
+}
+
+ModelBuild* ShopItemView::Model() const {
+  if (buildLv < 1 || buildLv > static_cast<int>(DataManager::buildInfoList.size())) return nullptr;
+  return &DataManager::buildInfoList[buildLv - 1];
+}
+
+bool ShopItemView::nextEra() const {
+  const int limit = DataManager::EraLimitedLevel();
+  return limit != -1 && buildLv > limit;
+}
+
+void ShopItemView::SetPriceKind(int kind) {
+  priceKind_ = kind;
+  if (!priceImg) return;
+  priceImg->sprite = PriceSps[kind];
+  const float scale = kind == 2 ? 0.5f : kind == 1 ? 0.7f : 1.0f;
+  priceImg->node()->SetSize(glm::vec2(60, 60) * scale);
+}
+
+void ShopItemView::SetButtonImage(const std::string& sprite) {
+  if (buyBtn)
+    if (auto* img = buyBtn->GetComponent<engine::Image>()) img->sprite = sprite;
+}
+
+void ShopItemView::ShowPriceText(const std::string& text) {
+  buyBtnText->SetText(text);
+  Shown(buyBtnText->node(), true);
+  Shown(AdsDecText->node(), false);
+}
+
+void ShopItemView::ComputeCoinPrice() {
+  const ModelBuild* m = Model();
+  priceBigNumber = ShopPrice::CoinPrice(buildConfigInfo, m ? m->BuyNum : 0, DataManager::buffCutPrice);
+}
+
+void ShopItemView::InitModelData(const void* model) {
+  const auto* build = static_cast<const ModelBuild*>(model);
+  if (!build) return;
+  if (isListen) ads_.Stop();
+  payType = 0;
+  isListen = false;
+  upLv = 0;
+  buildLv = build->BuildLv;
+  buyNum = build->BuyNum;
+  node()->SetName("ShopItem" + std::to_string(buildLv));
+  buyBtn->node()->SetName("ShopBuy" + std::to_string(buildLv));
+  Level->SetText("Lv. " + std::to_string(buildLv));
+  buildConfigInfo = BuildRow::Of(buildLv);
+  const FieldMap freeRow = CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild" + std::to_string(DataManager::getMaxBuildLv));
+  const int freeLv = CarGlobalKeyValue::GetIntDataByKey(freeRow, "FreeBuildLv", 0);
+
+  buyBtn->interactable = false;
+  Shown(grayImg, false);
+  Shown(buyBtn->node()->parent(), true);
+  Shown(NextEra, false);
+  Shown(Level->node(), true);
+  CanvasManager* hud = CanvasManager::Instance();
+  icon->sprite = hud && buildLv >= 1 && buildLv <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[buildLv - 1]
+                                                                                              : "animal/" + std::to_string(buildLv);
+  buildNameText->SetText(LocalText("Building" + std::to_string(buildLv)));
+  const int unlock = CarGlobalKeyValue::GetIntDataByKey(buildConfigInfo, "UnlockNeedLv", 0);
+  const std::string unlockText = "Lv." + std::to_string(unlock);
+  int kind = 1;
+  if (buildLv > DataManager::getMaxBuildLv) {
+    // Not made yet: only the player level that opens it.
+    Shown(icon->node(), false);
+    Shown(grayImg, true);
+    Shown(questionMarkText->node(), true);
+    ShowPriceText(unlockText);
+    SetButtonImage(SpriteBtnGrey);
+    buildNameText->SetText("???????");
+    speedProgressImg->fillAmount = earnProgressImg->fillAmount = 0;
+    kind = 3;
+  } else {
+    Shown(icon->node(), true);
+    Shown(questionMarkText->node(), false);
+    const int d = buildLv - DataManager::maxBuildByCoinLv;
+    if (d < 1) {
+      ComputeCoinPrice();
+      if (DataManager::isFree == 1 && freeLv >= 4 && freeLv == buildLv) {
+        payType = 2;
+        buyBtnText->SetText(LocalText("Free"));
+        Shown(buyBtnText->node(), false);
+        Shown(AdsDecText->node(), true);
+        buyBtn->interactable = true;
+        SetButtonImage(SpriteBtnPurple);
+        kind = 2;
+      } else {
+        SetButtonImage(SpriteBtnGreen);
+        ShowPriceText(priceBigNumber.ToString());
+        buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
+      }
+    } else if (d <= 2) {
+      payType = 1;
+      buyBtn->interactable = true;
+      SetButtonImage(SpriteBtnOrange);
+      priceBigNumber = BigNumber(CarGlobalKeyValue::GetDoubleDataByKey(buildConfigInfo, "DimondPrice", 0), 0);
+      ShowPriceText(priceBigNumber.ToString());
+      kind = 0;
+    } else {
+      SetButtonImage(SpriteBtnGrey);
+      Shown(grayImg, true);
+      ShowPriceText(unlockText);
+      kind = 3;
+    }
+    speedProgressImg->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Speed", 0), 0.0f, 1.0f);
+    earnProgressImg->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Earnings", 0), 0.0f, 1.0f);
+  }
+  UpdateDiscount();
+  SetPriceKind(kind);
+
+  Shown(speedProgressImg->node()->parent()->parent(), !nextEra());
+  if (nextEra()) {
+    Shown(icon->node(), false);
+    Shown(questionMarkText->node(), false);
+    Shown(buyBtn->node()->parent(), false);
+    Shown(NextEra, true);
+    Shown(grayImg, false);
+    Shown(discountIcon, false);
+    const int era = DataManager::CurEra();
+    if (ImageEra) ImageEra->sprite = "ui/planet" + std::to_string(std::clamp(era + 1, 1, DataManager::MaxEra));
+    auto it = DataManager::EraMap.find(era + 1);
+    if (it != DataManager::EraMap.end())
+      buildNameText->SetText(StringExtensions::Format("{0}-{1}", {std::to_string(it->second.FromLevel), std::to_string(it->second.ToLevel)}));
+    Shown(Level->node(), false);
+  }
+}
+
+void ShopItemView::OnCoinsChanged() {
+  // A coin row follows the purse both ways: buyable as soon as the coins are there, and no longer
+  // once they are spent elsewhere. Greyed rows keep showing the level they need.
+  if (!node()->activeInHierarchy() || payType != 0 || !icon->node()->activeSelf() || grayImg->activeSelf() || nextEra())
+    return;
+  UpdateCoinBtn();
+}
+
+void ShopItemView::UpdateCoinBtn() {
+  ComputeCoinPrice();
+  if (!grayImg->activeSelf()) {
+    buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
+    ShowPriceText(priceBigNumber.ToString());
+  }
+}
+
+void ShopItemView::UpdateDiscount() {
+  Shown(discountIcon, DataManager::buffCutPrice > 0);
+  if (DataManager::buffCutPrice > 0) discountText->SetText(DiscountText(DataManager::buffCutPrice));
+}
+
+void ShopItemView::BuyBuildCallBack() {
+  engine::Log("BuyBuildCallBack " + std::to_string(buildLv) + ": " + std::to_string(payType));
+  ModelBuild* model = Model();
+  BlocksManager* board = BlocksManager::Instance();
+  CanvasManager* hud = CanvasManager::Instance();
+  if (!model || !board || nextEra() || !buyBtn->interactable) return;
+  // An ad already on its way: a second tap must not ask (and pay out) twice.
+  if (isListen && (CarGameManager::isAd || (hud && hud->isAdLoading))) return;
+  if (BoardFull()) {
+    if (hud) hud->ShowWarning(LocalText("WarningNoMoreBlock"));
+    return;
+  }
+  if (payType == 0 && !DataManager::coins.IsBiggerThan(priceBigNumber)) {
+    // Refused before any offer is drawn, so that nothing is taken and no window opens.
+    if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+    if (hud) hud->ShowWarning(LocalText("NoMoreCoin"));
+    UpdateCoinBtn();
+    return;
+  }
+  upLv = CarFreeUp::GetFreeUpLv(buildLv, payType);
+  if (upLv >= 1 && Animal::maxLevel >= buildLv + upLv) {
+    if (WindowRegistry* r = WindowRegistry::Instance())
+      if (r->Open("buildingFreeUp"))
+        if (auto* w = r->View<BuildFreeUpView>("buildingFreeUp")) {
+          w->InitData(buildLv, upLv, buyNum, model, priceBigNumber, payType);
+          return;
+        }
+  }
+  if (payType == 1) {
+    buyNum += board->CreatBuildingByCoin(priceBigNumber, *model, buildLv, 1) ? 1 : 0;
+    return;
+  }
+  DataManager::showBuildBuyLv = model->BuildLv;
+  ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", DataManager::showBuildBuyLv);
+  if (payType == 2) {
+    ShowRewardedAd();
+    return;
+  }
+  buyNum += board->CreatBuildingByCoin(priceBigNumber, *model, buildLv, 0) ? 1 : 0;
+  UpdateCoinBtn();
+}
+
+void ShopItemView::ShowRewardedAd() {
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  if (!isListen) {
+    isListen = true;
+    ads_.ListenOnce([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+  }
+  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::ShopItem));
+}
+
+void ShopItemView::OnRewardedAdCompleted() {
+  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+  if (DataManager::getMaxBuildLv > 7)
+    if (CarGameManager* gm = CarGameManager::Instance()) gm->UpdateDailyTask("1901");
+  CarGameManager::isAd = false;
+  isListen = false;
+  DataManager::isFree = 0;
+  ads_.Stop();
+  if (ModelBuild* model = Model())
+    if (BlocksManager* board = BlocksManager::Instance()) board->CreatBuildingByCoin(priceBigNumber, *model, buildLv, 2);
+  // The offer is used: the row sells for coins again.
+  payType = 0;
+  ComputeCoinPrice();
+  SetPriceKind(1);
+  SetButtonImage(SpriteBtnPurple);
+  ShowPriceText(priceBigNumber.ToString());
+  buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
+}
+
+void ShopItemView::OnRewardedAdSkipped() {
+  CarGameManager::isAd = false;
+  isListen = false;
+  ads_.Stop();
+  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+}
+
+void ShopItemView::OnDisable() {
+  if (isListen) ads_.Stop();
+  isListen = false;
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace app::test {
+
+namespace fs = std::filesystem;
+
+inline std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One run of the real binary, headless, on a data folder, with a script file.
+struct BinaryRun {
+  int status = -1;      // exit status, or -signal
+  std::string out;
+  std::string err;
+  double seconds = 0;
+  double firstState = 0;  // seconds from the start to the first line of output
+  std::vector<nlohmann::json> states;  // the `state` lines of out
+};
+
+// Starts the binary; when killAfter is set, SIGKILL lands that long after its first line of
+// output (the main scene is up by then).
+inline BinaryRun RunBinary(const fs::path& data, const std::string& script, const fs::path& work,
+                           std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
+  fs::create_directories(work);
+  const fs::path scriptFile = work / "script.txt", outFile = work / "out.txt", errFile = work / "err.txt";
+  std::ofstream(scriptFile) << script;
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string bin = TINYARK_BINARY, dataArg = data.string(), scriptArg = scriptFile.string();
+  std::vector<std::string> args = {bin, "--headless", "--seed", "5", "--data-dir", dataArg, "--script", scriptArg};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  BinaryRun r;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, bin.c_str(), &fa, nullptr, argv.data(), environ) != 0) return r;
+  posix_spawn_file_actions_destroy(&fa);
+  int st = 0;
+  bool done = false;
+  // Watch for the first line, then (when asked) kill.
+  for (;;) {
+    if (::waitpid(pid, &st, WNOHANG) == pid) {
+      done = true;
+      break;
+    }
+    std::error_code ec;
+    if (fs::file_size(outFile, ec) > 0 && !ec) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+  }
+  r.firstState = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!done && killAfter) {
+    std::this_thread::sleep_for(*killAfter);
+    ::kill(pid, SIGKILL);
+  }
+  if (!done) ::waitpid(pid, &st, 0);
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -WTERMSIG(st);
+  r.out = Slurp(outFile);
+  r.err = Slurp(errFile);
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] == '{') r.states.push_back(nlohmann::json::parse(line, nullptr, false));
+  return r;
+}
+
+// Entries of the folder whose name holds ".bad".
+inline std::vector<std::string> SetAside(const fs::path& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().find(".bad") != std::string::npos) out.push_back(e.path().filename().string());
+  return out;
+}
+
+// A player past the prelude on the main scene, saved and quit: the starting point of the tests.
+inline fs::path MakePlayedFolder(const fs::path& root) {
+  const fs::path base = root / "base";
+  fs::remove_all(base);
+  RunBinary(base, "frames 3\npress BtnSkip\nframes 10\nquit\n", root / "base-run");
+  return base;
+}
+
+inline void CopyFolder(const fs::path& from, const fs::path& to) {
+  fs::remove_all(to);
+  fs::create_directories(to);
+  fs::copy(from, to, fs::copy_options::recursive);
+}
+
+}  // namespace app::test
