@@ -9,7 +9,6 @@
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
 #include "game/state/Wallet.h"
-#include "game/state/XMLFileMgr.h"
 
 namespace game {
 
@@ -30,17 +29,14 @@ BigNumber BoostsItemView::IncomeOfHours(int hours) {
 }
 
 std::string BoostsItemView::Hours2Day() const {
-  const bool chinese = XMLFileMgr::GetSysLanguage() == "Chinese";
-  if (time > 23) return std::to_string(time / 24) + (chinese ? "天" : time < 48 ? " day " : " days ");
-  return std::to_string(time) + (chinese ? "小时" : time < 2 ? " hour " : " hours ");
+  const int n = time > 23 ? time / 24 : time;
+  const char* key = time > 23 ? (time < 48 ? "warp_day" : "warp_days") : (time < 2 ? "warp_hour" : "warp_hours");
+  return StringExtensions::Format(LocalText(key), {std::to_string(n)});
 }
 
 void BoostsItemView::OnEnable() {
   const std::string label = Hours2Day();
-  std::string title = label + LocalText("TimeWerp");
-  // The label ends in a space and the text may begin with one.
-  if (const size_t twice = title.find("  "); twice != std::string::npos) title.erase(twice, 1);
-  if (TitleText) TitleText->SetText(title);
+  if (TitleText) TitleText->SetText(label + LocalText("TimeWerp"));
   income = IncomeOfHours(time);
   if (GetText) GetText->SetText(BigNumber(income).ToString());
   if (DiamondNeedText) DiamondNeedText->SetText(std::to_string(static_cast<long long>(diamond)));

@@ -27,7 +27,7 @@ class BoostsItemView : public AppInterfaceHelper {
 
   void OnEnable() override;
   void GetCoins();
-  // "1 day ", "2 days ", "4 hours " (in Chinese "1天", "4小时").
+  // "1 day", "2 days", "4 hours" in the player's language (in Chinese "1天", "4小时").
   std::string Hours2Day() const;
   // `time` hours of the base income per second times the income multiplier.
   static BigNumber IncomeOfHours(int hours);

@@ -14,6 +14,7 @@
 #include "game/presentation/effects/FlyCoins.h"
 #include "game/state/DataManager.h"
 #include "game/state/OfflineEarnings.h"
+#include "game/state/TimeText.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
 
@@ -21,6 +22,14 @@ namespace game {
 
 namespace {
 using namespace hud;
+
+// "2h5min", "3min20s", "40s" in the language's own units.
+std::string Duration(long long t) {
+  const auto part = [](long long n, const char* unit) { return std::to_string(n) + LocalText(unit); };
+  if (t >= 3600) return part(t / 3600, "time_hour") + part(t % 3600 / 60, "time_min");
+  if (t >= 60) return part(t / 60, "time_min") + part(t % 60, "time_second");
+  return part(t, "time_second");
+}
 
 engine::Text* Caption(engine::Button* b) { return b->node()->Find(b->node()->name() + "Caption")->GetComponent<engine::Text>(); }
 
@@ -129,10 +138,10 @@ void CarOfflineWindowView::OnRewardedAdSkipped() {
 
 std::string CarOfflineWindowView::AwayLine(long long counted, long long away) {
   std::string line = StringExtensions::Format(LocalText("offline_away"),
-                                              {CarGameManager::GetTimeStringWithSeconds(static_cast<float>(away))});
+                                              {Duration(away)});
   if (away > counted)
     line += "\n" + StringExtensions::Format(LocalText("offline_capped"),
-                                            {CarGameManager::GetTimeStringWithSeconds(static_cast<float>(counted))});
+                                            {Duration(counted)});
   return line;
 }
 
@@ -144,10 +153,10 @@ std::string CarOfflineWindowView::BoostsLine() {
   auto add = [&join](std::string& list, const std::string& item) {
     list = list.empty() ? item : StringExtensions::Format(join, {list, item});
   };
-  if (D::buffSpeedTime > 0) add(kept, LocalText("BoostSpeedName") + " " + CanvasManager::ClockText(static_cast<int>(D::buffSpeedTime)));
-  if (D::buffIncomeTime > 0) add(kept, LocalText("BoostIncomeName") + " " + CanvasManager::ClockText(static_cast<int>(D::buffIncomeTime)));
+  if (D::buffSpeedTime > 0) add(kept, LocalText("BoostSpeedName") + " " + TimeText::Clock(D::buffSpeedTime, false));
+  if (D::buffIncomeTime > 0) add(kept, LocalText("BoostIncomeName") + " " + TimeText::Clock(D::buffIncomeTime, false));
   if (D::buffAutoMergeTime > 0)
-    add(kept, LocalText("BoostAutoName") + " " + CanvasManager::ClockText(static_cast<int>(D::buffAutoMergeTime)));
+    add(kept, LocalText("BoostAutoName") + " " + TimeText::Clock(D::buffAutoMergeTime, false));
   std::string line = kept.empty() ? LocalText("offline_no_boosts") : StringExtensions::Format(LocalText("offline_boosts_kept"), {kept});
   std::string free;
   if (BoostGrants::FreeGrantReady("LastSpeedUpFreeTime")) add(free, LocalText("BoostSpeedName"));

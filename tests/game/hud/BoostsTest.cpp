@@ -147,7 +147,7 @@ TEST_F(BoostsTest, ASecondIncomeGrantAddsTimeButMultipliesOnce) {
 
 TEST_F(BoostsTest, TimeWarpOffersAreLabelledByDaysAndHours) {
   BoostsItemView item;
-  const std::pair<int, const char*> cases[] = {{1, "1 hour "}, {4, "4 hours "}, {24, "1 day "}, {47, "1 day "}, {48, "2 days "}, {72, "3 days "}};
+  const std::pair<int, const char*> cases[] = {{1, "1 hour"}, {4, "4 hours"}, {24, "1 day"}, {47, "1 day"}, {48, "2 days"}, {72, "3 days"}};
   for (const auto& [hours, label] : cases) {
     item.time = hours;
     EXPECT_EQ(item.Hours2Day(), label);
