@@ -11,7 +11,10 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/PointerEvents.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
 #include "game/board/Animal.h"
@@ -22,15 +25,14 @@
 #include "game/flow/mist/RebornController.h"
 #include "game/flow/mist/RebornPopup.h"
 #include "game/guide/InterludeController.h"
-#include "engine/ui/Image.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/OfflineEarnings.h"
 #include "game/windows/BoostGrants.h"
 #include "game/windows/CarOfflineWindowView.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RecyclingList.h"
 #include "game/windows/BuildFreeUpView.h"
 #include "game/windows/BuildingUnlockVIew.h"
 #include "game/windows/IllustatedHandbookItemView.h"
@@ -39,7 +41,6 @@
 #include "game/windows/ShopManager.h"
 #include "game/windows/SuperMergeView.h"
 #include "game/windows/UnlockReward.h"
-#include "game/windows/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 #include "platform/AdNetwork.h"
 
@@ -204,7 +205,7 @@ std::string StateReport::State() {
   j["buffSpeed"] = D::buffSpeed;
   j["buffIncome"] = D::buffIncome;
   j["boosts"] = {{"speed", D::buffSpeedTime}, {"income", D::buffIncomeTime}, {"autoMerge", D::buffAutoMergeTime}};
-  j["boostsOn"] = {{"speed", game::CarGameManager::isSpeedUp}, {"income", game::CarGameManager::isIncomeUp}};
+  j["boostsOn"] = {{"speed", game::GameFlags::isSpeedUp}, {"income", game::GameFlags::isIncomeUp}};
   j["freeBoosts"] = {{"speed", game::BoostGrants::FreeGrantReady("LastSpeedUpFreeTime")},
                      {"autoMerge", game::BoostGrants::FreeGrantReady("LastAutoMergeFreeTime")}};
   j["speedAdCount"] = game::ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount");

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <string>
 
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 
 namespace game {
@@ -13,7 +13,7 @@ namespace game {
 void BoostGrants::AddSpeed(float seconds) {
   DataManager::buffSpeedTime += seconds;
   if (DataManager::buffSpeedTime >= DataManager::speedUpTimeLimit) DataManager::buffSpeedTime = DataManager::speedUpTimeLimit;
-  CarGameManager::isSpeedUp = true;
+  GameFlags::isSpeedUp = true;
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", DataManager::buffSpeedTime);
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(BGMCate::SpeedUp);
 }
@@ -22,7 +22,7 @@ void BoostGrants::AddIncome(float seconds, float factor) {
   if (!(DataManager::buffIncomeTime > 0)) DataManager::buffIncome *= factor;
   DataManager::buffIncomeTime += seconds;
   ManagerUserInfo::SetDataByKey("BuffIncomeTime", DataManager::buffIncomeTime);
-  CarGameManager::isIncomeUp = true;
+  GameFlags::isIncomeUp = true;
 }
 
 void BoostGrants::AddAutoMerge(float seconds) {

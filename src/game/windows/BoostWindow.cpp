@@ -6,14 +6,14 @@
 #include "engine/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ void BoostWindow::BtnFreeCallBack() {
 }
 
 void BoostWindow::BtnBuyCallBack() {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   SoundManager* s = SoundManager::Instance();
   if (TimeLeft() > TimeLimit() - BuyMargin()) {
     if (s) s->SoundUIClick();

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
@@ -45,7 +45,7 @@ void BoostsItemView::OnEnable() {
 
 void BoostsItemView::GetCoins() {
   const BigNumber price = Normalised(diamond, 0);
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   SoundManager* sound = SoundManager::Instance();
   if (income.number < 0.01) {
     if (sound) sound->SoundUIClick();

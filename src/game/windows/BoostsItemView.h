@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "game/flow/AppInterfaceHelper.h"
+#include "engine/Component.h"
 #include "game/state/BigNumber.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ namespace game {
 
 // One time-warp offer: the coins that `time` hours of income bring, paid at once for `diamond`
 // diamonds. Refreshes whenever its window shows.
-class BoostsItemView : public AppInterfaceHelper {
+class BoostsItemView : public engine::Component {
  public:
   engine::Text* TitleText = nullptr;
   engine::Text* GetText = nullptr;

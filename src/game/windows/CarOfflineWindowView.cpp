@@ -5,14 +5,15 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/ads/AdsManagerScript.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/board/MainGame.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/FlyCoins.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/OfflineEarnings.h"
 #include "game/state/TimeText.h"
 #include "game/state/Wallet.h"
@@ -71,7 +72,6 @@ engine::Node* CarOfflineWindowView::Build(engine::Node* layer) {
 }
 
 void CarOfflineWindowView::OnShown() {
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->isShowOfflinewView = true;
   isGetOffline = false;
   income = OfflineEarnings::BaseIncome();
   const std::string claim = BigNumber(income.number * 2, income.units).ToString();
@@ -88,7 +88,6 @@ void CarOfflineWindowView::OnShown() {
 }
 
 void CarOfflineWindowView::OnHidden() {
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->isShowOfflinewView = false;
   // Closing it any other way, or the game going to the background, pays the claim.
   if (!isGetOffline) Pay(2);
   ads_.Stop();
@@ -109,30 +108,30 @@ void CarOfflineWindowView::Pay(int coefficient) {
   const BigNumber pay(income.number * coefficient, income.units);
   Wallet::Change(Currency::Coins, "+", pay);
   ShowEffect();
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowPrompt(0, BigNumber(pay).ToString());
+  if (MainHud* hud = MainHud::Instance()) hud->ShowPrompt(0, BigNumber(pay).ToString());
 }
 
 void CarOfflineWindowView::ShowEffect() {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   auto* fly = GetComponent<FlyCoins>();
   if (!fly || !hud || !hud->CoinRef || !getByDiamondButton) return;
   fly->InstanceFxCoins(getByDiamondButton->WorldPosition(), hud->CoinRef->WorldPosition(), 10, nullptr);
 }
 
 void CarOfflineWindowView::ShowRewardedAd() {
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::Offline));
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::Offline));
 }
 
 void CarOfflineWindowView::OnRewardedAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   if (DataManager::getMaxBuildLv > 7)
-    if (CarGameManager* g = CarGameManager::Instance()) g->UpdateDailyTask("1901");
+    if (MainGame* g = MainGame::Instance()) g->UpdateDailyTask("1901");
   GetReward(8);
 }
 
 void CarOfflineWindowView::OnRewardedAdSkipped() {
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
 }
 

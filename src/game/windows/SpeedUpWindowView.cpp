@@ -9,12 +9,14 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/ads/AdsManagerScript.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/board/MainGame.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
@@ -40,7 +42,7 @@ void SpeedUpWindowView::OnShown() {
 void SpeedUpWindowView::OnHidden() {
   BoostWindow::OnHidden();
   // Going on to the time warp is no leaving: no interstitial in between.
-  if (!toTimeWarp_) CarGameManager::ShowInterstitialAd();
+  if (!toTimeWarp_) InterstitialPacing::ShowInterstitialAd();
   toTimeWarp_ = false;
 }
 
@@ -49,16 +51,16 @@ float SpeedUpWindowView::TimeLimit() const { return DataManager::speedUpTimeLimi
 
 void SpeedUpWindowView::OnAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   if (DataManager::getMaxBuildLv > 7)
-    if (CarGameManager* g = CarGameManager::Instance()) g->UpdateDailyTask("1901");
+    if (MainGame* g = MainGame::Instance()) g->UpdateDailyTask("1901");
   GetReward(1);
   SaveAdCountOnVideoEnd();
 }
 
 void SpeedUpWindowView::OnAdSkipped() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
 }
 
 void SpeedUpWindowView::UpdateDataAndView() {
@@ -92,7 +94,7 @@ void SpeedUpWindowView::SaveAdCountOnVideoEnd() {
 
 void SpeedUpWindowView::OnBtnCountRewardedEvent() {
   if (count != countMax || clock) return;
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   Wallet::Change(Currency::Diamond, "+", countRewarded);
   ++count;
   ManagerUserInfo::SetDataByKey("SpeedUpAdCount", count);
@@ -156,7 +158,7 @@ void SpeedUpWindowView::GetReward(int mode) {
 }
 
 void SpeedUpWindowView::ShowRewardedAd() {
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::SpeedUp));
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::SpeedUp));
 }
 
 std::string SpeedUpWindowView::LongConvertTimeString(long long t) { return TimeText::Clock(t); }

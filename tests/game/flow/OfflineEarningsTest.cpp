@@ -130,7 +130,6 @@ TEST_F(OfflineEarningsTest, EveryWayOfClosingPaysOnceClaimAndCloseTwiceAnAdEight
     }
     first = false;
     ASSERT_TRUE(Shown());
-    EXPECT_TRUE(CanvasManager::Instance()->isShowOfflinewView);
     const double base = 10 * 0.65 * static_cast<double>(D::offLineTimeSec);
     EXPECT_NEAR(D::offLineTimeSec, 7200, 2) << "the seconds played before the check are not away";
     const double before = Coins();
@@ -154,7 +153,6 @@ TEST_F(OfflineEarningsTest, EveryWayOfClosingPaysOnceClaimAndCloseTwiceAnAdEight
     }
     Frames(2);
     EXPECT_FALSE(Shown());
-    EXPECT_FALSE(CanvasManager::Instance()->isShowOfflinewView);
     EXPECT_NEAR(Coins() - before, base * c.factor, 1e-6 * base * c.factor);
     // Nothing more is paid by anything that follows.
     Run("pause");
