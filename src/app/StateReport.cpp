@@ -1,4 +1,5 @@
 #include "app/StateReport.h"
+#include "app/WindowsReport.h"
 
 #include "app/MemberState.h"
 
@@ -238,6 +239,7 @@ std::string StateReport::State() {
   const json windowsState = Windows();
   for (auto& [k, v] : windowsState.items()) j[k] = v;
   AddMemberState(j);
+  AddWindowsState(j);
   return j.dump();
 }
 

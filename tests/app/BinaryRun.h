@@ -81,8 +81,12 @@ inline BinaryRun RunBinary(const fs::path& data, const std::string& script, cons
   r.out = Slurp(outFile);
   r.err = Slurp(errFile);
   std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] == '{') r.states.push_back(nlohmann::json::parse(line, nullptr, false));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] != '{') continue;
+    // A kill can cut the last line short; that state was never shown whole.
+    nlohmann::json state = nlohmann::json::parse(line, nullptr, false);
+    if (!state.is_discarded()) r.states.push_back(std::move(state));
+  }
   return r;
 }
 
