@@ -1,6 +1,7 @@
 #include "app/StateReport.h"
 #include "app/WindowsReport.h"
 
+#include "app/GuideState.h"
 #include "app/MemberState.h"
 
 #include <algorithm>
@@ -240,6 +241,7 @@ std::string StateReport::State() {
   for (auto& [k, v] : windowsState.items()) j[k] = v;
   AddMemberState(j);
   AddWindowsState(j);
+  AddGuideState(j);
   return j.dump();
 }
 

@@ -238,8 +238,6 @@ void BuildEffects(engine::Node* root, CanvasManager& cm) {
   cm.EffectLayer->rect.anchorMin = {0, 0};
   cm.EffectLayer->rect.anchorMax = {1, 1};
   cm.EffectLayer->rect.sizeDelta = {0, 0};
-  cm.GuideLayer = root->AddUIChild("GuideLayer");
-  cm.GuideLayer->SetActive(false);  // shown only while a tutorial step runs
   engine::Node* poolNode = cm.EffectLayer->AddUIChild("EffectsPool");
   auto* pool = poolNode->AddComponent<EffectsPool>();
   // Rewards fly as coins from where they were earned to the counter.
