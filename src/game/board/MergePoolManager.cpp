@@ -41,9 +41,15 @@ void SetShown(engine::Node* n, bool on) {
 void ShowTimeLeft(CanvasManager& canvas, bool running) {
   if (engine::Text* t = canvas.autoMergeTimeText) {
     SetShown(t->node(), running);
-    if (running) {
+    // The text changes once a second: formatted only then, not every frame.
+    static const engine::Text* shownOn = nullptr;
+    static long shownSeconds = -1;
+    const long seconds = std::lround(std::max(0.0f, DataManager::buffAutoMergeTime));
+    if (running && (t != shownOn || seconds != shownSeconds || t->text().empty())) {
       const std::string text = ClockText(DataManager::buffAutoMergeTime);
       if (t->text() != text) t->SetText(text);
+      shownOn = t;
+      shownSeconds = seconds;
     }
   }
   SetShown(canvas.autoMergeTitle, !running);
