@@ -588,6 +588,67 @@ class Checker:
             if missing:
                 self.fault(f"Localization/{language}", "no text for " + ", ".join(missing[:6]) + (" ..." if len(missing) > 6 else ""))
 
+    def check_looks(self) -> None:
+        """Every animal level has one look (looks/animals.txt), named as the level table names it,
+        each drawing it names exists and reads, and no two levels share the same look."""
+        path = os.path.join(self.assets, "looks", "animals.txt")
+        try:
+            with open(path, encoding="utf-8") as f:
+                lines = f.read().splitlines()
+        except OSError:
+            self.fault("looks/animals.txt", "missing")
+            return
+        names = {int(f.get("BuildLv", "0") or 0): (f.get("BuildName") or "").strip()
+                 for _, f in self.tables.get("BuildInfo", []) if (f.get("BuildLv") or "").strip().isdigit()}
+        seen: dict[int, int] = {}
+        looks: dict[tuple, int] = {}
+        shape_values = {"circle": (3,), "ellipse": (4, 5), "capsule": (5,)}
+        for n, line in enumerate(lines, 1):
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            words = line.split()
+            where = f"looks/animals.txt line {n}"
+            level = parse_int(words[0])
+            if level is None or not 1 <= level <= LEVELS or len(words) < 3:
+                self.fault(where, "needs a level 1-50, a name and a look")
+                continue
+            if level in seen:
+                self.fault(where, f"level {level} already has a look on line {seen[level]}")
+            seen[level] = n
+            if names and names.get(level) and words[1] != names[level]:
+                self.fault(where, f"level {level} is {names[level]} in BuildInfo, not {words[1]}")
+            keys = dict(w.partition("=")[::2] for w in words[2:])
+            if not keys.get("glyph") and not keys.get("draw"):
+                self.fault(where, "neither a glyph nor a drawing")
+            unknown = set(keys) - {"glyph", "hsl", "tint", "size", "badge", "draw"}
+            if unknown:
+                self.fault(where, "unknown key " + ", ".join(sorted(unknown)))
+            if "draw" in keys:
+                drawing = os.path.join(self.assets, "looks", "drawings", keys["draw"] + ".txt")
+                try:
+                    with open(drawing, encoding="utf-8") as f:
+                        for m, shape in enumerate(f.read().splitlines(), 1):
+                            if not shape.strip() or shape.lstrip().startswith("#"):
+                                continue
+                            parts = shape.split()
+                            values = [parse_float(v) for v in parts[1:-1]]
+                            colour = re.fullmatch(r"#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?", parts[-1]) is not None
+                            counts = shape_values.get(parts[0])
+                            ok = colour and None not in values and (
+                                (parts[0] == "poly" and len(values) >= 6 and len(values) % 2 == 0) or
+                                (counts is not None and len(values) in counts))
+                            if not ok:
+                                self.fault(f"looks/drawings/{keys['draw']}.txt line {m}", "does not read: " + shape.strip())
+                except OSError:
+                    self.fault(where, f"drawing {keys['draw']} missing")
+            key = tuple(sorted(keys.items()))
+            if key in looks:
+                self.fault(where, f"level {level} looks like level {looks[key]}")
+            looks.setdefault(key, level)
+        missing = [lv for lv in range(1, LEVELS + 1) if lv not in seen]
+        if missing:
+            self.fault("looks/animals.txt", "no look for level " + ", ".join(map(str, missing)))
+
     def run(self) -> list[str]:
         for name in TABLES:
             self.tables[name] = self.load(name)
@@ -605,6 +666,7 @@ class Checker:
             if self.tables[name]:
                 check()
         self.check_texts()
+        self.check_looks()
         return self.faults
 
 

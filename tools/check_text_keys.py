@@ -10,8 +10,9 @@ Two stores are checked:
 LocalText("key") reads either store, so its keys need a text in one of them.
 
 Fails (exit 1) when a key used with a string literal in src/game is missing from English,
-when a key of English is missing from Simplified Chinese (and, in the XML table, which has no
-fallback, from any other section), or when a table line does not read.
+when a key of English is missing from any other language the game can select (simplified and
+traditional Chinese, German, Japanese, Korean; in the XML table, which has no fallback, from any
+other section, Russian among them), or when a table line does not read.
 Keys built at run time ("Building" + level) are not seen here; their tables are checked by the
 tests that use them.
 """
@@ -41,6 +42,8 @@ EITHER_CALLS = [
 ]
 
 ENGLISH, CHINESE = 'en', 'zh-CN'
+# Every language the game can select ships its whole text tables (Russian reads English's).
+LANGUAGES = (CHINESE, 'zh-TW', 'de', 'ja', 'ko')
 XML_ENGLISH, XML_CHINESE = 'English', 'Chinese'
 
 
@@ -146,15 +149,16 @@ def check(root):
     used = used_keys(os.path.join(root, 'src', 'game'))
     localization = os.path.join(root, 'assets', 'Localization')
     english = read_table(os.path.join(localization, ENGLISH), problems)
-    chinese = read_table(os.path.join(localization, CHINESE), problems)
+    tables = {code: read_table(os.path.join(localization, code), problems) for code in LANGUAGES}
     xml = read_xml(os.path.join(root, 'assets', 'Config', 'LocalizeXML.xml'), problems)
     xml_english = xml.get(XML_ENGLISH, set())
 
     for key in sorted(set(used['table']) - english):
         problems.append('text key %s (used at %s) is missing from Localization/%s'
                         % (key, ', '.join(used['table'][key]), ENGLISH))
-    for key in sorted(english - chinese):
-        problems.append('text key %s is in Localization/%s but not in Localization/%s' % (key, ENGLISH, CHINESE))
+    for code in LANGUAGES:
+        for key in sorted(english - tables[code]):
+            problems.append('text key %s is in Localization/%s but not in Localization/%s' % (key, ENGLISH, code))
     for key in sorted(set(used['xml']) - xml_english):
         problems.append('XML text key %s (used at %s) is missing from the %s section of Config/LocalizeXML'
                         % (key, ', '.join(used['xml'][key]), XML_ENGLISH))

@@ -386,25 +386,54 @@ def bubble_reward() -> list[Row]:
 # ---- texts tied to the tables -------------------------------------------------------------------
 # The mist screen names each mist by "mist_name" + its id and the handbook each era by "era_name"
 # + its id; both id sets are this table's, so their texts are written with it.
-ERA_NAMES = [("Cambrian", "寒武纪"), ("Ordovician", "奥陶纪"), ("Silurian", "志留纪"), ("Devonian", "泥盆纪")]
+# Names in English, simplified Chinese, traditional Chinese, German, Japanese and Korean.
+NAME_LANGUAGES = ("en", "zh-CN", "zh-TW", "de", "ja", "ko")
+ERA_NAMES = [("Cambrian", "寒武纪", "寒武紀", "Kambrium", "カンブリア紀", "캄브리아기"),
+             ("Ordovician", "奥陶纪", "奧陶紀", "Ordovizium", "オルドビス紀", "오르도비스기"),
+             ("Silurian", "志留纪", "志留紀", "Silur", "シルル紀", "실루리아기"),
+             ("Devonian", "泥盆纪", "泥盆紀", "Devon", "デボン紀", "데본기")]
 MIST_NAMES = [
-    [("Tidal Flats", "潮汐滩涂"), ("Coral Shallows", "珊瑚浅滩"), ("Kelp Coast", "海藻海岸"),
-     ("Salt Marsh", "盐沼"), ("Sandbar Isles", "沙洲群岛"), ("Reef Lagoon", "礁湖")],
-    [("Mossy Lowlands", "苔藓低地"), ("Fern Valley", "蕨谷"), ("Stone Terraces", "石阶台地"),
-     ("Misty Fjord", "雾峡湾"), ("Shell Beach", "贝壳海滩"), ("Amber Delta", "琥珀三角洲"),
-     ("Crystal Caves", "水晶洞窟"), ("Windy Ridge", "疾风山脊")],
-    [("Green Steppe", "青草原"), ("River Bend", "河湾"), ("Birch Forest", "白桦林"), ("Hot Springs", "温泉谷"),
-     ("Red Canyon", "红色峡谷"), ("Lake District", "湖区"), ("Golden Prairie", "金色草原"),
-     ("Cedar Hills", "雪松丘陵"), ("Waterfall Gorge", "瀑布峡谷"), ("Sunset Plateau", "落日高原")],
-    [("Bamboo Grove", "竹林"), ("Savanna", "稀树草原"), ("Ice Shelf", "冰架"), ("Tundra", "苔原"),
-     ("Rainforest", "雨林"), ("Volcano Rim", "火山口"), ("Great Desert", "大沙漠"), ("Snow Peaks", "雪峰"),
-     ("Mangrove Coast", "红树林海岸"), ("Flower Meadows", "花甸"), ("Highland Lakes", "高原湖泊"),
-     ("Ark Harbor", "方舟港湾")],
+    [("Tidal Flats", "潮汐滩涂", "潮汐灘塗", "Watt", "干潟", "갯벌"),
+     ("Coral Shallows", "珊瑚浅滩", "珊瑚淺灘", "Korallenbank", "サンゴの浅瀬", "산호 여울"),
+     ("Kelp Coast", "海藻海岸", "海藻海岸", "Tangküste", "昆布の海岸", "다시마 해안"),
+     ("Salt Marsh", "盐沼", "鹽沼", "Salzwiese", "塩性湿地", "염습지"),
+     ("Sandbar Isles", "沙洲群岛", "沙洲群島", "Sandbankinseln", "砂州の島々", "모래톱 섬"),
+     ("Reef Lagoon", "礁湖", "礁湖", "Rifflagune", "礁湖", "산호초 석호")],
+    [("Mossy Lowlands", "苔藓低地", "苔蘚低地", "Moostiefland", "苔むす低地", "이끼 저지대"),
+     ("Fern Valley", "蕨谷", "蕨谷", "Farntal", "シダの谷", "고사리 계곡"),
+     ("Stone Terraces", "石阶台地", "石階台地", "Steinterrassen", "石の段丘", "돌계단 대지"),
+     ("Misty Fjord", "雾峡湾", "霧峽灣", "Nebelfjord", "霧のフィヨルド", "안개 피오르"),
+     ("Shell Beach", "贝壳海滩", "貝殼海灘", "Muschelstrand", "貝殻の浜", "조개 해변"),
+     ("Amber Delta", "琥珀三角洲", "琥珀三角洲", "Bernsteindelta", "琥珀のデルタ", "호박 삼각주"),
+     ("Crystal Caves", "水晶洞窟", "水晶洞窟", "Kristallhöhlen", "水晶の洞窟", "수정 동굴"),
+     ("Windy Ridge", "疾风山脊", "疾風山脊", "Windgrat", "風の尾根", "바람 능선")],
+    [("Green Steppe", "青草原", "青草原", "Grüne Steppe", "緑のステップ", "푸른 초원"),
+     ("River Bend", "河湾", "河灣", "Flussbiegung", "川の曲がり角", "강굽이"),
+     ("Birch Forest", "白桦林", "白樺林", "Birkenwald", "白樺の森", "자작나무 숲"),
+     ("Hot Springs", "温泉谷", "溫泉谷", "Heiße Quellen", "温泉の谷", "온천 골짜기"),
+     ("Red Canyon", "红色峡谷", "紅色峽谷", "Roter Canyon", "赤い峡谷", "붉은 협곡"),
+     ("Lake District", "湖区", "湖區", "Seenland", "湖水地方", "호수 지대"),
+     ("Golden Prairie", "金色草原", "金色草原", "Goldene Prärie", "黄金の草原", "황금 초원"),
+     ("Cedar Hills", "雪松丘陵", "雪松丘陵", "Zedernhügel", "杉の丘", "삼나무 언덕"),
+     ("Waterfall Gorge", "瀑布峡谷", "瀑布峽谷", "Wasserfallschlucht", "滝の渓谷", "폭포 협곡"),
+     ("Sunset Plateau", "落日高原", "落日高原", "Abendrot-Hochebene", "夕焼けの高原", "노을 고원")],
+    [("Bamboo Grove", "竹林", "竹林", "Bambushain", "竹林", "대나무 숲"),
+     ("Savanna", "稀树草原", "稀樹草原", "Savanne", "サバンナ", "사바나"),
+     ("Ice Shelf", "冰架", "冰棚", "Schelfeis", "棚氷", "빙붕"),
+     ("Tundra", "苔原", "苔原", "Tundra", "ツンドラ", "툰드라"),
+     ("Rainforest", "雨林", "雨林", "Regenwald", "熱帯雨林", "열대 우림"),
+     ("Volcano Rim", "火山口", "火山口", "Kraterrand", "火口のふち", "화산 분화구"),
+     ("Great Desert", "大沙漠", "大沙漠", "Große Wüste", "大砂漠", "대사막"),
+     ("Snow Peaks", "雪峰", "雪峰", "Schneegipfel", "雪の峰", "설봉"),
+     ("Mangrove Coast", "红树林海岸", "紅樹林海岸", "Mangrovenküste", "マングローブの海岸", "맹그로브 해안"),
+     ("Flower Meadows", "花甸", "花甸", "Blumenwiesen", "花の草原", "꽃 들판"),
+     ("Highland Lakes", "高原湖泊", "高原湖泊", "Hochlandseen", "高原の湖", "고원 호수"),
+     ("Ark Harbor", "方舟港湾", "方舟港灣", "Archenhafen", "箱舟の港", "방주 항구")],
 ]
 
 
 def write_texts(assets: str) -> None:
-    for column, language in ((0, "en"), (1, "zh-CN")):
+    for column, language in enumerate(NAME_LANGUAGES):
         lines = ["# Names of the eras and of the mists, by the ids of the era and mist tables.",
                  "# Written by tools/make_config.py together with the tables."]
         lines += [f"era_name{era} = {names[column]}" for era, names in enumerate(ERA_NAMES, 1)]
@@ -484,6 +513,9 @@ def simulate(assets: str) -> balance_sim.Timeline:
     return balance_sim.Player(eco).run(balance_sim.DEFAULT_HOURS)
 
 
+FIRST_LEVEL_EXP = 30.0
+
+
 def calibrate_exp(tl: balance_sim.Timeline, exp: list[float], end: float) -> list[float]:
     """Experience per level so that the simulated player meets the target level times."""
     # Cumulative experience at each recorded level-up, as a function of time.
@@ -508,6 +540,9 @@ def calibrate_exp(tl: balance_sim.Timeline, exp: list[float], end: float) -> lis
     for lv in range(1, PLAYER_LEVELS + 1):
         need = cum_at(target_level_time(lv + 1, end)) - cum_at(target_level_time(lv, end))
         new[lv] = max(4.0, sig3(max(need, 1.0)))
+    # The first level comes with the first animal of level 4 (merges of 1, 1, 2 and 3 pay
+    # 4 + 4 + 5 + 4 + 4 + 5 + 6 = 32), before four slots can hold 4, 3, 2 and 1 with nothing to merge.
+    new[1] = min(new[1], FIRST_LEVEL_EXP)
     # Each level asks at least as much as the one before, so levels never get cheaper.
     for lv in range(2, PLAYER_LEVELS + 1):
         new[lv] = max(new[lv], new[lv - 1])

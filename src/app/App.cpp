@@ -64,6 +64,7 @@ bool App::Start() {
   if (options_.headless) platform::AdNetwork::cardCompletes = false;
   // Before the first text lookup.
   game::DeviceLanguage::SetOverride(options_.lang);
+  if (options_.screenWidth > 0) engine::SetCanvasHeight(engine::CanvasHeightFor(options_.screenWidth, options_.screenHeight));
   RegisterScenes();
   e.LoadScene(FirstScene());
   return true;
@@ -94,7 +95,7 @@ engine::Backend* App::Renderer() {
     engine::Log("renderer: " + error);
     return nullptr;
   }
-  renderer_ = frontEnd->CreateOffscreen(static_cast<int>(engine::kCanvasWidth), static_cast<int>(engine::kCanvasHeight));
+  renderer_ = frontEnd->CreateOffscreen(static_cast<int>(engine::kCanvasWidth), static_cast<int>(engine::CanvasHeight()));
   return renderer_.get();
 }
 

@@ -5,13 +5,14 @@
 namespace app {
 
 const char* Options::Usage() {
-  return "usage: tinyark [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--script FILE|-] [--screenshot FILE]\n"
+  return "usage: tinyark [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--script FILE|-] [--screenshot FILE] [--screen WxH]\n"
          "  --headless         run without a window (scripted play, tests)\n"
          "  --data-dir DIR     where saves live (default $XDG_DATA_HOME/tinyark or ~/.local/share/tinyark)\n"
          "  --seed N           fix the random source\n"
          "  --lang CODE        language of the texts, e.g. en or zh-CN (default: the system language)\n"
          "  --script FILE|-    run driver commands from FILE or standard input\n"
-         "  --screenshot FILE  write the first interactive frame as PNG\n";
+         "  --screenshot FILE  write the first interactive frame as PNG\n"
+         "  --screen WxH       shape of the headless screen, 9:16 (default) to 9:19.5, e.g. 1080x2340\n";
 }
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -38,6 +39,23 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--screen") {
+      std::string s;
+      if (!value(s)) return std::nullopt;
+      const auto x = s.find('x');
+      int w = 0, h = 0;
+      auto [p1, e1] = std::from_chars(s.data(), s.data() + (x == std::string::npos ? s.size() : x), w);
+      bool ok = x != std::string::npos && e1 == std::errc() && p1 == s.data() + x;
+      if (ok) {
+        auto [p2, e2] = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+        ok = e2 == std::errc() && p2 == s.data() + s.size();
+      }
+      if (!ok || w <= 0 || h <= 0 || w > 10000 || h > 10000) {
+        error = "--screen needs WIDTHxHEIGHT in pixels, not " + s;
+        return std::nullopt;
+      }
+      o.screenWidth = w;
+      o.screenHeight = h;
     } else if (a == "--seed") {
       std::string s;
       if (!value(s)) return std::nullopt;

@@ -44,6 +44,18 @@ std::optional<glm::vec2> NodePoint(const std::string& name) {
   return engine::Camera::ScreenToUI({s.x, s.y});
 }
 
+// Any node of that name, active or not, in any loaded scene.
+engine::Node* FindAnywhere(const std::string& name) {
+  for (engine::Scene* sc : engine::Engine::Instance().scenes())
+    if (engine::Node* n = sc->root()->FindDeep(name)) return n;
+  return nullptr;
+}
+
+// Finite, not negative and at most `max`.
+bool ParseSeconds(std::string_view s, double max, double& out) {
+  return ParseNumber(s, out) && std::isfinite(out) && out >= 0 && out <= max;
+}
+
 }  // namespace
 
 std::optional<glm::vec2> ScriptDriver::Resolve(const std::string& target, std::string& error) {
@@ -55,7 +67,7 @@ std::optional<glm::vec2> ScriptDriver::Resolve(const std::string& target, std::s
       return std::nullopt;
     }
     // Canvas pixels from the top left, as on a screenshot.
-    return glm::vec2(x - engine::kCanvasWidth / 2, engine::kCanvasHeight / 2 - y);
+    return glm::vec2(x - engine::kCanvasWidth / 2, engine::CanvasHeight() / 2 - y);
   }
   std::string name = target;
   if (target.rfind("slot:", 0) == 0) {
@@ -69,7 +81,15 @@ std::optional<glm::vec2> ScriptDriver::Resolve(const std::string& target, std::s
     name = "recycle";
   }
   auto p = NodePoint(name);
-  if (!p) error = "unknown target " + target;
+  if (!p) {
+    error = (FindAnywhere(name) ? "not visible " : "unknown target ") + target;
+    return std::nullopt;
+  }
+  // What lies outside the canvas cannot be seen, so it cannot be touched either.
+  if (std::abs(p->x) > engine::kCanvasWidth / 2 || std::abs(p->y) > engine::CanvasHeight() / 2) {
+    error = "not visible " + target;
+    return std::nullopt;
+  }
   return p;
 }
 
@@ -131,7 +151,8 @@ bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
   if (cmd == "wait") {
     double s = 0;
     if (!need(2)) return false;
-    if (!ParseNumber(a[1], s) || s < 0) return error = "malformed seconds " + a[1], false;
+    if (!ParseSeconds(a[1], ScriptDriver::kMaxWaitSeconds, s))
+      return error = "seconds must be a number from 0 to " + std::to_string(int(ScriptDriver::kMaxWaitSeconds)) + ", not " + a[1], false;
     Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-6)));
     return true;
   }
@@ -145,7 +166,8 @@ bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
   if (cmd == "clock") {
     double s = 0;
     if (!need(2)) return false;
-    if (a[1].empty() || a[1][0] != '+' || !ParseNumber(a[1], s) || s < 0) return error = "malformed clock step " + a[1], false;
+    if (a[1].empty() || a[1][0] != '+' || !ParseSeconds(a[1], ScriptDriver::kMaxClockStep, s))
+      return error = "clock step must be +S with S from 0 to " + std::to_string(int64_t(ScriptDriver::kMaxClockStep)) + ", not " + a[1], false;
     if (!engine::Clock::IsManual()) engine::Clock::SetManual(engine::Clock::Now());
     engine::Clock::Advance(s);
     return true;
@@ -167,7 +189,8 @@ bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
       Frames(1);
       return true;
     }
-    if (a[1] == "ready" && a.size() == 3 && (a[2] == "on" || a[2] == "off")) {
+    if (a[1] == "ready") {
+      if (a.size() != 3 || (a[2] != "on" && a[2] != "off")) return error = "ad ready expected on or off", false;
       platform::AdNetwork::Instance().SetReadyOverride(a[2] == "on");
       return true;
     }
@@ -188,13 +211,14 @@ bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
     if (a.size() < 4) return error = "pref-set needs KEY int|float|string VALUE", false;
     const std::string& key = a[1];
     const std::string& kind = a[2];
+    if (kind != "string" && a.size() > 4) return error = "pref-set " + kind + ": too many values", false;
     if (kind == "int") {
       int32_t v = 0;
-      if (a.size() != 4 || !ParseNumber(a[3], v)) return error = "malformed int " + a[3], false;
+      if (!ParseNumber(a[3], v)) return error = "malformed int " + a[3], false;
       engine::PlayerPrefs::SetInt(key, v);
     } else if (kind == "float") {
       float v = 0;
-      if (a.size() != 4 || !ParseNumber(a[3], v)) return error = "malformed float " + a[3], false;
+      if (!ParseNumber(a[3], v) || !std::isfinite(v)) return error = "malformed float " + a[3], false;
       engine::PlayerPrefs::SetFloat(key, v);
     } else if (kind == "string") {
       // The value is the rest of the line, spaces included.
@@ -211,6 +235,12 @@ bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
   if (cmd == "state" || cmd == "texts") {
     if (!need(1)) return false;
     std::cout << (cmd == "state" ? StateReport::State() : StateReport::Texts()) << "\n";
+    std::cout.flush();
+    return true;
+  }
+  if (cmd == "nodes") {
+    if (!need(1)) return false;
+    std::cout << StateReport::Nodes() << "\n";
     std::cout.flush();
     return true;
   }

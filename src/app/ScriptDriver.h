@@ -20,6 +20,10 @@ class ScriptDriver {
   bool Execute(const std::string& line, std::string& error);
   bool quit() const { return quit_; }
 
+  // The longest `wait` (a game day of frames) and `clock` step (ten years) a script may ask.
+  static constexpr double kMaxWaitSeconds = 86400;
+  static constexpr double kMaxClockStep = 10.0 * 365 * 86400;
+
   // Where a target lies in UI units (origin at the screen centre, y up).
   static std::optional<glm::vec2> Resolve(const std::string& target, std::string& error);
 

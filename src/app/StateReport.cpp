@@ -8,8 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/PointerEvents.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
+#include "game/board/Animal.h"
+#include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
@@ -54,6 +59,18 @@ json Warning() {
   auto* t = w->GetComponentInChildren<engine::Text>();
   if (!t || t->text().empty()) return nullptr;
   return t->text();
+}
+
+// The node from `n` upwards that takes a press or a drag, or nullptr.
+engine::Node* Pressable(engine::Node* n) {
+  for (; n; n = n->parent())
+    for (auto& c : n->components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (dynamic_cast<engine::IPointerClickHandler*>(c.get()) || dynamic_cast<engine::IPointerDownHandler*>(c.get()) ||
+          dynamic_cast<engine::IBeginDragHandler*>(c.get()))
+        return n;
+    }
+  return nullptr;
 }
 
 // The shop's rows in view, its upgrade lines and the purchase counts.
@@ -209,6 +226,35 @@ std::string StateReport::Texts() {
     j[n == 1 ? v.node->name() : v.node->name() + "#" + std::to_string(n)] = t->text();
   });
   return j.dump();
+}
+
+std::string StateReport::Nodes() {
+  auto& engine = engine::Engine::Instance();
+  const engine::Rect canvas{{-engine::kCanvasWidth / 2, -engine::CanvasHeight() / 2},
+                            {engine::kCanvasWidth / 2, engine::CanvasHeight() / 2}};
+  std::vector<engine::Node*> seen;
+  json list = json::array();
+  engine::UITree::Walk(engine, [&](const engine::UITree::Visit& v) {
+    if (!v.blocksRaycasts) return;
+    auto* g = v.node->GetComponent<engine::Graphic>();
+    if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return;
+    engine::Node* target = Pressable(v.node);
+    if (!target || std::find(seen.begin(), seen.end(), target) != seen.end()) return;
+    // Listed only when a press on its centre reaches it: on the canvas and not covered.
+    const glm::vec2 c = v.node->WorldRect().Center();
+    if (!canvas.Contains(c) || (v.hasClip && !v.clip.Contains(c))) return;
+    engine::Node* hit = engine::Input::HitTest(engine, c);
+    if (!hit || Pressable(hit) != target) return;
+    seen.push_back(target);
+    const engine::Rect r = target->WorldRect();
+    json entry = {{"name", target->name()},
+                  {"rect", {std::lround(r.min.x + engine::kCanvasWidth / 2), std::lround(engine::CanvasHeight() / 2 - r.max.y),
+                            std::lround(r.max.x - r.min.x), std::lround(r.max.y - r.min.y)}}};
+    // Animals share one name; the driver reaches them through their slot.
+    if (auto* a = target->GetComponent<game::Animal>(); a && a->Block) entry["target"] = "slot:" + std::to_string(a->Block->BlockId);
+    list.push_back(std::move(entry));
+  });
+  return json{{"nodes", list}}.dump();
 }
 
 }  // namespace app

@@ -31,7 +31,7 @@ Camera* Camera::Main() {
 glm::mat4 Camera::View() const { return glm::inverse(node()->WorldMatrix()); }
 
 glm::mat4 Camera::Projection() const {
-  return glm::perspective(glm::radians(fieldOfView), kCanvasWidth / kCanvasHeight, nearClip, farClip);
+  return glm::perspective(glm::radians(fieldOfView), kCanvasWidth / CanvasHeight(), nearClip, farClip);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
@@ -39,11 +39,11 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   const glm::vec4 clip = Projection() * view;
   const float w = std::abs(clip.w) < 1e-6f ? 1e-6f : clip.w;
   const glm::vec2 ndc = glm::vec2(clip) / w;
-  return {(ndc.x * 0.5f + 0.5f) * kCanvasWidth, (ndc.y * 0.5f + 0.5f) * kCanvasHeight, -view.z};
+  return {(ndc.x * 0.5f + 0.5f) * kCanvasWidth, (ndc.y * 0.5f + 0.5f) * CanvasHeight(), -view.z};
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
-  const glm::vec2 ndc(screen.x / kCanvasWidth * 2.0f - 1.0f, screen.y / kCanvasHeight * 2.0f - 1.0f);
+  const glm::vec2 ndc(screen.x / kCanvasWidth * 2.0f - 1.0f, screen.y / CanvasHeight() * 2.0f - 1.0f);
   const glm::mat4 inv = glm::inverse(Projection() * View());
   glm::vec4 a = inv * glm::vec4(ndc, -1.0f, 1.0f);
   glm::vec4 b = inv * glm::vec4(ndc, 1.0f, 1.0f);
@@ -51,7 +51,7 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
   return {pa, glm::normalize(pb - pa)};
 }
 
-glm::vec2 Camera::ScreenToUI(glm::vec2 s) { return s - glm::vec2(kCanvasWidth, kCanvasHeight) * 0.5f; }
-glm::vec2 Camera::UIToScreen(glm::vec2 u) { return u + glm::vec2(kCanvasWidth, kCanvasHeight) * 0.5f; }
+glm::vec2 Camera::ScreenToUI(glm::vec2 s) { return s - glm::vec2(kCanvasWidth, CanvasHeight()) * 0.5f; }
+glm::vec2 Camera::UIToScreen(glm::vec2 u) { return u + glm::vec2(kCanvasWidth, CanvasHeight()) * 0.5f; }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/CanvasSize.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -15,9 +16,6 @@ namespace engine {
 
 class Tweens;
 
-// The reference canvas: portrait 720 x 1280; UI world units have the origin at its centre.
-constexpr float kCanvasWidth = 720.0f;
-constexpr float kCanvasHeight = 1280.0f;
 
 // Owns the loaded scenes and runs the frame loop:
 // input -> fixed steps -> pending Starts -> Update -> routines -> tweens -> LateUpdate ->

@@ -1,10 +1,12 @@
 #include "engine/Scene.h"
 
+#include "engine/CanvasSize.h"
+
 namespace engine {
 
 Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<Node>("", true)) {
   root_->SetScene(this);
-  root_->rect.sizeDelta = {720.0f, 1280.0f};
+  root_->rect.sizeDelta = {kCanvasWidth, CanvasHeight()};
 }
 
 Scene::~Scene() { root_.reset(); }

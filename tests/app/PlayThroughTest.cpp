@@ -310,8 +310,8 @@ TEST_F(PlayThrough, TheBuyButtonsAdvertisementPaysOnlyWhenCompleted) {
     if (c.warningKey) {
       EXPECT_EQ(s["warning"], EnglishText(c.warningKey));
     }
-    // Once the free animal is taken the button sells again.
-    EXPECT_EQ(r.texts[1].contains("showBuildPriceText"), c.placed) << r.texts[1];
+    // Taken, declined or not to be had: the button sells for coins again (the offer returns later).
+    EXPECT_TRUE(r.texts[1].contains("showBuildPriceText")) << r.texts[1];
   }
 }
 

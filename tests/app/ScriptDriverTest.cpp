@@ -50,14 +50,52 @@ TEST(ScriptDriver, BadLinesStopWithStatusTwo) {
   };
   for (const Case& c : {Case{"frames 1\nfly away\n", "error: line 2: unknown command fly"},
                         Case{"press nowhereButton\n", "error: line 1: unknown target nowhereButton"},
-                        Case{"wait soon\n", "error: line 1: malformed seconds soon"},
+                        Case{"wait soon\n", "error: line 1: seconds must be a number"},
                         Case{"press 12,abc\n", "error: line 1: malformed point 12,abc"},
-                        Case{"\n# nothing\nframes -3\n", "error: line 3: malformed frame count -3"}}) {
+                        Case{"\n# nothing\nframes -3\n", "error: line 3: malformed frame count -3"},
+                        // Endless or undefined times would hang the run or poison the clock.
+                        Case{"wait 1e12\n", "error: line 1: seconds must be a number from 0 to 86400, not 1e12"},
+                        Case{"wait inf\n", "error: line 1: seconds must be"},
+                        Case{"wait nan\n", "error: line 1: seconds must be"},
+                        Case{"wait -1\n", "error: line 1: seconds must be"},
+                        Case{"clock +nan\n", "error: line 1: clock step must be"},
+                        Case{"clock +1e30\n", "error: line 1: clock step must be"},
+                        Case{"clock +inf\n", "error: line 1: clock step must be"},
+                        Case{"pref-set Coins int 5 6\n", "error: line 1: pref-set int: too many values"},
+                        Case{"pref-set Coins float nan\n", "error: line 1: malformed float nan"},
+                        Case{"ad ready maybe\n", "error: line 1: ad ready expected on or off"},
+                        // The prelude is showing: the main scene's buttons are not there yet.
+                        Case{"frames 3\npress mainShopBuyBtn\n", "error: line 2: unknown target mainShopBuyBtn"}}) {
     SCOPED_TRACE(c.script);
     DriverRun r = Drive(c.script, "bad");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+TEST(ScriptDriver, WhatCannotBeSeenCannotBePressed) {
+  // The balloon waits off screen until its flight; the settings list is hidden until opened.
+  for (const char* target : {"ballon", "Toggle"}) {
+    SCOPED_TRACE(target);
+    DriverRun r = Drive(std::string("frames 3\npress BtnSkip\nframes 3\npress ") + target + "\n", "hidden");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(std::string("error: line 4: not visible ") + target), std::string::npos) << r.err;
+  }
+}
+
+TEST(ScriptDriver, NodesListsWhatAPlayerCanPressWithItsRect) {
+  DriverRun r = Drive("frames 3\nnodes\npress BtnSkip\nframes 3\nnodes\n", "nodes");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const size_t second = r.out.find('\n') + 1;
+  const std::string prelude = r.out.substr(0, second), main = r.out.substr(second);
+  EXPECT_NE(prelude.find("{\"name\":\"BtnSkip\",\"rect\":["), std::string::npos) << prelude;
+  for (const char* name : {"mainShopBuyBtn", "Block1", "planet", "BtnSettings", "freeAnimalGlow"})
+    EXPECT_NE(main.find(std::string("\"name\":\"") + name + "\""), std::string::npos) << name << " in " << main;
+  // The first animal stands on slot 0 and covers it.
+  EXPECT_NE(main.find("\"name\":\"CommonAnimal\",\"rect\":[60,893,80,80],\"target\":\"slot:0\""), std::string::npos) << main;
+  // Hidden, off-screen and covered nodes are left out.
+  for (const char* name : {"ballon", "BtnSkip", "BtnClose"})
+    EXPECT_EQ(main.find(std::string("\"name\":\"") + name + "\""), std::string::npos) << name << " in " << main;
 }
 
 TEST(ScriptDriver, PreferencesAreWrittenAndReadBack) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "backend/sdl/AnimalIcons.h"
 #include "backend/sdl/Letterbox.h"
@@ -8,6 +10,9 @@
 #include "backend/sdl/SpriteLibrary.h"
 #include "engine/Log.h"
 #include "backend/sdl/UiArt.h"
+#include "engine/Resources.h"
+#include "engine/SpriteLooks.h"
+#include "game/presentation/AnimalLooks.h"
 
 using backend::AnimalIcons;
 
@@ -18,34 +23,46 @@ TEST(AnimalIcons, SpriteNamesMapToLevels) {
     EXPECT_FALSE(AnimalIcons::LevelOf(bad).has_value()) << bad;
 }
 
-TEST(AnimalIcons, EveryLevelHasItsOwnIcon) {
+// The shipped look table, as the main scene registers it.
+void LoadShippedLooks() {
+  engine::Resources::SetAssetsDir(TINYARK_ASSETS_DIR);
+  ASSERT_EQ(game::AnimalLooks::Load(), AnimalIcons::kLevels);
+}
+
+TEST(AnimalIcons, EveryLevelHasAnIconOfItsOwnUnlikeAnyOther) {
+  LoadShippedLooks();
   backend::FontLibrary fonts;
-  std::set<std::vector<uint8_t>> seen;
+  std::vector<backend::Bitmap> icons;
   for (int level = 1; level <= AnimalIcons::kLevels; ++level) {
     backend::SpriteArt art = AnimalIcons::Make(level, fonts);
     ASSERT_EQ(art.bitmap.width(), AnimalIcons::kSize);
     int ink = 0;
-    std::vector<uint8_t> bytes;
-    for (int i = 0; i < art.bitmap.width() * art.bitmap.height(); ++i) {
-      const backend::Rgba p = art.bitmap.data()[i];
-      ink += p.a > 128;
-      bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
-    }
+    for (int i = 0; i < art.bitmap.width() * art.bitmap.height(); ++i) ink += art.bitmap.data()[i].a > 128;
     EXPECT_GT(ink, 1000) << "level " << level << " is (nearly) empty";
-    EXPECT_TRUE(seen.insert(bytes).second) << "level " << level << " looks like an earlier level";
+    icons.push_back(std::move(art.bitmap));
   }
+  // Mean colour distance of each pair over the pixels either of them covers.
+  for (int a = 0; a < AnimalIcons::kLevels; ++a)
+    for (int b = a + 1; b < AnimalIcons::kLevels; ++b) {
+      double sum = 0;
+      int n = 0;
+      for (int i = 0; i < AnimalIcons::kSize * AnimalIcons::kSize; ++i) {
+        const backend::Rgba p = icons[a].data()[i], q = icons[b].data()[i];
+        if (p.a < 64 && q.a < 64) continue;
+        ++n;
+        sum += (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a)) / 4.0;
+      }
+      EXPECT_GT(n ? sum / n : 0, 20.0) << "levels " << a + 1 << " and " << b + 1 << " look alike";
+    }
 }
 
-TEST(AnimalIcons, LevelsSharingAGlyphDifferInColourSizeOrBadge) {
-  for (int a = 1; a <= AnimalIcons::kLevels; ++a)
-    for (int b = a + 1; b <= AnimalIcons::kLevels; ++b) {
-      const auto &la = AnimalIcons::LookOf(a), &lb = AnimalIcons::LookOf(b);
-      if (la.glyph != lb.glyph) continue;
-      const bool apart = la.hue != lb.hue || la.saturation != lb.saturation || la.lightness != lb.lightness ||
-                         la.tint != lb.tint;
-      const bool marked = la.badge.a > 0 || lb.badge.a > 0 || la.size != lb.size;
-      EXPECT_TRUE(apart && marked) << "levels " << a << " and " << b;
-    }
+TEST(AnimalIcons, WithoutALookALevelIsADiscOfItsOwnHue) {
+  engine::SpriteLooks::Clear();
+  backend::FontLibrary fonts;
+  const backend::Bitmap one = AnimalIcons::Make(1, fonts).bitmap, two = AnimalIcons::Make(2, fonts).bitmap;
+  ASSERT_FALSE(one.empty());
+  EXPECT_EQ(one.At(64, 64).a, 255);
+  EXPECT_NE(one.At(64, 64), two.At(64, 64));
 }
 
 TEST(UiArt, EveryNamedSpriteIsDrawn) {

@@ -4,11 +4,19 @@
 #include "backend/sdl/ProceduralLook.h"
 #include "engine/Animator.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "game/presentation/AnimalLooks.h"
 
 using backend::ProceduralLook;
 
 class ProceduralLookTest : public EngineTest {
  protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    // The game's own table of which state words show how.
+    engine::Resources::SetAssetsDir(TINYARK_ASSETS_DIR);
+    ASSERT_GT(game::AnimalLooks::LoadMotions(), 20);
+  }
   engine::Animator* Animated(const std::string& state) {
     engine::Node* n = S().AddRoot("Thing", true);
     auto* a = n->AddComponent<engine::Animator>();

@@ -40,7 +40,18 @@ TEST(TextLayout, BreaksLines) {
       {"a\nb", 100, {"a", "b"}},                                   // line feeds always break
       {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},              // a word wider than the line
       {"合成动物吧", 30, {"合成动", "物吧"}},                      // between Chinese characters
-      {"合成动物。好", 40, {"合成动", "物。好"}},                  // closing marks stay with what they close
+      // Closing marks never start a line: they hang past the end instead of taking the last
+      // character down with them ("流。" alone on a line).
+      {"合成动物。好", 40, {"合成动物。", "好"}},
+      {"漂流。它醒来", 20, {"漂流。", "它醒", "来"}},
+      {"你好！」他说", 20, {"你好！」", "他说"}},
+      {"成长、合成", 20, {"成长、", "合成"}},
+      // Opening marks never end a line.
+      {"他说「你好」", 30, {"他说", "「你好」"}},
+      {"点（合成）", 20, {"点", "（合", "成）"}},
+      // Japanese small kana and the long mark stay with the character before them.
+      {"ゲーム", 10, {"ゲー", "ム"}},
+      {"word, next", 50, {"word,", "next"}},
       {"coins  ", 100, {"coins"}},                                 // trailing spaces dropped
   };
   for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text << " at " << c.width;

@@ -62,7 +62,7 @@ TEST(ContentCheck, ShippedTablesAreTheGeneratorsOutput) {
     EXPECT_EQ(ReadFile(entry.path()), ReadFile(kAssets / rel)) << rel << " differs from tools/make_config.py's output";
     ++files;
   }
-  EXPECT_EQ(files, 17);  // 15 tables and the English and Chinese names
+  EXPECT_EQ(files, 21);  // 15 tables and the names in six languages
   std::error_code ec;
   fs::remove_all(dir, ec);
 }
@@ -83,7 +83,7 @@ class ContentCheckFaults : public ::testing::TestWithParam<Breakage> {
     std::string pattern = (fs::temp_directory_path() / "tinyark-content-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    for (const char* folder : {"config", "Localization"})
+    for (const char* folder : {"config", "Localization", "looks"})
       fs::copy(kAssets / folder, dir_ / folder, fs::copy_options::recursive);
   }
   void TearDown() override {
@@ -124,7 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"config/UnitInfo.xml", "<Part></Part>", "<Part>x</Part>", "row 0 is never shown"},
         Breakage{"config/TaskInfo.xml", "<TaskId>1901</TaskId>", "<TaskId>1890</TaskId>", "daily quest 1901 missing"},
         Breakage{"config/OfflineInfo.xml", "<MaxTime>24</MaxTime>", "<MaxTime>20</MaxTime>", "in no bracket: 21, 22, 23, 24"},
-        Breakage{"Localization/zh-CN/content.txt", "mist_name203 =", "# mist_name203 =", "no text for mist_name203"}));
+        Breakage{"Localization/zh-CN/content.txt", "mist_name203 =", "# mist_name203 =", "no text for mist_name203"},
+        Breakage{"looks/animals.txt", "\n5 Euoplocephalus draw=euoplocephalus", "", "no look for level 5"},
+        Breakage{"looks/animals.txt", "6 Triceratops draw=triceratops", "6 Triceratops draw=stegosaurus",
+                 "level 6 looks like level 4"},
+        Breakage{"looks/animals.txt", "10 Pterosaur draw=pterosaur", "10 Pterosaur draw=dragon", "drawing dragon missing"},
+        Breakage{"looks/animals.txt", "43 Rhinoceros glyph=", "43 Rhino glyph=", "level 43 is Rhinoceros in BuildInfo"},
+        Breakage{"looks/drawings/ostrich.txt", "circle 36 10 1.8 #1e1e1e", "circle 36 10 #1e1e1e", "does not read"}));
 
 // The shipped tables, loaded by the game's own start-up into a fresh data folder.
 class ShippedTables : public StateTestEnv {
@@ -153,6 +159,16 @@ TEST_F(ShippedTables, NewPlayerStartsWithAPlayableBoard) {
   BigNumber gift(20000, 0);
   EXPECT_GT(price.number, 0);
   EXPECT_TRUE(gift.IsBiggerThan(price));
+
+  // No deadlock on the first four slots: the merges that make the first level-4 animal
+  // (four of level 1, two of level 2, one of level 3) pay the first player level.
+  auto mergeExp = [](int level) {
+    const FieldMap row = CarGlobalKeyValue::GetXmlDataByKey(ManagerBuild::store.root, "Build" + std::to_string(level));
+    return CarGlobalKeyValue::GetIntDataByKey(row, "MergeExp", 0);
+  };
+  const int toLevelFour = 4 * mergeExp(1) + 2 * mergeExp(2) + mergeExp(3);
+  ASSERT_TRUE(D::LevelMap.count(1));
+  EXPECT_LE(D::LevelMap[1].Exp, toLevelFour) << "four slots can hold 4, 3, 2 and 1 before the fifth slot comes";
 
   // Every level row a runner reads holds valid numbers, and later levels earn more.
   double last = 0;

@@ -1,73 +1,16 @@
 #include "backend/sdl/AnimalIcons.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "backend/sdl/Texture.h"
 
 namespace backend {
 
 namespace {
-constexpr Rgba kBlue{70, 140, 240, 255}, kRed{230, 70, 60, 255}, kGreen{60, 180, 90, 255}, kGold{245, 190, 40, 255},
-    kPurple{150, 90, 220, 255};
-
-// Level n is entry n - 1, following the animal names of the game's level table.
-const std::array<AnimalIcons::Look, AnimalIcons::kLevels> kLooks{{
-    {"🕷️", 0, 1, 1, 0.85f},                // Spider
-    {"🐍", 0, 1, 1, 0.9f},                 // Snake
-    {"🐊", 0, 1, 1, 0.95f},                // Crocodile
-    {"🦕", 150, 1.1f, 1, 0.9f, kGold},     // Stegosaurus
-    {"🐢", 25, 0.5f, 0.9f, 0.95f},         // Euoplocephalus, an armoured one
-    {"🦏", 0, 1, 1.15f, 0.9f, kGreen, {170, 215, 140, 255}},  // Triceratops
-    {"🦕", 0, 1, 1, 1},                    // Brachiosaurus
-    {"🦖", 0, 1, 1, 1},                    // Tyrannosaurus rex
-    {"🦖", 200, 1, 1.1f, 0.85f, kBlue},    // Velociraptor
-    {"🐉", 0, 1, 1, 1},                    // Pterosaur
-    {"🦅", 0, 1, 1, 0.95f},                // Eagle
-    {"🐦‍⬛", 0, 1, 1, 0.95f},               // Vulture
-    {"🕊️", 0, 1, 1, 0.9f},                // Seagull
-    {"🦜", 0, 1, 1, 0.9f},                 // Parrot
-    {"🐧", 0, 1, 1, 0.9f},                 // Penguin
-    {"🦩", 0, 1, 1, 0.95f},                // Flamingo
-    {"🦤", 0, 1, 1, 1},                    // Ostrich
-    {"🐇", 0, 1, 1, 0.9f},                 // Rabbit
-    {"🐈", 0, 1, 1, 0.9f},                 // Cat
-    {"🐕", 0, 0.6f, 0.55f, 0.95f, kRed},   // Doberman pinscher
-    {"🦮", 0, 1, 1, 0.95f},                // Golden retriever
-    {"🐕‍🦺", 0, 1, 1, 1},                   // Great Dane
-    {"🦊", 0, 1, 1, 0.9f},                 // Fox
-    {"🦊", 0, 0.08f, 1.35f, 0.9f, kBlue},  // Arctic fox
-    {"🐺", 0, 1, 1.1f, 0.95f, kGold, {215, 160, 110, 255}},  // Brown wolf
-    {"🐺", 0, 1, 1, 1},                    // Wolf
-    {"🐂", 0, 1, 1, 1},                    // Cattle
-    {"🐃", 0, 1, 1, 1},                    // Buffalo
-    {"🐄", 0, 1, 1, 1},                    // Cow
-    {"🐎", 0, 0.6f, 0.6f, 0.95f, kGreen},  // Wild horse
-    {"🦓", 0, 1, 1, 1},                    // Zebra
-    {"🐎", 0, 1, 1, 1},                    // Horse
-    {"🦌", 0, 1, 1, 0.95f},                // Deer
-    {"🦌", -20, 1.3f, 1.1f, 0.95f, kRed},  // Sika deer
-    {"🦌", 0, 0.7f, 0.6f, 1, kPurple},     // Sambar
-    {"🦒", 0, 1, 1, 1},                    // Giraffe
-    {"🐫", 0, 1, 1, 1},                    // Camel
-    {"🦛", 0, 1, 1, 1},                    // Hippopotamus
-    {"🐗", 0, 1, 1, 1},                    // Wild boar
-    {"🐼", 0, 1, 1, 1},                    // Panda
-    {"🐻‍❄️", 0, 1, 1, 1},                   // Polar bear
-    {"🐻", 0, 1, 1, 1},                    // Bear
-    {"🦏", 0, 1, 1, 1},                    // Rhinoceros
-    {"🐘", 0, 1, 1, 1},                    // Elephant
-    {"🦣", 0, 1, 1, 1},                    // Mammoth
-    {"🐅", 0, 0.05f, 1.3f, 1, kBlue},      // White tiger
-    {"🐅", 0, 1, 1, 1},                    // Bengal tiger
-    {"🦁", 0, 1, 1, 1},                    // Lion
-    {"🦧", 0, 1, 1, 1},                    // Orangutan
-    {"🧍", 0, 1, 1, 1},                    // Human
-}};
-
 // A disc in the level's own hue, for machines without the emoji font.
 Bitmap Disc(int level) {
   Bitmap b(AnimalIcons::kSize, AnimalIcons::kSize);
@@ -78,9 +21,35 @@ Bitmap Disc(int level) {
   for (int i = 0; i < (level - 1) / 10; ++i) b.FillRing(64, 64, 44 - i * 7.0f, 41 - i * 7.0f, {255, 255, 255, 200});
   return b;
 }
-}  // namespace
 
-const AnimalIcons::Look& AnimalIcons::LookOf(int level) { return kLooks[std::clamp(level, 1, kLevels) - 1]; }
+Rgba ToRgba(const engine::Color& c) {
+  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+void DrawShapes(Bitmap& out, const std::vector<engine::Shape>& shapes) {
+  using K = engine::Shape::Kind;
+  for (const engine::Shape& s : shapes) {
+    const Rgba c = ToRgba(s.color);
+    const auto& v = s.v;
+    switch (s.kind) {
+      case K::Circle:
+        if (v.size() >= 3) out.FillCircle(v[0], v[1], v[2], c);
+        break;
+      case K::Ellipse:
+        if (v.size() >= 4) out.FillEllipse(v[0], v[1], v[2], v[3], v.size() >= 5 ? v[4] : 0.0f, c);
+        break;
+      case K::Polygon:
+        out.FillPolygon(v, c);
+        break;
+      case K::Capsule:
+        if (v.size() >= 5) out.FillCapsule(v[0], v[1], v[2], v[3], v[4], c);
+        break;
+    }
+  }
+}
+
+}  // namespace
 
 std::optional<int> AnimalIcons::LevelOf(std::string_view name) {
   constexpr std::string_view kPrefix = "animal/";
@@ -93,34 +62,41 @@ std::optional<int> AnimalIcons::LevelOf(std::string_view name) {
 }
 
 SpriteArt AnimalIcons::Make(int level, FontLibrary& fonts) {
-  const Look& look = LookOf(level);
   SpriteArt art;
   art.pixelsPerUnit = 1.0f;
-  Bitmap glyph = fonts.EmojiBitmap(look.glyph);
-  if (glyph.empty()) {
-    art.bitmap = Disc(level);
-    return art;
-  }
-  if (look.hue != 0 || look.saturation != 1 || look.lightness != 1) glyph.AdjustHsl(look.hue, look.saturation, look.lightness);
-  if (look.tint != Rgba{255, 255, 255, 255})
-    for (int i = 0; i < glyph.width() * glyph.height(); ++i) {
-      Rgba& p = glyph.data()[i];
-      p = {static_cast<uint8_t>(p.r * look.tint.r / 255), static_cast<uint8_t>(p.g * look.tint.g / 255),
-           static_cast<uint8_t>(p.b * look.tint.b / 255), p.a};
-    }
-  // Fit the glyph into the box at the level's size, centred.
-  const float box = kSize * look.size;
-  const float f = std::min(box / glyph.width(), box / glyph.height());
-  const int w = std::max(1, static_cast<int>(std::lround(glyph.width() * f)));
-  const int h = std::max(1, static_cast<int>(std::lround(glyph.height() * f)));
+  const engine::SpriteLook* look = engine::SpriteLooks::Find("animal/" + std::to_string(level));
+  if (look) art.bitmap = Draw(*look, fonts);
+  if (art.bitmap.empty()) art.bitmap = Disc(level);
+  return art;
+}
+
+Bitmap AnimalIcons::Draw(const engine::SpriteLook& look, FontLibrary& fonts) {
   Bitmap out(kSize, kSize);
-  out.Composite(glyph.Scaled(w, h), (kSize - w) / 2, (kSize - h) / 2);
+  Bitmap glyph = look.glyph.empty() ? Bitmap() : fonts.EmojiBitmap(look.glyph);
+  // A glyph-only look needs the emoji font; drawn art does not.
+  if (glyph.empty() && look.shapes.empty()) return {};
+  if (!glyph.empty()) {
+    if (look.hue != 0 || look.saturation != 1 || look.lightness != 1) glyph.AdjustHsl(look.hue, look.saturation, look.lightness);
+    const Rgba tint = ToRgba(look.tint);
+    if (tint != Rgba{255, 255, 255, 255})
+      for (int i = 0; i < glyph.width() * glyph.height(); ++i) {
+        Rgba& p = glyph.data()[i];
+        p = {static_cast<uint8_t>(p.r * tint.r / 255), static_cast<uint8_t>(p.g * tint.g / 255),
+             static_cast<uint8_t>(p.b * tint.b / 255), p.a};
+      }
+    // Fit the glyph into the box at the look's size, centred.
+    const float box = kSize * look.size;
+    const float f = std::min(box / glyph.width(), box / glyph.height());
+    const int w = std::max(1, static_cast<int>(std::lround(glyph.width() * f)));
+    const int h = std::max(1, static_cast<int>(std::lround(glyph.height() * f)));
+    out.Composite(glyph.Scaled(w, h), (kSize - w) / 2, (kSize - h) / 2);
+  }
+  DrawShapes(out, look.shapes);
   if (look.badge.a > 0) {
     out.FillCircle(kSize - 16, 16, 12, {255, 255, 255, 255});
-    out.FillCircle(kSize - 16, 16, 9, look.badge);
+    out.FillCircle(kSize - 16, 16, 9, ToRgba(look.badge));
   }
-  art.bitmap = std::move(out);
-  return art;
+  return out;
 }
 
 }  // namespace backend

@@ -58,6 +58,54 @@ void Bitmap::FillRoundRect(float x, float y, float w, float h, float radius, Rgb
     }
 }
 
+void Bitmap::FillEllipse(float cx, float cy, float rx, float ry, float degrees, Rgba c) {
+  rx = std::max(rx, 0.01f);
+  ry = std::max(ry, 0.01f);
+  const float a = degrees * 3.14159265f / 180.0f, ca = std::cos(a), sa = std::sin(a);
+  const float reach = std::max(rx, ry) + 1;
+  const int x0 = std::max(0, static_cast<int>(std::floor(cx - reach))), x1 = std::min(width_ - 1, static_cast<int>(std::ceil(cx + reach)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(cy - reach))), y1 = std::min(height_ - 1, static_cast<int>(std::ceil(cy + reach)));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+      const float u = (dx * ca + dy * sa) / rx, v = (-dx * sa + dy * ca) / ry;
+      const float r = std::sqrt(u * u + v * v);
+      // Distance to the rim in pixels, roughly, for a one-pixel soft edge.
+      const float edge = (1.0f - r) * std::min(rx, ry);
+      Blend(x, y, c, std::clamp(edge + 0.5f, 0.0f, 1.0f));
+    }
+}
+
+void Bitmap::FillPolygon(const std::vector<float>& xy, Rgba c) {
+  const size_t n = xy.size() / 2;
+  if (n < 3) return;
+  float minX = xy[0], maxX = xy[0], minY = xy[1], maxY = xy[1];
+  for (size_t i = 0; i < n; ++i) {
+    minX = std::min(minX, xy[2 * i]);
+    maxX = std::max(maxX, xy[2 * i]);
+    minY = std::min(minY, xy[2 * i + 1]);
+    maxY = std::max(maxY, xy[2 * i + 1]);
+  }
+  const int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+  constexpr int kSub = 4;  // 4 x 4 samples a pixel
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      int inside = 0;
+      for (int sy = 0; sy < kSub; ++sy)
+        for (int sx = 0; sx < kSub; ++sx) {
+          const float px = x + (sx + 0.5f) / kSub, py = y + (sy + 0.5f) / kSub;
+          bool in = false;
+          for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+            if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
+          }
+          inside += in;
+        }
+      if (inside) Blend(x, y, c, static_cast<float>(inside) / (kSub * kSub));
+    }
+}
+
 void Bitmap::FillCapsule(float ax, float ay, float bx, float by, float radius, Rgba c) {
   const int x0 = std::max(0, static_cast<int>(std::floor(std::min(ax, bx) - radius - 1)));
   const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max(ax, bx) + radius + 1)));

@@ -37,6 +37,9 @@ class Bitmap {
   // Anti-aliased rounded rectangle (x, y top left) and a line with round ends.
   void FillRoundRect(float x, float y, float w, float h, float radius, Rgba c);
   void FillCapsule(float x0, float y0, float x1, float y1, float radius, Rgba c);
+  // Anti-aliased ellipse turned by `degrees`, and a polygon (x, y pairs; even-odd rule).
+  void FillEllipse(float cx, float cy, float rx, float ry, float degrees, Rgba c);
+  void FillPolygon(const std::vector<float>& xy, Rgba c);
   // A smooth copy of another size: an area average (growing repeats pixels).
   Bitmap Scaled(int width, int height) const;
   // Colour shift of every pixel: hue turned by degrees, saturation and lightness factors.

@@ -125,7 +125,7 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
   if (!cam || !cam->isActiveAndEnabled()) return;
   const glm::mat4 view = cam->View(), proj = cam->Projection();
   const glm::vec3 eye = cam->node()->WorldPosition();
-  const float halfW = engine::kCanvasWidth * 0.5f, halfH = engine::kCanvasHeight * 0.5f;
+  const float halfW = engine::kCanvasWidth * 0.5f, halfH = engine::CanvasHeight() * 0.5f;
   tris_.clear();
   boards_.clear();
   items_.clear();

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Animator.h"
+#include "engine/AnimatorMotions.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 
@@ -20,35 +21,31 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // A trigger shows for this long after it was set; then the state's own look returns.
 constexpr float kTriggerSeconds = 0.6f;
 
-bool Has(const std::string& lower, std::initializer_list<std::string_view> words) {
-  for (auto w : words)
-    if (lower.find(w) != std::string::npos) return true;
-  return false;
-}
-
 // `trigger`: a one-off cue, whose look must end where it began.
 ProceduralLook::Look ByName(std::string name, float t, bool trigger) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   ProceduralLook::Look l;
-  if (Has(name, {"shake", "wobble", "tremble", "error", "refuse"})) {
+  using engine::Motion;
+  const Motion motion = engine::AnimatorMotions::Of(name);
+  if (motion == Motion::Shake) {
     l.offset.x = std::sin(t * 45.0f) * 6.0f * std::max(0.3f, 1.0f - t);
-  } else if (Has(name, {"fade", "hide", "close", "disappear", "exit"})) {
+  } else if (motion == Motion::Fade) {
     // A state stays faded out; a trigger only dips.
     if (trigger) l.scale = 1.0f - 0.1f * std::sin(std::clamp(t / 0.3f, 0.0f, 1.0f) * kPi);
     else l.alpha = std::clamp(1.0f - t / 0.4f, 0.0f, 1.0f);
-  } else if (Has(name, {"show", "open", "appear", "pop", "enter", "unlock"})) {
+  } else if (motion == Motion::Show) {
     const float k = std::clamp(t / 0.3f, 0.0f, 1.0f);
     l.scale = 0.6f + 0.4f * k + std::sin(k * kPi) * 0.15f;
     l.alpha = std::clamp(t / 0.15f, 0.0f, 1.0f);
-  } else if (Has(name, {"coin", "reward", "claim", "collect", "punch", "hit", "scale", "dongzuo"})) {
+  } else if (motion == Motion::Swell) {
     // Counters and icons that just received something swell and settle.
     const float k = std::clamp(t / 0.3f, 0.0f, 1.0f);
     l.scale = 1.0f + 0.25f * std::sin(k * kPi);
-  } else if (Has(name, {"spin", "rotate", "turn", "roll"})) {
+  } else if (motion == Motion::Spin) {
     l.rotation = -t * 180.0f;
-  } else if (Has(name, {"jump", "bounce", "happy", "merge", "win", "celebrate"})) {
+  } else if (motion == Motion::Hop) {
     l.offset.y = std::abs(std::sin(t * kPi * 3.0f)) * 14.0f * std::max(0.0f, 1.0f - t / 1.5f);
-  } else if (name == "anim" || Has(name, {"pulse", "breath", "idle", "glow", "heart", "tip", "hint", "run", "walk"})) {
+  } else if (motion == Motion::Pulse) {
     l.scale = 1.0f + 0.06f * std::sin(t * 2.0f * kPi * 1.2f);
   } else if (!name.empty() && t < 0.25f) {
     // Any other change of state still shows as a small pop.

@@ -10,8 +10,9 @@ class ParticleSystem;
 namespace backend {
 
 // How the front end shows the engine's animator and particle stand-ins: an animator's state
-// or latest trigger moves, scales, turns or fades its node by the state's name (pulse, shake,
-// fade, pop, spin, jump); a playing particle system throws sparkles around its node.
+// or latest trigger moves, scales, turns or fades its node by the motion the game's table gives
+// the state's name (engine::AnimatorMotions); a playing particle system throws sparkles around
+// its node.
 class ProceduralLook {
  public:
   struct Look {

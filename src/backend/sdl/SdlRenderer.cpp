@@ -63,6 +63,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 void SdlRenderer::Draw(engine::Engine& engine) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  // A taller screen makes a taller canvas; the layout follows through its anchors.
+  if (const float ch = engine::CanvasHeightFor(w, h); ch != engine::CanvasHeight()) engine::SetCanvasHeight(ch);
   const Letterbox box(w, h);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -70,7 +72,7 @@ void SdlRenderer::Draw(engine::Engine& engine) {
   SDL_RenderClear(renderer_);
   painter_.Begin(box);
   const glm::mat4 identity(1.0f);
-  const glm::vec2 half(engine::kCanvasWidth * 0.5f, engine::kCanvasHeight * 0.5f);
+  const glm::vec2 half(engine::kCanvasWidth * 0.5f, engine::CanvasHeight() * 0.5f);
   painter_.Quad(nullptr, identity, {-half, half}, kFullUv, kBackground);
 
   front_.clear();

@@ -36,10 +36,19 @@ bool TextLayout::ContainsWide(std::string_view s) {
 }
 
 namespace {
-// Closing marks that must not start a line.
+// The usual rules of Chinese and Japanese line breaking: closing marks (and the small kana, the
+// prolonged sound mark, the middle dot) never start a line, opening marks never end one, and a
+// closing mark after a wide character may hang past the line's end rather than take the
+// character before it down to a line of its own.
 bool IsClosing(char32_t cp) {
-  constexpr std::u32string_view kClosing = U"，。、！？；：）》」』】〉,.!?;:)%";
+  constexpr std::u32string_view kClosing =
+      U"，。、！？；：）》」』】〉〕〗〙〛｝］”’…‥・ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々〻ゝゞヽヾ"
+      U"，．！？；：｠｣,.!?;:)]}%";
   return kClosing.find(cp) != std::u32string_view::npos;
+}
+bool IsOpening(char32_t cp) {
+  constexpr std::u32string_view kOpening = U"（《「『【〈〔〖〘〚｛［“‘｟｢([{";
+  return kOpening.find(cp) != std::u32string_view::npos;
 }
 
 struct Token {
@@ -47,6 +56,8 @@ struct Token {
   size_t run;
   bool space = false;   // a run of spaces
   bool newline = false;
+  bool hangs = false;   // closing marks after a wide character: may overhang the line
+  bool opens = false;   // ends in an opening mark: the next character joins it
 };
 
 std::vector<Token> Tokenise(const std::vector<TextMarkup::Run>& runs) {
@@ -58,16 +69,36 @@ std::vector<Token> Tokenise(const std::vector<TextMarkup::Run>& runs) {
       const char32_t cp = TextLayout::NextCodePoint(s, i);
       const std::string piece = s.substr(start, i - start);
       const bool sameRun = !out.empty() && out.back().run == r && !out.back().newline;
+      const bool afterText = sameRun && !out.back().space;
       if (cp == '\n') {
         out.push_back({"", r, false, true});
       } else if (cp == ' ' || cp == '\t') {
         if (sameRun && out.back().space) out.back().text += ' ';
         else out.push_back({" ", r, true});
-      } else if (TextLayout::IsWide(cp) || (IsClosing(cp) && sameRun && !out.back().space)) {
-        // Wide characters stand alone; closing marks cling to what they close.
-        if (IsClosing(cp) && sameRun && !out.back().space) out.back().text += piece;
-        else out.push_back({piece, r});
-      } else if (sameRun && !out.back().space && !TextLayout::ContainsWide(out.back().text)) {
+      } else if (!out.empty() && out.back().opens && !out.back().newline) {
+        // An opening mark takes the character it opens along.
+        out.back().text += piece;
+        out.back().opens = IsOpening(cp);
+      } else if (IsClosing(cp) && afterText) {
+        if (out.back().hangs || TextLayout::ContainsWide(out.back().text)) {
+          // After wide text a closing mark may hang past the line's end; several stay together.
+          if (out.back().hangs) out.back().text += piece;
+          else out.push_back({piece, r, false, false, true});
+        } else {
+          out.back().text += piece;  // Latin: it clings to the word it closes
+        }
+      } else if (IsOpening(cp)) {
+        Token t{piece, r};
+        t.opens = true;
+        if (afterText && !TextLayout::IsWide(cp) && !TextLayout::ContainsWide(out.back().text)) {
+          out.back().text += piece;
+          out.back().opens = true;
+        } else {
+          out.push_back(std::move(t));
+        }
+      } else if (TextLayout::IsWide(cp)) {
+        out.push_back({piece, r});  // wide characters stand alone
+      } else if (afterText && !out.back().hangs && !TextLayout::ContainsWide(out.back().text)) {
         out.back().text += piece;
       } else {
         out.push_back({piece, r});
@@ -99,6 +130,12 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
         pieces.back().emplace_back(t.run, t.text);
         lineWidth += w;
       }
+      continue;
+    }
+    if (t.hangs && lineWidth > 0) {
+      // Never starts a line: it stays, in the margin if it must.
+      pieces.back().emplace_back(t.run, t.text);
+      lineWidth += w;
       continue;
     }
     if (maxWidth > 0 && lineWidth > 0 && lineWidth + w > maxWidth) {

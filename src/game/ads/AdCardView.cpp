@@ -1,11 +1,13 @@
 #include "game/ads/AdCardView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/Localization.h"
 #include "platform/AdNetwork.h"
@@ -38,16 +40,24 @@ bool AdCardView::shown() const { return card && card->activeSelf(); }
 
 void AdCardView::ShowFor(platform::AdNetwork& network) {
   network_ = &network;
-  remaining_ = network.showingKind() == platform::AdNetwork::Kind::Rewarded ? rewardedSeconds : interstitialSeconds;
+  const bool rewarded = network.showingKind() == platform::AdNetwork::Kind::Rewarded;
+  remaining_ = rewarded ? rewardedSeconds : interstitialSeconds;
+  total_ = std::max(remaining_, 0.1f);
   shownSeconds_ = -1;
-  if (title) title->SetText(Localization::GetTextValue("ad_card_title"));
-  if (auto* label = closeBtn ? closeBtn->GetComponentInChildren<engine::Text>(true) : nullptr)
-    label->SetText(Localization::GetTextValue("ad_card_close"));
+  auto set = [](engine::Text* t, const char* key) {
+    if (t) t->SetText(Localization::GetTextValue(key));
+  };
+  set(tag, "ad_card_title");
+  set(title, "ad_card_game");
+  set(tagline, "ad_card_tagline");
+  set(play, "ad_card_play");
+  if (rewardHint) rewardHint->SetText(rewarded ? Localization::GetTextValue("ad_card_reward_hint") : "");
   ShowSeconds();
   if (card) card->SetActive(true);
 }
 
 void AdCardView::ShowSeconds() {
+  if (ring) ring->fillAmount = std::clamp(remaining_ / total_, 0.0f, 1.0f);
   const int secs = static_cast<int>(std::ceil(std::max(0.0f, remaining_)));
   if (secs == shownSeconds_ || !countdown) return;
   shownSeconds_ = secs;

@@ -33,8 +33,11 @@ namespace game {
 
 namespace {
 
-// Within this distance of the recycle bin a dropped animal is sold.
-constexpr float kBinRadius = 20.0f;
+// Dropped anywhere on the (round) recycle bin, an animal is sold.
+bool OverBin(const engine::Node* bin, glm::vec2 p) {
+  const engine::Rect r = bin->WorldRect();
+  return glm::distance(r.Center(), p) <= 0.5f * std::max(r.max.x - r.min.x, r.max.y - r.min.y);
+}
 
 bool GuideMaskShown() {
   CanvasManager* canvas = CanvasManager::Instance();
@@ -409,7 +412,7 @@ void Animal::OnEndDrag(const engine::PointerEventData& e) {
   if (!hasRole && !WindowFlags::isUILayer) CompoundCheckDismiss();
   CanvasManager* canvas = CanvasManager::Instance();
   const glm::vec2 here(node()->WorldPosition());
-  if (canvas && canvas->recycle && glm::distance(glm::vec2(canvas->recycle->WorldPosition()), here) < kBinRadius) {
+  if (canvas && canvas->recycle && OverBin(canvas->recycle, here)) {
     SetPlayerControl(false);
     Sell2Destroy();
     return;

@@ -79,6 +79,10 @@ int BlocksManager::UsableSlotCount() const {
   return !IsMember() && n > 4 ? n - 1 : n;
 }
 
+bool BlocksManager::HasFreeSlot() const {
+  return std::any_of(Blocks.begin(), Blocks.end(), [](Block* b) { return !b->IsOccupied(); });
+}
+
 Block* BlocksManager::BlockAt(int index) const {
   return index >= 0 && index < static_cast<int>(Blocks.size()) ? Blocks[index] : nullptr;
 }
@@ -285,8 +289,7 @@ void BlocksManager::CreateBuilding(Block* block, int index, int level) {
 
 bool BlocksManager::CreatBuildingByCoin(const BigNumber& showPrice, ModelBuild& buildModel, int buildLv, int payType) {
   CanvasManager* canvas = CanvasManager::Instance();
-  const auto occupied = std::count_if(Blocks.begin(), Blocks.end(), [](Block* b) { return b->IsOccupied(); });
-  if (occupied >= static_cast<long>(Blocks.size())) {
+  if (!HasFreeSlot()) {
     Warn(LocalText("WarningNoMoreBlock"));
     return false;
   }

@@ -84,6 +84,8 @@ class BlocksManager : public engine::Component {
   static bool IsMember();
   // The slots a new animal may go to: all but the trailing locked slot.
   int UsableSlotCount() const;
+  // A slot a new animal could land on now.
+  bool HasFreeSlot() const;
   Block* BlockAt(int index) const;
   // The runner counter text "n/max" on the HUD.
   static void RefreshRoleCounter();

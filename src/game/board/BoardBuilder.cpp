@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Animator.h"
+#include "engine/CanvasSize.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
@@ -112,6 +113,8 @@ void BuildBoard(engine::Scene& scene) {
   engine::Node* animalLayer = Part(*root, "AnimalLayer", glm::vec2(kLayerOffset), {0, 0});
 
   engine::Node* eggStart = Part(*root, "eggStart", glm::vec2(kEggStart), {10, 10});
+  // The board sits above the bottom bar whatever the screen's height.
+  for (engine::Node* n : {blockLayer, animalLayer, eggStart}) engine::AnchorToNearerEdge(n);
 
   engine::Node* exp = Part(*root, "expEffect", {0, 0}, {40, 40});
   auto* expFx = exp->AddComponent<engine::ParticleSystem>();

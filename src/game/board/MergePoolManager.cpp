@@ -1,3 +1,4 @@
+#include "game/state/TimeText.h"
 #include "game/board/MergePoolManager.h"
 
 #include <algorithm>
@@ -25,14 +26,6 @@ namespace {
 constexpr float kRoutineWait = 0.1f;
 constexpr float kGlowTapInterval = 0.5f;
 
-// hh:mm:ss, two digits each, of the time rounded to whole seconds.
-std::string ClockText(float seconds) {
-  const long total = std::lround(std::max(0.0f, seconds));
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
-  return buf;
-}
-
 void SetShown(engine::Node* n, bool on) {
   if (n && n->activeSelf() != on) n->SetActive(on);
 }
@@ -43,10 +36,10 @@ void ShowTimeLeft(CanvasManager& canvas, bool running) {
     SetShown(t->node(), running);
     // The text changes once a second: formatted only then, not every frame.
     static const engine::Text* shownOn = nullptr;
-    static long shownSeconds = -1;
-    const long seconds = std::lround(std::max(0.0f, DataManager::buffAutoMergeTime));
+    static long long shownSeconds = -1;
+    const long long seconds = TimeText::Whole(DataManager::buffAutoMergeTime, true);
     if (running && (t != shownOn || seconds != shownSeconds || t->text().empty())) {
-      const std::string text = ClockText(DataManager::buffAutoMergeTime);
+      const std::string text = TimeText::Clock(seconds);
       if (t->text() != text) t->SetText(text);
       shownOn = t;
       shownSeconds = seconds;

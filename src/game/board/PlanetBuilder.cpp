@@ -35,9 +35,11 @@ namespace game {
 
 namespace {
 
-// Under the HUD (order 0) for the planet's touch area, above it for the balloon and its offer.
+// Under the HUD for the planet's touch area; the balloon flies above the HUD but under every
+// window (40) and the warnings (80); its offer is a window like the others.
 constexpr int kTouchLayerOrder = -10;
-constexpr int kBalloonLayerOrder = 40;
+constexpr int kBalloonLayerOrder = 20;
+constexpr int kOfferLayerOrder = 40;
 constexpr float kRunnerIconSize = 14.0f;
 
 engine::Node* Part3D(engine::Node* parent, const std::string& name, const std::shared_ptr<engine::Mesh>& mesh,
@@ -197,20 +199,32 @@ engine::Text* Label(engine::Node* parent, const std::string& name, const std::st
   t->SetText(text);
   t->fontSize = fontSize;
   t->color = color;
+  t->bold = true;
   t->bestFit = true;
+  // White texts carry the HUD's dark outline.
+  if (color.r > 0.9f && color.g > 0.9f) {
+    t->outlineColor = engine::Color::Rgb(60, 35, 20, 0.9f);
+    t->outlineWidth = 2;
+  }
   return t;
 }
 
+engine::Image* Sliced(engine::Node* n, const char* sprite) {
+  auto* img = n->AddComponent<engine::Image>();
+  img->sprite = sprite;
+  img->type = engine::Image::Type::Sliced;
+  img->preserveAspect = false;
+  return img;
+}
+
+// The raised buttons of the other windows, in the same sprites.
 engine::Button* ButtonNode(engine::Node* parent, const std::string& name, const std::string& text, glm::vec2 pos,
-                           engine::Color color) {
+                           const char* sprite) {
   engine::Node* n = parent->AddUIChild(name);
   n->localPosition = glm::vec3(pos, 0);
-  n->rect.sizeDelta = {220, 80};
-  auto* img = n->AddComponent<engine::Image>();
-  img->sprite = "ui/button";
-  img->shape = engine::Image::Shape::RoundRect;
-  img->color = color;
-  Label(n, "Label", text, {0, 0}, {200, 70}, 28, engine::Color::Rgb(255, 255, 255))->raycastTarget = false;
+  n->rect.sizeDelta = {230, 84};
+  Sliced(n, sprite);
+  Label(n, "Label", text, {0, 2}, {210, 70}, 28, engine::Color::Rgb(255, 255, 255))->raycastTarget = false;
   return n->AddComponent<engine::Button>();
 }
 
@@ -222,15 +236,22 @@ engine::Node* BuildOfferWindow(engine::Node* layer) {
   win->rect.anchorMax = {1, 1};
   win->rect.sizeDelta = {0, 0};
   auto* dim = win->AddComponent<engine::Image>();
-  dim->color = engine::Color{0, 0, 0, 0.55f};
+  dim->color = engine::Color::Rgb(10, 10, 30, 0.6f);  // as every window's
   auto* view = win->AddComponent<CommonAdWindowView>();
 
+  // The frame of the other windows: cream panel with a brown edge, an orange title ribbon.
   engine::Node* panel = win->AddUIChild("Panel");
-  panel->rect.sizeDelta = {560, 620};
-  auto* bg = panel->AddComponent<engine::Image>();
-  bg->sprite = "ui/panel";
-  bg->shape = engine::Image::Shape::RoundRect;
-  bg->color = engine::Color::Rgb(255, 246, 224);
+  panel->rect.sizeDelta = {580, 640};
+  panel->localPosition = {0, 40, 0};
+  Sliced(panel, "ui/window");
+  engine::Node* ribbon = panel->AddUIChild("TitleBar");
+  ribbon->rect.sizeDelta = {464, 70};
+  ribbon->localPosition = {0, 310, 0};
+  auto* ribbonImg = ribbon->AddComponent<engine::Image>();
+  ribbonImg->color = engine::Color::Rgb(235, 130, 60);
+  ribbonImg->shape = engine::Image::Shape::RoundRect;
+  ribbonImg->cornerRadius = 21;
+  ribbonImg->raycastTarget = false;
 
   engine::Node* glow = panel->AddUIChild("effectBg");
   glow->rect.sizeDelta = {300, 300};
@@ -243,8 +264,8 @@ engine::Node* BuildOfferWindow(engine::Node* layer) {
   const char* titleKeys[2] = {"ufo_title_box", "ufo_title_income"};
   const char* icons[2] = {"ui/giftbox", "ui/coin"};
   for (int i = 0; i < 2; ++i) {
-    view->titles.push_back(Label(panel, std::string("title") + std::to_string(i), Localization::GetTextValue(titleKeys[i]),
-                                 {0, 240}, {500, 60}, 34)->node());
+    view->titles.push_back(Label(ribbon, std::string("title") + std::to_string(i), Localization::GetTextValue(titleKeys[i]),
+                                 {0, 0}, {430, 60}, 32, engine::Color::Rgb(255, 255, 255))->node());
     engine::Node* icon = panel->AddUIChild(std::string("type") + std::to_string(i));
     icon->rect.sizeDelta = {180, 180};
     icon->localPosition = {0, 70, 0};
@@ -253,9 +274,9 @@ engine::Node* BuildOfferWindow(engine::Node* layer) {
     img->raycastTarget = false;
     view->types.push_back(icon);
   }
-  Label(panel, "desc", Localization::GetTextValue("ufo_desc"), {0, -60}, {500, 60}, 24);
+  Label(panel, "desc", Localization::GetTextValue("ufo_desc"), {0, -70}, {500, 70}, 26);
 
-  auto* buy = ButtonNode(panel, "ufoBuyBtn", "", {-125, -190}, engine::Color::Rgb(120, 180, 255));
+  auto* buy = ButtonNode(panel, "ufoBuyBtn", "", {-130, -200}, "ui/button_blue");
   // The price reads as diamonds: the icon on the left, the amount beside it.
   engine::Node* priceLabel = buy->node()->Find("Label");
   priceLabel->localPosition = {24, 0, 0};
@@ -271,8 +292,17 @@ engine::Node* BuildOfferWindow(engine::Node* layer) {
   buy->AddListener([h] {
     if (h) h->BtnBuyCallBack();
   });
-  auto* ad = ButtonNode(panel, "ufoAdBtn", Localization::GetTextValue("ufo_watch_ad"), {125, -190},
-                        engine::Color::Rgb(120, 210, 120));
+  auto* ad = ButtonNode(panel, "ufoAdBtn", Localization::GetTextValue("ufo_watch_ad"), {130, -200}, "ui/button_green");
+  // The video mark every ad button carries, the caption beside it.
+  engine::Node* adLabel = ad->node()->Find("Label");
+  adLabel->localPosition = {26, 2, 0};
+  adLabel->rect.sizeDelta = {160, 70};
+  engine::Node* mark = ad->node()->AddUIChild("VideoMark");
+  mark->rect.sizeDelta = {50, 50};
+  mark->localPosition = {-78, 0, 0};
+  auto* markImg = mark->AddComponent<engine::Image>();
+  markImg->sprite = "ui/ad";
+  markImg->raycastTarget = false;
   view->effectBtn = ad->node()->AddUIChild("effectBtn");
   view->effectBtn->AddComponent<engine::ParticleSystem>()->loop = true;
   ad->AddListener([h] {
@@ -280,11 +310,13 @@ engine::Node* BuildOfferWindow(engine::Node* layer) {
   });
   engine::Node* close = panel->AddUIChild("ufoCloseBtn");
   close->rect.sizeDelta = {64, 64};
-  close->localPosition = {245, 275, 0};
-  auto* closeImg = close->AddComponent<engine::Image>();
-  closeImg->sprite = "ui/close";
-  closeImg->shape = engine::Image::Shape::Circle;
-  closeImg->color = engine::Color::Rgb(230, 90, 80);
+  close->localPosition = {266, 310, 0};
+  Sliced(close, "ui/button_red");
+  engine::Node* cross = close->AddUIChild("Icon");
+  cross->rect.sizeDelta = {36, 36};
+  auto* crossImg = cross->AddComponent<engine::Image>();
+  crossImg->sprite = "ui/close";
+  crossImg->raycastTarget = false;
   close->AddComponent<engine::Button>()->AddListener([h] {
     if (h) h->BtnCloseCallback();
   });
@@ -300,11 +332,20 @@ void BuildBalloon(engine::Node* layer, engine::Node* offer) {
   img->sprite = "ui/balloon";
   img->shape = engine::Image::Shape::Circle;
   img->color = engine::Color::Rgb(240, 80, 90);
+  // The basket hangs on two ropes under the envelope.
+  for (float x : {-11.0f, 11.0f}) {
+    engine::Node* rope = b->AddUIChild("Rope");
+    rope->rect.sizeDelta = {2, 26};
+    rope->localPosition = {x, -66, 0};
+    auto* ropeImg = rope->AddComponent<engine::Image>();
+    ropeImg->color = engine::Color::Rgb(120, 90, 60);
+    ropeImg->raycastTarget = false;
+  }
   engine::Node* basket = b->AddUIChild("Basket");
-  basket->rect.sizeDelta = {34, 26};
-  basket->localPosition = {0, -78, 0};
+  basket->rect.sizeDelta = {46, 40};
+  basket->localPosition = {0, -90, 0};
   auto* basketImg = basket->AddComponent<engine::Image>();
-  basketImg->color = engine::Color::Rgb(170, 110, 60);
+  basketImg->sprite = "ui/basket";
   basketImg->raycastTarget = false;
   b->AddComponent<engine::Animator>();
   b->AddComponent<Balloon>()->rewardPage = offer;
@@ -362,9 +403,8 @@ void BuildPlanet(engine::Scene& scene) {
   area->AddComponent<PlanetTouchArea>();
   touch->AddUIChild("EggTrigger")->AddComponent<EggTrigger>();
 
-  engine::Node* top = UiRoot(scene, "BalloonLayer", kBalloonLayerOrder);
-  engine::Node* offer = BuildOfferWindow(top);
-  BuildBalloon(top, offer);
+  engine::Node* offer = BuildOfferWindow(UiRoot(scene, "BalloonOfferLayer", kOfferLayerOrder));
+  BuildBalloon(UiRoot(scene, "BalloonLayer", kBalloonLayerOrder), offer);
 }
 
 }  // namespace game

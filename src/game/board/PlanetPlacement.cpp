@@ -1,5 +1,6 @@
 #include "game/board/PlanetPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Camera.h"
@@ -10,6 +11,10 @@
 namespace game {
 
 void PlanetPlacement::Start() { Place(); }
+
+void PlanetPlacement::Update() {
+  if (placedFor_ != engine::CanvasHeight()) Place();
+}
 
 void PlanetPlacement::Place() {
   engine::Node* n = node();
@@ -25,7 +30,13 @@ void PlanetPlacement::Place() {
   const glm::vec3 eye(camWorld[3]);
   const glm::vec3 forward = -glm::normalize(glm::vec3(camWorld[2]));
   const glm::vec3 up = glm::normalize(glm::vec3(camWorld[1]));
-  const float aspect = engine::kCanvasWidth / engine::kCanvasHeight;
+  const float canvasH = engine::CanvasHeight();
+  placedFor_ = canvasH;
+  const float aspect = engine::kCanvasWidth / canvasH;
+  const float bandTop = canvasH / 2 - topReserve, bandBottom = -canvasH / 2 + bottomReserve;
+  const float diameter = std::min(maxWidthShare * engine::kCanvasWidth, bandTop - bandBottom - 2 * rimMargin);
+  const float widthShare = std::max(diameter, 100.0f) / engine::kCanvasWidth;
+  const float centreNdcY = (bandTop + bandBottom) / canvasH;
   const float tanHalf = std::tan(glm::radians(cam->fieldOfView) * 0.5f);
   const float halfHeight = radius / (widthShare * aspect);
   const float distance = halfHeight / tanHalf;
@@ -37,9 +48,9 @@ void PlanetPlacement::Place() {
   const glm::vec3 centre = n->WorldPosition();
   const glm::vec3 c = cam->WorldToScreenPoint(centre);
   const glm::vec3 top = cam->WorldToScreenPoint(centre + up * radius);
-  const float diameter = 2.0f * std::abs(top.y - c.y);
+  const float shown = 2.0f * std::abs(top.y - c.y);
   area->localPosition = glm::vec3(engine::Camera::ScreenToUI(glm::vec2(c)), 0.0f);
-  area->rect.sizeDelta = glm::vec2(diameter);
+  area->rect.sizeDelta = glm::vec2(shown);
 }
 
 }  // namespace game

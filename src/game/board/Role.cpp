@@ -1,6 +1,8 @@
 #include "game/board/Role.h"
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
@@ -9,6 +11,7 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/board/BlocksManager.h"
+#include "game/board/PlanetLook.h"
 #include "game/board/RunnerTrail.h"
 #include "game/flow/CanvasManager.h"
 #include "game/presentation/SoundManager.h"
@@ -111,6 +114,24 @@ void Role::Update() {
   }
   if (lap) PayLap();
   CheckRewardAreas();
+  HideBehindHorizon();
+}
+
+void Role::HideBehindHorizon() {
+  if (!icon_)
+    if (engine::Node* model = node()->Find("Model")) icon_ = engine::Handle<engine::Component>(model->GetComponent<engine::MeshRenderer>());
+  engine::Camera* cam = engine::Camera::Main();
+  engine::Node* space = node()->parent();
+  if (!icon_ || !cam || !space) return;
+  const glm::vec3 centre = space->WorldPosition();
+  const glm::vec3 toEye = cam->node()->WorldPosition() - centre;
+  const glm::vec3 out = node()->WorldPosition() - centre;
+  const float eye = glm::length(toEye), r = glm::length(out);
+  if (eye <= 0 || r <= 0) return;
+  // Seen from the camera, the globe hides every point whose direction lies beyond the horizon
+  // circle, cos = radius / distance.
+  const bool seen = glm::dot(out, toEye) / (r * eye) > PlanetLook::kRadius / eye;
+  if (icon_->enabled() != seen) icon_->SetEnabled(seen);
 }
 
 void Role::PayLap() {

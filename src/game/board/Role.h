@@ -57,8 +57,12 @@ class Role : public engine::Component {
   engine::Routine RewardRoutine(BigNumber amount);
   void PayLap();
   void CheckRewardAreas();
+  // Hides the runner while it is behind the planet's horizon, where its icon would hang in the
+  // air beside the rim instead of being hidden by the globe.
+  void HideBehindHorizon();
 
   engine::Handle<RunnerTrail> trail_;
+  engine::Handle<engine::Component> icon_;
   struct RewardArea {
     engine::Handle<engine::Node> node;
     glm::vec3 centre;  // in the runners' space

@@ -1,3 +1,4 @@
+#include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
 
 #include <algorithm>
@@ -104,22 +105,16 @@ void CanvasManager::ShowBuffTime() {
   if (!bufftimetext) return;
   engine::Node* n = bufftimetext->node();
   if (DataManager::buffIncomeTime > 0) {
-    const int total = static_cast<int>(std::lround(DataManager::buffIncomeTime));
+    const int total = static_cast<int>(TimeText::Whole(DataManager::buffIncomeTime, true));
     if (!n->activeSelf()) n->SetActive(true);
     if (total != lastBuffSecond_) {
       lastBuffSecond_ = total;
-      bufftimetext->SetText(ClockText(total));
+      bufftimetext->SetText(TimeText::Clock(total));
     }
   } else if (n->activeSelf()) {
     n->SetActive(false);
     lastBuffSecond_ = -1;
   }
-}
-
-std::string CanvasManager::ClockText(int seconds) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-  return buf;
 }
 
 void CanvasManager::RefreshDownTime() {
@@ -188,7 +183,9 @@ void CanvasManager::InitCanvas() {
 }
 
 void CanvasManager::UpdatePlayerTitle() {
-  SetText(playerNameText, LocalText("level_title" + std::to_string(DataManager::lv)));
+  // One title per level of the table; a level outside it shows the title of the nearest end.
+  const int last = std::max(ManagerUserInfo::MaxLevel, 1);
+  SetText(playerNameText, LocalText("level_title" + std::to_string(std::clamp(DataManager::lv, 1, last))));
 }
 
 glm::vec3 CanvasManager::TransformWorldToUIPosition(const glm::vec3& world) {

@@ -213,8 +213,6 @@ class CanvasManager : public engine::Component {
   // Forwards to the text look-up of the presentation layer.
   static std::string LocalText(const std::string& key);
   static std::vector<std::string> DefaultAnimalIcons();
-  // "hh:mm:ss" of whole seconds.
-  static std::string ClockText(int seconds);
 
  private:
   void OnWalletChanged(Currency currency);

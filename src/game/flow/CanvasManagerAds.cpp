@@ -1,5 +1,6 @@
 // Rewarded-ad requests of the main scene.
 #include "engine/Node.h"
+#include "game/ads/AdPlaces.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
@@ -33,6 +34,8 @@ engine::Routine LoadingAnimation(CanvasManager* hud, std::string place) {
     ReportRewardedShow(place);
   } else {
     hud->ShowWarning(LocalText("NetWordBroken"));
+    // No video to be had: the buy button must not stay a video offer nobody can take.
+    if (place == AdPlace::ShowBuild) hud->OnRewardedAdSkippedGetBuild();
   }
   if (hud->Loading) hud->Loading->SetActive(false);
 }

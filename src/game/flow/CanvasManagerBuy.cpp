@@ -14,11 +14,13 @@ namespace game {
 void CanvasManager::GetBuildByCoin() {
   FlashBloom::SetPhoneShake();
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  BlocksManager* board = BlocksManager::Instance();
   if (isShowBuildAd) {
-    ShowRewardedAdGetBuild();
+    // A video whose animal could not land would pay nothing: say why instead of showing it.
+    if (board && !board->HasFreeSlot()) ShowWarning(LocalText("WarningNoMoreBlock"));
+    else ShowRewardedAdGetBuild();
     return;
   }
-  BlocksManager* board = BlocksManager::Instance();
   if (!board || !showBuildModel) return;
   board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0);
 }
@@ -45,6 +47,11 @@ void CanvasManager::OnRewardedAdSkippedGetBuild() {
   CarGameManager::isAd = false;
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
   buildAds_.Stop();
+  // Declined: the button sells for coins again and the offer comes back later, as after a use.
+  // Otherwise a player who watches no videos could never buy the offered level.
+  DataManager::isFree = 0;
+  DataManager::freeTime = 0;
+  InitShowBuild();
 }
 
 void CanvasManager::GetAnimalByClick() {

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "game/board/Balloon.h"
+#include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/state/DataManager.h"
@@ -102,6 +103,8 @@ bool CanvasManager::OpenFreeAnimalEntry() {
   if (freeLv < 4 || _freeAnimalCountdown >= 0 || isUILayer || isUIOpen || !FreeAnimalPopup ||
       FreeAnimalPopup->activeSelf())
     return false;
+  // Offered only when its animal has somewhere to land.
+  if (BlocksManager* board = BlocksManager::Instance(); board && !board->HasFreeSlot()) return false;
   auto* popup = FreeAnimalPopup->GetComponent<game::FreeAnimalPopup>();
   if (!popup) return false;
   popup->Show(freeLv);

@@ -114,7 +114,6 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
   void StopBallon();
   void SetSpeedTip(bool value);
   bool SpeedTipShown() const;
-  static std::string GetTimeStringWithSeconds(float total);
   void SetBuffIncomeText();
   void ReportScore() {}
 
@@ -183,6 +182,7 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
 
   int adListener_ = 0;
   bool guideReturning_ = false;
+  bool guideToBin_ = false;  // the hand shows selling: the board is full and nothing merges
   engine::RoutineId guideRoutine_ = 0;
   static bool HudTextChanged(const engine::Text* text, unsigned shownVersion);
   double shownIncome_ = -1;

@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/StringExtensions.h"
@@ -58,10 +59,11 @@ void CarGameManager::ShowSpeedTime(bool on) {
     shownSpeedSeconds_ = -1;
     return;
   }
-  const int seconds = static_cast<int>(DataManager::buffSpeedTime);
+  const int seconds = static_cast<int>(TimeText::Whole(DataManager::buffSpeedTime, false));
   if (seconds == shownSpeedSeconds_ || !hud_.speedTimeText) return;
   shownSpeedSeconds_ = seconds;
-  hud_.speedTimeText->SetText(GetTimeStringWithSeconds(DataManager::buffSpeedTime));
+  // The same clock as the income and auto-merge boosts beside it.
+  hud_.speedTimeText->SetText(TimeText::Clock(seconds));
 }
 
 bool CarGameManager::HudTextChanged(const engine::Text* text, unsigned shownVersion) {
@@ -81,17 +83,6 @@ void CarGameManager::SetBuffIncomeText() {
   std::snprintf(percent, sizeof percent, "%g", static_cast<double>(factor) * 100.0);
   hud_.buffIncomeText->SetText(StringExtensions::Format(StringExtensions::Localize("Income"), {percent}) + "%");
   shownBuffVersion_ = hud_.buffIncomeText->version();
-}
-
-std::string CarGameManager::GetTimeStringWithSeconds(float total) {
-  const long t = static_cast<long>(total);
-  if (t >= 3600)
-    return std::to_string(t / 3600) + StringExtensions::Localize("time_hour") + std::to_string(t % 3600 / 60) +
-           StringExtensions::Localize("time_min");
-  if (t >= 60)
-    return std::to_string(t / 60) + StringExtensions::Localize("time_min") + std::to_string(t % 60) +
-           StringExtensions::Localize("time_second");
-  return std::to_string(t) + StringExtensions::Localize("time_second");
 }
 
 }  // namespace game

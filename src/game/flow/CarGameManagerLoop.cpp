@@ -98,7 +98,7 @@ void CarGameManager::UpdateGuideHand(float dt) {
   if (guideTime >= guideTimeWait && !guideStart) ShowGuideAnimation();
   else if (!guideStart && guide && guide->activeSelf()) guide->SetActive(false);
   if (!isGuideShow || !guide || guideReturning_) return;
-  const bool toTarget = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep;
+  const bool toTarget = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep || guideToBin_;
   const glm::vec3 goal = toTarget ? targetPos : startPos;
   const glm::vec3 pos = guide->WorldPosition();
   const glm::vec3 d = goal - pos;
@@ -141,6 +141,7 @@ void CarGameManager::ShowGuideAnimation() {
   const std::vector<Block*>& slots = board->Blocks;
   const bool showMerge = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep;
   Block* from = nullptr;
+  guideToBin_ = false;
   if (showMerge) {
     for (size_t i = 0; i < slots.size() && !from; ++i) {
       if (!Standing(slots[i])) continue;
@@ -158,6 +159,17 @@ void CarGameManager::ShowGuideAnimation() {
         break;
       }
     if (from && !slots.empty()) targetPos = slots[0]->node()->WorldPosition();
+  }
+  // Stuck: a full board with no pair. Until the tutorial teaches selling, the hand shows the
+  // bin with the lowest animal.
+  CanvasManager* hud = CanvasManager::Instance();
+  if (!from && !board->HasFreeSlot() && hud && hud->recycle) {
+    for (Block* b : slots)
+      if (Standing(b) && (!from || b->info->BuildLv < from->info->BuildLv)) from = b;
+    if (from) {
+      targetPos = hud->recycle->WorldPosition();
+      guideToBin_ = true;
+    }
   }
   if (!from) return;
   guideVector = from->node()->WorldPosition();

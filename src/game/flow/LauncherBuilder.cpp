@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "game/ads/AdsManagerBuilder.h"
 #include "game/flow/CarLauncher.h"
+#include "game/presentation/AnimalLooks.h"
 #include "game/presentation/LanguageSelector.h"
 #include "game/presentation/SoundManager.h"
 
@@ -17,6 +18,8 @@ void BuildPersistentServices(engine::Scene& scene) {
 }
 
 void BuildLauncher(engine::Scene& scene) {
+  // The looks of the animals and of animator states, for every scene that follows.
+  AnimalLooks::LoadAll();
   scene.AddRoot("LanguageSelector")->AddComponent<LanguageSelector>();
   BuildPersistentServices(scene);
   scene.AddRoot("CarLauncher")->AddComponent<CarLauncher>();

@@ -68,7 +68,26 @@ bool BigNumber::Above(double number, int32_t units, double other, int32_t otherU
 }
 
 std::string BigNumber::ShortText(double number, int32_t units, const std::string& suffix) {
+  // A negative amount reads as its size with a minus: -5000 is "-5K", not "-5,K".
+  if (number < 0 && units >= 0) {
+    BigNumber size(-number, units);
+    return "-" + size.ToString();
+  }
+  // Below one of its unit an amount reads in the unit beneath: 20 coins, not "0.02K".
+  if (units > 0 && number < 1.0) {
+    while (units > 0 && number < 1.0) {
+      number *= 1000.0;
+      --units;
+    }
+    const BigNumber lower(0.0, units);
+    return ShortText(number, units, lower.GetUnit());
+  }
   if (units == 0) return NumberText::Format(number, 0, 0);
+  // A mantissa that rounds up to 1000 reads as 1 of the next unit ("1M", not "1,0K").
+  if (number >= 999.9995 && number < 1000.0) {
+    const BigNumber next(1.0, units + 1);
+    return "1" + next.GetUnit();
+  }
   return GetSpecialString(NumberText::Format(number, 0, 3)) + suffix;
 }
 

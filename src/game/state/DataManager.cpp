@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "game/state/TimeText.h"
 #include "engine/PreferenceStore.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/ManagerBlock.h"
@@ -250,9 +251,7 @@ std::chrono::local_seconds DataManager::LocalNow() {
   return std::chrono::local_seconds(std::chrono::seconds(now + engine::Clock::LocalOffset(now)));
 }
 
-std::string DataManager::SecondToHours(float time) {
-  const int64_t total = static_cast<int64_t>(time);
-  return std::to_string(total / 3600) + ":" + std::to_string(total % 3600 / 60) + ":" + std::to_string(total % 60);
-}
+// The same two-digit clock as every other countdown.
+std::string DataManager::SecondToHours(float time) { return TimeText::Clock(time, false); }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/state/TimeText.h"
 #include "game/windows/AutoMergeView.h"
 
 #include <cstdio>
@@ -36,7 +37,7 @@ void AutoMergeView::OnAdSkipped() { CarGameManager::isAd = false; }
 
 void AutoMergeView::Update() {
   ShowProgress();
-  const int total = static_cast<int>(DataManager::buffAutoMergeTime);
+  const int total = static_cast<int>(TimeText::Whole(DataManager::buffAutoMergeTime, false));
   if (time && total != shownSecond_) {
     shownSecond_ = total;
     char buf[32];

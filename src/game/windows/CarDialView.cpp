@@ -1,3 +1,4 @@
+#include "game/state/TimeText.h"
 #include "game/windows/CarDialView.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ void CarDialView::Update() {
 
 std::string CarDialView::Long2Time(long long t) const {
   return StringExtensions::Format(LocalText("SpinTip"),
-                                  {std::to_string(t / 3600), std::to_string(t % 3600 / 60), std::to_string(t % 60)});
+                                  {TimeText::Field(t / 3600), TimeText::Field(t % 3600 / 60), TimeText::Field(t % 60)});
 }
 
 void CarDialView::ShowRewardAdsCallBack() {

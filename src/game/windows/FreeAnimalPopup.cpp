@@ -54,7 +54,14 @@ void FreeAnimalPopup::PlaceFree() {
 }
 
 void FreeAnimalPopup::WatchAds() {
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::FreeAnimal));
+  CanvasManager* hud = CanvasManager::Instance();
+  if (!hud) return;
+  // The reward needs a free slot; without one the video would pay nothing.
+  if (BlocksManager* board = BlocksManager::Instance(); board && !board->HasFreeSlot()) {
+    hud->ShowWarning(LocalText("WarningNoMoreBlock"));
+    return;
+  }
+  hud->ShowRewardAd(std::string(AdPlace::FreeAnimal));
 }
 
 void FreeAnimalPopup::CloseView() {

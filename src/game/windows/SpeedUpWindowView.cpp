@@ -1,3 +1,4 @@
+#include "game/state/TimeText.h"
 #include "game/windows/SpeedUpWindowView.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void SpeedUpWindowView::OnBtnCountRewardedEvent() {
 
 void SpeedUpWindowView::Update() {
   ShowProgress();
-  const int second = static_cast<int>(DataManager::buffSpeedTime);
+  const int second = static_cast<int>(TimeText::Whole(DataManager::buffSpeedTime, false));
   if (time && second != shownSecond_) {
     shownSecond_ = second;
     time->SetText(TimeToString(DataManager::buffSpeedTime));
@@ -134,12 +135,8 @@ void SpeedUpWindowView::ShowRewardedAd() {
   if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::SpeedUp));
 }
 
-std::string SpeedUpWindowView::LongConvertTimeString(long long t) {
-  const long long m = t % 3600 / 60, s = t % 60;
-  auto two = [](long long v) { return (v <= 9 ? "0" : "") + std::to_string(v); };
-  return std::to_string(t / 3600) + ":" + two(m) + ":" + two(s);
-}
+std::string SpeedUpWindowView::LongConvertTimeString(long long t) { return TimeText::Clock(t); }
 
-std::string SpeedUpWindowView::TimeToString(float t) { return CanvasManager::ClockText(static_cast<int>(t)); }
+std::string SpeedUpWindowView::TimeToString(float t) { return TimeText::Clock(t, false); }
 
 }  // namespace game

@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"Move", {3, 0, 0, 0}, "slot:0", "slot:2", {0, 0, 3, 0}},
                       DropCase{"Swap", {1, 2, 0, 0}, "slot:0", "slot:1", {2, 1, 0, 0}},
                       DropCase{"Sell", {2, 1, 0, 0}, "slot:0", "bin", {0, 1, 0, 0}},
+                      // The bin is 100 wide around canvas pixel (60, 1212): its rim sells too, beside it does not.
+                      DropCase{"SellOnTheBinsRim", {2, 1, 0, 0}, "slot:0", "95,1190", {0, 1, 0, 0}},
+                      DropCase{"BesideTheBin", {2, 1, 0, 0}, "slot:0", "60,1140", {2, 1, 0, 0}},
                       DropCase{"OwnSlot", {1, 1, 0, 0}, "slot:0", "slot:0", {1, 1, 0, 0}},
                       // Canvas pixels of a point in the lower half above the slots.
                       DropCase{"EmptySpace", {1, 1, 0, 0}, "slot:0", "360,760", {1, 1, 0, 0}},

@@ -64,29 +64,5 @@ TEST_F(AppLifecycleTest, PlayerControlIsReleasedOneSecondAfterTheDragUnlessANewD
   EXPECT_TRUE(Game().isPlayerControl);
 }
 
-struct TimeCase {
-  float seconds;
-  const char* expect;  // h, m, s stand for the localized unit words
-};
-
-class TimeStringTest : public MainSceneFixture, public ::testing::WithParamInterface<TimeCase> {};
-
-TEST_P(TimeStringTest, UsesTheLargestUnitsWithoutLeadingZeros) {
-  StartMainScene();
-  std::string expect;
-  for (const char* p = GetParam().expect; *p; ++p) {
-    if (*p == 'h') expect += StringExtensions::Localize("time_hour");
-    else if (*p == 'm') expect += StringExtensions::Localize("time_min");
-    else if (*p == 's') expect += StringExtensions::Localize("time_second");
-    else expect += *p;
-  }
-  EXPECT_EQ(CarGameManager::GetTimeStringWithSeconds(GetParam().seconds), expect);
-}
-
-INSTANTIATE_TEST_SUITE_P(Durations, TimeStringTest,
-                         ::testing::Values(TimeCase{0, "0s"}, TimeCase{59.9f, "59s"}, TimeCase{60, "1m0s"},
-                                           TimeCase{125, "2m5s"}, TimeCase{3599.5f, "59m59s"}, TimeCase{3600, "1h0m"},
-                                           TimeCase{3725, "1h2m"}, TimeCase{10800, "3h0m"}));
-
 }  // namespace
 }  // namespace game::test

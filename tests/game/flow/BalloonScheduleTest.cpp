@@ -2,6 +2,9 @@
 
 #include "../MainSceneFixture.h"
 #include "engine/Animator.h"
+#include "engine/Input.h"
+#include "engine/ui/UITree.h"
+#include "game/flow/CanvasManager.h"
 #include "game/state/DataManager.h"
 
 namespace game::test {
@@ -77,6 +80,35 @@ TEST_F(BalloonRoutineTest, HigherLevelSaveStartsWithItsPeriod) {
   ManagerUserInfo::SetDataByKey("Level", 10);
   StartMainScene();
   EXPECT_NEAR(DataManager::ballonShowInterval, 60.0f * std::pow(1.1f, 9.0f), 1e-3f);
+}
+
+TEST_F(BalloonRoutineTest, AnOpenWindowAndItsWarningsCoverTheBalloon) {
+  StartMainScene();
+  engine::Node* balloon = Find("ballon");
+  ASSERT_NE(balloon, nullptr);
+  balloon->localPosition = {0, 0, 0};  // in flight over the middle of the screen
+  Frames(1);
+  auto& engine = engine::Engine::Instance();
+  EXPECT_EQ(engine::Input::HitTest(engine, balloon->WorldRect().Center()), balloon);
+
+  Run("press BtnOpenAutoMergePage");
+  Frames(2);
+  engine::Node* hit = engine::Input::HitTest(engine, balloon->WorldRect().Center());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_NE(hit, balloon);
+  EXPECT_FALSE(hit->IsChildOf(balloon));
+  // Drawn before the open window and the warning layer.
+  int order = 0, balloonAt = -1, windowAt = -1, warningAt = -1;
+  CanvasManager::Instance()->Warning->SetActive(true);
+  engine::UITree::Walk(engine, [&](const engine::UITree::Visit& v) {
+    ++order;
+    if (v.node == balloon) balloonAt = order;
+    if (v.node->tag == "Window" && windowAt < 0) windowAt = order;
+    if (v.node == CanvasManager::Instance()->Warning) warningAt = order;
+  });
+  ASSERT_GT(balloonAt, 0);
+  EXPECT_GT(windowAt, balloonAt);
+  EXPECT_GT(warningAt, balloonAt);
 }
 
 }  // namespace

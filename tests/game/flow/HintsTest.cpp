@@ -1,8 +1,10 @@
+#include "game/state/TimeText.h"
 #include "../MainSceneFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
+#include "game/flow/CanvasManager.h"
 #include "game/state/DataManager.h"
 
 namespace game::test {
@@ -40,7 +42,7 @@ TEST_F(HintsTest, ARunningSpeedBoostHidesTheHintAndShowsItsTimer) {
   EXPECT_FALSE(Game().SpeedTipShown());
   EXPECT_TRUE(PanelShown());
   auto* text = Find("speedTimeText")->GetComponent<engine::Text>();
-  EXPECT_EQ(text->text(), CarGameManager::GetTimeStringWithSeconds(D::buffSpeedTime));
+  EXPECT_EQ(text->text(), TimeText::Clock(D::buffSpeedTime, false));
   D::buffSpeedTime = 0.01f;
   Frames(3);
   EXPECT_FALSE(PanelShown());
@@ -105,6 +107,30 @@ TEST_F(HintsTest, WithTheRunnersFullTheHandShowsAMerge) {
   ASSERT_TRUE(Game().guideStart);
   EXPECT_NEAR(glm::distance(Game().guideVector, board->BlockAt(0)->node()->WorldPosition()), 0.0f, 1e-3f);
   EXPECT_NEAR(glm::distance(Game().targetPos, board->BlockAt(2)->node()->WorldPosition()), 0.0f, 1e-3f);
+}
+
+TEST_F(HintsTest, AFullBoardWithNothingToMergeShowsTheBinWithTheLowestAnimal) {
+  StartMainScene();
+  BlocksManager* board = BlocksManager::Instance();
+  ASSERT_NE(board, nullptr);
+  // The stuck board of a player who never sells: 3, 4, 2 and 1 (the spider of slot 0).
+  const int levels[] = {1, 3, 4, 2};
+  ASSERT_EQ(board->Blocks.size(), 4u);
+  for (int i = 1; i < 4; ++i) board->CreateBuilding(board->BlockAt(i), i, levels[i]);
+  Frames(1);
+  ASSERT_FALSE(board->HasFreeSlot());
+  D::roleNum = D::roleMaxNum;
+  Game().guideTime = CarGameManager::guideTimeWait;
+  Frames(1);
+  ASSERT_TRUE(Game().guideStart);
+  EXPECT_NEAR(glm::distance(Game().guideVector, board->BlockAt(0)->node()->WorldPosition()), 0.0f, 1e-3f);
+  engine::Node* bin = CanvasManager::Instance()->recycle;
+  EXPECT_NEAR(glm::distance(Game().targetPos, bin->WorldPosition()), 0.0f, 1e-3f);
+  // The hand travels to the bin, not to the planet.
+  Wait(1.2f);
+  const float before = glm::distance(Game().guide->WorldPosition(), bin->WorldPosition());
+  Wait(0.2f);
+  EXPECT_LT(glm::distance(Game().guide->WorldPosition(), bin->WorldPosition()), before);
 }
 
 TEST_F(HintsTest, WithNothingOnTheBoardNoHintStarts) {

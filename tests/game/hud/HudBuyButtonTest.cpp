@@ -1,6 +1,9 @@
 #include <cmath>
 
 #include "HudFixture.h"
+#include "game/board/Block.h"
+#include "game/board/BlocksManager.h"
+#include "platform/AdNetwork.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/CarGlobalKeyValue.h"
@@ -106,6 +109,53 @@ TEST_F(HudBuyButtonTest, TheFreeOfferTurnsTheButtonIntoAnAdvertisementAndPaysOnC
   bool placed = false;
   for (const auto& b : ManagerBlock::GetBlockXmlData()) placed = placed || b.BuildLv == 4;
   EXPECT_TRUE(placed);
+}
+
+TEST_F(HudBuyButtonTest, ADeclinedFreeOfferLetsTheButtonSellForCoinsAgain) {
+  ASSERT_TRUE(CarGlobalKeyValue::LoadFormXmlDic["FreeBuildInfo"].load_string(
+      "<FreeBuildInfo><FreeBuild5><FreeBuildLv>4</FreeBuildLv></FreeBuild5></FreeBuildInfo>"));
+  DataManager::getMaxBuildLv = 5;
+  DataManager::showBuildBuyLv = 4;
+  DataManager::isFree = 1;
+  Hud().InitShowBuild();
+  ASSERT_TRUE(Hud().isShowBuildAd);
+  Run("ad ready on");
+  Run("press mainShopBuyBtn");
+  Frames(2);
+  ASSERT_TRUE(CarGameManager::isAd);
+  Run("ad skip");
+  Frames(2);
+  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(Hud().isShowBuildAd) << "a player who watches no videos must still be able to buy";
+  EXPECT_TRUE(Hud().showBuildPriceText->node()->activeSelf());
+  Hud().UpdateCoin("+", BigNumber(999.0, 5));
+  const int bought = DataManager::buildInfoList[3].BuyNum;
+  Run("press mainShopBuyBtn");
+  Frames(2);
+  EXPECT_EQ(DataManager::buildInfoList[3].BuyNum, bought + 1);
+}
+
+TEST_F(HudBuyButtonTest, WithAFullBoardTheFreeOfferSaysWhyInsteadOfShowingAVideoThatPaysNothing) {
+  ASSERT_TRUE(CarGlobalKeyValue::LoadFormXmlDic["FreeBuildInfo"].load_string(
+      "<FreeBuildInfo><FreeBuild5><FreeBuildLv>4</FreeBuildLv></FreeBuild5></FreeBuildInfo>"));
+  DataManager::getMaxBuildLv = 5;
+  DataManager::showBuildBuyLv = 4;
+  DataManager::isFree = 1;
+  Hud().InitShowBuild();
+  ASSERT_TRUE(Hud().isShowBuildAd);
+  BlocksManager& board = *BlocksManager::Instance();
+  for (int i = 0; i < static_cast<int>(board.Blocks.size()); ++i)
+    if (!board.Blocks[i]->IsOccupied()) board.CreateBuilding(board.Blocks[i], i, 1);
+  ASSERT_FALSE(board.HasFreeSlot());
+
+  Run("ad ready on");
+  Run("press mainShopBuyBtn");
+  Frames(2);
+  EXPECT_FALSE(CarGameManager::isAd) << "no video for a reward that cannot land";
+  EXPECT_EQ(platform::AdNetwork::Showing(), nullptr);
+  EXPECT_EQ(DataManager::isFree, 1) << "the offer stays for when a slot is free";
+  ASSERT_TRUE(Hud().Warning->activeSelf());
+  EXPECT_EQ(Hud().Warning->GetComponentInChildren<engine::Text>()->text(), CanvasManager::LocalText("WarningNoMoreBlock"));
 }
 
 }  // namespace

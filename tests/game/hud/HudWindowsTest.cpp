@@ -111,7 +111,7 @@ TEST_F(HudWindowsTest, SixWatchedSpeedAdsPayFortyDiamondsThenCoolDownForADay) {
 TEST(SpeedUpTimeTextTest, TimesReadAsTheWindowShowsThem) {
   EXPECT_EQ(SpeedUpWindowView::TimeToString(10800), "03:00:00");
   EXPECT_EQ(SpeedUpWindowView::LongConvertTimeString(86399), "23:59:59");
-  EXPECT_EQ(SpeedUpWindowView::LongConvertTimeString(3605), "1:00:05");
+  EXPECT_EQ(SpeedUpWindowView::LongConvertTimeString(3605), "01:00:05");
 }
 
 TEST_F(HudWindowsTest, TheDialDrawsPiecesByTheirCumulativeWeights) {

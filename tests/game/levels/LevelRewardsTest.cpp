@@ -293,6 +293,22 @@ TEST_F(LevelRewardsTest, TheWindowShowsTheDecadeAndTheRewardsOfItsLevel) {
   EXPECT_EQ(Slots(), slots) << "no block above level 10";
 }
 
+TEST_F(LevelRewardsTest, TheVideoHintAndMarkShowOnlyWithAWaitToSkip) {
+  StartAt(1);
+  DataManager::getMaxBuildLv = 8;
+  DataManager::LevelMap[5] = LevelConfig{5, 100, 9, 4, 2.0f, 1, 3, 0};
+  DataManager::LevelMap[6] = LevelConfig{6, 100, 9, 4, 2.0f, 1, 3, 600};
+  View().InitView(5, false, true);
+  EXPECT_FALSE(View().des11->node()->activeSelf()) << "no wait, no video: no hint about either";
+  EXPECT_FALSE(View().BtnAd->activeSelf());
+  View().InitView(6, false, true);
+  EXPECT_TRUE(View().des11->node()->activeSelf());
+  EXPECT_TRUE(View().BtnAd->activeSelf());
+  engine::Node* mark = View().BtnAd->FindDeep("BtnAdVideo");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->GetComponent<engine::Image>()->sprite, "ui/ad");
+}
+
 TEST_F(LevelRewardsTest, ClaimTimesAreSavedInUtcText) {
   EXPECT_EQ(LevelUpView::FormatClaimTime(kStartClock), "2026-03-02 10:00:00");
   EXPECT_EQ(LevelUpView::ParseClaimTime("2026-03-02 10:00:00"), static_cast<int64_t>(kStartClock));

@@ -78,7 +78,7 @@ TEST_F(DialTest, OpenedOnlyAfterALongNightTwoComeBackAtOnce) {
   dial = Open();
   EXPECT_EQ(dial->adsCount, 2);
   EXPECT_EQ(Saved("DialAdsTime"), t10 + 16 * kHour);  // 02:00 stays the reference
-  EXPECT_NE(dial->nextFreeTime->text().find("7:0:0"), std::string::npos) << dial->nextFreeTime->text();
+  EXPECT_NE(dial->nextFreeTime->text().find("07:00:00"), std::string::npos) << dial->nextFreeTime->text();
 }
 
 TEST_F(DialTest, AClockMovedBackRefillsNothingAndForwardAtMostToThree) {

@@ -136,7 +136,7 @@ TEST_F(StorePurchaseTest, TheDiscountPanelCountsItsHourDown) {
   EXPECT_EQ(panel->discountLeftTime->text(), "24:00:00");
   discount->SetActive(true);
   Wait(2.0f);
-  EXPECT_EQ(panel->discountLeftTime->text(), "0:59:58");
+  EXPECT_EQ(panel->discountLeftTime->text(), "00:59:58");
 }
 
 }  // namespace

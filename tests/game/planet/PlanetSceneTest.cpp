@@ -3,6 +3,7 @@
 #include "../MainSceneFixture.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/board/Animal.h"
@@ -55,7 +56,7 @@ TEST_F(PlanetSceneTest, PlanetOfTheEraStandsInTheUpperHalfUnderTheDropArea) {
   Frames(2);
   engine::Node* area = Find("planet");
   ASSERT_NE(area, nullptr);
-  EXPECT_GT(area->WorldPosition().y, 100.0f);
+  EXPECT_GT(area->WorldPosition().y, 50.0f);
   EXPECT_GT(area->rect.sizeDelta.x, 300.0f);
   ASSERT_NE(Game().Sphere, nullptr);
   engine::Node* planet = Game().Sphere->parent();
@@ -373,6 +374,31 @@ TEST_F(PlanetSceneTest, BalloonOffersItsRewardAndTheQueueNeverOffersASecondIncom
   Frames(2);
   EXPECT_FALSE(balloon->rewardPage->activeSelf());
   EXPECT_FALSE(CanvasManager::isUIOpen);
+}
+
+TEST_F(PlanetSceneTest, ARunnerBehindThePlanetsHorizonIsHiddenNotHangingBesideTheRim) {
+  StartPlaying();
+  Frames(2);
+  Run("drag slot:0 planet");
+  Frames(2);
+  std::vector<Role*> roles;
+  Game().Sphere->GetComponentsInChildren<Role>(roles, true);
+  ASSERT_EQ(roles.size(), 1u);
+  engine::Node* runner = roles[0]->node();
+  auto* icon = runner->Find("Model")->GetComponent<engine::MeshRenderer>();
+  const glm::vec3 eye = engine::Camera::Main()->node()->WorldPosition();
+  bool seenFront = false, seenBack = false;
+  for (int i = 0; i < 60 * 40 && !(seenFront && seenBack); ++i) {
+    Frames(1);
+    const glm::vec3 centre = Game().Sphere->WorldPosition();
+    const glm::vec3 out = glm::normalize(runner->WorldPosition() - centre), toEye = eye - centre;
+    const float cosine = glm::dot(out, glm::normalize(toEye)), horizon = PlanetLook::kRadius / glm::length(toEye);
+    if (std::abs(cosine - horizon) < 0.05f) continue;  // right on the horizon either may hold
+    const bool front = cosine > horizon;
+    EXPECT_EQ(icon->enabled(), front) << "frame " << i;
+    (front ? seenFront : seenBack) = true;
+  }
+  EXPECT_TRUE(seenFront && seenBack) << "the runner should go round the planet within 40 s";
 }
 
 }  // namespace

@@ -133,8 +133,9 @@ TEST_F(LanguageChoiceTest, ShippedTablesServeEachDevice) {
     const char* noCoins;   // text table, with English behind it
   };
   const std::vector<Case> cases = {
-      {"ru", "Паук", "Not enough coins"},  {"zh-CN", "蜘蛛", "金币不足"},       {"zh-TW", "蜘蛛", "Not enough coins"},
-      {"es", "Spider", "Not enough coins"}, {"ar", "Spider", "Not enough coins"}, {"de", "Spinne", "Not enough coins"},
+      {"ru", "Паук", "Not enough coins"},  {"zh-CN", "蜘蛛", "金币不足"},       {"zh-TW", "蜘蛛", "金幣不足"},
+      {"es", "Spider", "Not enough coins"}, {"ar", "Spider", "Not enough coins"}, {"de", "Spinne", "Nicht genug Münzen"},
+      {"ja", "クモ", "コインが足りません"},   {"ko", "거미", "코인이 부족해요"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lang);

@@ -25,7 +25,7 @@ ToolRun RunTool(const std::filesystem::path& root) {
 
 class TextKeysToolTest : public PresentationTestEnv {};
 
-TEST_F(TextKeysToolTest, EveryKeyTheGameUsesHasEnglishAndChineseTexts) {
+TEST_F(TextKeysToolTest, EveryKeyTheGameUsesHasATextInEveryLanguageItCanSelect) {
   const ToolRun run = RunTool(TINYARK_SOURCE_DIR);
   EXPECT_EQ(run.status, 0) << run.output;
 }
@@ -43,7 +43,11 @@ TEST_F(TextKeysToolTest, ReportsMissingKeysOfBothStores) {
             "}\n");
   WriteFile("assets/Localization/en/common.txt", "known = Known\nonly_english = Only English\n");
   WriteFile("assets/Localization/zh-CN/common.txt", "known = 已知\n");
-  WriteFile("assets/Config/LocalizeXML.xml", "<language><English><Title>T</Title></English><Chinese/></language>");
+  for (const char* code : {"zh-TW", "de", "ja"})
+    WriteFile(std::string("assets/Localization/") + code + "/common.txt", "known = K\nonly_english = O\n");
+  WriteFile("assets/Localization/ko/common.txt", "only_english = O\n");
+  WriteFile("assets/Config/LocalizeXML.xml",
+            "<language><English><Title>T</Title></English><Chinese/><Russian><Title>Т</Title></Russian><Korean/></language>");
   const ToolRun run = RunTool(DataDir());
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("text key lost_key (used at game/x/Window.cpp:3)"), std::string::npos) << run.output;
@@ -52,11 +56,17 @@ TEST_F(TextKeysToolTest, ReportsMissingKeysOfBothStores) {
       << run.output;
   EXPECT_NE(run.output.find("XML text key XmlLost"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("XML text key Title is in the English section"), std::string::npos) << run.output;
+  // Every language the game can select, and every section of the XML table.
+  EXPECT_NE(run.output.find("text key known is in Localization/en but not in Localization/ko"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("not in Localization/de"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Config/LocalizeXML but not in Korean"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("but not in Russian"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("text key hud_lost (used at game/x/Window.cpp:8) is in neither"), std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find("in_a_comment"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("key Building "), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("key known"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("key known is in Localization/en but not in Localization/zh"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -223,12 +223,17 @@ TEST_F(BigNumberTest, TextCutsTheMantissaAndAddsTheSuffix) {
   EXPECT_EQ(BigNumber(123.456, 1).ToString(), "123K");
   EXPECT_EQ(BigNumber(12.3456, 1).ToString(), "12.3K");
   EXPECT_EQ(BigNumber(1.23456, 1).ToString(), "1.23K");
-  EXPECT_EQ(BigNumber(0.5, 1).ToString(), "0.5K");
+  EXPECT_EQ(BigNumber(0.5, 1).ToString(), "500");  // below one of its unit: the unit beneath
+  EXPECT_EQ(BigNumber(0.02, 1).ToString(), "20");
+  EXPECT_EQ(BigNumber(0.25, 3).ToString(), "250M");
   EXPECT_EQ(BigNumber(5.0, 1).ToString(), "5K");
-  EXPECT_EQ(BigNumber(999.9996, 1).ToString(), "1,0K");
+  EXPECT_EQ(BigNumber(999.9996, 1).ToString(), "1M");  // rounds up into the next unit
+  EXPECT_EQ(BigNumber(-5.0, 1).ToString(), "-5K");
+  EXPECT_EQ(BigNumber(-5000.0, 1).ToString(), "-5M");
+  EXPECT_EQ(BigNumber(-12.3456, 1).ToString(), "-12.3K");
   EXPECT_EQ(BigNumber(99.9996, 2).ToString(), "100M");
   EXPECT_EQ(BigNumber(50.0, 1).ToString(), "50K");
-  EXPECT_EQ(BigNumber().ToString(), "0K");
+  EXPECT_EQ(BigNumber().ToString(), "0");
   EXPECT_EQ(BigNumber(7.25, 4).ToString(), "7.25T");
 }
 

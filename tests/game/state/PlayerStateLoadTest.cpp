@@ -240,9 +240,9 @@ TEST_F(PlayerStateLoad, MemberDialogSwitchIsSaved) {
   EXPECT_TRUE(DataManager::IsRemoveMemberDialog());
 }
 
-TEST(PlayerStateTime, SecondsShowAsHoursMinutesSecondsWithoutLeadingZeros) {
-  const std::pair<float, const char*> cases[] = {
-      {3725, "1:2:5"}, {3909, "1:5:9"}, {0, "0:0:0"}, {59.9f, "0:0:59"}, {86400, "24:0:0"}, {3600, "1:0:0"}};
+TEST(PlayerStateTime, SecondsShowAsHoursMinutesSecondsOfTwoDigits) {
+  const std::pair<float, const char*> cases[] = {{3725, "01:02:05"},   {3909, "01:05:09"}, {0, "00:00:00"},
+                                                 {59.9f, "00:00:59"}, {86400, "24:00:00"}, {3600, "01:00:00"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(DataManager::SecondToHours(seconds), text) << seconds;
 }
 

@@ -1,6 +1,7 @@
 #include "game/flow/hud/HudBuilder.h"
 
 #include "engine/Animator.h"
+#include "engine/CanvasSize.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
@@ -52,7 +53,7 @@ engine::Text* Counter(engine::Node* parent, const std::string& pill, const std::
 }
 
 void BuildTopBar(engine::Node* root, CanvasManager& cm) {
-  engine::Image* bar = Panel(root, "TopBar", {0, 585}, {700, 130}, engine::Color::Rgb(60, 40, 90, 0.55f));
+  engine::Image* bar = Panel(root, "TopBar", {0, 578}, {700, 120}, engine::Color::Rgb(60, 40, 90, 0.55f));
   bar->cornerRadius = 36;
 
   // Level badge with the experience bar and the level title.
@@ -128,7 +129,7 @@ void BuildGlow(engine::Node* root, CanvasManager& cm) {
 }
 
 void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) {
-  engine::Image* bar = Panel(root, "BottomBar", {0, -572}, {710, 150}, engine::Color::Rgb(60, 40, 90, 0.55f));
+  engine::Image* bar = Panel(root, "BottomBar", {0, -566}, {710, 140}, engine::Color::Rgb(60, 40, 90, 0.55f));
   bar->cornerRadius = 40;
 
   // The recycle bin: animals dropped on it are sold.
@@ -151,8 +152,10 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
   cm.showpriceimage = Picture(show, "showpriceimage", "ui/coin", {-28, -18}, {34, 34})->node();
   cm.showBuildPriceText = Label(show, "showBuildPriceText", "0", {45, -18}, {120, 40}, 30, Palette::kWhite,
                                 engine::Text::Align::MiddleLeft);
-  engine::Image* adMark = Picture(show, "showBuildIconAd", "ui/ad", {30, -18}, {44, 44});
-  Label(adMark->node(), "AdFree", LocalText("Free"), {60, 0}, {80, 34}, 26);
+  // The video mark and "Free" beside it, both inside the button.
+  engine::Image* adMark = Picture(show, "showBuildIconAd", "ui/ad", {-6, -18}, {44, 44});
+  Label(adMark->node(), "AdFree", LocalText("Free"), {60, 0}, {100, 36}, 26, Palette::kWhite,
+        engine::Text::Align::MiddleLeft);
   cm.showBuildIconAd = adMark->node();
   cm.showBuildIconAd->SetActive(false);
 
@@ -289,6 +292,8 @@ void BuildHud(engine::Scene& scene) {
   BuildMemberButtons(root, *cm);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
+  // The bars keep to the screen's edges; a taller screen gives the planet the room between.
+  for (auto& c : root->children()) engine::AnchorToNearerEdge(c.get());
 
   // Warnings, prompts and banners stay readable over every window.
   engine::Node* messages = scene.AddRoot("HudMessages", true);

@@ -19,7 +19,8 @@ void BuildHudSettings(engine::Node* root) {
   Picture(open->node(), "Icon", "ui/settings", {0, 0}, {46, 46});
   auto* ui = open->node()->AddComponent<UISettings>();
 
-  engine::Image* panel = Panel(root, "SettingsPanel", {180, 420}, {320, 250}, engine::Color::Rgb(255, 248, 232, 0.97f), true);
+  // Opens under the top bar and the income row, clear of the counters.
+  engine::Image* panel = Panel(root, "SettingsPanel", {185, 296}, {320, 250}, engine::Color::Rgb(255, 248, 232, 0.97f), true);
   panel->cornerRadius = 28;
   ui->panel = panel->node();
   ui->settings = panel->node()->AddComponent<engine::Animator>();

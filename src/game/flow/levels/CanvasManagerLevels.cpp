@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
+#include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/levels/LevelUpView.h"
 
@@ -23,14 +24,14 @@ void CanvasManager::UpdateLevelRewardCountdown() {
     return;
   }
   // The text changes once a second; build it only then.
-  const int seconds = static_cast<int>(std::lround(levelRewardCountdown));
+  const int seconds = static_cast<int>(TimeText::Whole(levelRewardCountdown, true));
   const bool changed = seconds != lastCountdownSecond_;
   lastCountdownSecond_ = seconds;
   if (TextLevelRewardCountdown) {
     if (!TextLevelRewardCountdown->node()->activeSelf()) TextLevelRewardCountdown->node()->SetActive(true);
-    if (changed || TextLevelRewardCountdown->text().empty()) TextLevelRewardCountdown->SetText(ClockText(seconds));
+    if (changed || TextLevelRewardCountdown->text().empty()) TextLevelRewardCountdown->SetText(TimeText::Clock(seconds));
   }
-  if (view && view->isOpen()) view->UpdateCountdown(ClockText(seconds));
+  if (view && view->isOpen()) view->UpdateCountdown(TimeText::Clock(seconds));
   levelRewardCountdown -= engine::Time::deltaTime;
 }
 

@@ -105,10 +105,6 @@ const LevelConfig* LevelUpView::Config(int lv) {
 }
 
 void LevelUpView::InitView(int lv, bool showCon, bool restore) {
-  if (DataManager::getMaxBuildLv > 5 && des11) {
-    SetShown(des11->node(), true);
-    des11->SetText(LocalText("small_game_label_2"));
-  }
   isShowCon = showCon;
   level = lv;
   const LevelConfig* cfg = Config(lv);
@@ -135,6 +131,14 @@ void LevelUpView::InitView(int lv, bool showCon, bool restore) {
     if (cfg->Diamond > 0) TextDiamond->SetText("+" + std::to_string(cfg->Diamond));
   }
   SetShown(BtnAd, cfg->WaitTime > 0);
+  // Alone, the claim button stands in the middle.
+  if (BtnClaim) BtnClaim->localPosition.x = cfg->WaitTime > 0 ? 140.0f : 0.0f;
+  // The video hint only where there is a wait and the video button that skips it.
+  if (des11) {
+    const bool hint = DataManager::getMaxBuildLv > 5 && cfg->WaitTime > 0;
+    SetShown(des11->node(), hint);
+    if (hint) des11->SetText(LocalText("small_game_label_2"));
+  }
 
   if (cfg->WaitTime <= 0) {
     // Shown again for a level already handled (level 1 of a new player, say): nothing to pay.

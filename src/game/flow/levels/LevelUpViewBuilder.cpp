@@ -134,6 +134,12 @@ void BuildLevelUpView(engine::Scene& scene) {
   view->TextCountdown->node()->SetActive(false);
 
   view->BtnAd = AddButton(panel, "BtnAd", {-140, -300}, {250, 96}, "ui/button_blue", LocalText("levelup_watch_ad"));
+  // The video mark every ad button carries, the caption beside it.
+  AddImage(view->BtnAd, "BtnAdVideo", {-88, 0}, {50, 50}, "ui/ad");
+  if (engine::Node* caption = view->BtnAd->FindDeep("BtnAdText")) {
+    caption->localPosition.x = 28;
+    caption->rect.sizeDelta = {180, 84};
+  }
   view->BtnClaim = AddButton(panel, "BtnClaim", {140, -300}, {250, 96}, "ui/button_green", LocalText("levelup_claim"));
   engine::Node* close = Place(panel->AddUIChild("BtnClose"), {265, 345}, {72, 72});
   close->AddComponent<engine::Image>()->sprite = "ui/close";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/CanvasSize.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -63,9 +64,11 @@ void ThreeErasRow(engine::Node* parent, float y, std::array<engine::Image*, 3>& 
 }
 
 RebornController* BuildBar(engine::Node* layer) {
-  engine::Node* bar = Box(layer, "MistBar", {0, -135}, {720, 110});
+  // Between the planet and the board, and with the board at the bottom edge on a taller screen.
+  engine::Node* bar = Box(layer, "MistBar", {0, -147}, {720, 110});
+  engine::AnchorToNearerEdge(bar);
   auto* reborn = bar->AddComponent<RebornController>();
-  engine::Image* pill = Panel(bar, "MistBarBack", {30, 0}, {560, 84}, Palette::kPill, true);
+  engine::Image* pill = Panel(bar, "MistBarBack", {42, 0}, {536, 84}, Palette::kPill, true);
   pill->cornerRadius = 30;
   pill->node()->AddComponent<engine::Button>()->AddListener([reborn] { reborn->ShowStatPanel(); });
   engine::Button* badge = MakeButton(bar, "BtnEraPanel", "ui/circle", {-290, 0}, {96, 96}, [reborn] { reborn->ShowStatPanel(); });
