@@ -56,6 +56,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
   }
   auto out = std::make_unique<SdlRenderer>(r);
   out->owned_.surface = surface;
+  out->painter_.SetSurface(surface);
   out->owned_.renderer = r;
   return out;
 }
