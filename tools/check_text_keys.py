@@ -4,7 +4,7 @@
 Two stores are checked:
   - the text tables, assets/Localization/<code>/*.txt ("key = text" lines), asked through
     Localization::GetTextValue("key") and StringExtensions::Localize("key");
-  - the older XML table, assets/Config/LocalizeXML.xml, asked through
+  - the older XML table, assets/config/LocalizeXML.xml, asked through
     XMLFileMgr::GetContentByKey("key"), SetUIText / SetArabicUIText (text, "key") and the
     labelled texts' m_tag = "key".
 LocalText("key") reads either store, so its keys need a text in one of them.
@@ -45,6 +45,16 @@ ENGLISH, CHINESE = 'en', 'zh-CN'
 # Every language the game can select ships its whole text tables (Russian reads English's).
 LANGUAGES = (CHINESE, 'zh-TW', 'de', 'ja', 'ko')
 XML_ENGLISH, XML_CHINESE = 'English', 'Chinese'
+
+
+def localize_xml_path(root):
+    """assets/config/LocalizeXML.xml; the game finds its folder whatever the case of the name."""
+    assets = os.path.join(root, 'assets')
+    for name in sorted(os.listdir(assets)) if os.path.isdir(assets) else []:
+        path = os.path.join(assets, name, 'LocalizeXML.xml')
+        if name.lower() == 'config' and os.path.isfile(path):
+            return path
+    return os.path.join(assets, 'config', 'LocalizeXML.xml')
 
 
 def strip_comments(source):
@@ -150,7 +160,7 @@ def check(root):
     localization = os.path.join(root, 'assets', 'Localization')
     english = read_table(os.path.join(localization, ENGLISH), problems)
     tables = {code: read_table(os.path.join(localization, code), problems) for code in LANGUAGES}
-    xml = read_xml(os.path.join(root, 'assets', 'Config', 'LocalizeXML.xml'), problems)
+    xml = read_xml(localize_xml_path(root), problems)
     xml_english = xml.get(XML_ENGLISH, set())
 
     for key in sorted(set(used['table']) - english):

@@ -1,10 +1,14 @@
 #include "app/Scenes.h"
 
+#include "game/challenges/Challenges.h"
 #include "game/flow/GameScenes.h"
 
 namespace app {
 
-void RegisterScenes() { game::RegisterGameScenes(); }
+void RegisterScenes() {
+  game::RegisterGameScenes();
+  game::RegisterChallenges();
+}
 
 const char* FirstScene() { return game::kLauncherScene; }
 

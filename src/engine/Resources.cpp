@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,32 @@ std::filesystem::path& AssetsDirRef() {
   static std::filesystem::path dir = TINYARK_ASSETS_DIR;
   return dir;
 }
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The asset path of `rel` under the assets folder. Folder names match without regard to case
+// when the exact one is absent: the game names its tables "Config/...", the folder is config/.
+std::filesystem::path FolderOf(const std::filesystem::path& rel) {
+  std::filesystem::path at = AssetsDirRef();
+  std::error_code ec;
+  const std::filesystem::path file = rel.filename();
+  for (const auto& part : rel.parent_path()) {
+    std::filesystem::path next = at / part;
+    if (!std::filesystem::is_directory(next, ec)) {
+      const std::string want = Lower(part.string());
+      for (const auto& entry : std::filesystem::directory_iterator(at, ec))
+        if (entry.is_directory(ec) && Lower(entry.path().filename().string()) == want) {
+          next = entry.path();
+          break;
+        }
+    }
+    at = next;
+  }
+  return at / file;
+}
 }  // namespace
 
 void Resources::SetAssetsDir(const std::filesystem::path& dir) { AssetsDirRef() = dir; }
@@ -25,7 +52,7 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
   if (rel.is_absolute()) return std::nullopt;
   for (auto& part : rel)
     if (part == "..") return std::nullopt;
-  std::filesystem::path p = AssetsDir() / rel;
+  std::filesystem::path p = FolderOf(rel);
   std::error_code ec;
   if (rel.has_extension() && std::filesystem::is_regular_file(p, ec)) return p;
   for (const char* ext : {".xml", ".txt", ".json", ".csv"}) {

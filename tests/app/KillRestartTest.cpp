@@ -102,7 +102,9 @@ TEST(KillRestart, AKillAtAnyMomentLeavesAStateThePlayerSaw) {
       if (Same(now, seen[j])) latest = static_cast<int>(j);
     EXPECT_GE(latest, 0) << "restarted as " << Show(now);
     EXPECT_GE(latest, static_cast<int>(killed.states.size()) - 1) << "restarted as " << Show(now);
-    if (!killed.states.empty()) EXPECT_GE(now.allExp, Of(killed.states.back()).allExp) << Show(now);
+    if (!killed.states.empty()) {
+      EXPECT_GE(now.allExp, Of(killed.states.back()).allExp) << Show(now);
+    }
     EXPECT_EQ(SetAside(data), std::vector<std::string>{});
     fs::remove_all(data);
     longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -127,8 +127,12 @@ TEST_F(ShopPlay, BuyForCoinsDiamondsAndAnAdThenAnUpgrade) {
   EXPECT_GT(bought["buffIncome"].get<double>(), 1.0);
   EXPECT_LT(Value(bought["pathCoins"]), Value(upgrades["pathCoins"]));
   for (const json& u : bought["shop"]["upgrades"]) {
-    if (u["BuffId"] == 101) EXPECT_EQ(u["BuffState"], 1);
-    if (u["BuffId"] == 102) EXPECT_EQ(u["BuffState"], 0);
+    if (u["BuffId"] == 101) {
+      EXPECT_EQ(u["BuffState"], 1);
+    }
+    if (u["BuffId"] == 102) {
+      EXPECT_EQ(u["BuffState"], 0);
+    }
   }
 }
 

@@ -73,14 +73,14 @@ TEST_F(EngineTest, RoutinesStopWithTheirOwner) {
                         Case{"StopAllRoutines", [](Host* h) { h->StopAllRoutines(); }}}) {
     SCOPED_TRACE(c.name);
     auto* h = S().AddRoot("h")->AddComponent<Host>();
-    std::vector<std::string>* log = &h->log;
+    std::vector<std::string>* hostLog = &h->log;
     Frames(1);
     h->StartRoutine(h->Seconds());
     engine::Handle<engine::Component> alive(h);
     c.stop(h);
     Frames(60);
     if (alive) {
-      EXPECT_EQ(std::count(log->begin(), log->end(), "half second"), 0);
+      EXPECT_EQ(std::count(hostLog->begin(), hostLog->end(), "half second"), 0);
       h->node()->Destroy();
       Frames(1);
     }

@@ -72,7 +72,7 @@ void MeshDrawer::Refresh(Painter& painter, const void* owner, std::vector<uint32
   // rasteriser's coverage and colours exactly as they would be there.
   std::vector<uint32_t> order(cache_.depths.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return cache_.depths[a] > cache_.depths[b]; });
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t i, uint32_t j) { return cache_.depths[i] > cache_.depths[j]; });
   std::vector<SDL_Vertex> shifted;
   shifted.reserve(cache_.tris.size());
   for (uint32_t k : order)

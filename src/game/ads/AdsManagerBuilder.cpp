@@ -8,7 +8,7 @@
 #include "game/ads/AdCardView.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/ads/KestroAdsScript.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@ namespace game {
 // one removes itself.
 //
 // Removing ads (gold membership): platform::AdNetwork::Instance().RemoveAds() / ResetRemoveAds().
-// Main-scene windows ask for rewarded ads through CanvasManager::ShowRewardAd, never here.
+// Main-scene windows ask for rewarded ads through MainHud::ShowRewardAd, never here.
 class AdsManagerScript : public engine::Component {
  public:
   // Null until the first manager wakes.

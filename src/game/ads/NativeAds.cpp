@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "platform/AdNetwork.h"
 
 namespace game {

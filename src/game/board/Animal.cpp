@@ -14,20 +14,20 @@
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/board/BuildRow.h"
+#include "game/board/MainGame.h"
 #include "game/board/RandomTrackOnSphere.h"
 #include "game/board/Role.h"
 #include "game/board/SuperMergeOffer.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/state/DataManager.h"
 #include "game/state/Global.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
-#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -40,20 +40,20 @@ bool OverBin(const engine::Node* bin, glm::vec2 p) {
 }
 
 bool GuideMaskShown() {
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   return canvas && canvas->GuideLayer && canvas->GuideLayer->activeInHierarchy();
 }
 
 void StopHint() {
-  if (CarGameManager* game = CarGameManager::Instance()) game->StopGuideAnimation();
+  if (MainGame* game = MainGame::Instance()) game->StopGuideAnimation();
 }
 
 void SetPlayerControl(bool on) {
-  if (CarGameManager* game = CarGameManager::Instance()) game->SetPlayerControl(on);
+  if (MainGame* game = MainGame::Instance()) game->SetPlayerControl(on);
 }
 
 void Warn(const std::string& text) {
-  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->ShowWarning(text);
+  if (MainHud* canvas = MainHud::Instance()) canvas->ShowWarning(text);
 }
 
 SoundManager* Sound() { return SoundManager::Instance(); }
@@ -77,7 +77,7 @@ void Animal::InitBuildingData() {
   exp = BuildRow::MergeExp(buildInfo);
   if (!icon) icon = GetComponent<engine::Image>();
   if (!icon) return;
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   if (canvas && level >= 1 && level <= static_cast<int>(canvas->AnimalIcons.size()))
     icon->sprite = canvas->AnimalIcons[level - 1];
   else
@@ -126,8 +126,8 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   target->ShowMergeEffect();
   if (level >= maxLevel) return;
 
-  CanvasManager* canvas = CanvasManager::Instance();
-  CarGameManager* game = CarGameManager::Instance();
+  MainHud* canvas = MainHud::Instance();
+  MainGame* game = MainGame::Instance();
   BlocksManager* board = BlocksManager::Instance();
   bool newLevel = false;
   if (DataManager::getMaxBuildLv < level + 1) {
@@ -267,12 +267,12 @@ void Animal::Sell2Destroy() {
   }
   Block = nullptr;
   node()->Destroy();
-  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->TrashSmokeEffectShow();
+  if (MainHud* canvas = MainHud::Instance()) canvas->TrashSmokeEffectShow();
 }
 
 void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec3 MousePos) {
   if (ManagerUserInfo::GetIntDataByKey("NewPlayerStep2") == 0) return;
-  CarGameManager* game = CarGameManager::Instance();
+  MainGame* game = MainGame::Instance();
   if (!hasRole && DataManager::roleNum < DataManager::roleMaxNum && Block && Block->info && game && game->Sphere) {
     const std::string path = std::string(Global::AnimalFolder) + std::string(Global::AnimalNames[std::clamp(level, 1, maxLevel) - 1]);
     engine::Node* made = engine::Resources::Instantiate(path, game->Sphere, false);
@@ -291,7 +291,7 @@ void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec
       runner->value = BigNumber(runner->profitSec.number * runner->circleTime, runner->profitSec.units);
       if (restoring) {
         runner->isStart = true;
-      } else if (CanvasManager* canvas = CanvasManager::Instance()) {
+      } else if (MainHud* canvas = MainHud::Instance()) {
         canvas->UpdateIncomeSec("+", runner->profitSec);
       }
       if (auto* track = made->GetComponent<RandomTrackOnSphere>()) {
@@ -309,7 +309,7 @@ void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec
 void Animal::CallRunnerBack() {
   engine::Node* r = role.get();
   const Role* runner = r ? r->GetComponent<Role>() : nullptr;
-  if (CanvasManager* canvas = CanvasManager::Instance())
+  if (MainHud* canvas = MainHud::Instance())
     canvas->UpdateIncomeSec("-", runner ? runner->profitSec : BuildRow::ProfitSec(buildInfo));
   if (Block && Block->info) {
     Block->info->BuildState = 0;
@@ -410,7 +410,7 @@ void Animal::OnDrag(const engine::PointerEventData& e) {
 void Animal::OnEndDrag(const engine::PointerEventData& e) {
   StopHint();
   if (!hasRole && !WindowFlags::isUILayer) CompoundCheckDismiss();
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   const glm::vec2 here(node()->WorldPosition());
   if (canvas && canvas->recycle && OverBin(canvas->recycle, here)) {
     SetPlayerControl(false);

@@ -6,12 +6,12 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "game/board/CommonAdWindowView.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/board/BalloonOffer.h"
+#include "game/board/MainGame.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
-#include "game/windows/WindowFlags.h"
 
 namespace game {
 
@@ -78,13 +78,13 @@ void Balloon::OpenUfo() {
 
 void Balloon::ShowRewardPage() {
   if (!rewardPage) return;
-  if (auto* view = rewardPage->GetComponent<CommonAdWindowView>()) view->SetData(rewardType);
+  if (auto* view = rewardPage->GetComponent<BalloonOffer>()) view->SetData(rewardType);
   rewardPage->SetActive(true);
 }
 
 void Balloon::StopMoving() {
   flying_ = false;
-  if (CarGameManager* gm = CarGameManager::Instance(); gm && gm->ballon == node()) {
+  if (MainGame* gm = MainGame::Instance(); gm && gm->ballon == node()) {
     gm->StopBallon();
     return;
   }

@@ -5,8 +5,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/board/Animal.h"
-#include "game/flow/CanvasManager.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/MainHud.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game {
 

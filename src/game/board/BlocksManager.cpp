@@ -17,8 +17,8 @@
 #include "game/board/Egg.h"
 #include "game/board/EggMove.h"
 #include "game/board/RandomTrackOnSphere.h"
-#include "game/flow/CanvasManager.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/LineMove.h"
 #include "game/state/DataManager.h"
@@ -37,7 +37,7 @@ ModelBlock EmptyRecord(int id) { return {id, "0", 0, 0}; }
 ModelBlock WithdrawnRecord(int id) { return {id, "-1", -1, -1}; }
 
 void Warn(const std::string& text) {
-  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->ShowWarning(text);
+  if (MainHud* canvas = MainHud::Instance()) canvas->ShowWarning(text);
 }
 
 void ClickSound() {
@@ -51,7 +51,7 @@ void BlocksManager::Awake() {
   g_instance = this;
   Blocks.reserve(kCapacity);
   engine::Scene* scene = node()->scene();
-  CanvasManager* canvas = scene ? scene->root()->GetComponentInChildren<CanvasManager>(true) : nullptr;
+  MainHud* canvas = scene ? scene->root()->GetComponentInChildren<MainHud>(true) : nullptr;
   if (!canvas) return;
   if (!canvas->BlockLayer) canvas->BlockLayer = blockLayer;
   if (!canvas->AnimalLayer) canvas->AnimalLayer = animalLayer;
@@ -88,7 +88,7 @@ Block* BlocksManager::BlockAt(int index) const {
 }
 
 void BlocksManager::RefreshRoleCounter() {
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   if (!canvas || !canvas->pathContent) return;
   canvas->pathContent->SetText(LocalText("small_game_label_28") + std::to_string(DataManager::roleNum) +
                                "/" + std::to_string(DataManager::roleMaxNum));
@@ -112,7 +112,7 @@ void BlocksManager::AdjustBlockInfo(std::vector<ModelBlock>& blocks) {
       DataManager::boxLevel.push_back(record.BuildLv);
       boxesAdded = true;
       if (record.BuildState == 1) {
-        if (CanvasManager* canvas = CanvasManager::Instance())
+        if (MainHud* canvas = MainHud::Instance())
           canvas->UpdateOther("-", BuildRow::ProfitSec(BuildRow::Of(record.BuildLv)));
         --DataManager::roleNum;
       }
@@ -153,7 +153,7 @@ void BlocksManager::PlaceLockedBlockAt(int index) {
 }
 
 void BlocksManager::NewBlock(std::optional<ModelBlock> info, bool isLock) {
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   if (!canvas || !canvas->BlockLayer) {
     engine::Log("BlocksManager: no block layer for a new slot");
     return;
@@ -243,12 +243,12 @@ void BlocksManager::ReserveAnimals() {
     ManagerBlock::SetBlockXmlData(record);
     CreateBuilding(block, record);
   }
-  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->ClearIncomeSec();
+  if (MainHud* canvas = MainHud::Instance()) canvas->ClearIncomeSec();
 }
 
 namespace {
 Animal* BuildAnimal(Block* block, int level, bool isInit) {
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   engine::Node* layer = canvas ? canvas->AnimalLayer : nullptr;
   engine::Node* node = engine::Resources::Instantiate(BlocksManager::AnimalPrefab, layer);
   Animal* animal = node ? node->GetComponent<Animal>() : nullptr;
@@ -288,7 +288,7 @@ void BlocksManager::CreateBuilding(Block* block, int index, int level) {
 }
 
 bool BlocksManager::CreatBuildingByCoin(const BigNumber& showPrice, ModelBuild& buildModel, int buildLv, int payType) {
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   if (!HasFreeSlot()) {
     Warn(LocalText("WarningNoMoreBlock"));
     return false;
@@ -411,7 +411,7 @@ void BlocksManager::showegg(int count, int level, const std::string& type, engin
 void BlocksManager::ShowExpEffect() {
   if (!expEffect) return;
   expEffect->SetActive(true);
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   LineMove* mover = expEffect->GetComponent<LineMove>();
   if (canvas && canvas->HeadRef && mover) {
     const glm::vec3 head = canvas->HeadRef->WorldPosition();

@@ -4,9 +4,9 @@
 #include "engine/Node.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
-#include "game/flow/CanvasManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game {
 

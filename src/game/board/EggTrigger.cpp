@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "game/board/PlanetTouchArea.h"
-#include "game/flow/CanvasManager.h"
+#include "game/presentation/MainHud.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void EggTrigger::Update() {
   // The planet's touch area stands for the 3D planet, which is no UI element.
   engine::Node* hit = engine::Input::HitTest(e, e.input().pointerPosition());
   if (hit && !hit->GetComponent<PlanetTouchArea>()) return;
-  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->GetAnimalByClick();
+  if (MainHud* canvas = MainHud::Instance()) canvas->GetAnimalByClick();
 }
 
 }  // namespace game

@@ -15,10 +15,11 @@
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/board/MainGame.h"
+#include "game/presentation/MainHud.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
-#include "game/windows/WindowFlags.h"
+#include "game/state/GameFlags.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void SetShown(engine::Node* n, bool on) {
 }
 
 // The auto-merge button shows the time left while the boost runs, its caption otherwise.
-void ShowTimeLeft(CanvasManager& canvas, bool running) {
+void ShowTimeLeft(MainHud& canvas, bool running) {
   if (engine::Text* t = canvas.autoMergeTimeText) {
     SetShown(t->node(), running);
     // The text changes once a second: formatted only then, not every frame.
@@ -62,8 +63,8 @@ void MergePoolManager::Start() {
 void MergePoolManager::OnDestroy() { isAcivity = false; }
 
 bool MergePoolManager::Interrupted() {
-  const CarGameManager* game = CarGameManager::Instance();
-  return WindowFlags::isUILayer || (game && game->isPlayerControl) || CarGameManager::isAd;
+  const MainGame* game = MainGame::Instance();
+  return WindowFlags::isUILayer || (game && game->isPlayerControl) || GameFlags::isAd;
 }
 
 bool MergePoolManager::StillActive() {
@@ -88,27 +89,27 @@ bool MergePoolManager::Paired(int blockId) const {
 
 void MergePoolManager::Update() {
   // Not over an additive scene such as the interlude, nor before the main scene has started.
-  if (engine::Engine::Instance().sceneCount() > 1 || !CarGameManager::GAMESTART) return;
+  if (engine::Engine::Instance().sceneCount() > 1 || !GameFlags::GAMESTART) return;
   if (Interrupted()) {
     isAcivity = false;
     ClearAll();
   } else {
     isAcivity = true;
   }
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   if (DataManager::buffAutoMergeTime <= 0) {
     if (canvas) ShowTimeLeft(*canvas, false);
     return;
   }
 
   const float dt = engine::Time::deltaTime;
-  CarGameManager* game = CarGameManager::Instance();
+  MainGame* game = MainGame::Instance();
   if (game) game->guideTime = 0;  // no idle hint while the board plays itself
   if (canvas) ShowTimeLeft(*canvas, true);
   DataManager::buffAutoMergeTime -= dt;
 
   getAnimalTime += dt;
-  if (getAnimalTime > kGlowTapInterval && !WindowFlags::isUILayer && !CarGameManager::isAd) {
+  if (getAnimalTime > kGlowTapInterval && !WindowFlags::isUILayer && !GameFlags::isAd) {
     getAnimalTime = 0;
     if (canvas) canvas->GetAnimalByClick();
   }

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/Balloon.h"
-#include "game/board/CommonAdWindowView.h"
 #include "game/board/Egg.h"
 #include "game/board/EggMove.h"
 #include "game/board/EggTrigger.h"
@@ -26,8 +25,6 @@
 #include "game/board/RotateEarth.h"
 #include "game/board/RunnerTrail.h"
 #include "game/board/SphereRotator.h"
-#include "game/flow/CarGameManager.h"
-#include "game/presentation/Localization.h"
 #include "game/state/DataManager.h"
 #include "game/state/Global.h"
 
@@ -187,143 +184,6 @@ engine::Node* UiRoot(engine::Scene& scene, const std::string& name, int order) {
   return root;
 }
 
-// Dark text for the light offer panel; buttons pass white.
-constexpr engine::Color kPanelText = engine::Color::Rgb(70, 50, 30);
-
-engine::Text* Label(engine::Node* parent, const std::string& name, const std::string& text, glm::vec2 pos, glm::vec2 size,
-                    int fontSize, engine::Color color = kPanelText) {
-  engine::Node* n = parent->AddUIChild(name);
-  n->localPosition = glm::vec3(pos, 0);
-  n->rect.sizeDelta = size;
-  auto* t = n->AddComponent<engine::Text>();
-  t->SetText(text);
-  t->fontSize = fontSize;
-  t->color = color;
-  t->bold = true;
-  t->bestFit = true;
-  // White texts carry the HUD's dark outline.
-  if (color.r > 0.9f && color.g > 0.9f) {
-    t->outlineColor = engine::Color::Rgb(60, 35, 20, 0.9f);
-    t->outlineWidth = 2;
-  }
-  return t;
-}
-
-engine::Image* Sliced(engine::Node* n, const char* sprite) {
-  auto* img = n->AddComponent<engine::Image>();
-  img->sprite = sprite;
-  img->type = engine::Image::Type::Sliced;
-  img->preserveAspect = false;
-  return img;
-}
-
-// The raised buttons of the other windows, in the same sprites.
-engine::Button* ButtonNode(engine::Node* parent, const std::string& name, const std::string& text, glm::vec2 pos,
-                           const char* sprite) {
-  engine::Node* n = parent->AddUIChild(name);
-  n->localPosition = glm::vec3(pos, 0);
-  n->rect.sizeDelta = {230, 84};
-  Sliced(n, sprite);
-  Label(n, "Label", text, {0, 2}, {210, 70}, 28, engine::Color::Rgb(255, 255, 255))->raycastTarget = false;
-  return n->AddComponent<engine::Button>();
-}
-
-// The balloon's offer window, hidden until the balloon opens it.
-engine::Node* BuildOfferWindow(engine::Node* layer) {
-  engine::Node* win = layer->AddUIChild("CommonAdWindow");
-  win->tag = "Window";
-  win->rect.anchorMin = {0, 0};
-  win->rect.anchorMax = {1, 1};
-  win->rect.sizeDelta = {0, 0};
-  auto* dim = win->AddComponent<engine::Image>();
-  dim->color = engine::Color::Rgb(10, 10, 30, 0.6f);  // as every window's
-  auto* view = win->AddComponent<CommonAdWindowView>();
-
-  // The frame of the other windows: cream panel with a brown edge, an orange title ribbon.
-  engine::Node* panel = win->AddUIChild("Panel");
-  panel->rect.sizeDelta = {580, 640};
-  panel->localPosition = {0, 40, 0};
-  Sliced(panel, "ui/window");
-  engine::Node* ribbon = panel->AddUIChild("TitleBar");
-  ribbon->rect.sizeDelta = {464, 70};
-  ribbon->localPosition = {0, 310, 0};
-  auto* ribbonImg = ribbon->AddComponent<engine::Image>();
-  ribbonImg->color = engine::Color::Rgb(235, 130, 60);
-  ribbonImg->shape = engine::Image::Shape::RoundRect;
-  ribbonImg->cornerRadius = 21;
-  ribbonImg->raycastTarget = false;
-
-  engine::Node* glow = panel->AddUIChild("effectBg");
-  glow->rect.sizeDelta = {300, 300};
-  glow->localPosition = {0, 70, 0};
-  auto* glowFx = glow->AddComponent<engine::ParticleSystem>();
-  glowFx->loop = true;
-  glowFx->playOnAwake = true;
-  view->effectBg = glow;
-
-  const char* titleKeys[2] = {"ufo_title_box", "ufo_title_income"};
-  const char* icons[2] = {"ui/giftbox", "ui/coin"};
-  for (int i = 0; i < 2; ++i) {
-    view->titles.push_back(Label(ribbon, std::string("title") + std::to_string(i), Localization::GetTextValue(titleKeys[i]),
-                                 {0, 0}, {430, 60}, 32, engine::Color::Rgb(255, 255, 255))->node());
-    engine::Node* icon = panel->AddUIChild(std::string("type") + std::to_string(i));
-    icon->rect.sizeDelta = {180, 180};
-    icon->localPosition = {0, 70, 0};
-    auto* img = icon->AddComponent<engine::Image>();
-    img->sprite = icons[i];
-    img->raycastTarget = false;
-    view->types.push_back(icon);
-  }
-  Label(panel, "desc", Localization::GetTextValue("ufo_desc"), {0, -70}, {500, 70}, 26);
-
-  auto* buy = ButtonNode(panel, "ufoBuyBtn", "", {-130, -200}, "ui/button_blue");
-  // The price reads as diamonds: the icon on the left, the amount beside it.
-  engine::Node* priceLabel = buy->node()->Find("Label");
-  priceLabel->localPosition = {24, 0, 0};
-  priceLabel->rect.sizeDelta = {140, 70};
-  engine::Node* gem = buy->node()->AddUIChild("DiamondIcon");
-  gem->rect.sizeDelta = {52, 52};
-  gem->localPosition = {-58, 0, 0};
-  auto* gemImg = gem->AddComponent<engine::Image>();
-  gemImg->sprite = "ui/diamond";
-  gemImg->raycastTarget = false;
-  view->price = priceLabel->GetComponent<engine::Text>();
-  engine::Handle<CommonAdWindowView> h(view);
-  buy->AddListener([h] {
-    if (h) h->BtnBuyCallBack();
-  });
-  auto* ad = ButtonNode(panel, "ufoAdBtn", Localization::GetTextValue("ufo_watch_ad"), {130, -200}, "ui/button_green");
-  // The video mark every ad button carries, the caption beside it.
-  engine::Node* adLabel = ad->node()->Find("Label");
-  adLabel->localPosition = {26, 2, 0};
-  adLabel->rect.sizeDelta = {160, 70};
-  engine::Node* mark = ad->node()->AddUIChild("VideoMark");
-  mark->rect.sizeDelta = {50, 50};
-  mark->localPosition = {-78, 0, 0};
-  auto* markImg = mark->AddComponent<engine::Image>();
-  markImg->sprite = "ui/ad";
-  markImg->raycastTarget = false;
-  view->effectBtn = ad->node()->AddUIChild("effectBtn");
-  view->effectBtn->AddComponent<engine::ParticleSystem>()->loop = true;
-  ad->AddListener([h] {
-    if (h) h->ShowRewardedAd();
-  });
-  engine::Node* close = panel->AddUIChild("ufoCloseBtn");
-  close->rect.sizeDelta = {64, 64};
-  close->localPosition = {266, 310, 0};
-  Sliced(close, "ui/button_red");
-  engine::Node* cross = close->AddUIChild("Icon");
-  cross->rect.sizeDelta = {36, 36};
-  auto* crossImg = cross->AddComponent<engine::Image>();
-  crossImg->sprite = "ui/close";
-  crossImg->raycastTarget = false;
-  close->AddComponent<engine::Button>()->AddListener([h] {
-    if (h) h->BtnCloseCallback();
-  });
-  win->SetActive(false);
-  return win;
-}
-
 void BuildBalloon(engine::Node* layer, engine::Node* offer) {
   engine::Node* b = layer->AddUIChild("ballon");
   b->rect.sizeDelta = {90, 120};
@@ -354,9 +214,9 @@ void BuildBalloon(engine::Node* layer, engine::Node* offer) {
 }  // namespace
 
 void RegisterPlanetPrefabs() {
-  for (size_t i = 0; i < CarGameManager::PlanetsName.size(); ++i) {
+  for (size_t i = 0; i < Global::PlanetsName.size(); ++i) {
     const int era = static_cast<int>(i) + 1;
-    engine::Resources::RegisterPrefab("Prefabs/Planets/" + CarGameManager::PlanetsName[i],
+    engine::Resources::RegisterPrefab("Prefabs/Planets/" + Global::PlanetsName[i],
                                       [era](engine::Node& root) { BuildPlanetModel(root, era); });
   }
   for (size_t i = 0; i < Global::AnimalNames.size(); ++i) {
@@ -386,7 +246,7 @@ void RegisterPlanetPrefabs() {
     });
 }
 
-void BuildPlanet(engine::Scene& scene) {
+void BuildPlanet(engine::Scene& scene, engine::Node* (*buildOffer)(engine::Node* layer)) {
   RegisterPlanetPrefabs();
   // The controller builds each era's planet under PlanetRoot; the planet places itself in front of
   // the camera and takes `Sphere`, the runners' space, onto its own centre.
@@ -403,7 +263,7 @@ void BuildPlanet(engine::Scene& scene) {
   area->AddComponent<PlanetTouchArea>();
   touch->AddUIChild("EggTrigger")->AddComponent<EggTrigger>();
 
-  engine::Node* offer = BuildOfferWindow(UiRoot(scene, "BalloonOfferLayer", kOfferLayerOrder));
+  engine::Node* offer = buildOffer ? buildOffer(UiRoot(scene, "BalloonOfferLayer", kOfferLayerOrder)) : nullptr;
   BuildBalloon(UiRoot(scene, "BalloonLayer", kBalloonLayerOrder), offer);
 }
 

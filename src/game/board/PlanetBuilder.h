@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Node;
 class Scene;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -10,7 +11,8 @@ namespace game {
 // area, the tap catcher, the balloon) and registers the prefabs of the four era planets
 // ("Prefabs/Planets/<PlanetsName>"), the runners ("Prefabs/Biologys/<animal name>") and the eggs
 // ("Prefabs/Egg", "Prefabs/Egg_Normal", "Prefabs/EggFly").
-void BuildPlanet(engine::Scene& scene);
+// `buildOffer` builds the balloon's offer window on the balloon's layer (the windows own it).
+void BuildPlanet(engine::Scene& scene, engine::Node* (*buildOffer)(engine::Node* layer) = nullptr);
 // The prefab registrations alone (tests that build only part of a scene).
 void RegisterPlanetPrefabs();
 

@@ -4,13 +4,12 @@
 
 #include "engine/Camera.h"
 #include "engine/Node.h"
+#include "game/board/ClickLock.h"
+#include "game/board/MainGame.h"
 #include "game/board/SphereRotator.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
-#include "game/flow/hud/ClickLock.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
-#include "game/windows/BubbleView.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game {
 
@@ -26,8 +25,8 @@ bool PlanetTouchArea::Near(const engine::Node* n, glm::vec2 tap) const {
 void PlanetTouchArea::OnPointerClick(const engine::PointerEventData& e) {
   SphereRotator* planet = SphereRotator::Current();
   if (!planet) return;
-  if (CarGameManager* gm = CarGameManager::Instance())
-    for (const CarGameManager::Bubble& b : gm->Bubbles)
+  if (MainGame* gm = MainGame::Instance())
+    for (const MainGame::Bubble& b : gm->Bubbles)
       if (b.Go && Near(b.Go, e.position)) {
         TapBubble();
         return;
@@ -44,10 +43,10 @@ void PlanetTouchArea::OnPointerClick(const engine::PointerEventData& e) {
 void PlanetTouchArea::TapBubble() {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundUIClick();
   if (WindowFlags::isUILayer) return;
-  CanvasManager* hud = CanvasManager::Instance();
-  CarGameManager* gm = CarGameManager::Instance();
-  if (!hud || !gm || !hud->BubbleView) return;
-  if (auto* view = hud->BubbleView->GetComponent<BubbleView>()) view->Show(gm->GetTotalBubblesFactor());
+  MainHud* hud = MainHud::Instance();
+  MainGame* gm = MainGame::Instance();
+  if (!hud || !gm) return;
+  hud->OpenBubbleWindow(gm->GetTotalBubblesFactor());
 }
 
 void PlanetTouchArea::OnBeginDrag(const engine::PointerEventData& e) {

@@ -13,7 +13,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/board/PlanetLook.h"
 #include "game/board/RunnerTrail.h"
-#include "game/flow/CanvasManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/state/DataManager.h"
@@ -28,7 +28,7 @@ constexpr float kRewardPayDelay = 0.4f;
 constexpr float kRewardCoinRise = 60.0f;
 constexpr float kRewardCoinSeconds = 0.8f;
 
-void PlayCoinAnimations(CanvasManager* canvas) {
+void PlayCoinAnimations(MainHud* canvas) {
   if (!canvas) return;
   if (canvas->coinAnimation) canvas->coinAnimation->Play("pulse");
   if (canvas->coinimgAnimation) canvas->coinimgAnimation->Play("pulse");
@@ -138,7 +138,7 @@ void Role::PayLap() {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
   incomeValue = LapPayment(value);
   Wallet::Change(Currency::Coins, plus, incomeValue);
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   if (!canvas) return;
   PlayCoinAnimations(canvas);
   if (EffectsPool* pool = EffectsPool::Instance()) pool->CreateCoinEffect(plus + incomeValue.ToString(), node());
@@ -179,7 +179,7 @@ engine::Routine Role::RewardRoutine(BigNumber amount) {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
   co_await engine::WaitSeconds{kRewardPayDelay};
   Wallet::Change(Currency::Coins, plus, amount);
-  CanvasManager* canvas = CanvasManager::Instance();
+  MainHud* canvas = MainHud::Instance();
   if (!canvas) co_return;
   if (canvas->CoinRef)
     if (engine::Node* coin = engine::Resources::Instantiate("Prefabs/UI/coin", canvas->CoinRef, true)) {

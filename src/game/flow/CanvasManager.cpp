@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/MainSceneSignals.h"
 #include "game/presentation/DeviceLanguage.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/StringExtensions.h"
@@ -36,14 +37,9 @@ void SetText(engine::Text* t, const std::string& s) {
 
 CanvasManager* CanvasManager::Instance() { return instance; }
 
-std::vector<std::string> CanvasManager::DefaultAnimalIcons() {
-  std::vector<std::string> icons;
-  for (int lv = 1; lv <= 50; ++lv) icons.push_back("animal/" + std::to_string(lv));
-  return icons;
-}
-
 void CanvasManager::Awake() {
   instance = this;
+  BecomeCurrent();
   Wallet::changed.Connect(lifeToken(), [this](Currency c) { OnWalletChanged(c); });
   WindowRegistry::closed.Connect(lifeToken(), [this](const std::string&, bool restartsPopUps) {
     if (restartsPopUps) ResetAutoShowPageCountdown();
@@ -59,11 +55,12 @@ void CanvasManager::Awake() {
 
 void CanvasManager::Start() {
   StartRoutine(SaveEverySecondHalf());
-  PayCaptureCoins();
+  MainSceneSignals::hudStarted.Emit();
 }
 
 void CanvasManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+  StopBeingCurrent();
 }
 
 engine::Routine CanvasManager::SaveEverySecondHalf() {
@@ -71,15 +68,6 @@ engine::Routine CanvasManager::SaveEverySecondHalf() {
     co_await engine::WaitSeconds{0.5f};
     IntervalSaveData();
   }
-}
-
-void CanvasManager::PayCaptureCoins() {
-  const float coin = engine::PlayerPrefs::GetFloat("key_captureCoin", 0);
-  if (!(coin > 0)) return;
-  BigNumber amount(coin, engine::PlayerPrefs::GetInt("key_captureUnit", 0));
-  UpdateCoin("+", amount);
-  engine::PlayerPrefs::SetFloat("key_captureCoin", 0);
-  engine::PlayerPrefs::SetInt("key_captureUnit", 0);
 }
 
 void CanvasManager::Update() {
@@ -92,12 +80,11 @@ void CanvasManager::Update() {
   if (!CarGameManager::isBack) DataManager::curOnLineTime += dt;
   ManagerUserInfo::SetDataByKey("ONLINETIME", DataManager::curOnLineTime);
 
-  _btnElapsed += dt;
-  UpdateAnimalProgress(std::clamp(_btnElapsed / _btnCountdown, 0.0f, 1.0f));
+  animalGlow.Tick(dt);
 
   UpdateLevelRewardCountdown();
 
-  TickFreeOffer(dt);
+  freeOffer.Tick(dt);
   if (engine::Engine::Instance().sceneCount() == 1) CheckShowPageRandomly();
 }
 
@@ -188,22 +175,6 @@ void CanvasManager::UpdatePlayerTitle() {
   SetText(playerNameText, LocalText("level_title" + std::to_string(std::clamp(DataManager::lv, 1, last))));
 }
 
-glm::vec3 CanvasManager::TransformWorldToUIPosition(const glm::vec3& world) {
-  engine::Camera* cam = engine::Camera::Main();
-  if (!cam) return {world.x, world.y, 100.0f};
-  const glm::vec3 s = cam->WorldToScreenPoint(world);
-  const glm::vec2 ui = engine::Camera::ScreenToUI({s.x, s.y});
-  return {ui.x, ui.y, 100.0f};
-}
-
-void CanvasManager::CollectObj(engine::Node* node, float sec, int id) {
-  engine::Handle<engine::Node> target(node);
-  StartRoutine([](engine::Handle<engine::Node> n, float wait, int pool) -> engine::Routine {
-    co_await engine::WaitSeconds{wait};
-    if (EffectsPool* p = EffectsPool::Instance(); p && n) p->Give(n.get(), pool);
-  }(target, sec, id));
-}
-
 int CanvasManager::GetIntDataByKey(const FieldMap& map, const std::string& key, int def) {
   return CarGlobalKeyValue::GetIntDataByKey(map, key, def);
 }
@@ -214,17 +185,6 @@ float CanvasManager::GetFloatDataByKey(const FieldMap& map, const std::string& k
 
 double CanvasManager::GetDoubleDataByKey(const FieldMap& map, const std::string& key, double def) {
   return CarGlobalKeyValue::GetDoubleDataByKey(map, key, def);
-}
-
-int CanvasManager::FreeBuildLv() {
-  // Read every frame by the free offer; the row only changes with the highest level.
-  if (freeBuildLvFor_ != DataManager::getMaxBuildLv) {
-    const FieldMap row =
-        CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild" + std::to_string(DataManager::getMaxBuildLv));
-    freeBuildLv_ = GetIntDataByKey(row, "FreeBuildLv", 0);
-    freeBuildLvFor_ = DataManager::getMaxBuildLv;
-  }
-  return freeBuildLv_;
 }
 
 std::string CanvasManager::LocalText(const std::string& key) { return game::LocalText(key); }

@@ -9,9 +9,10 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
+#include "game/flow/MainSceneSignals.h"
+#include "game/flow/levels/LevelUpView.h"
 #include "game/flow/membership/GoldVip.h"
 #include "game/flow/membership/PurchaseHandler.h"
-#include "game/flow/levels/LevelUpView.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
@@ -28,6 +29,7 @@ CarGameManager* CarGameManager::Instance() { return gInstance; }
 
 void CarGameManager::Awake() {
   gInstance = this;
+  BecomeCurrent();
   EvolutionHost::current = this;
   FindHudParts();
   if (MainCamera && MainCamera->node()) CameraUp = glm::vec3(MainCamera->node()->WorldMatrix()[1]);
@@ -65,7 +67,7 @@ void CarGameManager::Start() {
   StartGuidance();
   GAMESTART = true;
   CreatePaths();
-  PayChallengeWinnings();
+  MainSceneSignals::gameStarted.Emit();
   if (BlocksManager* board = blocksManager()) board->InitBlcoks(ManagerBlock::GetBlockXmlData());
   if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
@@ -86,17 +88,6 @@ void CarGameManager::StartGuidance() {
   ProduceBubble(false);
 }
 
-void CarGameManager::PayChallengeWinnings() {
-  const float won = engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", 0);
-  CanvasManager* hud = canvasManager();
-  if (!DataManager::isChallengeWin || won <= 0) return;
-  Wallet::Change(Currency::Diamond, "+", BigNumber(static_cast<double>(won) * DataManager::ChallengeRewardRatio, 0));
-  if (hud) hud->ShowDiamondAnimation();
-  DataManager::isChallengeWin = false;
-  DataManager::ChallengeRewardRatio = 1;
-  engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", 0);
-}
-
 void CarGameManager::OnEnable() {
   adListener_ = AdsManagerScript::InterstitialAdCompleted.Add([](AdNetworkId, AdLocation) { isAd = false; });
   PurchaseHandler::Listen();
@@ -110,6 +101,7 @@ void CarGameManager::OnDisable() {
 
 void CarGameManager::OnDestroy() {
   if (gInstance == this) gInstance = nullptr;
+  StopBeingCurrent();
   if (EvolutionHost::current == this) EvolutionHost::current = nullptr;
 }
 

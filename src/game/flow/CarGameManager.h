@@ -5,8 +5,14 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/board/MainGame.h"
 #include "game/flow/AppInterfaceHelper.h"
+#include "game/flow/BalloonSchedule.h"
+#include "game/flow/PlanetBubbles.h"
 #include "game/guide/EvolutionHost.h"
+#include "game/state/GameFlags.h"
+#include "game/state/Global.h"
 
 namespace engine {
 class Animator;
@@ -22,21 +28,22 @@ namespace game {
 // and runs the per-frame loop (boost countdowns, timer saves, income display, hints, bubbles).
 class LineMove;
 
-class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
+class CarGameManager : public AppInterfaceHelper, public MainGame, public EvolutionHost {
  public:
   // The controller of the running main scene; null outside it.
   static CarGameManager* Instance();
 
-  static inline const std::array<std::string, 4> PlanetsName = {"Cambrian", "Ordovician", "Silurian", "Devonian"};
-  static inline bool isSpeedUp = false;
-  static inline bool isIncomeUp = false;
+  // The shared flags and tables, under the controller's names.
+  static inline const std::array<std::string, 4>& PlanetsName = Global::PlanetsName;
+  static inline bool& isSpeedUp = GameFlags::isSpeedUp;
+  static inline bool& isIncomeUp = GameFlags::isIncomeUp;
   static inline bool isBack = false;
-  static inline bool isAd = false;
+  static inline bool& isAd = GameFlags::isAd;
   static inline float lastOnlineTime = 0;
   static inline float guideTimeWait = 60;
-  static inline bool GAMESTART = false;
-  static inline int openNum = 0;
-  static inline int needOpenNum = 5;
+  static inline bool& GAMESTART = GameFlags::GAMESTART;
+  static inline int& openNum = InterstitialPacing::openNum;
+  static inline int& needOpenNum = InterstitialPacing::needOpenNum;
   static inline bool _bIntoChanglle = false;
   static inline const std::string InterludeName = "Interlude";
 
@@ -49,7 +56,6 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
 
   float timeSaveInterval = 0;
   float speedUpTipTime = 0;
-  float guideTime = 0;
   bool guideStart = false;
   bool isGuideShow = false;
   bool isGuideStep = false;
@@ -59,26 +65,17 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
   glm::vec3 startPos{-55, 20, -42};
   glm::vec3 targetPos{-17, 15, -18};
   engine::Camera* MainCamera = nullptr;
-  glm::vec3 CameraUp{0, 1, 0};
-  engine::Node* ballon = nullptr;
-  bool isPlayerControl = false;
   bool isOnDrag = false;
   std::vector<engine::Node*> paths;
   // Where the runner-slot markers go, and the label beside them.
   engine::Node* pathContainer = nullptr;
-  engine::Node* Sphere = nullptr;
   engine::Node* planet = nullptr;  // the current era's planet model
 
-  struct Bubble {
-    engine::Node* Go = nullptr;      // the bubble on the planet
-    engine::Node* Effect = nullptr;  // flies to the coin counter when claimed
-    LineMove* LM = nullptr;          // the effect's mover, looked up on first use
-    int Countdown = 0;               // seconds after scheduling at which it shows
-    float Factor = 0;                // reward factor; 0 when cleared
-  };
-  std::vector<Bubble> Bubbles;
-  bool _showBubbles = false;
-  float _bubbleElapsed = 0;
+  // The controller's one-job parts; the fields below are their state under its names.
+  PlanetBubbles bubbles{*this};
+  BalloonSchedule balloonSchedule{*this};
+  bool& _showBubbles = bubbles._showBubbles;
+  float& _bubbleElapsed = bubbles._bubbleElapsed;
   bool isVipPast = false;
   engine::Node* Tutorial = nullptr;
   engine::Node* DialogsAfterEvolve = nullptr;
@@ -99,19 +96,19 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
   void StartGuidance();
   // The daily reset of the quests, and one step of the quest with that id.
   void InitDailyTask();
-  void UpdateDailyTask(const std::string& taskId);
-  // Interstitial pacing of the main scene, and the banner (none in this game). Defined with the ads.
+  void UpdateDailyTask(const std::string& taskId) override;
+  // Interstitial pacing of the main scene (InterstitialPacing), and the banner (none in this game).
   static void ShowInterstitialAd();
   static void ShowBannerAd();
   // The balloon period of a player level.
   static float BallonIntervalForLevel(int lv);
 
-  void SetPlayerControl(bool value);
-  void ProduceBubble(bool claimed);
+  void SetPlayerControl(bool value) override;
+  void ProduceBubble(bool claimed) override;
   void ClearBubbles(bool claimed);
   void UpdateBubbles();
-  float GetTotalBubblesFactor() const;
-  void StopBallon();
+  float GetTotalBubblesFactor() const override;
+  void StopBallon() override;
   void SetSpeedTip(bool value);
   bool SpeedTipShown() const;
   void SetBuffIncomeText();
@@ -137,12 +134,11 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
 
   // The idle hint hand.
   void ShowGuideAnimation();
-  void StopGuideAnimation();
+  void StopGuideAnimation() override;
   engine::Routine GuideReturen();
 
-  // Experience from a merge; `queue` defers the level-up window behind the new-level announcement.
   // Defined with the level rewards (flow/levels).
-  void RefreshLevelData(int exp, bool queue);
+  void RefreshLevelData(int exp, bool queue) override;
 
  private:
   void UpdateGuideHand(float dt);
@@ -153,8 +149,6 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
   void UpdateBoosts(float dt);
   void SaveBoostTimes(float dt);
   void UpdateIncomeDisplay();
-  void PayChallengeWinnings();
-  engine::Routine BallonRoutine();
   engine::Routine ReleasePlayerControl();
   engine::Routine HideSpeedTipLater();
 
@@ -166,8 +160,6 @@ class CarGameManager : public AppInterfaceHelper, public EvolutionHost {
     engine::ParticleSystem* goldRain = nullptr;
     engine::Text* incomeSecText = nullptr;
     engine::Text* buffIncomeText = nullptr;
-    engine::Node* coinCounter = nullptr;
-    engine::Node* bubbleView = nullptr;
     engine::Text* pathLabel = nullptr;
     engine::Node* newTipObj = nullptr;
     engine::Node* questsNewObj = nullptr;

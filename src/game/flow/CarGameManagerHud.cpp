@@ -29,8 +29,8 @@ void CarGameManager::FindHudParts() {
   hud_.goldRain = FindComponent<engine::ParticleSystem>(root, "goldRainEffect");
   hud_.incomeSecText = FindComponent<engine::Text>(root, "incomeSecText");
   hud_.buffIncomeText = FindComponent<engine::Text>(root, "playerBuffText");
-  hud_.coinCounter = root->FindDeep("coinText");
-  hud_.bubbleView = root->FindDeep("BubbleView");
+  bubbles.coinCounter = root->FindDeep("coinText");
+  bubbles.bubbleView = root->FindDeep("BubbleView");
   hud_.pathLabel = FindComponent<engine::Text>(root, "pathContent");
   hud_.newTipObj = root->FindDeep("newTipObj");
   hud_.questsNewObj = root->FindDeep("questsNewObj");

@@ -11,9 +11,9 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
-#include "game/windows/WindowFlags.h"
 
 namespace game {
 

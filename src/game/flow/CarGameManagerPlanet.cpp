@@ -11,7 +11,7 @@
 #include "game/board/PlanetLook.h"
 #include "game/board/SphereRotator.h"
 #include "game/flow/CarGameManager.h"
-#include "game/flow/hud/ClickLock.h"
+#include "game/board/ClickLock.h"
 #include "game/flow/mist/RebornController.h"
 #include "game/guide/InterludeEffect.h"
 #include "game/presentation/StringExtensions.h"

@@ -10,13 +10,14 @@
 #include "engine/ui/Image.h"
 #include "game/board/BoardBuilder.h"
 #include "game/board/PlanetBuilder.h"
+#include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/LauncherBuilder.h"
-#include "game/flow/CanvasManager.h"
 #include "game/flow/hud/HudBuilder.h"
+#include "game/flow/levels/LevelUpViewBuilder.h"
 #include "game/flow/mist/MistScreenBuilder.h"
 #include "game/presentation/effects/LineMove.h"
-#include "game/flow/levels/LevelUpViewBuilder.h"
+#include "game/windows/CommonAdWindowView.h"
 
 namespace game {
 
@@ -98,7 +99,7 @@ void BuildMainScene(engine::Scene& scene) {
 
   BuildHud(scene);
   BuildBoard(scene);
-  BuildPlanet(scene);
+  BuildPlanet(scene, &CommonAdWindowView::Build);
   BuildLevelUpView(scene);
   BuildOverlay(scene, *gm);
   gm->pathContainer = BuildPathMarkers(scene);

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
-#include "game/flow/CarGameManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/Global.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/VariablesEnums.h"
@@ -63,7 +63,7 @@ void SoundManager::PlayEffect(const std::string& clip) {
 }
 
 void SoundManager::PlayEffectOutsideAd(const std::string& clip) {
-  if (CarGameManager::isAd) return;
+  if (GameFlags::isAd) return;
   PlayEffect(clip);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/DeviceLanguage.h"
+#include "game/presentation/XmlUIText.h"
 #include "game/state/XMLFileMgr.h"
 
 namespace game {
@@ -51,9 +52,9 @@ void i18n::ChangeTextByFormat(std::any obj) {
     return;
   }
   if (DeviceIsArabic())
-    XMLFileMgr::SetArabicUIText(m_text, m_tag, false);
+    XmlUIText::SetArabicUIText(m_text, m_tag, false);
   else
-    XMLFileMgr::SetUIText(m_text, m_tag);
+    XmlUIText::SetUIText(m_text, m_tag);
 }
 
 std::string i18n::GetTextFont() {

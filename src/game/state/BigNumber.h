@@ -29,7 +29,7 @@ class BigNumber {
   // (0, 1).
   constexpr BigNumber() = default;
   // (num, units), balanced.
-  constexpr BigNumber(double num, int32_t units) : number(num), units(units) { BalanceUnits(); }
+  constexpr BigNumber(double num, int32_t steps) : number(num), units(steps) { BalanceUnits(); }
   // A count: up to 999 it is (num, 1); above, (num / 1000 truncated, 2) balanced; the
   // remainder below 1000 is dropped.
   template <std::integral T>

@@ -18,49 +18,6 @@
 
 namespace game {
 
-BigNumber DataManager::coins;
-BigNumber DataManager::incomeAll;
-BigNumber DataManager::pathCoins;
-BigNumber DataManager::diamond;
-BigNumber DataManager::incomeSec;
-int DataManager::exp = 0;
-int DataManager::allExp = 0;
-int DataManager::lv = 0;
-float DataManager::buffIncome = 1;
-float DataManager::buffSpeed = 1;
-float DataManager::buffCutPrice = 0;
-float DataManager::buffSpeedTime = 0;
-float DataManager::buffIncomeTime = 0;
-float DataManager::buffAutoMergeTime = 0;
-float DataManager::speedUpTimeLimit = 10800;
-float DataManager::autoMergeTimeLimit = 1800;
-int DataManager::getMaxBuildLv = 1;
-int DataManager::maxBuildByCoinLv = 1;
-int DataManager::showBuildBuyLv = 0;
-std::vector<int> DataManager::boxLevel;
-int DataManager::boxNum = 0;
-int DataManager::isFree = 0;
-float DataManager::freeTime = 0;
-float DataManager::curOnLineTime = 0;
-int64_t DataManager::offLineTimeSec = 0;
-int DataManager::offLineMultiple = 0;
-int DataManager::roleNum = 0;
-int DataManager::roleMaxNum = 1;
-int DataManager::MaxBlocksOfLevel = -1;
-int DataManager::isGoldVip = -1;
-int DataManager::equipmentId1 = 0;
-int DataManager::equipmentId2 = 0;
-bool DataManager::hasBuffType1 = false;
-float DataManager::ballonShowInterval = 1800;
-int DataManager::rank = 999;
-int DataManager::curMistId = -1;
-int DataManager::curEra = -1;
-bool DataManager::isChallengeWin = false;
-int DataManager::ChallengeRewardRatio = 1;
-int DataManager::showInterstitialNum = 0;
-int DataManager::DefaultLanguage = 0;
-bool DataManager::IsSetLanguage = false;
-
 namespace {
 
 BigNumber LoadBigNumber(const std::string& key) {

@@ -16,28 +16,6 @@
 
 namespace game {
 
-FieldMap DataManager::userConfigDic;
-FieldMap DataManager::nextUserConfigDic;
-FieldMapList DataManager::buildConfigList;
-FieldMapList DataManager::AnimalsConfigList;
-FieldMapList DataManager::buffConfigList;
-FieldMapList DataManager::taskConfigList;
-FieldMapList DataManager::GemConfigList;
-FieldMapList DataManager::UnitConfigList;
-FieldMapList DataManager::DialConfigList;
-FieldMapList DataManager::HighRandomConfigList;
-FieldMapList DataManager::RandomConfigList;
-std::vector<BubbleReward> DataManager::BubbleRewards;
-std::map<int, MistConfig> DataManager::MistMap;
-std::map<int, int> DataManager::EraMistCountMap;
-std::map<int, EraConfig> DataManager::EraMap;
-std::map<int, EraConfig> DataManager::LevelEraMap;
-std::map<int, LevelConfig> DataManager::LevelMap;
-std::vector<ModelBuild> DataManager::buildInfoList;
-std::vector<ModelAnimals> DataManager::AnimalsInfoList;
-std::vector<ModelBuff> DataManager::buffInfoList;
-std::vector<ModelTask> DataManager::taskInfoList;
-
 namespace {
 
 // The typed tables must hold numbers; a field that does not gives 0 and one log line.

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -25,6 +26,9 @@ struct Global {
       "Camel",        "Hippopotamus",   "WildBoar",        "Panda",       "PolarBear",        "Bear",
       "Rhinoceros",   "Elephant",       "Mammoth",         "WhiteTiger",  "BengalaTiger",     "Lion",
       "Orangutan",    "Human"};
+
+  // Planet model names of eras 1 to 4, under "Prefabs/Planets/".
+  static inline const std::array<std::string, 4> PlanetsName = {"Cambrian", "Ordovician", "Silurian", "Devonian"};
 
   // Reward multiplier of eras 1 to 4, indexed by era - 1.
   static constexpr std::array<int, 4> earUpLevelScale = {1, 6, 66, 500};

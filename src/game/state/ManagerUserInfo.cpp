@@ -2,35 +2,18 @@
 
 #include "engine/PreferenceStore.h"
 #include "game/state/NumberParse.h"
+#include "game/state/SavedKeys.h"
 
 namespace game {
-
-namespace {
-
-int IntDefault(const std::string& key) {
-  if (key == "DialAdsCount") return 3;
-  if (key == "SoundEffect" || key == "SoundMusic" || key == "Level" || key == "GetMaxBuildLv" ||
-      key == "BoxLevel")
-    return 1;
-  if (key == "BlockNum") return 4;
-  if (key == "UserRank" || key == "equipmentId1" || key == "equipmentId2") return -1;
-  return 0;
-}
-
-float FloatDefault(const std::string& key) {
-  return key == "SpeedBuffNum" || key == "IncomeBuffNum" ? 1.0f : 0.0f;
-}
-
-}  // namespace
 
 std::string ManagerUserInfo::GetStringValueByKey(const std::string& key) { return engine::PlayerPrefs::GetString(key); }
 
 int ManagerUserInfo::GetIntDataByKey(const std::string& key) {
-  return engine::PlayerPrefs::GetInt(key, IntDefault(key));
+  return engine::PlayerPrefs::GetInt(key, SavedKeys::ManagedInt(key));
 }
 
 float ManagerUserInfo::GetFloatDataByKey(const std::string& key) {
-  return engine::PlayerPrefs::GetFloat(key, FloatDefault(key));
+  return engine::PlayerPrefs::GetFloat(key, SavedKeys::ManagedFloat(key));
 }
 
 double ManagerUserInfo::GetDoubleDataByKey(const std::string& key) {

@@ -16,7 +16,7 @@
 
 namespace game {
 
-RecordFile::RecordFile(std::string path, std::string root) : path(std::move(path)), root(std::move(root)) {}
+RecordFile::RecordFile(std::string file, std::string rootName) : path(std::move(file)), root(std::move(rootName)) {}
 
 bool RecordFile::FileExists() const {
   std::error_code ec;

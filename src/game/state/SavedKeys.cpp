@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/PreferenceStore.h"
 #include "game/state/NumberParse.h"
@@ -27,7 +29,7 @@ constexpr auto kTable = std::to_array<E>({
     {"Exp", K::Int, "0", false},
     {"AllExp", K::Int, "0", false},
     {"Level", K::Int, "1", false},
-    {"recent_level_reward", K::Int, "1", false},
+    {"recent_level_reward", K::Int, "1", false, true},
     {"level_reward_claimed", K::Int, "0", true},
     {"level_reward_claim_time", K::String, "", true},
     {"GetMaxBuildLv", K::Int, "1", false},
@@ -38,7 +40,7 @@ constexpr auto kTable = std::to_array<E>({
     {"equipmentId1", K::Int, "-1", false},
     {"equipmentId2", K::Int, "-1", false},
     {"mist_id", K::Int, "0", false},
-    {"era_id", K::Int, "1", false},
+    {"era_id", K::Int, "1", false, true},
     {"unlockBuildingReward", K::Int, "0", true},
     {"SpeedBuffNum", K::Float, "1", false},
     {"IncomeBuffNum", K::Float, "1", false},
@@ -63,7 +65,7 @@ constexpr auto kTable = std::to_array<E>({
     {"DialAdsTime", K::Long, "0", false},
     {"SoundEffect", K::Int, "1", false},
     {"SoundMusic", K::Int, "1", false},
-    {"PhoneShake", K::Int, "1", false},
+    {"PhoneShake", K::Int, "1", false, true},
     {"Name", K::String, "", false},
     {"UserRank", K::Int, "-1", false},
     {"DefaultLanguage", K::Int, "0", false},
@@ -81,17 +83,17 @@ constexpr auto kTable = std::to_array<E>({
     {"prelude_watched", K::Int, "0", false},
     {"key_captureCoin", K::Float, "0", false},
     {"key_captureUnit", K::Int, "0", false},
-    {"key_captureLevel", K::Int, "1", false},
-    {"Last Level", K::Int, "1", false},
+    {"key_captureLevel", K::Int, "1", false, true},
+    {"Last Level", K::Int, "1", false, true},
     {"ChickenRewarddiamond", K::Float, "0", false},
     // The runner challenge's own state.
-    {"level", K::Int, "1", false},
-    {"length", K::Int, "140", false},
-    {"animals", K::Int, "3", false},
+    {"level", K::Int, "1", false, true},
+    {"length", K::Int, "140", false, true},
+    {"animals", K::Int, "3", false, true},
     {"noofanimals", K::Int, "0", false},
     {"lengthcount", K::Int, "0", false},
     {"sizecount", K::Int, "0", false},
-    {"multiple", K::Float, "1", false},
+    {"multiple", K::Float, "1", false, true},
     {"rewarddiamond", K::Float, "0", false},
     {"ads_type", K::Int, "0", false},
     {"again", K::Int, "0", false},
@@ -108,16 +110,33 @@ constexpr auto kTable = std::to_array<E>({
 std::span<const SavedKeys::Entry> SavedKeys::All() { return kTable; }
 
 const SavedKeys::Entry* SavedKeys::Find(std::string_view key) {
-  const Entry* best = nullptr;
-  for (const Entry& e : kTable) {
-    if (!e.isPrefix) {
-      if (e.key == key) return &e;
-    } else if (key.size() > e.key.size() && key.starts_with(e.key) &&
-               (!best || e.key.size() > best->key.size())) {
-      best = &e;
+  // Read on every typed preference read: exact keys through a hash index, then the few prefixes.
+  struct Index {
+    std::unordered_map<std::string_view, const Entry*> exact;
+    std::vector<const Entry*> prefixes;
+    Index() {
+      for (const Entry& e : kTable) {
+        if (e.isPrefix) prefixes.push_back(&e);
+        else exact.emplace(e.key, &e);
+      }
     }
-  }
+  };
+  static const Index index;
+  if (auto it = index.exact.find(key); it != index.exact.end()) return it->second;
+  const Entry* best = nullptr;
+  for (const Entry* e : index.prefixes)
+    if (key.size() > e->key.size() && key.starts_with(e->key) && (!best || e->key.size() > best->key.size())) best = e;
   return best;
+}
+
+int SavedKeys::ManagedInt(std::string_view key) {
+  const Entry* e = Find(key);
+  return e && e->kind == Kind::Int && !e->direct ? NumberParse::Int(e->fallback).value_or(0) : 0;
+}
+
+float SavedKeys::ManagedFloat(std::string_view key) {
+  const Entry* e = Find(key);
+  return e && e->kind == Kind::Float && !e->direct ? NumberParse::Float(e->fallback).value_or(0.0f) : 0.0f;
 }
 
 int SavedKeys::GetInt(std::string_view key) {

@@ -4,9 +4,9 @@
 
 namespace game {
 
-// Every preference key the game uses, with its kind and the value read when the entry is absent.
-// Keys that are read from the store directly, not through ManagerUserInfo, take these defaults;
-// ManagerUserInfo keeps its own smaller list for the keys that go through it.
+// Every preference key the game uses, with its kind and the value read when the entry is absent:
+// the one table of defaults. ManagerUserInfo's typed reads take theirs from it; a few keys are
+// read from the store directly (`direct`), and read through ManagerUserInfo they give 0.
 class SavedKeys {
  public:
   // Long and Double live in string entries as decimal text.
@@ -16,11 +16,17 @@ class SavedKeys {
     Kind kind;
     std::string_view fallback;  // text of the default; empty for "no value"
     bool isPrefix;              // the key is this text followed by a level, id or event
+    bool direct = false;        // read with SavedKeys::GetInt/GetFloat, not through ManagerUserInfo
   };
 
   static std::span<const Entry> All();
   // The entry of an exact key, else of the longest prefix entry it starts with; null if unknown.
   static const Entry* Find(std::string_view key);
+
+  // The default of ManagerUserInfo's integer and float reads: the entry's, for an entry of that
+  // kind that is not read directly; 0 otherwise.
+  static int ManagedInt(std::string_view key);
+  static float ManagedFloat(std::string_view key);
 
   // Direct reads with the table's default (0 for unknown keys).
   static int GetInt(std::string_view key);

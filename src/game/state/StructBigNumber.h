@@ -21,7 +21,7 @@ struct StructBigNumber {
   // (0, 0).
   constexpr StructBigNumber() = default;
   // (num, units), balanced.
-  constexpr StructBigNumber(double num, int32_t units) : number(num), units(units) { BalanceUnits(); }
+  constexpr StructBigNumber(double num, int32_t steps) : number(num), units(steps) { BalanceUnits(); }
   // A count: below 1000 it is (num, 0); else (num / 1000 truncated, 1), balanced.
   template <std::integral T>
   constexpr explicit StructBigNumber(T num) : StructBigNumber(FromCount(static_cast<int64_t>(num))) {}

@@ -3,10 +3,6 @@
 #include <string>
 #include <unordered_map>
 
-namespace engine {
-class Text;
-}
-
 namespace game {
 
 // The older text table "Config/LocalizeXML": one section per language name, one element per text
@@ -29,12 +25,6 @@ class XMLFileMgr {
   static std::string GetSysLanguage();
   // The task table's description field for the device's language.
   static std::string GetTaskDesSubffix();
-
-  static void SetUIText(engine::Text* text, const std::string& key);
-  // Always reshapes for right-to-left display; nothing happens without a text or a content.
-  static void SetArabicUIText(engine::Text* text, const std::string& key, bool withLineWrapping);
-  // Reshapes only when the device language is Arabic.
-  static void SetUGUIText(engine::Text* text, const std::string& content, bool withLineWrapping);
 };
 
 }  // namespace game

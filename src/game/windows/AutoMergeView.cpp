@@ -5,10 +5,10 @@
 
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/windows/BoostGrants.h"
 
 namespace game {
@@ -29,11 +29,11 @@ float AutoMergeView::TimeLimit() const { return DataManager::autoMergeTimeLimit;
 
 void AutoMergeView::OnAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   GetReward();
 }
 
-void AutoMergeView::OnAdSkipped() { CarGameManager::isAd = false; }
+void AutoMergeView::OnAdSkipped() { GameFlags::isAd = false; }
 
 void AutoMergeView::Update() {
   ShowProgress();
@@ -52,7 +52,7 @@ void AutoMergeView::GetReward() {
 }
 
 void AutoMergeView::ShowRewardedAd() {
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::AutoMerge));
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::AutoMerge));
 }
 
 }  // namespace game

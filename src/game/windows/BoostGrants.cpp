@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 void BoostGrants::AddSpeed(float seconds) {
   DataManager::buffSpeedTime += seconds;
   if (DataManager::buffSpeedTime >= DataManager::speedUpTimeLimit) DataManager::buffSpeedTime = DataManager::speedUpTimeLimit;
-  CarGameManager::isSpeedUp = true;
+  GameFlags::isSpeedUp = true;
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", DataManager::buffSpeedTime);
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(BGMCate::SpeedUp);
 }
@@ -21,7 +21,7 @@ void BoostGrants::AddIncome(float seconds, float factor) {
   if (!(DataManager::buffIncomeTime > 0)) DataManager::buffIncome *= factor;
   DataManager::buffIncomeTime += seconds;
   ManagerUserInfo::SetDataByKey("BuffIncomeTime", DataManager::buffIncomeTime);
-  CarGameManager::isIncomeUp = true;
+  GameFlags::isIncomeUp = true;
 }
 
 void BoostGrants::AddAutoMerge(float seconds) {

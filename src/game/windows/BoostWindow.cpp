@@ -4,8 +4,8 @@
 
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
-#include "game/flow/CanvasManager.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
@@ -44,7 +44,7 @@ void BoostWindow::BtnFreeCallBack() {
 }
 
 void BoostWindow::BtnBuyCallBack() {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   SoundManager* s = SoundManager::Instance();
   if (TimeLeft() > TimeLimit() - BuyMargin()) {
     if (s) s->SoundUIClick();

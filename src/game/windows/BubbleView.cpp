@@ -1,25 +1,22 @@
 #include "game/windows/BubbleView.h"
 
-#include <array>
-
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/board/MainGame.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
+#include "game/state/Global.h"
 #include "game/state/Wallet.h"
 
 namespace game {
 
-namespace {
-constexpr std::array<int, 4> kEraScale = {1, 6, 66, 500};
-}
-
 BigNumber BubbleView::FreeAmount() const {
   const int era = DataManager::CurEra();
-  const int scale = era >= 1 && era <= 4 ? kEraScale[era - 1] : 1;
+  const auto& scales = Global::earUpLevelScale;
+  const int scale = era >= 1 && era <= static_cast<int>(scales.size()) ? scales[era - 1] : 1;
   return BigNumber(DataManager::incomeSec.number * (1.0 + DataManager::MistBonus()) * _factor * scale,
                    DataManager::incomeSec.units);
 }
@@ -36,13 +33,13 @@ void BubbleView::OnShown() {
   ads_.Listen(
       [this]() {
         if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         _extraFactor = 8;
         Claim();
       },
       []() {
         if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
       });
 }
 
@@ -51,16 +48,16 @@ void BubbleView::OnHidden() { ads_.Stop(); }
 void BubbleView::Claim() {
   const BigNumber free = FreeAmount();
   BigNumber pay(free.number * _extraFactor, free.units);
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   Wallet::Change(Currency::Coins, "+", pay);
   CloseView();
   if (hud) hud->ShowPrompt(0, pay.ToString());
-  if (CarGameManager* g = CarGameManager::Instance()) g->ProduceBubble(true);
+  if (MainGame* g = MainGame::Instance()) g->ProduceBubble(true);
   _extraFactor = 1;
 }
 
 void BubbleView::WatchAds() {
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::Bubble));
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::Bubble));
 }
 
 void BubbleView::CloseView() { Close(); }

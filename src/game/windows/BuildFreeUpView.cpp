@@ -11,12 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/board/MainGame.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/Wallet.h"
 #include "game/windows/ShopManager.h"
 
@@ -26,7 +27,7 @@ namespace {
 using namespace hud;
 
 std::string IconOf(int lv) {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (hud && lv >= 1 && lv <= static_cast<int>(hud->AnimalIcons.size())) return hud->AnimalIcons[lv - 1];
   return "animal/" + std::to_string(lv);
 }
@@ -80,12 +81,12 @@ void BuildFreeUpView::OnShown() {
       [this]() {
         ResumeMusic();
         if (DataManager::getMaxBuildLv > 7)
-          if (CarGameManager* gm = CarGameManager::Instance()) gm->UpdateDailyTask("1901");
-        CarGameManager::isAd = false;
+          if (MainGame* gm = MainGame::Instance()) gm->UpdateDailyTask("1901");
+        GameFlags::isAd = false;
         GetNextLvBuilding();
       },
       [this]() {
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         ResumeMusic();
       });
 }
@@ -112,7 +113,7 @@ engine::Routine BuildFreeUpView::ShowNextIcon() {
 }
 
 bool BuildFreeUpView::CanBuy() const {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   BlocksManager* board = BlocksManager::Instance();
   const bool full = !board || std::all_of(board->Blocks.begin(), board->Blocks.end(), [](Block* b) { return b->IsOccupied(); });
   if (full) {
@@ -130,7 +131,7 @@ void BuildFreeUpView::BtnBuyCallBack() {
   if (isGet || !buyBtn->interactable) return;
   if (!DataManager::diamond.IsBiggerThan(priceDiamond)) {
     if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
-    CanvasManager* hud = CanvasManager::Instance();
+    MainHud* hud = MainHud::Instance();
     if (hud && hud->diamondStore)
       hud->diamondStore->SetActive(true);
     else if (hud)
@@ -145,8 +146,8 @@ void BuildFreeUpView::BtnBuyCallBack() {
 }
 
 void BuildFreeUpView::AdBtnClicked() {
-  if (isGet || CarGameManager::isAd || !CanBuy()) return;
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(place);
+  if (isGet || GameFlags::isAd || !CanBuy()) return;
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(place);
 }
 
 void BuildFreeUpView::GetNextLvBuilding() {

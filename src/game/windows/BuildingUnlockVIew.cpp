@@ -10,14 +10,13 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/board/BuildRow.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
-#include "game/flow/hud/HudStyle.h"
-#include "game/flow/levels/LevelUpView.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/Wallet.h"
 #include "game/windows/UnlockReward.h"
 #include "platform/Tracking.h"
@@ -76,11 +75,11 @@ void BuildingUnlockVIew::OnShown() {
   ads_.Listen(
       [this]() {
         ResumeMusic();
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         Pay(rewardBig);
       },
       [this]() {
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         ResumeMusic();
       });
   // Shown by the merge that reached the level, after it became the highest one.
@@ -98,7 +97,7 @@ void BuildingUnlockVIew::InitView(int level) {
   animalDes->SetText(LocalText("BuildingDesc" + std::to_string(level)));
   // Open from now on: taken here, or offered again in the handbook.
   if (!paid_) UnlockReward::SetState(level, 0);
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   center->sprite = hud && level <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[level - 1]
                                                                               : "animal/" + std::to_string(level);
   progressSpeed->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Speed", 0), 0.0f, 1.0f);
@@ -122,13 +121,13 @@ void BuildingUnlockVIew::Update() {
 
 void BuildingUnlockVIew::ClaimReward() {
   ResumeMusic();
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   Pay(claimBig);
 }
 
 void BuildingUnlockVIew::WatchAdToGetReward() {
-  if (paid_ || CarGameManager::isAd) return;
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::BuildUnlockReward));
+  if (paid_ || GameFlags::isAd) return;
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::BuildUnlockReward));
 }
 
 void BuildingUnlockVIew::Pay(const BigNumber& amount) {
@@ -139,7 +138,7 @@ void BuildingUnlockVIew::Pay(const BigNumber& amount) {
   UnlockReward::SetState(unclockLevel, 1);
   Wallet::Change(Currency::Coins, "+", paid);
   Close();
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowPrompt(0, paid.ToString());
+  if (MainHud* hud = MainHud::Instance()) hud->ShowPrompt(0, paid.ToString());
 }
 
 void BuildingUnlockVIew::OnHidden() {
@@ -147,14 +146,13 @@ void BuildingUnlockVIew::OnHidden() {
   dialogBox->SetActive(false);
   rewardBig = BigNumber(0, 0);
   // A level-up waiting behind this window announces the feature itself when it closes.
-  const LevelUpView* lvUp = LevelUpView::Instance();
-  if (isShowCon && !(lvUp && lvUp->HasQueued()))
-    if (CanvasManager* hud = CanvasManager::Instance()) {
-      if (DataManager::getMaxBuildLv == 8)
-        hud->ShowCongratulationViewWithIcon(SpriteDaily, LocalText("UnlockQuest"), 100, 100, false);
-      else if (DataManager::getMaxBuildLv == 10)
-        hud->ShowCongratulationViewWithIcon(SpriteTime, LocalText("UnlockBoosts"), 100, 100, false);
-    }
+  MainHud* hud = MainHud::Instance();
+  if (isShowCon && hud && !hud->LevelUpQueued()) {
+    if (DataManager::getMaxBuildLv == 8)
+      hud->ShowCongratulationViewWithIcon(SpriteDaily, LocalText("UnlockQuest"), 100, 100, false);
+    else if (DataManager::getMaxBuildLv == 10)
+      hud->ShowCongratulationViewWithIcon(SpriteTime, LocalText("UnlockBoosts"), 100, 100, false);
+  }
 }
 
 }  // namespace game

@@ -12,13 +12,14 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/ads/AdsManagerScript.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/board/MainGame.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
@@ -119,7 +120,7 @@ void CarDialView::OnShown() {
   AdsManagerScript::RequestRewardedAdLoad();
   ads_.Listen([this]() { OnAdCompleted(); },
               []() {
-                CarGameManager::isAd = false;
+                GameFlags::isAd = false;
                 if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
               });
 }
@@ -163,14 +164,14 @@ void CarDialView::ShowRewardAdsCallBack() {
 
 void CarDialView::ShowRewardedAd() {
   if (adsCount <= 0 || !isRotate) return;
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::Dial));
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::Dial));
 }
 
 void CarDialView::OnAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   if (DataManager::getMaxBuildLv > 7)
-    if (CarGameManager* g = CarGameManager::Instance()) g->UpdateDailyTask("1901");
+    if (MainGame* g = MainGame::Instance()) g->UpdateDailyTask("1901");
   RunDial();
   if (adsCount > 2) ManagerUserInfo::SetDataByKey("DialAdsTime", std::to_string(BoostGrants::Now()));
   adsCount = std::max(adsCount - 1, 0);
@@ -181,7 +182,7 @@ void CarDialView::OnAdCompleted() {
 void CarDialView::BuyCallBack() {
   if (!isRotate) return;
   SoundManager* s = SoundManager::Instance();
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (DataManager::diamond.IsBiggerThan(spinPrice)) {
     if (s) s->SoundPayCash();
     Wallet::Change(Currency::Diamond, "-", spinPrice);
@@ -234,7 +235,7 @@ void CarDialView::RunDial() {
 void CarDialView::GetReward(int index) {
   const FieldMap* row = Row(index);
   if (!row) return;
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   const std::string type = Field(*row, "RewardType");
   const int s = CarGlobalKeyValue::GetIntDataByKey(*row, "Time", 0);
   const int n = CarGlobalKeyValue::GetIntDataByKey(*row, "RewardNum", 0);
@@ -279,7 +280,7 @@ void CarDialView::AddToBannerType(int type) {
 
 void CarDialView::BtnCloseCallback() {
   if (!isRotate) return;
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (hud) {
     hud->ShowBuffGetBanner(showBannerTypes);
     if (hud->coinTextLeft) hud->coinTextLeft->SetActive(false);

@@ -4,12 +4,12 @@
 
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/LanguageSelector.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/CarGlobalKeyValue.h"
+#include "game/state/GameFlags.h"
 #include "game/state/NumberParse.h"
 #include "game/state/PurchaseLedger.h"
 #include "platform/PurchaseStore.h"
@@ -45,7 +45,7 @@ std::string CarDiamondItemView::Product() const {
 }
 
 bool CarDiamondItemView::RequestPurchase(const std::string& product) {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   auto& store = platform::PurchaseStore::Instance();
   if (!store.initialized()) {
     if (hud) hud->ShowWarning(LocalText("NoInternet"));
@@ -57,7 +57,7 @@ bool CarDiamondItemView::RequestPurchase(const std::string& product) {
     return false;
   }
   PurchaseLedger::Ask(product);
-  CarGameManager::isAd = true;
+  GameFlags::isAd = true;
   return true;
 }
 

@@ -5,14 +5,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
 #include "game/windows/CarDiamondItemView.h"
 #include "game/windows/GemShopView.h"
-#include "game/windows/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -129,7 +129,7 @@ void CarDiamondStoreView::OnDisable() {
 }
 
 void CarDiamondStoreView::CloseBtnCallBack() {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (!isSecoundView) {
     WindowFlags::isUILayer = false;
     if (hud && hud->coinTextLeft) hud->coinTextLeft->SetActive(false);

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/AppInterfaceHelper.h"
+#include "engine/Component.h"
 
 namespace engine {
 class Node;
@@ -14,7 +14,7 @@ class CarDiamondItemView;
 
 // The diamond store: the six packs of "GemInfo". It may open over another window (the dial, a
 // boost window); then closing it leaves that window's flags as they were.
-class CarDiamondStoreView : public AppInterfaceHelper {
+class CarDiamondStoreView : public engine::Component {
  public:
   engine::Node* Title = nullptr;
   engine::Node* Panel = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerTask.h"
@@ -60,7 +60,7 @@ bool CarQuestItemView::AnyClaimable() {
 }
 
 void CarQuestItemView::ShowMarkers(bool on) {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (!hud) return;
   if (hud->newTipObj) hud->newTipObj->SetActive(on);
   if (hud->questsNewObj) hud->questsNewObj->SetActive(on);
@@ -129,7 +129,7 @@ void CarQuestItemView::InitData(const ModelTask& taskModel) {
 }
 
 void CarQuestItemView::GetCoins() {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (hud) hud->ShowCongratulationViewWithIcon(SpriteBottle, "", 165, 200, false);
   Wallet::Change(Currency::Coins, "+", rewardNum);
   if (SoundManager* s = SoundManager::Instance()) s->SoundCurrencyExchange();
@@ -137,7 +137,7 @@ void CarQuestItemView::GetCoins() {
 
 void CarQuestItemView::GetDiamond() {
   Wallet::Change(Currency::Diamond, "+", rewardNum);
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowDiamondAnimation();
+  if (MainHud* hud = MainHud::Instance()) hud->ShowDiamondAnimation();
   if (SoundManager* s = SoundManager::Instance()) s->SoundRewardClaim();
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/AppInterfaceHelper.h"
+#include "engine/Component.h"
 #include "game/state/BigNumber.h"
 #include "game/state/ModelTask.h"
 
@@ -19,7 +19,7 @@ class CarQuestsView;
 
 // One quest of the quest window: its description, progress and reward, or its claim button
 // once finished.
-class CarQuestItemView : public AppInterfaceHelper {
+class CarQuestItemView : public engine::Component {
  public:
   engine::Text* descriptionText = nullptr;
   engine::Text* progressText = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerTask.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/SoundManager.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {

@@ -5,12 +5,12 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/board/BlocksManager.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ void FreeAnimalPopup::Show(int lv) {
   if (TextTitle)
     TextTitle->SetText(StringExtensions::Format(
         "Lv{0} {1}", {std::to_string(lv), LocalText("Building" + std::to_string(lv))}));
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (ImageAnimal && hud && lv >= 1 && lv <= static_cast<int>(hud->AnimalIcons.size()))
     ImageAnimal->sprite = hud->AnimalIcons[lv - 1];
 }
@@ -30,13 +30,13 @@ void FreeAnimalPopup::OnShown() {
   ads_.Listen(
       [this]() {
         if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         PlaceFree();
         CloseView();
       },
       [this]() {
         if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         CloseView();
       });
 }
@@ -44,17 +44,13 @@ void FreeAnimalPopup::OnShown() {
 void FreeAnimalPopup::OnHidden() { ads_.Stop(); }
 
 void FreeAnimalPopup::PlaceFree() {
-  if (level >= 1 && level <= static_cast<int>(DataManager::buildInfoList.size()))
-    if (BlocksManager* board = BlocksManager::Instance()) {
-      ModelBuild& model = DataManager::buildInfoList[level - 1];
-      board->CreatBuildingByCoin(BigNumber(0, 0), model, model.BuildLv, 2);
-    }
+  if (level >= 1 && level <= static_cast<int>(DataManager::buildInfoList.size())) taken.Emit(level);
   DataManager::isFree = 0;
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->InitShowBuild();
+  if (MainHud* hud = MainHud::Instance()) hud->InitShowBuild();
 }
 
 void FreeAnimalPopup::WatchAds() {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (!hud) return;
   // The reward needs a free slot; without one the video would pay nothing.
   if (BlocksManager* board = BlocksManager::Instance(); board && !board->HasFreeSlot()) {
@@ -66,7 +62,7 @@ void FreeAnimalPopup::WatchAds() {
 
 void FreeAnimalPopup::CloseView() {
   Close();
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ResetFreeAnimalCountdown();
+  if (MainHud* hud = MainHud::Instance()) hud->ResetFreeAnimalCountdown();
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Signal.h"
 #include "game/ads/RewardedAdListener.h"
 #include "game/windows/HudWindow.h"
 
@@ -15,6 +16,8 @@ class FreeAnimalPopup : public HudWindow {
   engine::Text* TextTitle = nullptr;
   engine::Image* ImageAnimal = nullptr;
   int level = 0;
+  // Raised with the level when the ad was watched: whoever owns the board places the animal.
+  engine::Signal<int> taken;
 
   void Show(int lv);
   void WatchAds();

@@ -1,7 +1,7 @@
 #include "game/windows/HandbookItemBaseView.h"
 
 #include "engine/Node.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/state/DataManager.h"
 #include "game/windows/IllustatedHandbookItemView.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "game/presentation/SoundManager.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #pragma once
-#include "game/flow/AppInterfaceHelper.h"
+#include "engine/Component.h"
 
 namespace game {
 
 // A window of the main scene: while shown it holds the HUD's window flags, so that the board,
 // automatic merging and the automatic pop-ups keep still; shown and hidden by activating its node.
-class HudWindow : public AppInterfaceHelper {
+class HudWindow : public engine::Component {
  public:
   void OnEnable() override;
   void OnDisable() override;

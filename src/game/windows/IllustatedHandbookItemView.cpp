@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/BuildRow.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
 #include "game/state/ModelBuild.h"
@@ -83,7 +83,7 @@ void IllustatedHandbookItemView::InitItemData(const ModelBuild& modelBuild, cons
     EraPlanetImage->color = engine::Color::Rgb(170, 170, 185);
     return;
   }
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   AniamlIcon->sprite = hud && animalLevel <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[animalLevel - 1]
                                                                                         : "animal/" + std::to_string(animalLevel);
   Shown(AniamlIcon->node(), true);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/flow/AppInterfaceHelper.h"
+#include "engine/Component.h"
 #include "game/state/BigNumber.h"
 #include "game/state/EraConfig.h"
 #include "game/state/FieldMap.h"
@@ -19,7 +19,7 @@ struct ModelBuild;
 
 // One entry of the handbook: the era planet of the level, the animal once reached, its name line,
 // the marker of the highest level, the link to the next entry and an untaken unlock reward.
-class IllustatedHandbookItemView : public AppInterfaceHelper {
+class IllustatedHandbookItemView : public engine::Component {
  public:
   engine::Text* EraPlanetNameText = nullptr;
   engine::Image* AniamlIcon = nullptr;

@@ -8,12 +8,12 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/Wallet.h"
 #include "game/windows/HandbookItemBaseView.h"
 #include "game/windows/UnlockReward.h"
@@ -108,8 +108,8 @@ void IllustratedHandbookManager::CloseView() {
 }
 
 void IllustratedHandbookManager::WatchAdToGetReward(int level, const BigNumber& reward) {
-  CanvasManager* hud = CanvasManager::Instance();
-  const bool pending = CarGameManager::isAd || (hud && hud->isAdLoading);
+  MainHud* hud = MainHud::Instance();
+  const bool pending = GameFlags::isAd || (hud && hud->isAdLoading);
   // One request at a time, and only for a reward still open.
   if ((adLevel_ != 0 && pending) || UnlockReward::State(level) != 0) return;
   ads_.Stop();
@@ -117,16 +117,16 @@ void IllustratedHandbookManager::WatchAdToGetReward(int level, const BigNumber& 
   const BigNumber amount = reward;
   ads_.ListenOnce(
       [this, level, amount]() {
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         adLevel_ = 0;
         if (UnlockReward::State(level) != 0) return;
         UnlockReward::SetState(level, 1);
         Wallet::Change(Currency::Coins, "+", amount);
         AnimalScrollViewObject->Refresh();
-        if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowPrompt(0, amount.ToString());
+        if (MainHud* shown = MainHud::Instance()) shown->ShowPrompt(0, amount.ToString());
       },
       [this]() {
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         adLevel_ = 0;
       });
   if (hud) hud->ShowRewardAd(std::string(AdPlace::IllustratedHandbookReward));

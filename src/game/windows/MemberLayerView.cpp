@@ -5,16 +5,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LanguageSelector.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Membership.h"
 #include "game/windows/CarDiamondItemView.h"
-#include "game/windows/WindowFlags.h"
 #include "platform/Browser.h"
 #include "platform/PurchaseStore.h"
 
@@ -147,7 +147,7 @@ void MemberLayerView::SubscribeGoldVip() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
   // Without the store the overlay would wait for an answer that never comes.
   if (!CarDiamondItemView::RequestPurchase(Membership::kProduct)) return;
-  if (CanvasManager* hud = CanvasManager::Instance()) {
+  if (MainHud* hud = MainHud::Instance()) {
     if (hud->Loading) hud->Loading->SetActive(true);
     hud->memberSubClicked = true;
   }
@@ -155,7 +155,7 @@ void MemberLayerView::SubscribeGoldVip() {
 
 void MemberLayerView::RestoreVip() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (hud && hud->Loading) hud->Loading->SetActive(true);
   platform::PurchaseStore::Instance().Restore();
 }

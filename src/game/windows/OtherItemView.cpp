@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/CarGlobalKeyValue.h"
@@ -122,7 +122,7 @@ void OtherItemView::InitModelData(const void* model) {
 }
 
 void OtherItemView::BuyBtnCallBack() {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   // The record as it stands now: a second tap after the purchase finds it owned.
   ModelBuff* live = nullptr;
   for (ModelBuff& b : DataManager::buffInfoList)

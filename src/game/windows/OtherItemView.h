@@ -1,5 +1,5 @@
 #pragma once
-#include "game/flow/AppInterfaceHelper.h"
+#include "engine/Component.h"
 #include "game/state/BigNumber.h"
 #include "game/state/ModelBuff.h"
 
@@ -13,7 +13,7 @@ class Text;
 namespace game {
 
 // One level of a permanent upgrade line in the shop, bought with path coins.
-class OtherItemView : public AppInterfaceHelper {
+class OtherItemView : public engine::Component {
  public:
   engine::Text* pathNameText = nullptr;
   engine::Text* descriptionText = nullptr;
@@ -32,7 +32,7 @@ class OtherItemView : public AppInterfaceHelper {
   static constexpr float kWidth = 600;
   static constexpr float kHeight = 150;
 
-  void InitModelData(const void* model) override;
+  void InitModelData(const void* model);
   void BuyBtnCallBack();
 };
 

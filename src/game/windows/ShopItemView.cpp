@@ -13,14 +13,15 @@
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/board/BuildRow.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/board/MainGame.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/ShopPrice.h"
 #include "game/state/Wallet.h"
@@ -161,7 +162,7 @@ void ShopItemView::InitModelData(const void* model) {
   Shown(buyBtn->node()->parent(), true);
   Shown(NextEra, false);
   Shown(Level->node(), true);
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   icon->sprite = hud && buildLv >= 1 && buildLv <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[buildLv - 1]
                                                                                               : "animal/" + std::to_string(buildLv);
   buildNameText->SetText(LocalText("Building" + std::to_string(buildLv)));
@@ -258,10 +259,10 @@ void ShopItemView::BuyBuildCallBack() {
   engine::Log("BuyBuildCallBack " + std::to_string(buildLv) + ": " + std::to_string(payType));
   ModelBuild* model = Model();
   BlocksManager* board = BlocksManager::Instance();
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (!model || !board || nextEra() || !buyBtn->interactable) return;
   // An ad already on its way: a second tap must not ask (and pay out) twice.
-  if (isListen && (CarGameManager::isAd || (hud && hud->isAdLoading))) return;
+  if (isListen && (GameFlags::isAd || (hud && hud->isAdLoading))) return;
   if (BoardFull()) {
     if (hud) hud->ShowWarning(LocalText("WarningNoMoreBlock"));
     return;
@@ -302,14 +303,14 @@ void ShopItemView::ShowRewardedAd() {
     isListen = true;
     ads_.ListenOnce([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
   }
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::ShopItem));
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::ShopItem));
 }
 
 void ShopItemView::OnRewardedAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
   if (DataManager::getMaxBuildLv > 7)
-    if (CarGameManager* gm = CarGameManager::Instance()) gm->UpdateDailyTask("1901");
-  CarGameManager::isAd = false;
+    if (MainGame* gm = MainGame::Instance()) gm->UpdateDailyTask("1901");
+  GameFlags::isAd = false;
   isListen = false;
   DataManager::isFree = 0;
   ads_.Stop();
@@ -325,7 +326,7 @@ void ShopItemView::OnRewardedAdCompleted() {
 }
 
 void ShopItemView::OnRewardedAdSkipped() {
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   isListen = false;
   ads_.Stop();
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);

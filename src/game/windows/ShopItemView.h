@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
+#include "engine/Component.h"
 #include "game/ads/RewardedAdListener.h"
-#include "game/flow/AppInterfaceHelper.h"
 #include "game/state/BigNumber.h"
 #include "game/state/FieldMap.h"
 
@@ -20,7 +20,7 @@ struct ModelBuild;
 
 // One animal level in the shop: bought for coins, for diamonds or for a rewarded ad, greyed with
 // the player level it needs, or the next era's teaser.
-class ShopItemView : public AppInterfaceHelper {
+class ShopItemView : public engine::Component {
  public:
   engine::Text* buildNameText = nullptr;
   engine::Text* discountText = nullptr;
@@ -56,7 +56,7 @@ class ShopItemView : public AppInterfaceHelper {
   static constexpr float kWidth = 600;
   static constexpr float kHeight = 150;
 
-  void InitModelData(const void* model) override;
+  void InitModelData(const void* model);
   void BuyBuildCallBack();
   void UpdateCoinBtn();
   void UpdateDiscount();

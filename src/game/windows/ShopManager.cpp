@@ -8,12 +8,13 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManagerScript.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/windows/OtherItemView.h"
 #include "game/windows/ShopItemView.h"
 
@@ -146,10 +147,10 @@ void ShopManager::OtherBtnCallBack() {
 }
 
 void ShopManager::CloseCallBack() {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (hud && hud->isAdLoading) return;
   CleanView();
-  CarGameManager::ShowInterstitialAd();
+  InterstitialPacing::ShowInterstitialAd();
   if (hud && hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
   Close();
 }
@@ -164,21 +165,21 @@ void ShopManager::Setposition() {
 }
 
 void ShopManager::OnShown() {
-  interstitialId_ = AdsManagerScript::InterstitialAdCompleted.Add([](AdNetworkId, AdLocation) { CarGameManager::isAd = false; });
-  CanvasManager* hud = CanvasManager::Instance();
+  interstitialId_ = AdsManagerScript::InterstitialAdCompleted.Add([](AdNetworkId, AdLocation) { GameFlags::isAd = false; });
+  MainHud* hud = MainHud::Instance();
   if (hud) hud->isOnShop = true;
   if (hud && hud->coinTextLeft) hud->coinTextLeft->SetActive(true);
   AdsManagerScript::RequestInterstitialAdLoad();
   // The rows are filled on every opening; the list keeps its row objects.
   SetBuildList(0);
   buildScrollView->SetOffset(0);
-  if (hud && hud->isShowBuildAd) Setposition();
+  if (hud && hud->ShowBuildAd()) Setposition();
 }
 
 void ShopManager::OnHidden() {
   AdsManagerScript::InterstitialAdCompleted.Remove(interstitialId_);
   interstitialId_ = 0;
-  if (CanvasManager* hud = CanvasManager::Instance()) {
+  if (MainHud* hud = MainHud::Instance()) {
     hud->isOnShop = false;
     if (hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
   }

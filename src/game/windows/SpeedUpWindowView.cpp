@@ -9,10 +9,12 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/ads/AdsManagerScript.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/board/MainGame.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
@@ -29,7 +31,7 @@ void SpeedUpWindowView::OnShown() {
 
 void SpeedUpWindowView::OnHidden() {
   BoostWindow::OnHidden();
-  CarGameManager::ShowInterstitialAd();
+  InterstitialPacing::ShowInterstitialAd();
 }
 
 float SpeedUpWindowView::TimeLeft() const { return DataManager::buffSpeedTime; }
@@ -37,16 +39,16 @@ float SpeedUpWindowView::TimeLimit() const { return DataManager::speedUpTimeLimi
 
 void SpeedUpWindowView::OnAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   if (DataManager::getMaxBuildLv > 7)
-    if (CarGameManager* g = CarGameManager::Instance()) g->UpdateDailyTask("1901");
+    if (MainGame* g = MainGame::Instance()) g->UpdateDailyTask("1901");
   GetReward(1);
   SaveAdCountOnVideoEnd();
 }
 
 void SpeedUpWindowView::OnAdSkipped() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
 }
 
 void SpeedUpWindowView::UpdateDataAndView() {
@@ -80,7 +82,7 @@ void SpeedUpWindowView::SaveAdCountOnVideoEnd() {
 
 void SpeedUpWindowView::OnBtnCountRewardedEvent() {
   if (count != countMax || clock) return;
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   Wallet::Change(Currency::Diamond, "+", countRewarded);
   ++count;
   ManagerUserInfo::SetDataByKey("SpeedUpAdCount", count);
@@ -132,7 +134,7 @@ void SpeedUpWindowView::GetReward(int mode) {
 }
 
 void SpeedUpWindowView::ShowRewardedAd() {
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::SpeedUp));
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::SpeedUp));
 }
 
 std::string SpeedUpWindowView::LongConvertTimeString(long long t) { return TimeText::Clock(t); }

@@ -8,12 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/board/Animal.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
+#include "game/state/GameFlags.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ namespace {
 using namespace hud;
 
 std::string IconOf(int lv) {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (hud && lv >= 1 && lv <= static_cast<int>(hud->AnimalIcons.size())) return hud->AnimalIcons[lv - 1];
   return "animal/" + std::to_string(lv);
 }
@@ -87,17 +87,17 @@ void SuperMergeView::SetView(Animal* active, Animal* passive) {
 
 void SuperMergeView::OnShown() {
   WindowFlags::isPopUp = true;
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ChangePopUp();
+  if (MainHud* hud = MainHud::Instance()) hud->ChangePopUp();
   ads_.Listen(
       [this]() {
         ResumeMusic();
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         finalLevel = SuperLevel(curLevel, engine::Random::Range(0.0f, 1.0f));
         ShowAnimation();
       },
       [this]() {
         ResumeMusic();
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         CloseView();
       });
 }
@@ -109,9 +109,9 @@ void SuperMergeView::OnHidden() {
 }
 
 void SuperMergeView::WatchAds() {
-  if (!VideoBtn->activeSelf() || CarGameManager::isAd) return;
+  if (!VideoBtn->activeSelf() || GameFlags::isAd) return;
   VideoBtn->SetActive(false);
-  if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowRewardAd(std::string(AdPlace::SuperMerge));
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::SuperMerge));
 }
 
 void SuperMergeView::ShowAnimation() {

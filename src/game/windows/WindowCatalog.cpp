@@ -1,12 +1,12 @@
 #include "game/windows/BuildFreeUpView.h"
 #include "game/windows/BuildingUnlockVIew.h"
+#include "game/windows/CarDiamondStoreView.h"
+#include "game/windows/CarQuestsView.h"
 #include "game/windows/IllustratedHandbookManager.h"
+#include "game/windows/MemberLayerView.h"
 #include "game/windows/ShopManager.h"
 #include "game/windows/SuperMergeView.h"
 #include "game/windows/WindowRegistry.h"
-#include "game/windows/CarDiamondStoreView.h"
-#include "game/windows/CarQuestsView.h"
-#include "game/windows/MemberLayerView.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {

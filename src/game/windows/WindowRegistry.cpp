@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "game/windows/WindowFlags.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game {
 

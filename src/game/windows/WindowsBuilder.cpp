@@ -9,9 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/presentation/MainHud.h"
 #include "game/windows/AutoMergeView.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/CarDialView.h"
@@ -196,7 +196,7 @@ engine::Node* BuildCongratulationWindow(engine::Node* layer) {
   return win;
 }
 
-HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud) {
+HudWindows BuildHudWindows(engine::Scene& scene, MainHud& hud) {
   engine::Node* layer = scene.AddRoot("HudWindows", true);
   layer->rect.anchorMin = {0, 0};
   layer->rect.anchorMax = {1, 1};

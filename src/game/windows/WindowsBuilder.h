@@ -7,7 +7,7 @@ class Scene;
 
 namespace game {
 
-class CanvasManager;
+class MainHud;
 
 // The windows the HUD's buttons and its pop-up queue open.
 struct HudWindows {
@@ -28,6 +28,6 @@ engine::Node* BuildFreeAnimalWindow(engine::Node* layer);
 engine::Node* BuildCongratulationWindow(engine::Node* layer);
 
 // Builds them through the window registry, hidden, on their own canvas above the HUD, and wires the HUD's fields.
-HudWindows BuildHudWindows(engine::Scene& scene, CanvasManager& hud);
+HudWindows BuildHudWindows(engine::Scene& scene, MainHud& hud);
 
 }  // namespace game

@@ -18,6 +18,8 @@ struct DropCase {
   std::vector<int> after;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name << ": " << c.from << " onto " << c.to; }
+
 class DropTest : public AnimalDragTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(DropTest, TheSavedBoardAndTheAnimalsAgreeAfterTheDrop) {
@@ -54,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"EmptySpace", {1, 1, 0, 0}, "slot:0", "360,760", {1, 1, 0, 0}},
                       DropCase{"LockedSlot", {1, 1, 0, 0, 0}, "slot:0", "slot:5", {1, 1, 0, 0, 0}},
                       DropCase{"EraLimit", {10, 10, 0, 0}, "slot:0", "slot:1", {10, 10, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AnimalDragTest, MergingGrantsTheMergedLevelsExperienceAndRaisesTheHighestLevel) {
   SaveBoard({2, 2, 0, 0});

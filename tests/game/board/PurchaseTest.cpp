@@ -32,6 +32,10 @@ struct PayCase {
   double coinsAfter, diamondsAfter;
 };
 
+void PrintTo(const PayCase& c, std::ostream* os) {
+  *os << c.name << ": pay type " << c.payType << " with " << c.coins << " coins and " << c.diamonds << " diamonds";
+}
+
 class PayTypeTest : public PurchaseTest, public ::testing::WithParamInterface<PayCase> {};
 
 TEST_P(PayTypeTest, PaysMovesTheCountsAndPlacesTheAnimalAsItsPayTypeSays) {
@@ -59,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PayCase{"TooFewCoins", 0, 99, 500, false, false, 0, 0, 99, 500},
                       PayCase{"TooFewDiamonds", 1, 500, 99, false, false, 0, 0, 500, 99},
                       PayCase{"UnknownPayType", 7, 500, 500, false, false, 0, 0, 500, 500}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PurchaseTest, TooFewCoinsWarnsAndTooFewDiamondsOpensTheDiamondStore) {
   SaveCoins(10);

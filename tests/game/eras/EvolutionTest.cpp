@@ -64,7 +64,9 @@ TEST_F(EvolutionTest, EvolvingKeepsWalletsBonusAndTheThreeBestAnimalsAndBuildsTh
   EXPECT_EQ(MistsShown(), D::GetMistCountOfEra(3));
   EXPECT_TRUE(Reborn().MistLock->activeSelf());
   for (const CarGameManager::Bubble& b : Game().Bubbles)
-    if (b.Go) EXPECT_TRUE(b.Go->IsChildOf(Game().planet));
+    if (b.Go) {
+      EXPECT_TRUE(b.Go->IsChildOf(Game().planet));
+    }
   EXPECT_TRUE(Find("HudCanvas")->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
 
   Wait(1.1f);  // the fade back in, then the greeting

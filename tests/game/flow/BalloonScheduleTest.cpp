@@ -15,6 +15,8 @@ struct IntervalCase {
   float seconds;
 };
 
+void PrintTo(const IntervalCase& c, std::ostream* os) { *os << "level " << c.lv << ": every " << c.seconds << " s"; }
+
 class BalloonIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
 
 TEST_P(BalloonIntervalTest, PeriodFollowsThePlayerLevel) {

@@ -10,9 +10,10 @@ namespace {
 using PreferenceKeys = StateTestEnv;
 
 TEST_F(PreferenceKeys, AbsentEntriesReadAsTheirPerKeyDefaults) {
+  // "BoxLevel" is a text entry with one default (empty); read as a number it has none.
   const std::pair<const char*, int> ints[] = {
       {"DialAdsCount", 3}, {"SoundEffect", 1},   {"SoundMusic", 1},    {"Level", 1},   {"GetMaxBuildLv", 1},
-      {"BoxLevel", 1},     {"BlockNum", 4},      {"UserRank", -1},     {"equipmentId1", -1},
+      {"BoxLevel", 0},     {"BlockNum", 4},      {"UserRank", -1},     {"equipmentId1", -1},
       {"equipmentId2", -1}, {"Exp", 0},          {"era_id", 0},        {"PhoneShake", 0}};
   for (const auto& [key, value] : ints) EXPECT_EQ(ManagerUserInfo::GetIntDataByKey(key), value) << key;
   EXPECT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum"), 1.0f);

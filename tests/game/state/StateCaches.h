@@ -33,6 +33,7 @@ inline void ResetStateCaches() {
   ForgetRecordStore(ManagerBuff::store);
   ForgetRecordStore(ManagerTask::store);
   ForgetRecordStore(ManagerAnimals::store);
+  DataManager::Reset();
   using D = DataManager;
   D::curEra = D::curMistId = -1;
   D::maxBuildByCoinLv = 1;

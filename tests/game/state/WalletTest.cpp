@@ -9,6 +9,7 @@ namespace {
 
 class WalletTest : public StateTestEnv {
  protected:
+  // Empty wallets as a fresh save loads them.
   void SetUp() override {
     StateTestEnv::SetUp();
     for (BigNumber* w : {&DataManager::coins, &DataManager::diamond, &DataManager::pathCoins, &DataManager::incomeAll})
@@ -34,6 +35,22 @@ TEST_F(WalletTest, AChangeIsBalancedSavedAndAnnouncedWithNoHudAround) {
   Wallet::Change(Currency::PathCoins, "+", BigNumber(3, 0));
   Wallet::Change(Currency::Diamond, "-", BigNumber(0, 0));
   EXPECT_EQ(heard, (std::vector<Currency>{Currency::Coins, Currency::PathCoins, Currency::Diamond}));
+}
+
+TEST_F(WalletTest, ResetEmptiesTheWalletsWithTheRestOfTheState) {
+  Wallet::Change(Currency::Coins, "+", BigNumber(5, 2));
+  DataManager::lv = 9;
+  DataManager::boxLevel = {3, 4};
+  DataManager::buffSpeed = 4;
+  DataManager::Reset();
+  const BigNumber empty;
+  EXPECT_EQ(DataManager::coins.number, empty.number);
+  EXPECT_EQ(DataManager::coins.units, empty.units);
+  EXPECT_EQ(DataManager::lv, 0);
+  EXPECT_TRUE(DataManager::boxLevel.empty());
+  EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1);
+  EXPECT_EQ(DataManager::roleMaxNum, 1);
+  EXPECT_EQ(&DataManager::coins, &DataManager::data.coins) << "the names stand for the state's fields";
 }
 
 TEST_F(WalletTest, OnlyEarnedCoinsCountAsLifetimeIncome) {

@@ -1,7 +1,7 @@
 #include "game/windows/WindowRegistry.h"
 
-#include "../hud/HudFixture.h"
-#include "game/windows/WindowFlags.h"
+#include "../flow/hud/HudFixture.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game::test {
 namespace {

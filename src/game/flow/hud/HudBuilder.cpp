@@ -10,17 +10,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/CarBannerView.h"
 #include "game/flow/hud/HudMemberButtons.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
-#include "game/flow/hud/HudStyle.h"
 #include "game/flow/levels/LevelUpView.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/presentation/effects/PoolEnums.h"
+#include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
+#include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/WindowRegistry.h"
 #include "game/windows/WindowsBuilder.h"
 
@@ -286,6 +289,14 @@ void BuildHud(engine::Scene& scene) {
   auto* cm = root->AddComponent<CanvasManager>();
 
   HudWindows windows = BuildHudWindows(scene, *cm);
+  // The free offer's animal lands on the board for nothing.
+  if (auto* offer = windows.freeAnimal ? windows.freeAnimal->GetComponent<FreeAnimalPopup>() : nullptr)
+    offer->taken.Connect(cm->lifeToken(), [](int level) {
+      if (BlocksManager* board = BlocksManager::Instance()) {
+        ModelBuild& model = DataManager::buildInfoList[level - 1];
+        board->CreatBuildingByCoin(BigNumber(0, 0), model, model.BuildLv, 2);
+      }
+    });
   BuildTopBar(root, *cm);
   BuildGlow(root, *cm);
   BuildBottomBar(root, *cm, windows);

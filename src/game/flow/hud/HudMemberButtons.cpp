@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/flow/CanvasManager.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/flow/hud/ShowFromLevel.h"
 #include "game/presentation/LocalText.h"
 #include "game/windows/WindowRegistry.h"

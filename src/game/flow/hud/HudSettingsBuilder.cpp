@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/ButtonSwitch.h"
-#include "game/flow/hud/HudStyle.h"
 #include "game/flow/hud/UISettings.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 
 namespace game {

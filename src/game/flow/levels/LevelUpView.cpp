@@ -17,12 +17,12 @@
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/BigNumber.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/Wallet.h"
-#include "game/windows/WindowFlags.h"
 
 namespace game {
 

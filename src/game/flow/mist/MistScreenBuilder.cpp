@@ -13,7 +13,7 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/hud/EvolveMask.h"
-#include "game/flow/hud/HudStyle.h"
+#include "game/presentation/HudStyle.h"
 #include "game/flow/mist/MistItem.h"
 #include "game/flow/mist/MistScroller.h"
 #include "game/flow/mist/RebornController.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
+#include "game/board/ClickLock.h"
 #include "game/board/SphereRotator.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
@@ -48,6 +49,8 @@ RebornController* RebornController::Instance() { return gInstance; }
 
 void RebornController::Awake() {
   gInstance = this;
+  // A tap on a planet lock turns the planet to the next mist.
+  ClickLock::tapped.Connect(lifeToken(), [this] { FocusMist(); });
   // Every coin change moves the bar towards the next price.
   Wallet::changed.Connect(lifeToken(), [this](Currency c) {
     if (c == Currency::Coins) UpdateSubProgress();

@@ -4,7 +4,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CanvasManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/effects/LineMove.h"
 #include "game/presentation/effects/PoolEnums.h"
 
@@ -54,16 +54,16 @@ int EffectsPool::parked(int id) const {
 }
 
 void EffectsPool::CreateCoinEffect(const std::string& text, engine::Node* from) {
-  CanvasManager* hud = CanvasManager::Instance();
+  MainHud* hud = MainHud::Instance();
   if (!hud || !from) return;
-  const glm::vec3 ui = CanvasManager::TransformWorldToUIPosition(from->WorldPosition());
+  const glm::vec3 ui = MainHud::TransformWorldToUIPosition(from->WorldPosition());
   if (engine::Node* coin = Take(PoolEnums::Animal_Num)) {
     coin->SetWorldPosition(ui);
     auto* mover = coin->GetComponent<LineMove>();
     if (!mover) mover = coin->AddComponent<LineMove>();
     const glm::vec3 to = hud->CoinRef ? hud->CoinRef->WorldPosition() : ui;
     engine::Handle<EffectsPool> self(this);
-    engine::Handle<CanvasManager> canvas(hud);
+    engine::Handle<MainHud> canvas(hud);
     mover->MoveTo(to.x, to.y, to.z, 0.5f, [self, canvas, to]() {
       if (!self || !canvas) return;
       if (engine::Node* burst = self->Take(PoolEnums::Animal_Baodian)) {

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+
+// What the mini-games leave in the preference store for the main game, paid into the wallet
+// when the main scene starts.
+struct ChallengeRewards {
+  // The capture game's coins ("key_captureCoin" with "key_captureUnit"), once.
+  static void PayCaptureCoins();
+  // After a won chicken game, its diamonds ("ChickenRewarddiamond") times the reward ratio, once.
+  static void PayChickenWinnings();
+};
+
+}  // namespace game

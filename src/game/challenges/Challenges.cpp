@@ -1,0 +1,16 @@
+#include "game/challenges/Challenges.h"
+
+#include "game/challenges/ChallengeRewards.h"
+#include "game/flow/MainSceneSignals.h"
+
+namespace game {
+
+void RegisterChallenges() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  MainSceneSignals::hudStarted.Connect(&ChallengeRewards::PayCaptureCoins);
+  MainSceneSignals::gameStarted.Connect(&ChallengeRewards::PayChickenWinnings);
+}
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "game/flow/hud/BuyButton.h"
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdPlaces.h"
+#include "game/board/BlocksManager.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/presentation/LocalText.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/FlashBloom.h"
+#include "game/state/CarGlobalKeyValue.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
+#include "game/state/ManagerUserInfo.h"
+#include "game/state/ShopPrice.h"
+
+namespace game {
+
+void BuyButton::Refresh() {
+  int lv = DataManager::showBuildBuyLv;
+  if (lv < 1) {
+    const int row = DataManager::getMaxBuildLv - 1;
+    lv = row >= 0 && row < static_cast<int>(DataManager::buildConfigList.size())
+             ? CarGlobalKeyValue::GetIntDataByKey(DataManager::buildConfigList[row], "ShowLv", 0)
+             : 0;
+  }
+  DataManager::showBuildBuyLv = lv;
+  ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", lv);
+  if (lv < 1 || lv > static_cast<int>(DataManager::buildInfoList.size()) ||
+      lv > static_cast<int>(DataManager::buildConfigList.size())) {
+    engine::Log("CanvasManager: no build row for level " + std::to_string(lv));
+    showBuildModel = nullptr;
+    return;
+  }
+  showBuildModel = &DataManager::buildInfoList[lv - 1];
+
+  // The first purchase of a level costs the table price; the discount and growth start after it.
+  showPriceBigNumber =
+      ShopPrice::CoinPrice(DataManager::buildConfigList[lv - 1], showBuildModel->BuyNum, DataManager::buffCutPrice);
+  if (showBuildPriceText) showBuildPriceText->SetText(showPriceBigNumber.ToString());
+
+  if (showBuild) {
+    if (showBuildIcon) showBuildIcon->Destroy();
+    showBuildIcon = engine::Resources::Instantiate("Prefabs/UI/AnimalIcon", showBuild);
+    if (showBuildIcon) {
+      if (auto* img = showBuildIcon->GetComponent<engine::Image>())
+        img->sprite = lv - 1 < static_cast<int>(hud_.AnimalIcons.size()) ? hud_.AnimalIcons[lv - 1] : "";
+      showBuildIcon->localPosition = {-90, 0, 0};
+      showBuildIcon->SetSize({70, 70});
+      showBuildIcon->SetAsFirstSibling();
+    }
+  }
+
+  const int freeLv = hud_.FreeBuildLv();
+  isShowBuildAd = freeLv > 3 && freeLv == lv && DataManager::isFree == 1;
+  if (showBuildPriceText) showBuildPriceText->node()->SetActive(!isShowBuildAd);
+  if (showpriceimage) showpriceimage->SetActive(!isShowBuildAd);
+  if (showBuildIconAd) showBuildIconAd->SetActive(isShowBuildAd);
+  if (mainShopBuyBtn)
+    if (auto* img = mainShopBuyBtn->GetComponent<engine::Image>())
+      img->sprite = isShowBuildAd ? showBuildBtnImageAd : showBuildBtnImage;
+}
+
+void BuyButton::Press() {
+  FlashBloom::SetPhoneShake();
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  BlocksManager* board = BlocksManager::Instance();
+  if (isShowBuildAd) {
+    // A video whose animal could not land would pay nothing: say why instead of showing it.
+    if (board && !board->HasFreeSlot()) hud_.ShowWarning(LocalText("WarningNoMoreBlock"));
+    else ShowRewardedAd();
+    return;
+  }
+  if (!board || !showBuildModel) return;
+  board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0);
+}
+
+void BuyButton::ShowRewardedAd() {
+  ads_.ListenOnce([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+  hud_.ShowRewardAd(std::string(AdPlace::ShowBuild));
+}
+
+void BuyButton::OnRewardedAdCompleted() {
+  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+  if (DataManager::getMaxBuildLv > 7)
+    if (CarGameManager* gm = CarGameManager::Instance()) gm->UpdateDailyTask("1901");
+  GameFlags::isAd = false;
+  DataManager::isFree = 0;
+  ads_.Stop();
+  BlocksManager* board = BlocksManager::Instance();
+  if (board && showBuildModel)
+    board->CreatBuildingByCoin(BigNumber(0, 0), *showBuildModel, showBuildModel->BuildLv, 2);
+  Refresh();
+}
+
+void BuyButton::OnRewardedAdSkipped() {
+  GameFlags::isAd = false;
+  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
+  ads_.Stop();
+  // Declined: the button sells for coins again and the offer comes back later, as after a use.
+  // Otherwise a player who watches no videos could never buy the offered level.
+  DataManager::isFree = 0;
+  DataManager::freeTime = 0;
+  Refresh();
+}
+
+void BuyButton::SetAnimator(bool on) {
+  if (!mainShopBuyBtn) return;
+  if (auto* a = mainShopBuyBtn->GetComponent<engine::Animator>(); a && a->enabled() != on) a->SetEnabled(on);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+#include <map>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class CanvasManager;
+
+// The automatic pop-ups: every AutoShowPageInterval seconds with no window open, the next entry
+// of a shuffled cycle of six (balloon, dial, speed, auto-merge, bubbles, free animal) that can
+// open, opens.
+class PopUpQueue {
+ public:
+  explicit PopUpQueue(CanvasManager& hud) : hud_(hud) {}
+
+  float AutoShowPageInterval = 180;
+  float _autoShowPageCountdown = 0;
+  std::map<int, bool> _bOpenList;
+  std::vector<int> _openSort;
+
+  // One frame of the countdown.
+  void Tick(float dt);
+  // Opens the next entry that can open, starting a fresh cycle when none is left.
+  void Pop();
+  // A fresh shuffled cycle.
+  void Shuffle();
+  void ResetCountdown() { _autoShowPageCountdown = AutoShowPageInterval; }
+
+ private:
+  bool TryOpen(int entry);
+  static void Press(engine::Node* button);
+
+  CanvasManager& hud_;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/presentation/MainHud.h"
+
+#include <cstdio>
+
+#include "engine/Camera.h"
+#include "engine/Handle.h"
+#include "engine/Node.h"
+#include "game/presentation/effects/EffectsPool.h"
+
+namespace game {
+
+namespace {
+MainHud* current = nullptr;
+}
+
+MainHud* MainHud::Instance() { return current; }
+
+void MainHud::BecomeCurrent() { current = this; }
+
+void MainHud::StopBeingCurrent() {
+  if (current == this) current = nullptr;
+}
+
+std::vector<std::string> MainHud::DefaultAnimalIcons() {
+  std::vector<std::string> icons;
+  for (int lv = 1; lv <= 50; ++lv) icons.push_back("animal/" + std::to_string(lv));
+  return icons;
+}
+
+std::string MainHud::ClockText(int seconds) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+  return buf;
+}
+
+glm::vec3 MainHud::TransformWorldToUIPosition(const glm::vec3& world) {
+  engine::Camera* cam = engine::Camera::Main();
+  if (!cam) return {world.x, world.y, 100.0f};
+  const glm::vec3 s = cam->WorldToScreenPoint(world);
+  const glm::vec2 ui = engine::Camera::ScreenToUI({s.x, s.y});
+  return {ui.x, ui.y, 100.0f};
+}
+
+void MainHud::CollectObj(engine::Node* node, float sec, int id) {
+  engine::Handle<engine::Node> target(node);
+  StartRoutine([](engine::Handle<engine::Node> n, float wait, int pool) -> engine::Routine {
+    co_await engine::WaitSeconds{wait};
+    if (EffectsPool* p = EffectsPool::Instance(); p && n) p->Give(n.get(), pool);
+  }(target, sec, id));
+}
+
+}  // namespace game

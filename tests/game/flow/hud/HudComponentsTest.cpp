@@ -1,0 +1,64 @@
+#include "HudFixture.h"
+#include "engine/PreferenceStore.h"
+#include "game/board/ClickLock.h"
+#include "game/flow/hud/ButtonSwitch.h"
+#include "game/flow/hud/CoinUpView.h"
+#include "game/flow/hud/UISettings.h"
+#include "game/presentation/effects/FlashBloom.h"
+
+namespace game::test {
+namespace {
+
+using HudComponentsTest = HudFixture;
+
+TEST_F(HudComponentsTest, SettingSwitchesReadDefaultOnAndWriteWhatTheyShow) {
+  engine::PlayerPrefs::DeleteKey("PhoneShake");
+  engine::PlayerPrefs::SetInt("SoundMusic", 0);
+  Run("press BtnSettings");
+  ASSERT_TRUE(Find("SettingsPanel")->activeSelf());
+  auto* vibration = Find("SwitchPhoneShake")->GetComponent<ButtonSwitch>();
+  auto* music = Find("SwitchSoundMusic")->GetComponent<ButtonSwitch>();
+  EXPECT_TRUE(vibration->isOn);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("PhoneShake", -1), 1);
+  EXPECT_FALSE(music->isOn);
+  EXPECT_TRUE(music->off->activeSelf());
+  EXPECT_FALSE(music->on->activeSelf());
+
+  vibration->Switch();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("PhoneShake", -1), 0);
+  EXPECT_FALSE(FlashBloom::phoneShake);
+  vibration->Switch();
+  EXPECT_TRUE(FlashBloom::phoneShake);
+  Run("press BtnSettings");
+  EXPECT_FALSE(Find("SettingsPanel")->activeSelf());
+}
+
+TEST_F(HudComponentsTest, ALockTapOpensTheMistInfoOnlyWithoutAWindowLayer) {
+  engine::Node* lock = MainScene().AddRoot("TestLock");
+  auto* click = lock->AddComponent<ClickLock>();
+  engine::Node* info = Find("MistInfo");
+  ASSERT_NE(info, nullptr);
+  CanvasManager::isUILayer = true;
+  click->OnClick();
+  EXPECT_FALSE(info->activeSelf());
+  CanvasManager::isUILayer = false;
+  click->OnClick();
+  EXPECT_TRUE(info->activeSelf());
+
+  Game().CameraUp = glm::normalize(glm::vec3(1, 1, 0));
+  Frames(1);
+  const glm::vec3 up = lock->localRotation * glm::vec3(0, 1, 0);
+  EXPECT_NEAR(glm::dot(up, Game().CameraUp), 1.0f, 1e-4f);
+}
+
+TEST_F(HudComponentsTest, ACoinMarkIsGoneASecondAfterItAppears) {
+  engine::Node* mark = MainScene().AddRoot("TestCoinUp", true);
+  mark->AddComponent<CoinUpView>();
+  Wait(0.9f);
+  EXPECT_NE(MainScene().Find("TestCoinUp"), nullptr);
+  Wait(0.2f);
+  EXPECT_EQ(MainScene().Find("TestCoinUp"), nullptr);
+}
+
+}  // namespace
+}  // namespace game::test

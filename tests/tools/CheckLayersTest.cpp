@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The layering check run on a small tree of its own.
+class CheckLayersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tinyark-layers-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    // A clean tree: every room includes only itself and the rooms below it.
+    Write("src/engine/Node.h", "#pragma once\n#include <vector>\n");
+    Write("src/backend/sdl/Window.cpp", "#include <SDL2/SDL.h>\n#include \"engine/Node.h\"\n");
+    Write("src/game/state/Wallet.h", "#pragma once\n#include \"engine/Node.h\"\n");
+    Write("src/game/board/Role.cpp", "#include \"game/board/Role.h\"\n#include \"game/state/Wallet.h\"\n#include \"game/presentation/WindowFlags.h\"\n");
+    Write("src/game/flow/hud/Hud.cpp", "#include \"game/board/Role.h\"\n#include \"game/flow/CanvasManager.h\"\n");
+    Write("src/app/App.cpp", "#include <SDL.h>\n#include \"game/flow/hud/Hud.h\"\n");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  void Write(const std::string& rel, const std::string& text) {
+    fs::create_directories((root_ / rel).parent_path());
+    std::ofstream(root_ / rel) << text;
+  }
+  struct Run {
+    int status;
+    std::string output;
+  };
+  Run Check() {
+    const std::string command =
+        "python3 \"" TINYARK_SOURCE_DIR "/tools/check_layers.py\" --root \"" + root_.string() + "\" 2>&1";
+    Run run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+  }
+  fs::path root_;
+};
+
+TEST_F(CheckLayersTest, ACleanTreePasses) {
+  const Run run = Check();
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(CheckLayersTest, EachPlantedFaultFailsTheCheckAndIsNamed) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* text;
+    const char* reported;
+  };
+  const Case cases[] = {
+      {"upward include", "src/game/state/Bad.cpp", "#include \"game/flow/CanvasManager.h\"\n",
+       "src/game/state/Bad.cpp:1: state includes game/flow/CanvasManager.h"},
+      {"upward include from a sub-folder", "src/game/board/sub/Bad.h", "#pragma once\n#  include \"game/flow/hud/Hud.h\"\n",
+       "src/game/board/sub/Bad.h:2: board includes game/flow/hud/Hud.h"},
+      {"SDL in the game", "src/game/presentation/Bad.cpp", "#include <SDL2/SDL_ttf.h>\n",
+       "src/game/presentation/Bad.cpp:1: includes SDL2/SDL_ttf.h"},
+      {"the engine including the game", "src/engine/Bad.cpp", "#include \"game/state/Wallet.h\"\n",
+       "src/engine/Bad.cpp:1: includes game/state/Wallet.h"},
+      {"a room not in the order", "src/game/misc/Bad.cpp", "#include \"game/state/Wallet.h\"\n",
+       "src/game/misc/Bad.cpp: folder src/game/misc is not in the declared order"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(c.file, c.text);
+    const Run run = Check();
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(c.reported), std::string::npos) << run.output;
+    fs::remove(root_ / c.file);
+  }
+  EXPECT_EQ(Check().status, 0) << "the tree is clean again";
+}
+
+}  // namespace
