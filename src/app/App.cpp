@@ -10,6 +10,7 @@
 #include "app/FrontEndModule.h"
 #include "app/Scenes.h"
 #include "app/ScriptDriver.h"
+#include "engine/AppSettings.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -18,6 +19,7 @@
 #include "engine/Random.h"
 #include "game/presentation/DeviceLanguage.h"
 #include "platform/AdNetwork.h"
+#include "platform/GameServices.h"
 #include "platform/PurchaseStore.h"
 
 namespace app {
@@ -59,6 +61,7 @@ bool App::Start() {
   e.SetBackend(window_ ? static_cast<engine::Backend*>(&window_->renderer()) : nullBackend_.get());
   e.SetAudio(sdlAudio_ ? static_cast<engine::AudioOutput*>(sdlAudio_.get()) : nullAudio_.get());
   platform::AdNetwork::Instance().Reset();
+  platform::GameServices::Reset();
   platform::PurchaseStore::Instance().Reset();
   // In scripts the driver answers ads; the ad card's own countdown would race it.
   if (options_.headless) platform::AdNetwork::cardCompletes = false;
@@ -73,6 +76,7 @@ bool App::Start() {
 void App::Frame(float dt) {
   if (engine::Clock::IsManual() && options_.headless) engine::Clock::Advance(dt);
   platform::AdNetwork::Tick(dt);
+  platform::GameServices::Tick(dt);
   platform::PurchaseStore::Tick(dt);
   engine::Engine::Instance().Step(dt);
 }
@@ -183,7 +187,8 @@ int App::RunWindow() {
     // Frames before a screenshot run on game time: nobody needs to watch them at 60 a second.
     if (!window_->vsync() && !shoot) {
       const float spent = std::chrono::duration<float>(Clock::now() - now).count();
-      if (spent < kFrame) std::this_thread::sleep_for(std::chrono::duration<float>(kFrame - spent));
+      const float frame = static_cast<float>(engine::AppSettings::FrameSeconds());
+      if (spent < frame) std::this_thread::sleep_for(std::chrono::duration<float>(frame - spent));
     }
   }
   Shutdown();

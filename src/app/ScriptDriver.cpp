@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "platform/AdNetwork.h"
+#include "platform/GameServices.h"
 #include "platform/PurchaseStore.h"
 
 namespace app {
@@ -195,6 +196,24 @@ bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
       return true;
     }
     return error = "unknown ad command " + a[1], false;
+  }
+  if (cmd == "services") {
+    // The game-services stand-in: who is signed in and what the leaderboard reports.
+    using GS = platform::GameServices;
+    if (a.size() == 3 && a[1] == "signin") {
+      GS::SignIn({a[2], "local-" + a[2], "ui/profile", 96, 96});
+      return true;
+    }
+    if (a.size() == 2 && a[1] == "signout") {
+      GS::SignOut();
+      return true;
+    }
+    int rank = 0;
+    if (a.size() == 3 && a[1] == "rank" && ParseNumber(a[2], rank)) {
+      GS::SetRank("PointsRank", rank);
+      return true;
+    }
+    return error = "services needs signin NAME, signout or rank N", false;
   }
   if (cmd == "store") return Store(a, error);
   if (cmd == "pref") {

@@ -1,5 +1,7 @@
 #include "app/StateReport.h"
+#include "app/WindowsReport.h"
 
+#include "app/GuideState.h"
 #include "app/MemberState.h"
 
 #include <algorithm>
@@ -213,6 +215,8 @@ std::string StateReport::State() {
   const json windowsState = Windows();
   for (auto& [k, v] : windowsState.items()) j[k] = v;
   AddMemberState(j);
+  AddWindowsState(j);
+  AddGuideState(j);
   return j.dump();
 }
 

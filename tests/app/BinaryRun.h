@@ -81,8 +81,12 @@ inline BinaryRun RunBinary(const fs::path& data, const std::string& script, cons
   r.out = Slurp(outFile);
   r.err = Slurp(errFile);
   std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] == '{') r.states.push_back(nlohmann::json::parse(line, nullptr, false));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] != '{') continue;
+    // A kill can cut the last line short; that state was never shown whole.
+    nlohmann::json state = nlohmann::json::parse(line, nullptr, false);
+    if (!state.is_discarded()) r.states.push_back(std::move(state));
+  }
   return r;
 }
 
@@ -98,7 +102,12 @@ inline std::vector<std::string> SetAside(const fs::path& dir) {
 inline fs::path MakePlayedFolder(const fs::path& root) {
   const fs::path base = root / "base";
   fs::remove_all(base);
-  RunBinary(base, "frames 3\npress BtnSkip\nframes 10\nquit\n", root / "base-run");
+  // A player past the tutorial and its later lessons, with the starting gift to spend.
+  std::string script = "frames 3\n";
+  for (const char* key : {"NewPlayer", "NewPlayerStep0", "NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3",
+                          "NewPlayerStep4", "NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"})
+    script += std::string("pref-set ") + key + " int 1\n";
+  RunBinary(base, script + "pref-set Coins string 20\npref-set CoinsUnit int 1\npress BtnSkip\nframes 10\nquit\n", root / "base-run");
   return base;
 }
 

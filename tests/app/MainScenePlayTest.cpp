@@ -65,6 +65,11 @@ TEST_F(MainScenePlay, FirstRunThroughThePreludeThenBuyMergeSendAndRestart) {
   auto s = Play(
       "frames 2\n"
       "state\n"
+      // Past the tutorial, with the starting gift.
+      "pref-set NewPlayer int 1\npref-set NewPlayerStep0 int 1\npref-set NewPlayerStep1 int 1\n"
+      "pref-set NewPlayerStep2 int 1\npref-set NewPlayerStep3 int 1\npref-set NewPlayerStep4 int 1\n"
+      "pref-set NewPlayerExtraBoosts int 1\npref-set NewPlayerExtraMist int 1\npref-set NewPlayerExtraShop int 1\n"
+      "pref-set Coins string 20000\n"
       "press BtnSkip\n"
       "frames 3\n"
       "state\n"

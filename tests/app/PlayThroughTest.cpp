@@ -108,8 +108,14 @@ class PlayThrough : public ::testing::Test {
   }
 
   // A first start: the prelude, with preference entries set before the main scene reads them.
+  // The player has just finished the tutorial, with its 20000 coins left to spend, unless the
+  // entries set "NewPlayer" themselves (then the wallet starts empty).
   static std::string FirstStart(const std::map<std::string, int>& prefs = {}) {
     std::string s = "frames 3\n";
+    for (const char* key : {"NewPlayer", "NewPlayerStep0", "NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3",
+                            "NewPlayerStep4", "NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"})
+      s += std::string("pref-set ") + key + " int 1\n";
+    if (!prefs.count("NewPlayer")) s += "pref-set Coins string 20000\n";
     for (const auto& [key, value] : prefs) s += "pref-set " + key + " int " + std::to_string(value) + "\n";
     return s + "press BtnSkip\nframes 10\n";
   }

@@ -84,7 +84,8 @@ TEST(ScriptDriver, WhatCannotBeSeenCannotBePressed) {
 }
 
 TEST(ScriptDriver, NodesListsWhatAPlayerCanPressWithItsRect) {
-  DriverRun r = Drive("frames 3\nnodes\npress BtnSkip\nframes 3\nnodes\n", "nodes");
+  // A player past the tutorial, whose screen takes every touch.
+  DriverRun r = Drive("frames 3\nnodes\npref-set NewPlayer int 1\npress BtnSkip\nframes 3\nnodes\n", "nodes");
   ASSERT_EQ(r.status, 0) << r.err;
   const size_t second = r.out.find('\n') + 1;
   const std::string prelude = r.out.substr(0, second), main = r.out.substr(second);

@@ -73,6 +73,7 @@ class ShopPlay : public ::testing::Test {
     std::string s = "frames 3\n";
     std::map<std::string, int> prefs = {{"GetMaxBuildLv", maxLv}, {"Level", 9}, {"recent_level_reward", 9}, {"NewPlayer", 1}};
     for (int i = 0; i <= 5; ++i) prefs["NewPlayerStep" + std::to_string(i)] = 1;
+    for (const char* lesson : {"NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"}) prefs[lesson] = 1;
     for (const auto& [k, v] : more) prefs[k] = v;
     for (const auto& [k, v] : prefs) s += "pref-set " + k + " int " + std::to_string(v) + "\n";
     s += "pref-set Coins string 500\npref-set CoinsUnit int 2\n";           // 500M coins

@@ -28,9 +28,9 @@ namespace game::test {
 //
 // Use: write saves first (ManagerUserInfo / PlayerPrefs), then StartMainScene(); drive with
 // Frames/Wait or with Run("press mainShopBuyBtn") through the script driver; RestartApp()
-// simulates leaving and starting the game again on the same data folder. A first play pays the
-// starting gift (20000 coins) and unlocks the tutorial steps; set "NewPlayer" = 1 and
-// "NewPlayerStep0" = 1 before the start for a player without it.
+// simulates leaving and starting the game again on the same data folder. By default the player
+// has just finished the tutorial, with the starting gift (20000 coins) to spend and every later
+// lesson seen; PastTheTutorial(false) takes the gift away, NewPlayer() starts from nothing.
 class MainSceneFixture : public StateTestEnv {
  protected:
   static constexpr uint32_t kSeed = 7;
@@ -48,6 +48,23 @@ class MainSceneFixture : public StateTestEnv {
     // The same store file the App opens, so that saves written before the start are seen.
     ASSERT_TRUE(engine::PlayerPrefs::Open(DataDir() / "prefs.sqlite"));
     ManagerUserInfo::SetDataByKey("prelude_watched", 1);
+    PastTheTutorial(true);
+  }
+
+  static void PastTheTutorial(bool withGift) {
+    for (const char* key : {"NewPlayer", "NewPlayerStep0", "NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3",
+                            "NewPlayerStep4", "NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"})
+      ManagerUserInfo::SetDataByKey(key, 1);
+    ManagerUserInfo::SetDataByKey("Coins", std::string(withGift ? "20000" : "0"));
+    ManagerUserInfo::SetDataByKey("CoinsUnit", 0);
+  }
+  // A first play: no lesson seen, no coins.
+  static void NewPlayer() {
+    for (const char* key : {"NewPlayer", "NewPlayerStep0", "NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3",
+                            "NewPlayerStep4", "NewPlayerStep5", "NewPlayerExtraBoosts", "NewPlayerExtraMist",
+                            "NewPlayerExtraShop"})
+      ManagerUserInfo::SetDataByKey(key, 0);
+    ManagerUserInfo::SetDataByKey("Coins", std::string("0"));
   }
 
   void TearDown() override {
@@ -81,6 +98,33 @@ class MainSceneFixture : public StateTestEnv {
     ResetState();
     ResetProcessState();
     ASSERT_TRUE(engine::PlayerPrefs::Open(DataDir() / "prefs.sqlite"));
+    StartMainScene();
+  }
+
+  // As if the process were killed now: the next start sees only what is already on disk (the
+  // preference store's committed entries and the record files), nothing the quit would save.
+  void KillAndRestart() {
+    namespace fs = std::filesystem;
+    const fs::path prefs = DataDir() / "prefs.sqlite";
+    const fs::path keep = DataDir().parent_path() / (DataDir().filename().string() + "-killed");
+    fs::create_directories(keep);
+    for (const char* suffix : {"", "-wal"}) {
+      std::error_code ec;
+      fs::remove(keep / ("prefs.sqlite" + std::string(suffix)), ec);
+      fs::copy_file(prefs.string() + suffix, keep / ("prefs.sqlite" + std::string(suffix)), ec);
+    }
+    app_.reset();
+    engine::Engine::Instance().Reset();
+    engine::PlayerPrefs::Store().Close();
+    for (const std::string suffix : {"", "-wal", "-shm"}) {
+      std::error_code ec;
+      fs::remove(prefs.string() + suffix, ec);
+      if (suffix != "-shm") fs::copy_file(keep / ("prefs.sqlite" + suffix), prefs.string() + suffix, ec);
+    }
+    fs::remove_all(keep);
+    ResetState();
+    ResetProcessState();
+    ASSERT_TRUE(engine::PlayerPrefs::Open(prefs));
     StartMainScene();
   }
 

@@ -89,6 +89,7 @@ void SdlRenderer::Draw(engine::Engine& engine) {
   for (auto& v : front_) DrawVisit(v);
   painter_.Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (engine::ScreenEffects::twirl) twirl_.Run(renderer_, *engine::ScreenEffects::twirl);
   texts_.EndFrame();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backend/sdl/Bitmap.h"
+#include "backend/sdl/TwirlPass.h"
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/MeshDrawer.h"
 #include "backend/sdl/Painter.h"
@@ -67,6 +68,7 @@ class SdlRenderer : public engine::Backend {
   TextRenderer texts_;
   MeshDrawer meshes_;
   Painter painter_;
+  TwirlPass twirl_;
   // The UI drawn over the 3D world, kept between frames to reuse its storage.
   std::vector<engine::UITree::Visit> front_;
   bool clipped_ = false;

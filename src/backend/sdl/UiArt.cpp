@@ -244,6 +244,7 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"ui/home", "🏠"},      {"ui/rocket", "🚀"},     {"ui/ark", "🚢"},      {"ui/handbook", "📘"},
         {"ui/profile", "👤"},   {"ui/giftbox", "🎁"},    {"ui/path", "👣"},     {"ui/stars", "🌟"},
         {"ui/timekeeper", "⏱️"}, {"ui/daily", "📅"},   {"ui/warning", "⚠️"},   {"ui/trophy", "🏅"},
+        {"ui/medal1", "🥇"},    {"ui/medal2", "🥈"},     {"ui/medal3", "🥉"},   {"ui/exchange", "🔄"},
         {"ui/palm", "🌴"},      {"ui/basket", "🧺"},
         {"ui/npc_man", "👨"},   {"ui/npc_woman", "👩"},  {"ui/npc_doctor", "🧓"},
     };

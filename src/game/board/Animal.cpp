@@ -27,6 +27,7 @@
 #include "game/state/Global.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/TutorialProgress.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -209,6 +210,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
     if (canvas->shopBtn) canvas->shopBtn->SetActive(canvas->store != nullptr);
   }
   FlashBloom::SetShake();
+  if (!isOnAutoMerge) TutorialProgress::Report(TutorialType::Merge);
 }
 
 void Animal::ChangeLocation(game::Block* target) {
@@ -294,6 +296,7 @@ void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec
       } else if (MainHud* canvas = MainHud::Instance()) {
         canvas->UpdateIncomeSec("+", runner->profitSec);
       }
+      if (!restoring && !isAutoMergeForRunning) TutorialProgress::Report(TutorialType::Move);
       if (auto* track = made->GetComponent<RandomTrackOnSphere>()) {
         track->InitData();
         track->GetBornPointByPos(glm::vec2(MousePos));

@@ -192,7 +192,6 @@ class CanvasManager : public MainHud {
   void ShowBuffTime();
   engine::Routine SaveEverySecondHalf();
   engine::Routine HideWarningLater(int serial);
-  engine::Routine BannersInTurn(std::vector<int> types);
   engine::Routine HideDiamondAnimation();
   engine::Routine ClearPopUpLater();
 
@@ -201,7 +200,6 @@ class CanvasManager : public MainHud {
   int lastCountdownSecond_ = -1;  // the level-reward countdown last shown
   bool diamondShowing_ = false;
   engine::RoutineId popUpRoutine_ = 0;
-  engine::RoutineId bannerRoutine_ = 0;
 };
 
 }  // namespace game

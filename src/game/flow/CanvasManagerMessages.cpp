@@ -9,19 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/flow/hud/CarBannerView.h"
 #include "game/windows/CongratulationWindowView.h"
 
 namespace game {
 
-namespace {
-// The banner's first child holds one entry per boost type (children 1 to 3); only the given one shows.
-void ShowBannerEntry(engine::Node* banner, int type) {
-  banner->SetActive(true);
-  if (engine::Node* holder = banner->GetChild(0))
-    for (int i = 1; i <= 3; ++i)
-      if (engine::Node* e = holder->GetChild(i)) e->SetActive(i == type);
-}
-}  // namespace
 
 void CanvasManager::ShowWarning(const std::string& text) {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
@@ -77,20 +69,7 @@ void CanvasManager::ShowPrompt(int type, const std::string& value) {
 
 void CanvasManager::ShowBuffGetBanner(const std::vector<int>& types) {
   if (types.empty() || !banner) return;
-  StopRoutine(bannerRoutine_);
-  if (types.size() == 1) {
-    ShowBannerEntry(banner, types[0]);
-    return;
-  }
-  bannerRoutine_ = StartRoutine(BannersInTurn(types));
-}
-
-engine::Routine CanvasManager::BannersInTurn(std::vector<int> types) {
-  for (size_t k = 0; k < types.size(); ++k) {
-    if (k > 0) co_await engine::WaitSeconds{2.0f};
-    if (!banner) co_return;
-    ShowBannerEntry(banner, types[k]);
-  }
+  if (auto* view = banner->GetComponent<CarBannerView>()) view->Show(types);
 }
 
 void CanvasManager::ShowCongratulationView(int type) {

@@ -1,5 +1,7 @@
 #include "game/flow/CarGameManager.h"
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -13,6 +15,7 @@
 #include "game/flow/levels/LevelUpView.h"
 #include "game/flow/membership/GoldVip.h"
 #include "game/flow/membership/PurchaseHandler.h"
+#include "game/guide/TutorialController.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
@@ -31,6 +34,7 @@ void CarGameManager::Awake() {
   gInstance = this;
   BecomeCurrent();
   EvolutionHost::current = this;
+  GuideHost::current = this;
   FindHudParts();
   if (MainCamera && MainCamera->node()) CameraUp = glm::vec3(MainCamera->node()->WorldMatrix()[1]);
   Init();
@@ -74,18 +78,27 @@ void CarGameManager::Start() {
 }
 
 void CarGameManager::StartGuidance() {
-  // The lesson screens are not built yet. A first play still gets the starting gift once and the
-  // steps the lessons would unlock, so that buying, merging and sending work from the start.
-  if (ManagerUserInfo::GetIntDataByKey("NewPlayer") == 0) {
-    if (ManagerUserInfo::GetIntDataByKey("NewPlayerStep0") == 0) {
-      Wallet::Change(Currency::Coins, "+", BigNumber(20000.0, 0));
-      ManagerUserInfo::SetDataByKey("NewPlayerStep0", 1);
-    }
-    for (int step = 1; step <= 4; ++step) ManagerUserInfo::SetDataByKey("NewPlayerStep" + std::to_string(step), 1);
-    ManagerUserInfo::SetDataByKey("NewPlayer", 1);
+  if (TutorialController* tutorial = TutorialController::Instance()) {
+    tutorial->GamePlayGuide();
+    return;
   }
   isGuideStep = false;
   ProduceBubble(false);
+}
+
+void CarGameManager::ShowHintNow() {
+  if (!guideStart) guideTime = std::max(guideTime, guideTimeWait + 1);
+}
+
+bool CarGameManager::HasChallengeButtons() const {
+  CanvasManager* hud = CanvasManager::Instance();
+  return hud && hud->ChallengeBtn;
+}
+
+void CarGameManager::ShowChallengeButtons() {
+  if (CanvasManager* hud = CanvasManager::Instance())
+    for (engine::Node* b : {hud->ChallengeBtn, hud->ChallengeMode2Btn, hud->ChallengeMode3Btn})
+      if (b) b->SetActive(true);
 }
 
 void CarGameManager::OnEnable() {
@@ -103,6 +116,7 @@ void CarGameManager::OnDestroy() {
   if (gInstance == this) gInstance = nullptr;
   StopBeingCurrent();
   if (EvolutionHost::current == this) EvolutionHost::current = nullptr;
+  if (GuideHost::current == this) GuideHost::current = nullptr;
 }
 
 void CarGameManager::OnApplicationPause(bool paused) {

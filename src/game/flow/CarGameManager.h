@@ -11,6 +11,7 @@
 #include "game/flow/BalloonSchedule.h"
 #include "game/flow/PlanetBubbles.h"
 #include "game/guide/EvolutionHost.h"
+#include "game/guide/GuideHost.h"
 #include "game/state/GameFlags.h"
 #include "game/state/Global.h"
 
@@ -28,7 +29,7 @@ namespace game {
 // and runs the per-frame loop (boost countdowns, timer saves, income display, hints, bubbles).
 class LineMove;
 
-class CarGameManager : public AppInterfaceHelper, public MainGame, public EvolutionHost {
+class CarGameManager : public AppInterfaceHelper, public MainGame, public EvolutionHost, public GuideHost {
  public:
   // The controller of the running main scene; null outside it.
   static CarGameManager* Instance();
@@ -136,6 +137,15 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   void ShowGuideAnimation();
   void StopGuideAnimation() override;
   engine::Routine GuideReturen();
+  // What the tutorial asks of the hint and the scene.
+  void ShowHintNow() override;
+  void StopHint() override { StopGuideAnimation(); }
+  engine::Node* HintHand() const override { return guide; }
+  void SetLessonInProgress(bool on) override { isGuideStep = on; }
+  void LetBubblesAppear() override { ProduceBubble(false); }
+  bool ReadyForLesson() const override { return !evolving; }
+  bool HasChallengeButtons() const override;
+  void ShowChallengeButtons() override;
 
   // Defined with the level rewards (flow/levels).
   void RefreshLevelData(int exp, bool queue) override;

@@ -10,6 +10,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/guide/HintChoice.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
@@ -128,51 +129,20 @@ engine::Routine CarGameManager::GuideReturen() {
   guideReturning_ = false;
 }
 
-namespace {
-// A slot whose saved record holds an animal standing on the board (not running).
-bool Standing(const Block* b) {
-  return b && b->animal && b->info && b->info->BuildLv != 0 && b->info->BuildState == 0;
-}
-}  // namespace
-
 void CarGameManager::ShowGuideAnimation() {
   BlocksManager* board = blocksManager();
   if (!board || !guide) return;
   const std::vector<Block*>& slots = board->Blocks;
   const bool showMerge = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep;
-  Block* from = nullptr;
-  guideToBin_ = false;
-  if (showMerge) {
-    for (size_t i = 0; i < slots.size() && !from; ++i) {
-      if (!Standing(slots[i])) continue;
-      for (size_t j = i + 1; j < slots.size(); ++j)
-        if (Standing(slots[j]) && slots[j]->info->BuildLv == slots[i]->info->BuildLv) {
-          from = slots[i];
-          targetPos = slots[j]->node()->WorldPosition();
-          break;
-        }
-    }
-  } else {
-    for (Block* b : slots)
-      if (Standing(b)) {
-        from = b;
-        break;
-      }
-    if (from && !slots.empty()) targetPos = slots[0]->node()->WorldPosition();
-  }
-  // Stuck: a full board with no pair. Until the tutorial teaches selling, the hand shows the
-  // bin with the lowest animal.
   CanvasManager* hud = CanvasManager::Instance();
-  if (!from && !board->HasFreeSlot() && hud && hud->recycle) {
-    for (Block* b : slots)
-      if (Standing(b) && (!from || b->info->BuildLv < from->info->BuildLv)) from = b;
-    if (from) {
-      targetPos = hud->recycle->WorldPosition();
-      guideToBin_ = true;
-    }
-  }
-  if (!from) return;
-  guideVector = from->node()->WorldPosition();
+  const HintChoice hint = HintChoice::Choose(slots, showMerge, !board->HasFreeSlot() && hud && hud->recycle);
+  if (hint.kind == HintChoice::Kind::None) return;
+  // Stuck with a full board and no pair: the hand shows the bin with the lowest animal.
+  guideToBin_ = hint.kind == HintChoice::Kind::Sell;
+  if (guideToBin_) targetPos = hud->recycle->WorldPosition();
+  else if (hint.to) targetPos = hint.to->node()->WorldPosition();
+  else if (!slots.empty()) targetPos = slots[0]->node()->WorldPosition();
+  guideVector = hint.from->node()->WorldPosition();
   guide->SetWorldPosition(guideVector);
   guide->SetActive(true);
   guideStart = true;

@@ -7,6 +7,7 @@
 #include "game/presentation/AnimalLooks.h"
 #include "game/presentation/LanguageSelector.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/GlobalEffectsData.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void BuildPersistentServices(engine::Scene& scene) {
   sound->AddComponent<engine::AudioSource>()->loop = true;
   sound->AddComponent<SoundManager>();
   BuildAdsManager(scene);
+  scene.AddRoot("GlobalEffectsData")->AddComponent<GlobalEffectsData>();
 }
 
 void BuildLauncher(engine::Scene& scene) {

@@ -17,6 +17,7 @@
 #include "game/flow/levels/LevelUpViewBuilder.h"
 #include "game/flow/mist/MistScreenBuilder.h"
 #include "game/presentation/effects/LineMove.h"
+#include "game/guide/GuideBuilder.h"
 #include "game/windows/CommonAdWindowView.h"
 
 namespace game {
@@ -103,8 +104,12 @@ void BuildMainScene(engine::Scene& scene) {
   BuildLevelUpView(scene);
   BuildOverlay(scene, *gm);
   gm->pathContainer = BuildPathMarkers(scene);
+  engine::Node* guideLayer = BuildGuide(scene);
   if (engine::Node* hudNode = scene.Find("HudCanvas"))
-    if (CanvasManager* hud = hudNode->GetComponent<CanvasManager>()) BuildMistScreen(scene, *hud, *gm);
+    if (CanvasManager* hud = hudNode->GetComponent<CanvasManager>()) {
+      BuildMistScreen(scene, *hud, *gm);
+      hud->GuideLayer = guideLayer;
+    }
 
   gm->Sphere = scene.Find("Sphere");
   gm->ballon = scene.Find("ballon");

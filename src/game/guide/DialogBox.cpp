@@ -12,31 +12,35 @@ namespace game {
 namespace {
 constexpr engine::Color kCard = engine::Color::Rgb(255, 248, 232, 0.97f);
 constexpr engine::Color kInk = engine::Color::Rgb(70, 45, 30);
+constexpr engine::Color kNameInk = engine::Color::Rgb(150, 80, 30);
+constexpr glm::vec3 kCorner{-245, 10, 0};
 }  // namespace
 
 DialogBox* DialogBox::Build(engine::Node* parent, const std::string& name, float y) {
   engine::Node* box = parent->AddUIChild(name);
   box->localPosition = {0, y, 0};
-  box->rect.sizeDelta = {660, 210};
+  box->rect.sizeDelta = {660, 220};
   auto* bg = box->AddComponent<engine::Image>();
   bg->sprite = "ui/window";
   bg->color = kCard;
   auto* view = box->AddComponent<DialogBox>();
 
-  engine::Node* face = box->AddUIChild("Portrait");
-  face->localPosition = {-245, 10, 0};
-  face->rect.sizeDelta = {150, 150};
-  view->portrait = face->AddComponent<engine::Image>();
-  view->portrait->raycastTarget = false;
-  view->portraitAnimator = face->AddComponent<engine::Animator>();
+  engine::Node* speaker = box->AddUIChild("DialogName");
+  speaker->localPosition = {75, 80, 0};
+  speaker->rect.sizeDelta = {470, 36};
+  view->speakerName = speaker->AddComponent<engine::Text>();
+  view->speakerName->fontSize = 24;
+  view->speakerName->color = kNameInk;
+  view->speakerName->alignment = engine::Text::Align::MiddleLeft;
 
   engine::Node* text = box->AddUIChild("DialogText");
-  text->localPosition = {75, 0, 0};
-  text->rect.sizeDelta = {470, 180};
+  text->localPosition = {75, -14, 0};
+  text->rect.sizeDelta = {470, 150};
   view->content = text->AddComponent<engine::Text>();
-  view->content->fontSize = 28;
+  view->content->fontSize = 26;
   view->content->color = kInk;
   view->content->alignment = engine::Text::Align::MiddleLeft;
+  view->content->bestFit = true;
   view->typeWriter = text->AddComponent<TypeWriter>();
   box->SetActive(false);
   return view;
@@ -50,18 +54,60 @@ std::string DialogBox::PortraitOf(NpcType type) {
   }
 }
 
+std::string DialogBox::NameKeyOf(NpcType type) {
+  switch (type) {
+    case NpcType::Man: return "npc_man";
+    case NpcType::Woman: return "npc_woman";
+    case NpcType::Doctor: return "npc_doctor";
+    default: return "";
+  }
+}
+
+std::string DialogBox::StateOf(NpcAction action) {
+  switch (action) {
+    case NpcAction::Salute: return "Salute";
+    case NpcAction::Speak: return "Speak";
+    case NpcAction::Upset: return "Upset";
+    default: return "Idle";
+  }
+}
+
+engine::Animator* DialogBox::GetNpc(NpcType type) {
+  const int i = static_cast<int>(type) - 1;
+  if (i < 0 || i >= static_cast<int>(npcs_.size())) return nullptr;
+  if (!npcs_[i]) {
+    static const char* kNames[] = {"Astronaut", "Mary", "Jonson"};
+    engine::Node* npc = node()->AddUIChild(kNames[i]);
+    npc->localPosition = kCorner;
+    npc->rect.sizeDelta = {150, 150};
+    auto* picture = npc->AddComponent<engine::Image>();
+    picture->sprite = PortraitOf(type);
+    picture->raycastTarget = false;
+    npcs_[i] = npc->AddComponent<engine::Animator>();
+  }
+  return npcs_[i];
+}
+
 void DialogBox::Show(const DialogConfig& line) {
   node()->SetActive(true);
-  if (portrait) portrait->sprite = PortraitOf(line.NpcType);
-  if (portraitAnimator) {
-    static const char* kActions[] = {"idle", "celebrate", "pulse", "shake"};
-    const int a = static_cast<int>(line.NpcAction);
-    portraitAnimator->Play(kActions[a >= 0 && a < 4 ? a : 0]);
+  for (size_t i = 0; i < npcs_.size(); ++i)
+    if (npcs_[i] && static_cast<int>(i) != static_cast<int>(line.NpcType) - 1) npcs_[i]->node()->SetActive(false);
+  if (engine::Animator* npc = GetNpc(line.NpcType)) {
+    npc->node()->SetActive(true);
+    npc->Play(StateOf(line.NpcAction));
   }
-  if (typeWriter) typeWriter->Play(Localization::GetTextValue(line.DialogTag));
+  const std::string nameKey = NameKeyOf(line.NpcType);
+  if (speakerName) speakerName->SetText(nameKey.empty() ? "" : Localization::GetTextValue(nameKey));
+  ShowText(line.DialogTag);
+}
+
+void DialogBox::ShowText(const std::string& tag) {
+  if (typeWriter) typeWriter->Play(Localization::GetTextValue(tag));
 }
 
 void DialogBox::Close() { node()->SetActive(false); }
+
+bool DialogBox::shown() const { return node()->activeSelf(); }
 
 void DialogBox::OnPointerClick(const engine::PointerEventData&) {
   if (!tapsEnabled) return;

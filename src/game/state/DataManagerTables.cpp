@@ -104,7 +104,13 @@ void DataManager::InitLevelConfig() {
 }
 
 void DataManager::InitListData() {
-  const int level = ManagerUserInfo::GetIntDataByKey("Level");
+  int level = ManagerUserInfo::GetIntDataByKey("Level");
+  // A level past the table's last row takes that row's limits rather than none at all.
+  if (!LevelMap.empty() && level > LevelMap.rbegin()->first) {
+    engine::Log("DataManager: saved level " + std::to_string(level) + " is past the table, using the limits of " +
+                std::to_string(LevelMap.rbegin()->first));
+    level = LevelMap.rbegin()->first;
+  }
   userConfigDic = CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(level));
   MaxBlocksOfLevel = CarGlobalKeyValue::GetIntDataByKey(userConfigDic, "MaxBuild", 0);
   roleMaxNum = CarGlobalKeyValue::GetIntDataByKey(userConfigDic, "MaxBuildPlay", 0);

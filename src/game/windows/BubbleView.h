@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include "game/ads/RewardedAdListener.h"
 #include "game/state/BigNumber.h"
 #include "game/windows/HudWindow.h"
@@ -22,8 +24,12 @@ class BubbleView : public HudWindow {
   void Claim();
   void WatchAds();
   void CloseView();
+  // Coins fly from the claim button to the counter.
+  void ShowEffect(glm::vec3 from);
   // The free amount for the current income, mist bonus and era.
   BigNumber FreeAmount() const;
+  // Whether this appearance of the bubbles was already paid.
+  bool claimed() const { return claimed_; }
 
  protected:
   void OnShown() override;
@@ -31,6 +37,10 @@ class BubbleView : public HudWindow {
 
  private:
   RewardedAdListener ads_;
+  bool claimed_ = false;
+
+ public:
+  engine::Node* target = nullptr;  // the claim effect, copied for each claim
 };
 
 }  // namespace game

@@ -7,6 +7,10 @@
 #include "game/windows/ShopManager.h"
 #include "game/windows/SuperMergeView.h"
 #include "game/windows/WindowRegistry.h"
+#include "game/windows/ExchangeView.h"
+#include "game/windows/MoreLayerView.h"
+#include "game/windows/RankView.h"
+#include "game/windows/UserInfoView.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {
@@ -27,6 +31,10 @@ const std::vector<WindowEntry>& WindowRegistry::Catalog() {
       {"buildingUnlock", &BuildingUnlockVIew::Build},
       {"SuperMergeView", &SuperMergeView::Build},
       {"CarDiamondStoreView", &CarDiamondStoreView::Build},
+      {"UserInfoView", &UserInfoView::Build},
+      {"RankView", &RankView::Build},
+      {"MoreLayerView", &MoreLayerView::Build},
+      {"ExchangeView", &ExchangeView::Build},
       {"congratulationView", &BuildCongratulationWindow},
   };
   return windows;

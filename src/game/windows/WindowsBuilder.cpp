@@ -156,6 +156,7 @@ engine::Node* BuildBubbleWindow(engine::Node* layer) {
   engine::Button* claim = WideButton(panel, "BtnClaim", "ui/button_yellow", "ui/coin", "0", {-130, -130},
                                      [view]() { view->Claim(); });
   view->Gains = claim->node()->Find(claim->node()->name() + "Caption")->GetComponent<engine::Text>();
+  view->target = claim->node();
   engine::Button* ad = WideButton(panel, "BtnWatchAds", "ui/button_green", "ui/ad", "0", {130, -130},
                                   [view]() { view->WatchAds(); });
   view->WatchGains = ad->node()->Find(ad->node()->name() + "Caption")->GetComponent<engine::Text>();

@@ -34,8 +34,7 @@ class BoardFixture : public MainSceneFixture {
                                               config, ec);
     ASSERT_FALSE(ec) << ec.message();
     // A returning player: no starting gift, and the tutorial steps as each test sets them.
-    ManagerUserInfo::SetDataByKey("NewPlayer", 1);
-    ManagerUserInfo::SetDataByKey("NewPlayerStep0", 1);
+    PastTheTutorial(false);
   }
 
   // Saves a board before the start: levels[i] on slot i (0 = empty), running ones on the planet,

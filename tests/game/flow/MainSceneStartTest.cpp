@@ -71,20 +71,6 @@ TEST_F(MainSceneStartTest, FirstRunShowsThePreludeWhoseSkipRecordsItAndOpensTheM
   EXPECT_TRUE(CarGameManager::GAMESTART);
 }
 
-TEST_F(MainSceneStartTest, AFreshPlayerGetsTheStartingGiftExactlyOnce) {
-  StartMainScene();
-  EXPECT_EQ(D::coins.ToString(), "20K");
-  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("NewPlayerStep0"), 1);
-  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("NewPlayerStep2"), 1);
-  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("NewPlayer"), 1);
-  RestartApp();
-  EXPECT_EQ(D::coins.ToString(), "20K");
-  // A player whose tutorial restarted after the gift gets no second one.
-  ManagerUserInfo::SetDataByKey("NewPlayer", 0);
-  RestartApp();
-  EXPECT_EQ(D::coins.ToString(), "20K");
-}
-
 TEST_F(MainSceneStartTest, SavedSpeedBoostResumesFromTheFirstFrameAndEndsOnItsBase) {
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", 30.0f);
   StartMainScene();

@@ -1,6 +1,12 @@
 #pragma once
 #include "game/flow/CanvasManager.h"
+#include "engine/ScreenEffects.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/effects/FlashBloom.h"
+#include "game/windows/ExchangeView.h"
+#include "game/presentation/WindowFlags.h"
+#include "platform/GameServices.h"
+#include "platform/Haptics.h"
 #include "../state/StateCaches.h"
 
 // What a new process starts with in the main scene's flags, beside the state caches. Header-only
@@ -18,6 +24,14 @@ inline void ResetFlowFlags() {
   CarGameManager::needOpenNum = 5;
   CarGameManager::_bIntoChanglle = false;
   CanvasManager::isUILayer = CanvasManager::isUIOpen = CanvasManager::isPopUp = false;
+  WindowFlags::isOtherLayerOpen = false;
+  ExchangeView::isSecoundView = false;
+  FlashBloom::GlowFactor = 10;
+  FlashBloom::shakeTime = 0;
+  FlashBloom::phoneShake = true;
+  platform::Haptics::Reset();
+  platform::GameServices::Reset();
+  engine::ScreenEffects::twirl.reset();
   using D = DataManager;
   D::roleNum = 0;
   D::roleMaxNum = 1;

@@ -22,8 +22,7 @@ class MemberFixture : public MainSceneFixture {
 
   void SetUp() override {
     MainSceneFixture::SetUp();
-    ManagerUserInfo::SetDataByKey("NewPlayer", 1);
-    ManagerUserInfo::SetDataByKey("NewPlayerStep0", 1);
+    PastTheTutorial(false);
     ManagerUserInfo::SetDataByKey("Level", 5);
     ManagerUserInfo::SetDataByKey("recent_level_reward", 5);
     for (int k = 2; k <= 5; ++k) ManagerUserInfo::SetDataByKey("level_reward_claimed" + std::to_string(k), 1);

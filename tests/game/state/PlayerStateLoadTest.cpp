@@ -110,6 +110,15 @@ TEST_F(PlayerStateLoad, UnknownLevelRewardKeepsTheCurrentLevelsLimits) {
   EXPECT_NE(LogText().find("no level row for the level reward 99"), std::string::npos);
 }
 
+TEST_F(PlayerStateLoad, LevelPastTheTableTakesTheLastRowsLimits) {
+  ManagerUserInfo::SetDataByKey("Level", 500);
+  ManagerUserInfo::SetDataByKey("recent_level_reward", 500);
+  DataManager::InitXmlData();
+  EXPECT_EQ(DataManager::userConfigDic.at("UserLv"), std::to_string(ManagerUserInfo::MaxLevel));
+  EXPECT_GT(DataManager::MaxBlocksOfLevel, 0);
+  EXPECT_GT(DataManager::roleMaxNum, 0);
+}
+
 TEST_F(PlayerStateLoad, UnlockLevelThatIsNoNumberLeavesTheCoinLimit) {
   DataManager::InitConfig();
   DataManager::getMaxBuildLv = 2;  // Build2 has "UnlockLv" "x"

@@ -20,6 +20,7 @@
 #include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/ShopPrice.h"
+#include "game/state/TutorialProgress.h"
 
 namespace game {
 
@@ -79,7 +80,8 @@ void BuyButton::Press() {
     return;
   }
   if (!board || !showBuildModel) return;
-  board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0);
+  if (board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0))
+    TutorialProgress::Report(TutorialType::Buy);
 }
 
 void BuyButton::ShowRewardedAd() {

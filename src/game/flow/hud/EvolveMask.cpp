@@ -4,10 +4,15 @@
 #include "engine/Node.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/presentation/effects/TwirlScripts.h"
 
 namespace game {
 
 bool EvolveMask::shown() const { return mask && mask->node()->activeSelf(); }
+
+void EvolveMask::Update() {
+  if (twirl && shown()) twirl->angle = mask->color.a * kTwirlDegrees;
+}
 
 void EvolveMask::BeginEvolve(std::function<void()> then) {
   if (!mask) {

@@ -10,11 +10,16 @@ class Image;
 
 namespace game {
 
+class TwirlScripts;
+
 // The full-screen mask of an era change: it darkens the screen before the interlude and clears
 // over the new planet after it. While it shows it catches every tap.
 class EvolveMask : public engine::Component {
  public:
   engine::Image* mask = nullptr;
+  // The screen turns into the dark as the mask darkens, and turns back as it clears.
+  TwirlScripts* twirl = nullptr;
+  static constexpr float kTwirlDegrees = 240.0f;
   static constexpr float kFadeSeconds = 1.0f;
   static constexpr float kClearTo = 0.3f;
 
@@ -23,6 +28,7 @@ class EvolveMask : public engine::Component {
   // Runs `then`, fades the mask to 30 % and hides it; then `done`.
   void FinishEvolve(std::function<void()> then, std::function<void()> done);
   bool shown() const;
+  void Update() override;
 
  private:
   engine::TweenId fade_ = 0;

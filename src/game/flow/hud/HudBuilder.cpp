@@ -15,11 +15,13 @@
 #include "game/flow/hud/CarBannerView.h"
 #include "game/flow/hud/HudMemberButtons.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
+#include "game/flow/hud/HudWindowButtons.h"
 #include "game/flow/levels/LevelUpView.h"
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/presentation/effects/FlashBloom.h"
+#include "game/presentation/effects/FlyCoins.h"
 #include "game/presentation/effects/PoolEnums.h"
 #include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
@@ -236,10 +238,13 @@ void BuildEffects(engine::Node* root, CanvasManager& cm) {
   cm.EffectLayer->rect.anchorMin = {0, 0};
   cm.EffectLayer->rect.anchorMax = {1, 1};
   cm.EffectLayer->rect.sizeDelta = {0, 0};
-  cm.GuideLayer = root->AddUIChild("GuideLayer");
-  cm.GuideLayer->SetActive(false);  // shown only while a tutorial step runs
   engine::Node* poolNode = cm.EffectLayer->AddUIChild("EffectsPool");
   auto* pool = poolNode->AddComponent<EffectsPool>();
+  // Rewards fly as coins from where they were earned to the counter.
+  auto* fly = poolNode->AddComponent<FlyCoins>();
+  fly->endTrans = cm.CoinRef;
+  fly->xRange = {-60, 60};
+  fly->yRange = {-40, 40};
   pool->SetTemplate(PoolEnums::Animal_Num, [](engine::Node& n) {
     n.rect.sizeDelta = {44, 44};
     n.AddComponent<engine::Image>()->sprite = "ui/coin";
@@ -303,6 +308,7 @@ void BuildHud(engine::Scene& scene) {
   BuildMemberButtons(root, *cm);
   BuildEffects(root, *cm);
   BuildHudSettings(root);
+  BuildHudWindowButtons(root);
   // The bars keep to the screen's edges; a taller screen gives the planet the room between.
   for (auto& c : root->children()) engine::AnchorToNearerEdge(c.get());
 

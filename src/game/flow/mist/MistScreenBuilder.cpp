@@ -14,6 +14,7 @@
 #include "game/flow/CarGameManager.h"
 #include "game/flow/hud/EvolveMask.h"
 #include "game/presentation/HudStyle.h"
+#include "game/presentation/effects/TwirlScripts.h"
 #include "game/flow/mist/MistItem.h"
 #include "game/flow/mist/MistScroller.h"
 #include "game/flow/mist/RebornController.h"
@@ -215,6 +216,8 @@ void BuildMistScreen(engine::Scene& scene, CanvasManager& hud, CarGameManager& g
   image->color = engine::Color{0, 0, 0, 0};
   auto* mask = maskLayer->AddComponent<EvolveMask>();
   mask->mask = image;
+  mask->twirl = maskNode->AddComponent<TwirlScripts>();
+  mask->twirl->radius = {0.6f, 0.6f};
   maskNode->SetActive(false);
   hud.evolveMask = mask;
 }

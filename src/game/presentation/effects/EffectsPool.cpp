@@ -1,5 +1,6 @@
 #include "game/presentation/effects/EffectsPool.h"
 
+#include "engine/AppSettings.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
@@ -16,7 +17,19 @@ EffectsPool* instance = nullptr;
 
 EffectsPool* EffectsPool::Instance() { return instance; }
 
-void EffectsPool::Awake() { instance = this; }
+void EffectsPool::Awake() {
+  instance = this;
+  engine::AppSettings::trimMemory.Connect(lifeToken(), [this]() { Trim(); });
+}
+
+void EffectsPool::Trim() {
+  for (auto& [id, list] : parked_) {
+    while (static_cast<int>(list.size()) > minParked) {
+      if (!list.back()->destroyed()) list.back()->Destroy();
+      list.pop_back();
+    }
+  }
+}
 
 void EffectsPool::OnDestroy() {
   if (instance == this) instance = nullptr;
@@ -25,27 +38,52 @@ void EffectsPool::OnDestroy() {
 void EffectsPool::SetTemplate(int id, Template build) { templates_[id] = std::move(build); }
 
 engine::Node* EffectsPool::Take(int id) {
+  auto& out = out_[id];
+  if (static_cast<int>(out.size()) >= maxLive) {
+    // Objects destroyed while out (with their new parent) no longer count.
+    std::erase_if(out, [](const engine::Handle<engine::Node>& h) { return !h || h->destroyed(); });
+    if (static_cast<int>(out.size()) >= maxLive) return nullptr;
+  }
   auto& list = parked_[id];
   while (!list.empty()) {
     engine::Node* n = list.back();
     list.pop_back();
     if (n->destroyed()) continue;
     n->SetActive(true);
+    n->localScale = glm::vec3(1);
     if (auto* ps = n->GetComponent<engine::ParticleSystem>()) ps->Play();
+    out.emplace_back(n);
     return n;
   }
   auto it = templates_.find(id);
   if (it == templates_.end()) return nullptr;
   engine::Node* n = node()->AddUIChild(PoolEnums::GetPoolKey(id));
   it->second(*n);
+  out.emplace_back(n);
   return n;
 }
 
 void EffectsPool::Give(engine::Node* obj, int id) {
   if (!obj || obj->destroyed()) return;
+  auto& out = out_[id];
+  std::erase_if(out, [obj](const engine::Handle<engine::Node>& h) { return !h || h.get() == obj; });
   obj->SetActive(false);
+  auto& list = parked_[id];
+  // Beyond what a normal moment needs the object goes; a burst leaves no lasting growth.
+  if (static_cast<int>(list.size()) >= maxParked) {
+    obj->Destroy();
+    return;
+  }
   if (obj->parent() != node()) obj->SetParent(node());
-  parked_[id].push_back(obj);
+  list.push_back(obj);
+}
+
+int EffectsPool::live(int id) const {
+  auto it = out_.find(id);
+  if (it == out_.end()) return 0;
+  int n = 0;
+  for (const auto& h : it->second) n += h && !h->destroyed() ? 1 : 0;
+  return n;
 }
 
 int EffectsPool::parked(int id) const {

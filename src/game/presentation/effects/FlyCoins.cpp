@@ -9,8 +9,28 @@
 namespace game {
 
 namespace {
+FlyCoins* mainFly = nullptr;
 engine::Tweens& Tw() { return engine::Engine::Instance().tweens(); }
 }  // namespace
+
+FlyCoins* FlyCoins::Main() { return mainFly; }
+
+void FlyCoins::Awake() {
+  if (!mainFly) mainFly = this;
+}
+
+void FlyCoins::OnDestroy() {
+  if (mainFly == this) mainFly = nullptr;
+}
+
+void FlyCoins::ToCounter(glm::vec3 from, int quantity, std::function<void()> completed) {
+  if (!endTrans) {
+    if (completed) completed();
+    return;
+  }
+  curPoolID = PoolEnums::Fx_item_coins;
+  InstanceFxCoins(from, endTrans->WorldPosition(), quantity, std::move(completed));
+}
 
 void FlyCoins::InstanceFxCoins(int poolId, glm::vec2 xr, glm::vec2 yr, float speed, float scale, int quantity,
                                glm::vec3 start, glm::vec3 end) {

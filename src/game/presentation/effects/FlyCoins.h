@@ -27,6 +27,13 @@ class FlyCoins : public engine::Component {
   engine::Node* startTrans = nullptr;
   engine::Node* endTrans = nullptr;
 
+  // The HUD's fly-out, whose end is the coin counter; null while no HUD lives.
+  static FlyCoins* Main();
+  void Awake() override;
+  void OnDestroy() override;
+  // Coins from a UI world position to the coin counter.
+  void ToCounter(glm::vec3 from, int quantity, std::function<void()> completed = nullptr);
+
   void InstanceFxCoins(int poolId, glm::vec2 xr, glm::vec2 yr, float speed, float scale, int quantity, glm::vec3 start,
                        glm::vec3 end);
   void InstanceFxCoins(int poolId, glm::vec2 xr, glm::vec2 yr, float speed, float scale, int quantity);

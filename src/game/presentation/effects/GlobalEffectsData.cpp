@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/AppSettings.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/PreferenceStore.h"
 #include "game/state/UnitSuffixes.h"
 
@@ -18,6 +21,37 @@ std::string Fixed(double v, int decimals) {
   return buf;
 }
 }  // namespace
+
+namespace {
+GlobalEffectsData* live = nullptr;
+}
+
+void GlobalEffectsData::Awake() {
+  // One per app: the launcher of a later start finds it already there.
+  if (live && live != this) {
+    node()->Destroy();
+    return;
+  }
+  live = this;
+  engine::Engine::Instance().DontDestroyOnLoad(node());
+  InitConfig();
+}
+
+void GlobalEffectsData::OnDestroy() {
+  if (live == this) live = nullptr;
+}
+
+void GlobalEffectsData::InitConfig() {
+  engine::AppSettings::targetFrameRate = kFrameRate;
+  if (_IsUpdate) return;
+  _IsUpdate = true;
+  StartRoutine([](GlobalEffectsData* self) -> engine::Routine {
+    while (self->_IsUpdate) {
+      co_await engine::WaitSeconds{kTrimSeconds};
+      if (self->_IsUpdate) engine::AppSettings::trimMemory.Emit();
+    }
+  }(this));
+}
 
 const std::string& GlobalEffectsData::GetUnit(int unit) { return UnitSuffixes::GetOrLast(unit); }
 

@@ -2,13 +2,26 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
 namespace game {
 
 // Formats money texts with the unit suffixes and keeps the last coin texts, so that counters
-// refreshed every frame build a new text only when the value moved.
-class GlobalEffectsData {
+// refreshed every frame build a new text only when the value moved. As a component (one per app,
+// surviving scene loads) it also sets the frame rate and asks the caches to give memory back
+// once a minute.
+class GlobalEffectsData : public engine::Component {
  public:
   static inline bool IsDialogEnable = true;
+  static constexpr int kFrameRate = 60;
+  static constexpr float kTrimSeconds = 60;
+  bool _IsUpdate = false;
+
+  void Awake() override;
+  void OnDestroy() override;
+  // Caps the frame rate and starts the memory routine.
+  void InitConfig();
 
   // The suffix of a unit index; past the end of the table the last one.
   static const std::string& GetUnit(int unit);

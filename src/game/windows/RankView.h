@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Component.h"
+#include "platform/GameServices.h"
+
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class RankItemView;
+
+// The ranking: the player's own row of the "PointsRank" leaderboard. The rank the services
+// report is kept (saved as "UserRank"); without them the saved rank, or "--", stays on show.
+class RankView : public engine::Component {
+ public:
+  static constexpr const char* kLeaderboard = "PointsRank";
+
+  engine::Node* content = nullptr;
+  RankItemView* userItem = nullptr;
+  engine::Text* rankText = nullptr;
+  std::vector<engine::Node*> rankItemList;
+  std::vector<platform::GameServices::Score> scores;
+  bool isLoadRank = false;
+
+  static engine::Node* Build(engine::Node* layer);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLocalUserLoaded(const std::string& leaderboardName, const platform::GameServices::Score& score);
+
+ private:
+  std::string name_;
+};
+
+}  // namespace game
