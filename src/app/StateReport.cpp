@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
@@ -30,6 +31,11 @@
 #include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
+#include "game/state/GameFlags.h"
+#include "game/state/ManagerUserInfo.h"
+#include "game/state/OfflineEarnings.h"
+#include "game/windows/BoostGrants.h"
+#include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/BuildFreeUpView.h"
 #include "game/windows/BuildingUnlockVIew.h"
 #include "game/windows/IllustatedHandbookItemView.h"
@@ -62,6 +68,12 @@ json Warning() {
   auto* t = w->GetComponentInChildren<engine::Text>();
   if (!t || t->text().empty()) return nullptr;
   return t->text();
+}
+
+// The text as it reads on screen: the rich-text tags are not shown.
+std::string Visible(const std::string& text) {
+  static const std::regex tags(R"(</?(color|b|i|size)(=[^>]*)?>)");
+  return std::regex_replace(text, tags, "");
 }
 
 // The node from `n` upwards that takes a press or a drag, or nullptr.
@@ -196,6 +208,19 @@ std::string StateReport::State() {
   j["buffSpeed"] = D::buffSpeed;
   j["buffIncome"] = D::buffIncome;
   j["boosts"] = {{"speed", D::buffSpeedTime}, {"income", D::buffIncomeTime}, {"autoMerge", D::buffAutoMergeTime}};
+  j["boostsOn"] = {{"speed", game::GameFlags::isSpeedUp}, {"income", game::GameFlags::isIncomeUp}};
+  j["freeBoosts"] = {{"speed", game::BoostGrants::FreeGrantReady("LastSpeedUpFreeTime")},
+                     {"autoMerge", game::BoostGrants::FreeGrantReady("LastAutoMergeFreeTime")}};
+  j["speedAdCount"] = game::ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount");
+  json offline = {{"seconds", D::offLineTimeSec}, {"away", game::OfflineEarnings::awaySeconds}, {"multiple", D::offLineMultiple}};
+  if (game::WindowRegistry* w = game::WindowRegistry::Instance())
+    if (auto* view = w->View<game::CarOfflineWindowView>(game::CarOfflineWindowView::kName); view && w->IsOpen(view->node()->name())) {
+      const game::BigNumber& base = view->income;
+      offline["base"] = Money(base);
+      offline["claim"] = Money(game::BigNumber(base.number * 2, base.units));
+      offline["ad"] = Money(game::BigNumber(base.number * 8, base.units));
+    }
+  j["offline"] = offline;
   game::BlocksManager* board = game::BlocksManager::Instance();
   j["slots"] = board ? static_cast<int>(board->Blocks.size()) : 0;
   json blocks = json::array();
@@ -230,7 +255,7 @@ std::string StateReport::Texts() {
     auto* t = v.node->GetComponent<engine::Text>();
     if (!t || !t->isActiveAndEnabled() || t->text().empty() || v.alpha * t->color.a <= 0.01f) return;
     int n = ++seen[v.node->name()];
-    j[n == 1 ? v.node->name() : v.node->name() + "#" + std::to_string(n)] = t->text();
+    j[n == 1 ? v.node->name() : v.node->name() + "#" + std::to_string(n)] = Visible(t->text());
   });
   return j.dump();
 }

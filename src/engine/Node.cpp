@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Component.h"
@@ -133,12 +134,24 @@ glm::vec2 Node::AnchorOffset() const {
   return off + (anchor - parent_->rect.pivot) * ps;
 }
 
+namespace {
+// Bit for bit, so that the cached matrix is the one these very values make (signed zeros too).
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 glm::mat4 Node::LocalMatrix() const {
   glm::vec3 pos = localPosition;
   if (ui_) pos = glm::vec3(AnchorOffset(), localPosition.z);
+  else if (Same(local_.position, localPosition) && Same(local_.rotation, localRotation) && Same(local_.scale, localScale))
+    return local_.matrix;
   glm::mat4 m = glm::translate(glm::mat4(1.0f), pos);
   m *= glm::mat4_cast(localRotation);
-  return glm::scale(m, localScale);
+  m = glm::scale(m, localScale);
+  if (!ui_) local_ = {localPosition, localRotation, localScale, m};
+  return m;
 }
 
 glm::mat4 Node::WorldMatrix() const {

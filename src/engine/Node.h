@@ -149,6 +149,15 @@ class Node {
   LifeToken token_;
   std::string name_;
   bool ui_;
+  // The 3D local matrix last made and what it was made from: game code reads world positions
+  // up the same parents many times a frame, while most of them have not moved.
+  struct MatrixCache {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    glm::mat4 matrix{1.0f};
+  };
+  mutable MatrixCache local_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;

@@ -470,13 +470,88 @@ TEST_F(PlayThrough, SimplifiedChineseShowsEveryTextInChinese) {
 }
 
 TEST_F(PlayThrough, PlayedTimeStandsStillInTheBackground) {
-  const Run r = Play(FirstStart() + "wait 5\npref ONLINETIME\npause\nwait 3\npref ONLINETIME\nresume\nwait 1\npref ONLINETIME\n");
+  // Played time counts from the offline check, five seconds into the main scene.
+  const Run r = Play(FirstStart() + "wait 8\npref ONLINETIME\npause\nwait 3\npref ONLINETIME\nresume\nwait 1\npref ONLINETIME\n");
   ASSERT_EQ(r.plain.size(), 3u);
   const double beforePause = std::atof(r.plain[0].c_str());
-  EXPECT_GT(beforePause, 4.9);
+  EXPECT_GT(beforePause, 2.5);
   EXPECT_EQ(std::atof(r.plain[1].c_str()), beforePause);
   // Coming back from the home screen starts the count again.
   EXPECT_NEAR(std::atof(r.plain[2].c_str()), 1.0, 0.05);
+}
+
+TEST_F(PlayThrough, EachBoostIsBoughtFreeForAnAdAndForDiamonds) {
+  const std::string start = "pref-set Diamond string 100\n" + FirstStart({{"GetMaxBuildLv", 5}});
+  const Run r = Play(start +
+                     "press speedBtn\nframes 3\npress freeBtn\nframes 1\nstate\n"
+                     "ad ready on\npress adBtn\nad complete\nstate\n"
+                     "press BtnBuy\nframes 1\nstate\n"
+                     "press BtnBuy\nframes 1\nstate\n"
+                     "press BtnTimeWarp\nframes 3\npress BtnBuy0\nframes 1\nstate\npress BtnClose\nframes 3\n"
+                     "press BtnOpenAutoMergePage\nframes 3\npress freeBtn\nframes 1\nstate\n"
+                     "press adBtn\nad complete\nstate\n"
+                     "press BtnBuy\nframes 1\nstate\n"
+                     "press adBtn\nad skip\nstate\n"
+                     "press BtnClose\nframes 3\n"
+                     "texts\n");
+  ASSERT_EQ(r.states.size(), 9u);
+  const json &free = r.states[0], &ad = r.states[1], &bought = r.states[2], &twice = r.states[3], &warp = r.states[4],
+             &mFree = r.states[5], &mAd = r.states[6], &mBought = r.states[7], &mSkipped = r.states[8];
+  const auto speed = [](const json& s) { return s["boosts"]["speed"].get<double>(); };
+  const auto merge = [](const json& s) { return s["boosts"]["autoMerge"].get<double>(); };
+  const auto diamonds = [](const json& s) { return s["diamond"]["m"].get<double>(); };
+
+  // Speed: 5 free minutes once a day, 30 for an ad (counting towards the bonus), 30 for 10 diamonds.
+  EXPECT_NEAR(speed(free), 300, 0.1);
+  EXPECT_TRUE(free["boostsOn"]["speed"]);
+  EXPECT_FALSE(free["freeBoosts"]["speed"]);
+  EXPECT_NEAR(speed(ad), 2100, 0.2);
+  EXPECT_EQ(ad["speedAdCount"], 1);
+  EXPECT_NEAR(speed(bought), 3900, 0.2);
+  EXPECT_EQ(diamonds(bought), 90);
+  EXPECT_FLOAT_EQ(bought["buffSpeed"].get<float>(), 4.0f);
+  EXPECT_NEAR(speed(twice), 5700, 0.3) << "3,900 s left is well under the 9,900 s refusal mark";
+  // The time warp needs an income first.
+  EXPECT_EQ(warp["warning"], "No income yet");
+  EXPECT_EQ(diamonds(warp), diamonds(twice));
+
+  // Auto merge: 5 minutes each way, 10 diamonds; a skipped ad grants nothing.
+  EXPECT_NEAR(merge(mFree), 300, 0.1);
+  EXPECT_NEAR(merge(mAd), 600, 0.2);
+  EXPECT_NEAR(merge(mBought), 900, 0.2);
+  EXPECT_EQ(diamonds(mBought), diamonds(twice) - 10);
+  EXPECT_NEAR(merge(mSkipped), merge(mBought), 0.1);
+  EXPECT_FALSE(mSkipped["freeBoosts"]["autoMerge"]);
+}
+
+TEST_F(PlayThrough, TwoHoursAwayPayOfflineCoinsByClaimByAdAndByClosing) {
+  // A level-2 runner earns; each later start comes two hours after the last check.
+  Play(FirstStart() + "press mainShopBuyBtn\nframes 3\npress mainShopBuyBtn\nframes 3\ndrag slot:0 slot:1\nframes 10\n"
+                      "press UnlockClose\nframes 3\ndrag slot:1 planet\nframes 10\nwait 6\nquit\n");
+  const double lap = Profit(2) * BuildField(2, "CircleTime") + 1;
+  struct Way {
+    const char* script;
+    const char* paid;
+  };
+  const Way ways[] = {{"press getByDiamondButton\n", "claim"},
+                      {"ad ready on\npress getByAdButton\nad complete\n", "ad"},
+                      {"press BtnClose\n", "claim"},
+                      {"pause\nresume\n", "claim"}};
+  int leg = 0;
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.script);
+    ++leg;
+    const Run r = Play("clock +" + std::to_string(7200 * leg) + "\nframes 3\nwait 6\nstate\n" + w.script + "frames 3\nstate\n");
+    ASSERT_EQ(r.states.size(), 2u);
+    const json &shown = r.states[0], &after = r.states[1];
+    ASSERT_TRUE(HasWindow(shown, "CarOfflineWindowView")) << shown["windows"];
+    EXPECT_EQ(shown["offline"]["multiple"], 6);
+    EXPECT_NEAR(shown["offline"]["seconds"].get<double>(), 7200, 60);
+    const double base = Coins(shown["offline"]["base"]);
+    EXPECT_NEAR(base, 0.65 * Profit(2) * shown["offline"]["seconds"].get<double>(), 1);
+    EXPECT_FALSE(HasWindow(after, "CarOfflineWindowView"));
+    EXPECT_NEAR(Coins(after["coins"]) - Coins(shown["coins"]), Coins(shown["offline"][w.paid]), lap);
+  }
 }
 
 }  // namespace

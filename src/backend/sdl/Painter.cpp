@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/sdl/TriangleFill.h"
+
 namespace backend {
 
 void Painter::Begin(const Letterbox& box) {
@@ -14,8 +16,59 @@ void Painter::Begin(const Letterbox& box) {
   SetClip(nullptr);
 }
 
+namespace {
+// Whether six corners of two triangles are four corners of an upright rect.
+bool Upright(const SDL_Vertex* v) {
+  float xs[2], ys[2];
+  int nx = 0, ny = 0;
+  for (int k = 0; k < 6; ++k) {
+    const float x = v[k].position.x, y = v[k].position.y;
+    if (std::find(xs, xs + nx, x) == xs + nx) {
+      if (nx == 2) return false;
+      xs[nx++] = x;
+    }
+    if (std::find(ys, ys + ny, y) == ys + ny) {
+      if (ny == 2) return false;
+      ys[ny++] = y;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool Painter::FillDirectly() {
+  if (!surface_ || texture_ || SDL_GetRenderTarget(renderer_)) return false;
+  SDL_BlendMode blend;
+  if (SDL_GetRenderDrawBlendMode(renderer_, &blend) != 0 || blend != SDL_BLENDMODE_NONE) return false;
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  if (sx != 1.0f || sy != 1.0f || view.x != 0 || view.y != 0) return false;
+  // Two triangles in a row of one colour making an upright rect are filled as a rect by SDL:
+  // left to it.
+  flat_.clear();
+  for (int i : indices_) flat_.push_back(verts_[static_cast<size_t>(i)]);
+  auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  for (size_t i = 3; i + 2 < flat_.size(); i += 3) {
+    bool one = true;
+    for (size_t k = i - 2; k < i + 3 && one; ++k) one = same(flat_[k].color, flat_[i - 3].color);
+    if (one && Upright(&flat_[i - 3])) return false;
+  }
+  SDL_Rect clip = view;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(renderer_, &c);
+    SDL_IntersectRect(&view, &c, &clip);
+  }
+  SDL_RenderFlush(renderer_);
+  return FillTriangles(surface_, clip, flat_.data(), static_cast<int>(flat_.size()));
+}
+
 void Painter::Flush() {
-  if (!indices_.empty()) {
+  if (!indices_.empty() && FillDirectly()) {
+    ++drawCalls_;
+  } else if (!indices_.empty()) {
     SDL_RenderGeometry(renderer_, texture_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     ++drawCalls_;

@@ -21,6 +21,8 @@ inline uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::c
 class Painter {
  public:
   explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // The surface a software renderer draws into: flat triangles are then written straight.
+  void SetSurface(SDL_Surface* surface) { surface_ = surface; }
 
   SDL_Renderer* renderer() const { return renderer_; }
   void Begin(const Letterbox& box);
@@ -48,6 +50,7 @@ class Painter {
 
  private:
   void Use(SDL_Texture* tex);
+  bool FillDirectly();
   void Vertex(const glm::mat4& m, glm::vec2 local, glm::vec2 uv, SDL_Color c);
 
   SDL_Renderer* renderer_;
@@ -55,6 +58,8 @@ class Painter {
   SDL_Texture* texture_ = nullptr;
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
+  SDL_Surface* surface_ = nullptr;
+  std::vector<SDL_Vertex> flat_;
   long drawCalls_ = 0;
 };
 

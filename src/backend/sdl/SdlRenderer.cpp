@@ -56,6 +56,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
   }
   auto out = std::make_unique<SdlRenderer>(r);
   out->owned_.surface = surface;
+  out->painter_.SetSurface(surface);
   out->owned_.renderer = r;
   return out;
 }
@@ -63,6 +64,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 void SdlRenderer::Draw(engine::Engine& engine) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (window_) painter_.SetSurface(SDL_GetWindowSurface(window_));
   // A taller screen makes a taller canvas; the layout follows through its anchors.
   if (const float ch = engine::CanvasHeightFor(w, h); ch != engine::CanvasHeight()) engine::SetCanvasHeight(ch);
   const Letterbox box(w, h);

@@ -32,6 +32,8 @@ class SdlRenderer : public engine::Backend {
   // A software renderer over a canvas of its own, needing no display; nullptr (logged) on failure.
   static std::unique_ptr<SdlRenderer> CreateOffscreen(int width = 720, int height = 1280);
 
+  // The renderer is a software one drawing into `window`'s surface (remade when it resizes).
+  void DrawIntoSurfaceOf(SDL_Window* window) { window_ = window; }
   void Draw(engine::Engine& engine) override;
   // The frame last drawn, as PNG.
   bool Screenshot(const std::filesystem::path& file) override;
@@ -60,6 +62,7 @@ class SdlRenderer : public engine::Backend {
   };
   Owned owned_;
   SDL_Renderer* renderer_;
+  SDL_Window* window_ = nullptr;
   FontLibrary fonts_;
   SpriteLibrary sprites_;
   TextRenderer texts_;

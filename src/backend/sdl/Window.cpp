@@ -60,6 +60,7 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
   engine::Log(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer" +
               (w->vsync_ ? " with vsync" : ""));
   w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_);
+  if (info.flags & SDL_RENDERER_SOFTWARE) w->renderer_->DrawIntoSurfaceOf(w->window_);
   w->SetIcon();
   return w;
 }

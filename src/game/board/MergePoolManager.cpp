@@ -35,9 +35,15 @@ void SetShown(engine::Node* n, bool on) {
 void ShowTimeLeft(MainHud& canvas, bool running) {
   if (engine::Text* t = canvas.autoMergeTimeText) {
     SetShown(t->node(), running);
-    if (running) {
-      const std::string text = TimeText::Clock(DataManager::buffAutoMergeTime, true);
+    // The text changes once a second: formatted only then, not every frame.
+    static const engine::Text* shownOn = nullptr;
+    static long long shownSeconds = -1;
+    const long long seconds = TimeText::Whole(DataManager::buffAutoMergeTime, true);
+    if (running && (t != shownOn || seconds != shownSeconds || t->text().empty())) {
+      const std::string text = TimeText::Clock(seconds);
       if (t->text() != text) t->SetText(text);
+      shownOn = t;
+      shownSeconds = seconds;
     }
   }
   SetShown(canvas.autoMergeTitle, !running);

@@ -43,7 +43,6 @@ class CanvasManager : public MainHud {
   static inline bool& isPopUp = WindowFlags::isPopUp;
   bool& isOtherLayerOpen = WindowFlags::isOtherLayerOpen;
   bool openoffline = false;
-  bool isShowOfflinewView = false;
 
   // The HUD's one-job parts; the fields below are their state under the HUD's names.
   BuyButton buyButton{*this};
@@ -177,6 +176,9 @@ class CanvasManager : public MainHud {
   void ClearIncomeSec() override;
   void UpdateIncomeSecText(const std::string& text);
 
+  // Starts the offline check, five seconds from now (once per start of the main scene).
+  void ShowOffLineWindow();
+
   // The era change's full-screen mask: darken, then `then`; or `then`, clear, then `done`.
   EvolveMask* evolveMask = nullptr;
   void BeginEvolve(std::function<void()> then);
@@ -196,6 +198,7 @@ class CanvasManager : public MainHud {
   engine::Routine HideWarningLater(int serial, float seconds);
   engine::Routine HideDiamondAnimation();
   engine::Routine ClearPopUpLater();
+  engine::Routine ShowOffline();
 
   int warningSerial_ = 0;
   int lastBuffSecond_ = -1;

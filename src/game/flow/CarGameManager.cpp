@@ -21,7 +21,10 @@
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/OfflineEarnings.h"
 #include "game/state/Wallet.h"
+#include "game/windows/CarOfflineWindowView.h"
+#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
@@ -44,6 +47,9 @@ void CarGameManager::Awake() {
 void CarGameManager::Init() {
   guideTime = 0;
   lastOnlineTime = ManagerUserInfo::GetFloatDataByKey("ONLINETIME");
+  // Played time runs on from the saved count until the offline check, so leaving again before
+  // the check does not turn the earlier play into time away.
+  DataManager::curOnLineTime = OfflineEarnings::PlayedSeconds(lastOnlineTime);
   // This platform has no game-services layer: sign-in fails at once, which names the player "Custom".
   engine::Log("UserLoginFailed");
   ManagerUserInfo::SetDataByKey("Name", std::string("Custom"));
@@ -52,6 +58,7 @@ void CarGameManager::Init() {
   GoldVip::NewRun();
   GoldVip::GoldVipOverdue();
   InitDailyTask();
+  if (CanvasManager* hud = canvasManager()) hud->ShowOffLineWindow();
   SetBuffIncomeText();
   // A boost saved with time left runs on; the income factor is applied once for the run.
   if (DataManager::buffIncomeTime > 0) {
@@ -125,12 +132,17 @@ void CarGameManager::OnDestroy() {
 
 void CarGameManager::OnApplicationPause(bool paused) {
   if (paused) {
-    if (!isAd) isBack = true;
+    if (!isAd) {
+      // Leaving with the offline window up collects its claim.
+      if (WindowRegistry* windows = WindowRegistry::Instance()) windows->Close(CarOfflineWindowView::kName);
+      isBack = true;
+    }
     ManagerUserInfo::SaveData();
     return;
   }
   // Back from the home screen starts a new played-time count; back from an ad changes nothing.
   if (!isAd) {
+    OfflineEarnings::OnBackFromBackground(DataManager::curOnLineTime);
     DataManager::curOnLineTime = 0;
     isBack = false;
   }

@@ -13,6 +13,7 @@
 #include "game/guide/HintChoice.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/WindowFlags.h"
+#include "game/state/BoostTimes.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 
@@ -47,7 +48,7 @@ void CarGameManager::UpdateBoosts(float dt) {
   if (D::buffSpeedTime > 0 && isSpeedUp) {
     SetSpeedTip(false);
     D::buffSpeedTime -= dt;
-    D::buffSpeed = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum") * 4;
+    D::buffSpeed = BoostTimes::BaseSpeed() * 4;
     ShowSpeedTime(true);
   } else if (isSpeedUp) {
     ShowSpeedTime(false);
@@ -55,7 +56,7 @@ void CarGameManager::UpdateBoosts(float dt) {
     D::buffSpeedTime = 0;
     ManagerUserInfo::SetDataByKey("SpeedBuffTime", 0.0f);
     isSpeedUp = false;
-    D::buffSpeed = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum");
+    D::buffSpeed = BoostTimes::BaseSpeed();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGMCate::Main);
   } else {
     speedUpTipTime += dt;

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "game/state/TimeText.h"
 #include "engine/PreferenceStore.h"
+#include "game/state/BoostTimes.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/ManagerAnimals.h"
 #include "game/state/ManagerBlock.h"
@@ -125,6 +126,7 @@ void DataManager::InitData() {
   equipmentId1 = ManagerUserInfo::GetIntDataByKey("equipmentId1");
   equipmentId2 = ManagerUserInfo::GetIntDataByKey("equipmentId2");
   buffAutoMergeTime = ManagerUserInfo::GetFloatDataByKey("BuffAutoMergeTime");
+  BoostTimes::ClampLoaded();
   InitBuildInfo();
   GetBoxList();
   boxNum = ManagerUserInfo::GetIntDataByKey("BoxNum");

@@ -5,8 +5,10 @@
 
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/windows/BoostGrants.h"
@@ -20,6 +22,10 @@ void AutoMergeView::OnShown() {
 }
 
 void AutoMergeView::InitInfo() {
+  if (Des)
+    Des->SetText(StringExtensions::Format(LocalText("automerge_explain"),
+                                          {Highlight("automerge_explain_0"), Highlight("automerge_explain_1")}));
+  if (time) time->SetText("");
   if (price) price->SetText("10");
   UpdateFreeCount();
 }

@@ -1,6 +1,7 @@
 #include "game/windows/BoostGrants.h"
 
 #include <chrono>
+#include <string>
 
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
@@ -37,6 +38,17 @@ void BoostGrants::AddAutoMerge(float seconds) {
 
 long long BoostGrants::TodayMidnight() {
   return DataManager::ConvertDateTimeToLong(std::chrono::floor<std::chrono::days>(DataManager::LocalNow()));
+}
+
+bool BoostGrants::FreeGrantReady(const char* key, long long waitTime) {
+  long long last = ManagerUserInfo::GetLongDataByKey(key);
+  if (last <= 0) return true;
+  // A day after today was saved under a clock since set back: it is brought back to today.
+  if (const long long today = TodayMidnight(); last > today) {
+    last = today;
+    ManagerUserInfo::SetDataByKey(key, std::to_string(today));
+  }
+  return Now() - last > waitTime;
 }
 
 long long BoostGrants::Now() { return DataManager::ConvertDateTimeToLong(DataManager::LocalNow()); }

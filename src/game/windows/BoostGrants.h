@@ -14,6 +14,9 @@ class BoostGrants {
   // Whole seconds since 1970 of today's local midnight, and of now (local).
   static long long TodayMidnight();
   static long long Now();
+  // Whether the daily free grant saved under `key` (the midnight that began the day of the last
+  // one) is back: from the first second after the next local midnight.
+  static bool FreeGrantReady(const char* key, long long waitTime = 86400);
 };
 
 }  // namespace game

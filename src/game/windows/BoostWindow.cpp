@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
@@ -11,6 +13,7 @@
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
+#include "game/presentation/WindowFlags.h"
 
 namespace game {
 
@@ -19,12 +22,36 @@ void BoostWindow::OnShown() {
   UpdateFreeCount();
 }
 
-void BoostWindow::OnHidden() { ads_.Stop(); }
+void BoostWindow::OnHidden() {
+  ads_.Stop();
+  if (dialog) dialog->SetActive(false);
+}
+
+std::string BoostWindow::Highlight(const std::string& key) { return "<color=#E38B38>" + LocalText(key) + "</color>"; }
+
+void BoostWindow::ShowDialog() {
+  if (dialogConfigs.empty() || !dialog || !dialogText) return;
+  if (_randomList.empty())
+    for (int i = 0; i < static_cast<int>(dialogConfigs.size()); ++i) _randomList.push_back(i);
+  if (_dialogIndex >= static_cast<int>(_randomList.size())) {
+    for (int i = static_cast<int>(_randomList.size()) - 1; i > 0; --i)
+      std::swap(_randomList[i], _randomList[engine::Random::Range(0, i + 1)]);
+    _dialogIndex = 0;
+  }
+  dialogText->SetText(LocalText(dialogConfigs[_randomList[_dialogIndex]]));
+  dialog->SetActive(true);
+  ++_dialogIndex;
+  StopRoutine(dialogRoutine_);
+  dialogRoutine_ = StartRoutine(HideDialogLater());
+}
+
+engine::Routine BoostWindow::HideDialogLater() {
+  co_await engine::WaitSeconds{3.0f};
+  if (dialog) dialog->SetActive(false);
+}
 
 void BoostWindow::UpdateFreeCount() {
-  // The saved day starts at local midnight, so the grant returns just after the next one.
-  const long long last = ManagerUserInfo::GetLongDataByKey(FreeTimeKey());
-  const bool available = last <= 0 || BoostGrants::Now() - last > waitTime;
+  const bool available = BoostGrants::FreeGrantReady(FreeTimeKey(), waitTime);
   freeCount = available ? 1 : 0;
   if (freeBtn) freeBtn->SetActive(available);
   if (adBtn) adBtn->SetActive(!available);
@@ -64,6 +91,13 @@ void BoostWindow::BtnBuyCallBack() {
 
 void BoostWindow::ShowProgress() {
   if (progress) progress->fillAmount = std::clamp(TimeLeft() / TimeLimit(), 0.0f, 1.0f);
+  // The glow yields to a layer opened over the window.
+  const bool glow = !WindowFlags::isOtherLayerOpen;
+  if (effectBtn && effectBtn->activeSelf() != glow) effectBtn->SetActive(glow);
+  const long long now = BoostGrants::Now();
+  if (now == checkedSecond_) return;
+  checkedSecond_ = now;
+  if (BoostGrants::FreeGrantReady(FreeTimeKey(), waitTime) != (freeCount > 0)) UpdateFreeCount();
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
+#include <climits>
 #include <string>
+#include <vector>
 
+#include "engine/Routine.h"
 #include "game/ads/RewardedAdListener.h"
 #include "game/state/BigNumber.h"
 #include "game/windows/HudWindow.h"
@@ -23,9 +26,17 @@ class BoostWindow : public HudWindow {
   engine::Image* progress = nullptr;
   engine::Node* freeBtn = nullptr;
   engine::Node* adBtn = nullptr;
+  engine::Node* effectBtn = nullptr;  // the glow behind the grant buttons
   BigNumber priceNumber{10, 0};
   int freeCount = 0;
   long long waitTime = 86400;
+  // The guide's lines (text keys), said one at a time, each once before repeats; the speed
+  // window has them.
+  std::vector<std::string> dialogConfigs;
+  engine::Node* dialog = nullptr;  // the speech bubble
+  engine::Text* dialogText = nullptr;
+  int _dialogIndex = INT_MAX;
+  std::vector<int> _randomList;
 
   BoostWindow() { resetsAutoPopUp = true; }
 
@@ -35,6 +46,10 @@ class BoostWindow : public HudWindow {
   virtual void ShowRewardedAd() = 0;
   // Shows the free button while today's free grant is left, else the ad button.
   void UpdateFreeCount();
+  // The next guide line, hidden again after three seconds.
+  void ShowDialog();
+  // A text key's text in the explanations' highlight colour.
+  static std::string Highlight(const std::string& key);
 
  protected:
   // The grant of the free button, and of the ad or diamond purchase.
@@ -52,11 +67,14 @@ class BoostWindow : public HudWindow {
 
   void OnShown() override;
   void OnHidden() override;
-  // The time bar follows the boost.
+  // The time bar follows the boost, and the free button the day: it returns at midnight.
   void ShowProgress();
 
  private:
+  engine::Routine HideDialogLater();
   RewardedAdListener ads_;
+  long long checkedSecond_ = -1;
+  engine::RoutineId dialogRoutine_ = 0;
 };
 
 }  // namespace game

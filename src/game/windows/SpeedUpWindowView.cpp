@@ -11,13 +11,17 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/ads/InterstitialPacing.h"
 #include "game/board/MainGame.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
+#include "game/windows/BoostShopView.h"
+#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
@@ -25,13 +29,21 @@ void SpeedUpWindowView::OnShown() {
   AdsManagerScript::RequestRewardedAdLoad();
   BoostWindow::OnShown();
   UpdateDataAndView();
+  if (Des2) Des2->SetText(StringExtensions::Format(LocalText("speedup_countdec"), {Highlight("speedup_countdec_0")}));
+  if (Des1)
+    Des1->SetText(StringExtensions::Format(
+        LocalText("speedup_explain"),
+        {Highlight("speedup_explain_0"), Highlight("speedup_explain_1"), Highlight("speedup_explain_2")}));
+  ShowDialog();
   shownSecond_ = -1;
   shownCd_ = -1;
 }
 
 void SpeedUpWindowView::OnHidden() {
   BoostWindow::OnHidden();
-  InterstitialPacing::ShowInterstitialAd();
+  // Going on to the time warp is no leaving: no interstitial in between.
+  if (!toTimeWarp_) InterstitialPacing::ShowInterstitialAd();
+  toTimeWarp_ = false;
 }
 
 float SpeedUpWindowView::TimeLeft() const { return DataManager::buffSpeedTime; }
@@ -107,8 +119,13 @@ void SpeedUpWindowView::Update() {
     if (cdtime_text && cdtime_text->node()->activeSelf()) cdtime_text->node()->SetActive(false);
     return;
   }
-  cdTime = ManagerUserInfo::GetLongDataByKey("SpeedUpAdRewardedCdTime");
   const long long now = BoostGrants::Now();
+  cdTime = ManagerUserInfo::GetLongDataByKey("SpeedUpAdRewardedCdTime");
+  // A claim time in the future (the clock was set back) cools down from now, not for years.
+  if (cdTime > now) {
+    cdTime = now;
+    ManagerUserInfo::SetDataByKey("SpeedUpAdRewardedCdTime", std::to_string(now));
+  }
   if (now - cdTime < waitTime) {
     if (countCdTime && countCdTime->node()->activeSelf()) countCdTime->node()->SetActive(false);
     if (cdtime_text) {
@@ -126,6 +143,13 @@ void SpeedUpWindowView::Update() {
   ManagerUserInfo::SetDataByKey("SpeedUpAdCount", 0);
   ShowCount();
   clock = false;
+}
+
+void SpeedUpWindowView::OpenTimeWarp() {
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+  toTimeWarp_ = true;
+  Close();
+  if (WindowRegistry* w = WindowRegistry::Instance()) w->Open(BoostShopView::kName);
 }
 
 void SpeedUpWindowView::GetReward(int mode) {

@@ -14,7 +14,8 @@ namespace game {
 class SpeedUpWindowView : public BoostWindow {
  public:
   engine::Text* title = nullptr;
-  engine::Text* explain = nullptr;
+  engine::Text* Des1 = nullptr;  // what the boost does and costs
+  engine::Text* Des2 = nullptr;  // what the six watched ads win
   engine::Image* countProgress = nullptr;
   engine::Text* countCdTime = nullptr;
   engine::Text* cdtime_text = nullptr;
@@ -34,6 +35,8 @@ class SpeedUpWindowView : public BoostWindow {
   void UpdateDataAndView();
   void SaveAdCountOnVideoEnd();
   void OnBtnCountRewardedEvent();
+  // The time-warp offers take this window's place.
+  void OpenTimeWarp();
   static std::string TimeToString(float t);
   static std::string LongConvertTimeString(long long t);
 
@@ -55,6 +58,7 @@ class SpeedUpWindowView : public BoostWindow {
   void ShowCount();
   int shownSecond_ = -1;
   long long shownCd_ = -1;
+  bool toTimeWarp_ = false;
 };
 
 }  // namespace game

@@ -1,3 +1,5 @@
+#include "game/windows/BoostShopView.h"
+#include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/BuildFreeUpView.h"
 #include "game/windows/BuildingUnlockVIew.h"
 #include "game/windows/CarDiamondStoreView.h"
@@ -21,7 +23,9 @@ const std::vector<WindowEntry>& WindowRegistry::Catalog() {
       {"DialView", &BuildDialWindow},
       {"SpeedUpWindow", &BuildSpeedWindow},
       {"AutoMergeView", &BuildAutoMergeWindow},
+      {BoostShopView::kName, &BoostShopView::Build},
       {"BubbleView", &BuildBubbleWindow},
+      {CarOfflineWindowView::kName, &CarOfflineWindowView::Build},
       {"FreeAnimalPopup", &BuildFreeAnimalWindow},
       {"CarQuestsView", &CarQuestsView::Build},
       {"MemberLayerView", &MemberLayerView::Build},

@@ -15,6 +15,7 @@
 #include "game/windows/AutoMergeView.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/CarDialView.h"
+#include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/CongratulationWindowView.h"
 #include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/SpeedUpWindowView.h"
@@ -81,7 +82,7 @@ namespace {
 struct BoostLook {
   const char* titleKey;
   const char* icon;
-  const char* explainKey;
+  const char* dialogKey;  // the guide's lines are this key with 1, 2, 3; none without
   const char* adKey;
   const char* timeText;
   engine::Color bar;
@@ -94,9 +95,22 @@ engine::Text* BoostPanel(engine::Node* win, BoostWindow* view, const BoostLook& 
   engine::Node* panel = WindowFrame(win, T(look.titleKey), {600, look.height}, title, [view]() { view->Close(); });
   const float top = look.top;
   Picture(panel, "Icon", look.icon, {0, top}, {150, 150});
-  engine::Text* explain = Label(panel, "explain", T(look.explainKey), {0, top - 115}, {520, 80}, 24, Palette::kInk);
+  engine::Text* explain = Label(panel, "explain", "", {0, top - 115}, {540, 80}, 22, Palette::kInk);
+  if (look.dialogKey) {
+    // The guide's speech bubble over the window.
+    engine::Image* bubble = Panel(panel, "dialog", {0, look.height / 2 + 60}, {560, 80}, engine::Color::Rgb(255, 255, 245));
+    bubble->cornerRadius = 24;
+    Picture(bubble->node(), "Guide", "ui/profile", {-240, 0}, {60, 60});
+    view->dialogText = Label(bubble->node(), "dialogText", "", {30, 0}, {470, 70}, 24, Palette::kInk);
+    view->dialog = bubble->node();
+    view->dialog->SetActive(false);
+    for (int i = 1; i <= 3; ++i) view->dialogConfigs.push_back(look.dialogKey + std::to_string(i));
+  }
   view->progress = Bar(panel, "progress", {0, top - 190}, {460, 34}, look.bar);
   view->time = Label(panel, "time", look.timeText, {0, top - 190}, {300, 34}, 24);
+  engine::Image* glow = Picture(panel, "effectBtn", "ui/glow", {-130, top - 300}, {330, 170});
+  glow->color = engine::Color::Rgb(255, 200, 80, 0.9f);
+  view->effectBtn = glow->node();
   view->freeBtn = WideButton(panel, "freeBtn", "ui/button_green", "", T("FreeGrant"), {-130, top - 300},
                              [view]() { view->BtnFreeCallBack(); })->node();
   view->adBtn = WideButton(panel, "adBtn", "ui/button_green", "ui/ad", T(look.adKey), {-130, top - 300},
@@ -113,15 +127,15 @@ engine::Node* BuildSpeedWindow(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("SpeedUpWindow");
   auto* view = win->AddComponent<SpeedUpWindowView>();
   engine::Node* panel = nullptr;
-  view->explain = BoostPanel(win, view,
-                             {"SpeedUpTitle", "ui/speed", "SpeedUpExplain", "AdGrant30", "00:00:00",
-                              engine::Color::Rgb(80, 170, 250), 760, 200},
-                             &view->title, &panel);
+  view->Des1 = BoostPanel(win, view,
+                          {"SpeedUpTitle", "ui/speed", "SpeedDialog", "AdGrant30", "00:00:00",
+                           engine::Color::Rgb(80, 170, 250), 840, 240},
+                          &view->title, &panel);
 
   // The ad-count bonus under the grants.
-  Label(panel, "countTitle", T("SpeedAdBonus"), {-60, -205}, {340, 34}, 22, Palette::kInk);
-  view->countProgress = Bar(panel, "countProgress", {-60, -245}, {340, 28}, engine::Color::Rgb(250, 190, 60));
-  engine::Button* bonus = MakeButton(panel, "btnAdCountRewarded", "ui/button_yellow", {190, -228}, {130, 70},
+  view->Des2 = Label(panel, "countTitle", "", {-60, -165}, {360, 34}, 20, Palette::kInk);
+  view->countProgress = Bar(panel, "countProgress", {-60, -205}, {340, 28}, engine::Color::Rgb(250, 190, 60));
+  engine::Button* bonus = MakeButton(panel, "btnAdCountRewarded", "ui/button_yellow", {190, -188}, {130, 70},
                                      [view]() { view->OnBtnCountRewardedEvent(); });
   Picture(bonus->node(), "Icon", "ui/diamond", {-38, 0}, {40, 40});
   view->countCdTime = Label(bonus->node(), "countCdTime", "+40", {18, 0}, {80, 50}, 28);
@@ -130,8 +144,10 @@ engine::Node* BuildSpeedWindow(engine::Node* layer) {
   glow->color = engine::Color::Rgb(255, 230, 120, 0.8f);
   glow->node()->SetAsFirstSibling();
   view->effect_countbtn = glow->node();
-  view->cdtime_text = Label(panel, "cdtime_text", "", {190, -280}, {200, 30}, 20, Palette::kInk);
+  view->cdtime_text = Label(panel, "cdtime_text", "", {190, -240}, {200, 30}, 20, Palette::kInk);
   view->cdtime_text->node()->SetActive(false);
+  WideButton(panel, "BtnTimeWarp", "ui/button_yellow", "ui/time", T("TimeWarpBtn"), {0, -320},
+             [view]() { view->OpenTimeWarp(); });
   win->SetActive(false);
   return win;
 }
@@ -140,7 +156,7 @@ engine::Node* BuildAutoMergeWindow(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("AutoMergeView");
   auto* view = win->AddComponent<AutoMergeView>();
   view->Des = BoostPanel(win, view,
-                         {"AutoMergeTitle", "ui/automerge", "AutoMergeExplain", "AdGrant5", "00 : 00",
+                         {"AutoMergeTitle", "ui/automerge", nullptr, "AdGrant5", "00 : 00",
                           engine::Color::Rgb(200, 120, 240), 580, 130},
                          nullptr, nullptr);
   win->SetActive(false);
@@ -238,6 +254,7 @@ HudWindows BuildHudWindows(engine::Scene& scene, MainHud& hud) {
   hud.coinTextLeft = pill->node();
   hud.coinTextLeft->SetActive(false);
 
+  hud.offlineView = registry->Find(CarOfflineWindowView::kName);
   // Every "not enough diamonds" opens the store.
   hud.diamondStore = registry->Find("CarDiamondStoreView");
   StoreCardView::Build(scene);

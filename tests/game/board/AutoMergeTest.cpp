@@ -66,6 +66,16 @@ TEST_F(AutoMergeTest, PairsEqualAnimalsInBoardOrderAndMergesOneEveryHalfSecondOr
   EXPECT_TRUE(hud->autoMergeTitle->activeSelf());
 }
 
+TEST_F(AutoMergeTest, PairIdsStartAgainAtOneAfterAThousand) {
+  StartWith({3, 3});
+  Pool().index = MergePoolManager::kMaxPairId;
+  for (int i = 0; i < 200 && Pool().mergePool.empty(); ++i) Frames(1);
+  ASSERT_EQ(Pool().mergePool.size(), 1u);
+  EXPECT_EQ(Pool().mergePool.begin()->first, 1);
+  EXPECT_EQ(Pool().index, 1);
+  EXPECT_EQ(Pool().count, 1);
+}
+
 TEST_F(AutoMergeTest, AnimalsAtTheEraLimitNeverPairAndNothingHappensWithoutTheBoost) {
   StartWith({10, 10, 2, 2});
   DataManager::buffAutoMergeTime = 0;

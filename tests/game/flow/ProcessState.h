@@ -2,6 +2,7 @@
 #include "game/flow/CanvasManager.h"
 #include "engine/ScreenEffects.h"
 #include "game/flow/CarGameManager.h"
+#include "game/state/OfflineEarnings.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/windows/ExchangeView.h"
 #include "game/presentation/WindowFlags.h"
@@ -37,6 +38,9 @@ inline void ResetFlowFlags() {
   D::roleMaxNum = 1;
   D::MaxBlocksOfLevel = -1;
   D::curOnLineTime = 0;
+  D::offLineTimeSec = 0;
+  D::offLineMultiple = 0;
+  OfflineEarnings::awaySeconds = 0;
   D::isChallengeWin = false;
   D::ChallengeRewardRatio = 1;
   D::ballonShowInterval = 1800;

@@ -44,7 +44,7 @@ class HudFixture : public MainSceneFixture {
   }
   void CloseAllWindows() {
     for (const char* w : {"DialView", "SpeedUpWindow", "AutoMergeView", "BubbleView", "FreeAnimalPopup",
-                          "congratulationView"})
+                          "congratulationView", "CarOfflineWindowView", "BoostShopView"})
       if (engine::Node* n = Find(w)) n->SetActive(false);
   }
 };

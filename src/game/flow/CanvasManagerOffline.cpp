@@ -1,0 +1,30 @@
+#include "engine/Routine.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/state/DataManager.h"
+#include "game/state/OfflineEarnings.h"
+#include "game/windows/CarOfflineWindowView.h"
+#include "game/windows/WindowRegistry.h"
+
+namespace game {
+
+namespace {
+constexpr float kOfflineCheckDelay = 5;
+}
+
+void CanvasManager::ShowOffLineWindow() { StartRoutine(ShowOffline()); }
+
+engine::Routine CanvasManager::ShowOffline() {
+  co_await engine::WaitSeconds{kOfflineCheckDelay};
+  // Back from the runner challenge: that time away was spent playing.
+  if (CarGameManager::_bIntoChanglle) {
+    CarGameManager::_bIntoChanglle = false;
+    co_return;
+  }
+  if (!OfflineEarnings::GetOffLineTime(DataManager::curOnLineTime)) co_return;
+  WindowRegistry* windows = WindowRegistry::Instance();
+  if (!isUIOpen && windows) windows->Open(CarOfflineWindowView::kName);
+  else openoffline = true;
+}
+
+}  // namespace game

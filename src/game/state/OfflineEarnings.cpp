@@ -1,0 +1,86 @@
+#include "game/state/OfflineEarnings.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+#include "game/state/CarGlobalKeyValue.h"
+#include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
+
+namespace game {
+
+namespace {
+int64_t Now() { return DataManager::ConvertDateTimeToLong(DataManager::LocalNow()); }
+const std::string kCounter = "offlineTimes";
+}  // namespace
+
+float OfflineEarnings::PlayedSeconds(float saved) { return std::isfinite(saved) && saved > 0 ? saved : 0.0f; }
+
+int OfflineEarnings::RoundedHours(int64_t seconds) {
+  // The default rounding mode rounds a half to the even neighbour.
+  return static_cast<int>(std::nearbyint(static_cast<double>(seconds) / 3600.0));
+}
+
+int OfflineEarnings::BracketMultiple(int hours) {
+  const FieldMapList rows = CarGlobalKeyValue::GetXmlData(DataManager::OfflineInfoXML);
+  for (const FieldMap& row : rows) {
+    const int from = CarGlobalKeyValue::GetIntDataByKey(row, "MinTime", 0);
+    const int to = CarGlobalKeyValue::GetIntDataByKey(row, "MaxTime", -1);
+    if (from <= hours && hours <= to) return CarGlobalKeyValue::GetIntDataByKey(row, "Multiple", 0);
+  }
+  return 0;
+}
+
+bool OfflineEarnings::GetOffLineTime(float lastOnlineTime) {
+  awaySeconds = 0;
+  const int64_t last = ManagerUserInfo::GetLongDataByKey("LoginTime");
+  const int64_t now = Now();
+  ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(now));
+  // Played time counts from this check on, the same moment "LoginTime" now stands at.
+  DataManager::curOnLineTime = 0;
+  if (ManagerUserInfo::GetIntDataByKey("NewPlayer") == 0 || DataManager::incomeSec.number < 0.01) return false;
+
+  int multiple = 0;
+  if (last > 0) {
+    const double played = PlayedSeconds(lastOnlineTime);
+    const double away = static_cast<double>(now - last) - played;
+    if (away < 1) {
+      // A clock set back: nothing is paid, and "LoginTime" above already stands at now again.
+      if (now < last) engine::Log("OfflineEarnings: the saved login time lies in the future; nothing paid");
+      DataManager::offLineTimeSec = 0;
+      return false;
+    }
+    const bool overADay = away / 3600.0 > 24.5;
+    awaySeconds = overADay ? static_cast<int64_t>(std::min(away, 1e15)) : static_cast<int64_t>(away);
+    DataManager::offLineTimeSec = awaySeconds;
+    int hours = overADay ? 25 : RoundedHours(awaySeconds);
+    if (hours > 24) {
+      DataManager::offLineTimeSec = kMaxSeconds;
+      hours = 24;
+    }
+    multiple = BracketMultiple(hours);
+  }
+  const std::string key = kCounter + std::to_string(multiple);
+  const int shown = ManagerUserInfo::GetIntDataByKey(key);
+  if (multiple <= 0 || shown >= multiple || !(DataManager::incomeSec.number > 0)) return false;
+  DataManager::offLineMultiple = multiple;
+  ManagerUserInfo::SetDataByKey(key, shown + 1);
+  return true;
+}
+
+BigNumber OfflineEarnings::BaseIncome() {
+  using D = DataManager;
+  const double rate = D::isGoldVip == 1 ? kMemberRate : kRate;
+  const float factor = D::buffIncome + D::MistBonus();
+  return BigNumber(D::incomeSec.number * rate * static_cast<double>(D::offLineTimeSec) * static_cast<double>(factor),
+                   D::incomeSec.units);
+}
+
+void OfflineEarnings::OnBackFromBackground(float playedSeconds) {
+  const int64_t last = ManagerUserInfo::GetLongDataByKey("LoginTime");
+  if (last <= 0 || !std::isfinite(playedSeconds) || playedSeconds < 1) return;
+  ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(last + static_cast<int64_t>(playedSeconds)));
+}
+
+}  // namespace game
