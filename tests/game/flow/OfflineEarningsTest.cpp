@@ -7,6 +7,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/OfflineEarnings.h"
+#include "game/state/XmlManager.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -23,6 +24,10 @@ class OfflineEarningsTest : public MainSceneFixture {
   static void LeftAgo(double away) {
     ManagerUserInfo::SetDataByKey("NewPlayer", 1);
     ManagerUserInfo::SetDataByKey("NewPlayerStep0", 1);
+    // A saved income needs its board: one without a file begins again and clears it.
+    XmlManager::EncrtyptSaveXML("<BlockInfo><Block0><BlockId>0</BlockId><BuildId>1</BuildId><BuildLv>1</BuildLv>"
+                                "<BuildState>1</BuildState></Block0></BlockInfo>",
+                                XmlManager::GetPersistentFilePath("BlockInfoXML"));
     ManagerUserInfo::SetDataByKey("IncomeSecond", std::string("10"));
     ManagerUserInfo::SetDataByKey("IncomeSecondUnit", 0);
     ManagerUserInfo::SetDataByKey("ONLINETIME", 0.0f);
