@@ -49,4 +49,10 @@ void MainHud::CollectObj(engine::Node* node, float sec, int id) {
   }(target, sec, id));
 }
 
+std::string MainHud::AnimalIconOf(int lv) {
+  MainHud* hud = Instance();
+  if (hud && lv >= 1 && lv <= static_cast<int>(hud->AnimalIcons.size())) return hud->AnimalIcons[lv - 1];
+  return "animal/" + std::to_string(lv);
+}
+
 }  // namespace game

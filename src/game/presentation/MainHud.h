@@ -55,6 +55,8 @@ class MainHud : public engine::Component {
   // One sprite name per animal level; level L at index L - 1.
   std::vector<std::string> AnimalIcons = DefaultAnimalIcons();
   static std::vector<std::string> DefaultAnimalIcons();
+  // The sprite of animal level `lv`, from the live HUD when there is one.
+  static std::string AnimalIconOf(int lv);
 
   // Messages.
   virtual void ShowWarning(const std::string& text) = 0;

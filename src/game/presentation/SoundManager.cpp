@@ -124,6 +124,10 @@ const std::string& SoundManager::ClipOf(BGMCate cate) const {
   }
 }
 
+void SoundManager::ResumeBGM() {
+  if (SoundManager* s = Instance()) s->PlayBGM(s->mCate);
+}
+
 void SoundManager::PlayBGM(BGMCate _cate) {
   if (!MusicOn() || !bgm) return;
   if (_cate != mCate) {

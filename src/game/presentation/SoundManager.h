@@ -95,6 +95,8 @@ class SoundManager : public engine::Component {
 
   // Music.
   void PlayBGM(BGMCate _cate);
+  // Plays the current category again, after a window or an ad muted it.
+  static void ResumeBGM();
   void SoundBGM();
   void StopBGM();
   void PauseBGM();

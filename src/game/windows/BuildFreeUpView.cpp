@@ -23,19 +23,7 @@
 
 namespace game {
 
-namespace {
 using namespace hud;
-
-std::string IconOf(int lv) {
-  MainHud* hud = MainHud::Instance();
-  if (hud && lv >= 1 && lv <= static_cast<int>(hud->AnimalIcons.size())) return hud->AnimalIcons[lv - 1];
-  return "animal/" + std::to_string(lv);
-}
-
-void ResumeMusic() {
-  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-}
-}  // namespace
 
 engine::Node* BuildFreeUpView::Build(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("buildingFreeUp");
@@ -79,7 +67,7 @@ void BuildFreeUpView::OnShown() {
   priceDiamond = BigNumber(5, 0);
   ads_.Listen(
       [this]() {
-        ResumeMusic();
+        SoundManager::ResumeBGM();
         if (DataManager::getMaxBuildLv > 7)
           if (MainGame* gm = MainGame::Instance()) gm->UpdateDailyTask("1901");
         GameFlags::isAd = false;
@@ -87,7 +75,7 @@ void BuildFreeUpView::OnShown() {
       },
       [this]() {
         GameFlags::isAd = false;
-        ResumeMusic();
+        SoundManager::ResumeBGM();
       });
 }
 
@@ -100,8 +88,8 @@ void BuildFreeUpView::InitData(int blv, int ulv, int bnum, ModelBuild* /*bmodel*
   curText->SetText(LocalText("Building" + std::to_string(blv)));
   nextText->SetText(LocalText("Building" + std::to_string(blv + ulv)));
   priceText->SetText(priceBigNumber.ToString());
-  cur->sprite = IconOf(blv);
-  next->sprite = IconOf(blv + ulv);
+  cur->sprite = MainHud::AnimalIconOf(blv);
+  next->sprite = MainHud::AnimalIconOf(blv + ulv);
   next->node()->SetActive(false);
   StartRoutine(ShowNextIcon());
 }

@@ -23,13 +23,7 @@
 
 namespace game {
 
-namespace {
 using namespace hud;
-
-void ResumeMusic() {
-  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-}
-}  // namespace
 
 engine::Node* BuildingUnlockVIew::Build(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("buildingUnlock");
@@ -74,13 +68,13 @@ void BuildingUnlockVIew::OnShown() {
   paid_ = false;
   ads_.Listen(
       [this]() {
-        ResumeMusic();
+        SoundManager::ResumeBGM();
         GameFlags::isAd = false;
         Pay(rewardBig);
       },
       [this]() {
         GameFlags::isAd = false;
-        ResumeMusic();
+        SoundManager::ResumeBGM();
       });
   // Shown by the merge that reached the level, after it became the highest one.
   InitView(DataManager::getMaxBuildLv);
@@ -120,7 +114,7 @@ void BuildingUnlockVIew::Update() {
 }
 
 void BuildingUnlockVIew::ClaimReward() {
-  ResumeMusic();
+  SoundManager::ResumeBGM();
   GameFlags::isAd = false;
   Pay(claimBig);
 }

@@ -17,19 +17,7 @@
 
 namespace game {
 
-namespace {
 using namespace hud;
-
-std::string IconOf(int lv) {
-  MainHud* hud = MainHud::Instance();
-  if (hud && lv >= 1 && lv <= static_cast<int>(hud->AnimalIcons.size())) return hud->AnimalIcons[lv - 1];
-  return "animal/" + std::to_string(lv);
-}
-
-void ResumeMusic() {
-  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-}
-}  // namespace
 
 engine::Node* SuperMergeView::Build(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("SuperMergeView");
@@ -75,7 +63,7 @@ void SuperMergeView::SetView(Animal* active, Animal* passive) {
   node()->SetActive(true);
   StartEffect->SetActive(true);
   MergeEffect->SetActive(false);
-  left->sprite = right->sprite = IconOf(curLevel);
+  left->sprite = right->sprite = MainHud::AnimalIconOf(curLevel);
   left->node()->SetActive(true);
   right->node()->SetActive(true);
   center->node()->SetActive(false);
@@ -90,13 +78,13 @@ void SuperMergeView::OnShown() {
   if (MainHud* hud = MainHud::Instance()) hud->ChangePopUp();
   ads_.Listen(
       [this]() {
-        ResumeMusic();
+        SoundManager::ResumeBGM();
         GameFlags::isAd = false;
         finalLevel = SuperLevel(curLevel, engine::Random::Range(0.0f, 1.0f));
         ShowAnimation();
       },
       [this]() {
-        ResumeMusic();
+        SoundManager::ResumeBGM();
         GameFlags::isAd = false;
         CloseView();
       });
@@ -118,7 +106,7 @@ void SuperMergeView::ShowAnimation() {
   StartEffect->SetActive(false);
   MergeEffect->SetActive(true);
   Name->SetText("Lv." + std::to_string(finalLevel) + " " + LocalText("Building" + std::to_string(finalLevel)));
-  center->sprite = IconOf(finalLevel);
+  center->sprite = MainHud::AnimalIconOf(finalLevel);
   center->node()->SetActive(true);
   if (auto* a = center->node()->GetComponent<engine::Animator>()) a->Play("super_zhongjian");
   left->node()->SetActive(false);

@@ -177,9 +177,13 @@ TEST(RankItemViewTest, TheTopThreeShowMedalsOthersTheirNumberAndNoRankDashes) {
     SCOPED_TRACE(c.rank);
     item->InitView(c.rank, "Mia", "5K");
     EXPECT_EQ(rankIcon.activeSelf(), c.medal != nullptr);
-    if (c.medal) EXPECT_EQ(item->rankIcon->sprite, c.medal);
+    if (c.medal) {
+      EXPECT_EQ(item->rankIcon->sprite, c.medal);
+    }
     EXPECT_EQ(rankText.activeSelf(), c.text != nullptr);
-    if (c.text) EXPECT_EQ(item->rankText->text(), c.text);
+    if (c.text) {
+      EXPECT_EQ(item->rankText->text(), c.text);
+    }
   }
   item->SetName("");
   EXPECT_EQ(item->nameText->text(), "Mia");  // an empty name keeps the old one

@@ -48,9 +48,6 @@ std::string NpcName(NpcType type) {
   return {};
 }
 
-void ResumeMusic() {
-  if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-}
 
 void OnButton(engine::Node* n, std::function<void()> fn) {
   if (!n) return;
@@ -315,14 +312,14 @@ void LevelUpView::Open() {
   WindowFlags::isUIOpen = true;
   ads_.Listen(
       [this] {
-        ResumeMusic();
+        SoundManager::ResumeBGM();
         CarGameManager::isAd = false;
         GetAllReward();
         Close();
       },
       [] {
         CarGameManager::isAd = false;
-        ResumeMusic();
+        SoundManager::ResumeBGM();
       });
 }
 
