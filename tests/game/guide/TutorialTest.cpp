@@ -153,7 +153,7 @@ TEST_P(TutorialResumeTest, ResumesAtAConsistentStep) {
   ASSERT_TRUE(Tutorial().running());
   EXPECT_DOUBLE_EQ(Coins(), coins);
   // Past the dialog lines, the first action whose key is not set.
-  for (int i = 0; i < 10 && StepType() == T::Dialog; ++i) Follow();
+  for (int i = 0; i < 10 && Tutorial().running() && StepType() == T::Dialog; ++i) Follow();
   const T expected = Key("NewPlayerStep1") == 0 ? T::Buy : Key("NewPlayerStep2") == 0 ? T::Merge : T::Move;
   if (Tutorial().running()) {
     EXPECT_EQ(StepType(), expected);
@@ -178,7 +178,7 @@ TEST_F(TutorialTest, AKillBetweenTheActionAndItsKeyDoesNotAskForTheActionAgain) 
   ManagerUserInfo::SetDataByKey("NewPlayerStep1", 0);
   engine::PlayerPrefs::Save();
   KillAndRestart();
-  for (int i = 0; i < 10 && StepType() == T::Dialog; ++i) Follow();
+  for (int i = 0; i < 10 && Tutorial().running() && StepType() == T::Dialog; ++i) Follow();
   EXPECT_EQ(StepType(), T::Merge);
   EXPECT_EQ(Key("NewPlayerStep1"), 1);
 }

@@ -180,6 +180,7 @@ TEST_F(ShopWindowTest, BuyingTheNextUpgradeOpensTheOneAfterItAndClosesTheShop) {
   ASSERT_EQ(stateOf(101), 0);
   ASSERT_EQ(stateOf(102), 2);
   const BigNumber price = first->priceBigNumber;
+  const float firstValue = first->buffValue;
   EXPECT_FALSE(first->buyBtn->interactable) << "no path coins yet";
 
   // Short of path coins, or not next in line: refused, nothing taken.
@@ -201,12 +202,14 @@ TEST_F(ShopWindowTest, BuyingTheNextUpgradeOpensTheOneAfterItAndClosesTheShop) {
   EXPECT_TRUE(IsOpen("congratulationView"));
   EXPECT_NEAR(Value(DataManager::pathCoins), Value(price) * 2, Value(price) * 1e-9);
   EXPECT_EQ(DataManager::equipmentId1, 0);
-  EXPECT_FLOAT_EQ(DataManager::buffIncome, first->buffValue + 1);
-  EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("IncomeBuffNum"), first->buffValue + 1);
+  EXPECT_FLOAT_EQ(DataManager::buffIncome, firstValue + 1);
+  EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("IncomeBuffNum"), firstValue + 1);
   EXPECT_EQ(stateOf(101), 1);
   EXPECT_EQ(stateOf(102), 0);
-  // A second tap on the bought row pays nothing.
-  first->BuyBtnCallBack();
+  // The bought row is gone when the shop opens again, so it cannot be paid twice.
+  OpenShop();
+  Run("press OtherBtn");
+  EXPECT_EQ(viewOf(101), nullptr);
   EXPECT_NEAR(Value(DataManager::pathCoins), Value(price) * 2, Value(price) * 1e-9);
 
   // The discount line: the animal prices follow at once.
