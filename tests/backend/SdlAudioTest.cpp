@@ -45,13 +45,13 @@ TEST(SoundAssets, EveryClipTheGameNamesHasAFile) {
 TEST(SoundAssets, MusicIsStoredAtTheDeviceRate) {
   for (const char* name : {"bgm_Main", "bgm_SpeedUp", "bgm_Subble", "bgm_Rescue", "bgm_Capture"}) {
     const auto file = engine::Resources::AssetsDir() / "sounds" / (std::string(name) + ".wav");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    ASSERT_TRUE(SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) << name;
+    ASSERT_TRUE(SDL_LoadWAV(file.c_str(), &format, &buf, &len)) << name;
     SDL_FreeWAV(buf);
-    EXPECT_EQ(spec.freq, backend::SdlAudio::kRate) << name;
-    EXPECT_EQ(spec.channels, 1) << name;
+    EXPECT_EQ(format.freq, backend::SdlAudio::kRate) << name;
+    EXPECT_EQ(format.channels, 1) << name;
   }
 }
 
