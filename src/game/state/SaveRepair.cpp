@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <sstream>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "game/state/DataManager.h"
 #include "game/state/NumberParse.h"
+#include "game/state/SavedKeys.h"
 
 namespace game {
 namespace {
@@ -33,10 +34,22 @@ void CheckInt(const std::string& key, int lo, int hi, int def) {
 void ClampFloat(const std::string& key, float lo, float hi, float def) {
   if (!PlayerPrefs::HasKey(key)) return;
   const float v = PlayerPrefs::GetFloat(key, def);
-  const float c = std::isfinite(v) ? std::clamp(v, lo, hi) : def;
+  // A countdown of a denormal size would run one frame below zero.
+  float c = std::isfinite(v) ? std::clamp(v, lo, hi) : def;
+  if (std::fpclassify(c) == FP_SUBNORMAL) c = 0;
   if (c == v) return;
   PlayerPrefs::SetFloat(key, c);
   Repaired(key, std::to_string(v), std::to_string(c));
+}
+
+// A timestamp as decimal text: one that does not parse reads as 0 already; out of range is 0.
+void CheckLong(const std::string& key, int64_t lo, int64_t hi) {
+  if (!PlayerPrefs::HasKey(key)) return;
+  const std::string text = PlayerPrefs::GetString(key);
+  const auto v = NumberParse::Long(text);
+  if (!v || (*v >= lo && *v <= hi)) return;
+  PlayerPrefs::SetString(key, "0");
+  Repaired(key, text, "0");
 }
 
 // A wallet: mantissa text that is a finite number not below zero, units within their range.
@@ -49,7 +62,6 @@ void ClampBig(const std::string& key) {
       Repaired(key, text, "0");
     }
   }
-  CheckInt(key + "Unit", 0, SaveRepair::kMaxUnits, 0);
 }
 
 // "3,5,1": only animal levels stay.
@@ -77,29 +89,22 @@ void RepairBoxLevels() {
 }  // namespace
 
 void SaveRepair::Preferences() {
-  CheckInt("Level", 1, kMaxPlayerLevel, 1);
-  CheckInt("recent_level_reward", 0, kMaxPlayerLevel, 1);
-  // Far beyond what play earns, with room left for the merges still to come.
-  CheckInt("Exp", 0, INT32_MAX / 2, 0);
-  CheckInt("AllExp", 0, INT32_MAX / 2, 0);
-  CheckInt("GetMaxBuildLv", 1, kMaxAnimalLevel, 1);
-  CheckInt("GetShowBuildBuyLv", 0, kMaxAnimalLevel, 0);
-  CheckInt("BoxNum", 0, 10000, 0);
-  // An owned equipment level is a row of the boost table; +1 of it must not overflow.
-  CheckInt("equipmentId1", -1, 1000, -1);
-  CheckInt("equipmentId2", -1, 1000, -1);
+  // Every scalar key by the range its table entry gives.
+  for (const SavedKeys::Entry& e : SavedKeys::All()) {
+    if (e.isPrefix || !e.Ranged()) continue;
+    const std::string key(e.key);
+    switch (e.kind) {
+      case SavedKeys::Kind::Int:
+        CheckInt(key, static_cast<int>(e.lo), static_cast<int>(e.hi), NumberParse::Int(e.fallback).value_or(0));
+        break;
+      case SavedKeys::Kind::Float:
+        ClampFloat(key, static_cast<float>(e.lo), static_cast<float>(e.hi), NumberParse::Float(e.fallback).value_or(0));
+        break;
+      case SavedKeys::Kind::Long: CheckLong(key, static_cast<int64_t>(e.lo), static_cast<int64_t>(e.hi)); break;
+      default: break;
+    }
+  }
   for (const char* wallet : {"Coins", "Diamond", "PathCoins", "IncomeAll", "IncomeSecond"}) ClampBig(wallet);
-  // Coins a capture left to pay at the next start.
-  ClampFloat("key_captureCoin", 0, std::numeric_limits<float>::max(), 0);
-  CheckInt("key_captureUnit", 0, kMaxUnits, 0);
-  ClampFloat("SpeedBuffTime", 0, DataManager::speedUpTimeLimit, 0);
-  // Income boosts stack without a limit of their own; a week is beyond any that can be bought.
-  ClampFloat("BuffIncomeTime", 0, 7 * 24 * 3600.0f, 0);
-  ClampFloat("BuffAutoMergeTime", 0, DataManager::autoMergeTimeLimit, 0);
-  ClampFloat("SpeedBuffNum", 1, 100, 1);
-  ClampFloat("IncomeBuffNum", 1, 100, 1);
-  ClampFloat("CutPriceBuffNum", 0, 0.99f, 0);
-  ClampFloat("ONLINETIME", 0, 1e9f, 0);
   RepairBoxLevels();
 }
 
