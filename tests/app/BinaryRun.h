@@ -68,10 +68,14 @@ inline BinaryRun RunBinary(const fs::path& data, const std::string& script, cons
   posix_spawn_file_actions_destroy(&fa);
   int st = 0;
   bool done = false;
-  // Watch for the first line, then (when asked) kill.
+  // Watch for the first line, then (when asked) kill. A start that hangs is killed in the end.
   for (;;) {
     if (::waitpid(pid, &st, WNOHANG) == pid) {
       done = true;
+      break;
+    }
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(30)) {
+      ::kill(pid, SIGKILL);
       break;
     }
     std::error_code ec;

@@ -100,6 +100,18 @@ TEST_F(DialTest, AClockMovedBackRefillsNothingAndForwardAtMostToThree) {
   EXPECT_FALSE(dial->nextFreeTime->node()->activeSelf());
 }
 
+// A refill time before 1970 (a damaged save met while playing) is a wait long over: all three
+// spins come back, and the time since it must not overflow.
+TEST_F(DialTest, ARefillTimeBefore1970GivesEverySpinBack) {
+  ManagerUserInfo::SetDataByKey("DialAdsCount", 0);
+  ManagerUserInfo::SetDataByKey("DialAdsTime", std::string("-9223372036854775808"));
+  CarDialView* dial = Open();
+  Frames(1);
+  EXPECT_EQ(dial->adsCount, 3);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("DialAdsCount"), 3);
+  EXPECT_GE(Saved("DialAdsTime"), 0);
+}
+
 TEST_F(DialTest, ASkippedAdSpendsNoSpinAndCountsNoQuest) {
   ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 9);
   DataManager::getMaxBuildLv = 9;

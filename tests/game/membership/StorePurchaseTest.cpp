@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MemberFixture.h"
 #include "game/flow/membership/PurchaseHandler.h"
 #include "engine/ui/Text.h"
@@ -165,6 +167,21 @@ TEST_F(StorePurchaseTest, AKillAroundARequestOrItsAnswerKeepsTheStepWholeOrNotAt
   EXPECT_NEAR(Diamonds() - before, 180, 1e-6);
   EXPECT_TRUE(Store().unfinished().empty());
   EXPECT_TRUE(PurchaseLedger::Asked().empty());
+}
+
+// The store's transaction counter at its largest starts again rather than overflowing; each
+// purchase is still granted once.
+TEST_F(StorePurchaseTest, TheLastTransactionNumberIsFollowedByTheFirst) {
+  engine::PlayerPrefs::SetInt("platform.store.next", std::numeric_limits<int>::max());
+  Start();
+  const double before = Diamonds();
+  Run("press diamondAddBtn");
+  for (int i = 0; i < 2; ++i) {
+    Run("press BuyDiamond0");
+    Run("store complete");
+  }
+  EXPECT_NEAR(Diamonds() - before, 60, 1e-6);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("platform.store.next"), 2);
 }
 
 TEST_F(StorePurchaseTest, TheDiscountPanelCountsItsHourDown) {
