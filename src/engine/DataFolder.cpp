@@ -74,6 +74,12 @@ DataFolder::LockResult DataFolder::Lock(const std::filesystem::path& dir, std::s
   return LockResult::Locked;
 }
 
+void DataFolder::Unlock() {
+  if (lockFd >= 0) ::close(lockFd);
+  lockFd = -1;
+  lockedDir.clear();
+}
+
 const std::filesystem::path& DataFolder::Path() {
   if (current.empty()) Set(Default());
   return current;

@@ -19,6 +19,8 @@ class DataFolder {
   // a plain file: two games on one folder would overwrite each other's saves. Unlocked when the
   // folder cannot hold a lock file at all (read-only: nothing is saved there either).
   static LockResult Lock(const std::filesystem::path& dir, std::string* why = nullptr);
+  // Gives the lock up (a process that set a folder up for another game to run on).
+  static void Unlock();
   static constexpr const char* kLockName = "tinyark.lock";
 };
 

@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "BinaryRun.h"
+#include "../support/TestFolder.h"
 #include "game/state/XmlManager.h"
 
 namespace app::test {
@@ -160,7 +161,8 @@ int Trials(int ci) {
 // run passes: just before or after a preference commit or a file replacement.
 void KillTrials(const std::string& name, const std::string& script, int trials, int lagFrames, bool atCommits = false,
                 fs::path (*makeBase)(const fs::path&) = &MakePlayedFolder) {
-  const fs::path root = fs::temp_directory_path() / ("tinyark-kill-" + name + "-" + std::to_string(::getpid()));
+  const ::TestFolder folder("kill-" + name);
+  const fs::path& root = folder.path();
   const fs::path base = makeBase(root);
   ASSERT_TRUE(fs::exists(base / "prefs.sqlite"));
 
@@ -231,7 +233,6 @@ void KillTrials(const std::string& name, const std::string& script, int trials, 
             << ", cut midway " << cutMidway << " (" << points << " commit points in the run), longest trial "
             << longest * 1000 << " ms\n";
   EXPECT_GT(cutMidway, 0) << "no kill landed inside the script";
-  fs::remove_all(root);
 }
 
 // A player at level 9 with animal level 8 (quests open), rich in coins and diamonds, a runner on
