@@ -242,7 +242,7 @@ fs::path MakeRichFolder(const fs::path& root) {
   fs::remove_all(base);
   std::string script = "frames 3\n";
   for (const char* key : {"NewPlayer", "NewPlayerStep0", "NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3",
-                          "NewPlayerStep4", "NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"})
+                          "NewPlayerStep4", "NewPlayerStep5", "NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"})
     script += std::string("pref-set ") + key + " int 1\n";
   for (const char* kv : {"Level int 9", "recent_level_reward int 9", "GetMaxBuildLv int 8", "Coins string 1",
                          "CoinsUnit int 3", "Diamond string 1000"})
