@@ -54,8 +54,8 @@ std::string FirstStart() {
                          "NewPlayerStep0 int 1", "Coins string 900", "CoinsUnit int 4", "LoginTime string 99999999999"})
     s += std::string("pref-set ") + kv + "\n";
   for (int k = 2; k <= 9; ++k) s += "pref-set level_reward_claimed" + std::to_string(k) + " int 1\n";
-  for (const char* key : {"NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3", "NewPlayerStep4", "NewPlayerExtraBoosts",
-                          "NewPlayerExtraMist", "NewPlayerExtraShop"})
+  for (const char* key : {"NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3", "NewPlayerStep4", "NewPlayerStep5",
+                          "NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"})
     s += std::string("pref-set ") + key + " int 1\n";
   return s + "press BtnSkip\nframes 10\nwait 1\nad ready on\n";
 }
