@@ -7,7 +7,9 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AssetsFolder.h"
 #include "app/FrontEndModule.h"
+#include "app/SaveTransfer.h"
 #include "app/Scenes.h"
 #include "app/ScriptDriver.h"
 #include "engine/AppSettings.h"
@@ -17,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "game/presentation/DeviceLanguage.h"
 #include "platform/AdNetwork.h"
 #include "platform/GameServices.h"
@@ -50,6 +53,7 @@ bool App::Start() {
     return false;
   }
   engine::SetLogFile(engine::DataFolder::Path() / "log.txt");
+  engine::Log("assets: " + engine::Resources::AssetsDir().string());
   engine::PlayerPrefs::Open(engine::DataFolder::Path() / "prefs.sqlite");
   engine::Random::Seed(options_.seed ? *options_.seed : static_cast<uint32_t>(engine::Clock::Now() * 1000.0));
   // Headless play runs on game time: the wall clock moves with the frames and `clock +S`.
@@ -123,6 +127,8 @@ int App::Run() {
     std::fputs(Options::Usage(), stdout);
     return 0;
   }
+  if (!options_.exportSave.empty() || !options_.importSave.empty()) return RunSaveTransfer(options_);
+  engine::Resources::SetAssetsDir(AssetsFolder());
   if (!options_.headless && !OpenWindow()) return 1;
   if (!Start()) return 1;
   return options_.headless ? RunScript() : RunWindow();

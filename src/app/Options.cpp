@@ -6,13 +6,16 @@ namespace app {
 
 const char* Options::Usage() {
   return "usage: tinyark [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--script FILE|-] [--screenshot FILE] [--screen WxH]\n"
+         "       tinyark [--data-dir DIR] --export-save FILE | --import-save FILE\n"
          "  --headless         run without a window (scripted play, tests)\n"
          "  --data-dir DIR     where saves live (default $XDG_DATA_HOME/tinyark or ~/.local/share/tinyark)\n"
          "  --seed N           fix the random source\n"
          "  --lang CODE        language of the texts, e.g. en or zh-CN (default: the system language)\n"
          "  --script FILE|-    run driver commands from FILE or standard input\n"
          "  --screenshot FILE  write the first interactive frame as PNG\n"
-         "  --screen WxH       shape of the headless screen, 9:16 (default) to 9:19.5, e.g. 1080x2340\n";
+         "  --screen WxH       shape of the headless screen, 9:16 (default) to 9:19.5, e.g. 1080x2340\n"
+         "  --export-save FILE write every save of the data folder into one portable text file\n"
+         "  --import-save FILE replace the saves by such a file (the old ones are kept aside)\n";
 }
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -37,6 +40,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
       if (!value(o.lang)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--export-save") {
+      if (!value(o.exportSave)) return std::nullopt;
+    } else if (a == "--import-save") {
+      if (!value(o.importSave)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--screen") {
@@ -70,6 +77,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
       error = "unknown option " + a;
       return std::nullopt;
     }
+  }
+  if (!o.exportSave.empty() && !o.importSave.empty()) {
+    error = "--export-save and --import-save cannot go together";
+    return std::nullopt;
   }
   return o;
 }
