@@ -83,6 +83,40 @@ void App::Frame(float dt) {
   platform::GameServices::Tick(dt);
   platform::PurchaseStore::Tick(dt);
   engine::Engine::Instance().Step(dt);
+  if (scriptInWindow_) ShowScriptedFrame();
+}
+
+void App::ShowScriptedFrame() {
+  using Clock = std::chrono::steady_clock;
+  auto& e = engine::Engine::Instance();
+  // Closing the window ends the script as `quit` would.
+  if (!window_->PumpEvents(e)) {
+    if (!e.quitRequested()) e.Quit();
+    return;
+  }
+  window_->Present();
+  // A script in the window plays at the speed a person can follow.
+  if (!window_->vsync()) {
+    const auto frame = std::chrono::duration<double>(engine::AppSettings::FrameSeconds());
+    const auto spent = Clock::now() - lastScriptedFrame_;
+    if (spent < frame) std::this_thread::sleep_for(frame - spent);
+  }
+  lastScriptedFrame_ = Clock::now();
+}
+
+int App::PlayScriptInWindow() {
+  std::ifstream in(options_.script);
+  if (!in) {
+    std::fprintf(stderr, "error: cannot read script %s\n", options_.script.c_str());
+    return 2;
+  }
+  ScriptDriver driver(*this);
+  scriptInWindow_ = true;
+  lastScriptedFrame_ = std::chrono::steady_clock::now();
+  const int status = driver.Run(in);
+  scriptInWindow_ = false;
+  if (status != 0 || driver.quit()) engine::Engine::Instance().Quit();
+  return status;
 }
 
 void App::Shutdown() {
@@ -171,6 +205,8 @@ int App::RunWindow() {
   const bool shoot = !options_.screenshot.empty();
   using Clock = std::chrono::steady_clock;
   int frames = 0, status = 0;
+  // A script plays first, in view; after its last line the game goes on for the player.
+  if (!options_.script.empty() && options_.script != "-") status = PlayScriptInWindow();
   Clock::time_point last = Clock::now();
   while (!e.quitRequested() && window_->PumpEvents(e)) {
     if (window_->background() && !shoot) {
