@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/AssetsFolder.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/FrontEndModule.h"
 #include "app/SaveTransfer.h"
 #include "app/Scenes.h"
@@ -165,7 +166,16 @@ int App::Run() {
   engine::Resources::SetAssetsDir(AssetsFolder());
   if (!options_.headless && !OpenWindow()) return 1;
   if (!Start()) return 1;
+  if (options_.autoplayHours > 0) return RunAutoplay();
   return options_.headless ? RunScript() : RunWindow();
+}
+
+int App::RunAutoplay() {
+  ScriptDriver driver(*this);
+  Autoplay bot(*this, driver, {options_.autoplayHours, options_.autoplayAds, options_.report, options_.seed.value_or(0)});
+  const int status = bot.Run();
+  Shutdown();
+  return status;
 }
 
 int App::RunScript() {

@@ -44,6 +44,7 @@ class App {
  private:
   int RunWindow();
   int RunScript();
+  int RunAutoplay();
   // `--script FILE` with a window: each frame the driver runs is shown; `quit` closes the window.
   int PlayScriptInWindow();
   void ShowScriptedFrame();
