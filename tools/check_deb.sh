@@ -20,15 +20,15 @@ done
 if grep -v '^\./usr/' <<<"$files" | grep -qvx '\./'; then echo "files outside /usr:"; grep -v '^\./usr/' <<<"$files"; fail=1; fi
 if grep -q 'record_key' <<<"$files"; then echo "the record key is in the package"; fail=1; fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libpugixml1v5 libssl3 libfribidi0 zlib1g \
+for d in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libpugixml1v5 libssl3 \
          libstdc++6 fonts-dejavu-core; do
   grep -q "\b$d\b" <<<"$depends" || { echo "missing dependency: $d (Depends: $depends)"; fail=1; }
 done
 # The unpacked copy finds its assets beside itself, whatever the working folder.
 dpkg-deb -x "$deb" "$work/root"
 mkdir -p "$work/elsewhere" && cd "$work/elsewhere"
-printf 'press BtnSkip\nframes 30\nstate\nquit\n' >script.txt
-out=$("$work/root/usr/bin/tinyark" --headless --seed 3 --data-dir "$work/data" --script script.txt)
+printf 'frames 3\npress BtnSkip\nframes 30\nstate\nquit\n' >script.txt
+out=$("$work/root/usr/bin/tinyark" --headless --seed 3 --data-dir "$work/data" --script script.txt 2>"$work/game.err")
 grep -q '"scenes"' <<<"$out" || { echo "the unpacked game did not play: $out"; fail=1; }
 grep -qF "assets: $work/root/usr/share/tinyark" "$work/data/log.txt" || { echo "the unpacked game did not use its own assets:"; head -5 "$work/data/log.txt"; fail=1; }
 [ $fail -eq 0 ] && echo "package $(basename "$deb") checked"

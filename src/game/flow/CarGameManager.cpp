@@ -11,6 +11,7 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
+#include "game/flow/hud/ChallengeLauncher.h"
 #include "game/flow/MainSceneSignals.h"
 #include "game/flow/levels/LevelUpView.h"
 #include "game/flow/membership/GoldVip.h"
@@ -68,7 +69,7 @@ void CarGameManager::Init() {
   if (DataManager::buffSpeedTime > 0) isSpeedUp = true;
   if (CanvasManager* hud = canvasManager()) hud->InitData();
   GoldVip::GoldVipRestore();
-  InitBallon();
+  InitBalloon();
 }
 
 void CarGameManager::Start() {
@@ -80,7 +81,7 @@ void CarGameManager::Start() {
   GAMESTART = true;
   CreatePaths();
   MainSceneSignals::gameStarted.Emit();
-  if (BlocksManager* board = blocksManager()) board->InitBlcoks(ManagerBlock::GetBlockXmlData());
+  if (BlocksManager* board = blocksManager()) board->InitBlocks(ManagerBlock::GetBlockXmlData());
   if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
   // The save is busy, full or read-only: the player should know that this session is not kept.
@@ -107,9 +108,11 @@ bool CarGameManager::HasChallengeButtons() const {
 }
 
 void CarGameManager::ShowChallengeButtons() {
-  if (CanvasManager* hud = CanvasManager::Instance())
-    for (engine::Node* b : {hud->ChallengeBtn, hud->ChallengeMode2Btn, hud->ChallengeMode3Btn})
-      if (b) b->SetActive(true);
+  CanvasManager* hud = CanvasManager::Instance();
+  if (!hud) return;
+  for (engine::Node* b : {hud->ChallengeBtn, hud->ChallengeMode2Btn, hud->ChallengeMode3Btn})
+    if (b) b->SetActive(true);
+  if (hud->challengeLauncher) hud->challengeLauncher->ShowButtons();
 }
 
 void CarGameManager::OnEnable() {
