@@ -49,6 +49,14 @@ std::string Money(double log10) {
   return buf;
 }
 
+// Whether a purchase at `price` would put off the next mist: once the coins reach a fifth of its
+// price, anything but small change waits. A mist far out of reach is better served by animals
+// that raise the income.
+bool SavingForMist(const PlayView& v, double price) {
+  if (!v.mistPrice || !std::isfinite(v.coins) || v.coins < *v.mistPrice - std::log10(5.0)) return false;
+  return price > *v.mistPrice - 1.3 && Pow10(v.coins) - Pow10(price) < Pow10(*v.mistPrice);
+}
+
 }  // namespace
 
 Autoplay::Autoplay(App& app, ScriptDriver& driver, Options options)
@@ -128,7 +136,7 @@ bool Autoplay::AnswerWindow() {
     const PlayView::ShopRow* best = nullptr;
     for (const auto& r : v.shopRows)
       if (r.enabled && r.price <= v.coins && r.level > v.buyLevel && (!best || r.level > best->level)) best = &r;
-    const bool saving = v.mistPrice && best && best->price > *v.mistPrice - 1.3;
+    const bool saving = best && SavingForMist(v, best->price);
     if (free && best && !saving && Do("press ShopBuy" + std::to_string(best->level))) {
       ++shopBuys_;
       ++run_.purchases;
@@ -202,8 +210,7 @@ bool Autoplay::PlayBoard(const PlayView& v) {
   // Buy while the price is small beside the next mist's, or when the mist stays paid for.
   if (free) {
     const bool affordable = v.buyIsAd || v.coins >= v.buyPrice;
-    const bool saving = v.mistPrice && !v.buyIsAd && v.buyPrice > *v.mistPrice - 1.3 &&
-                        (!std::isfinite(v.coins) || Pow10(v.coins) - Pow10(v.buyPrice) < Pow10(*v.mistPrice));
+    const bool saving = !v.buyIsAd && SavingForMist(v, v.buyPrice);
     if (affordable && !saving) {
       ++run_.purchases;
       return Do("press mainShopBuyBtn");
