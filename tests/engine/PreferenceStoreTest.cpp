@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <unistd.h>
+
 #include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;

@@ -88,17 +88,20 @@ void RepairBoxLevels() {
 
 }  // namespace
 
-void SaveRepair::Preferences() {
-  // Every scalar key by the range its table entry gives.
+void SaveRepair::Preferences(float speedUpTimeLimit, float autoMergeTimeLimit) {
+  // Every scalar key by the range its table entry gives; the two boost caps are the game's own.
   for (const SavedKeys::Entry& e : SavedKeys::All()) {
     if (e.isPrefix || !e.Ranged()) continue;
     const std::string key(e.key);
+    float hi = static_cast<float>(e.hi);
+    if (key == "SpeedBuffTime") hi = speedUpTimeLimit;
+    if (key == "BuffAutoMergeTime") hi = autoMergeTimeLimit;
     switch (e.kind) {
       case SavedKeys::Kind::Int:
         CheckInt(key, static_cast<int>(e.lo), static_cast<int>(e.hi), NumberParse::Int(e.fallback).value_or(0));
         break;
       case SavedKeys::Kind::Float:
-        ClampFloat(key, static_cast<float>(e.lo), static_cast<float>(e.hi), NumberParse::Float(e.fallback).value_or(0));
+        ClampFloat(key, static_cast<float>(e.lo), hi, NumberParse::Float(e.fallback).value_or(0));
         break;
       case SavedKeys::Kind::Long: CheckLong(key, static_cast<int64_t>(e.lo), static_cast<int64_t>(e.hi)); break;
       default: break;

@@ -74,7 +74,7 @@ void GoldVip::BoardBuilt() {
   }
 }
 
-void GoldVip::GetGoldVipRward() {
+void GoldVip::GetGoldVipReward() {
   CanvasManager* hud = CanvasManager::Instance();
   const bool clicked = hud && hud->memberSubClicked;
   if (StoreOwns() && DataManager::isGoldVip == 1 && clicked) {
