@@ -2,7 +2,6 @@
 // that only let game time pass (`wait`, `frames`, `drag`), write a picture or end the run are
 // left out: their arguments are read by the same number and target readers as the rest.
 #include <cstdint>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -12,7 +11,8 @@
 #include "../tests/support/GameReset.h"
 
 namespace {
-std::unique_ptr<app::App> running;
+// Kept to the end of the process and never destroyed: the engine's own statics go first.
+app::App* running = nullptr;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   o.dataDir = fuzz::Folder().string();
   o.seed = 1;
   o.lang = "en";
-  running = std::make_unique<app::App>(o);
+  running = new app::App(o);
   if (!running->Start()) std::abort();
   app::ScriptDriver driver(*running);
   std::string error;

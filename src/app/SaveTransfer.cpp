@@ -13,8 +13,9 @@ int RunSaveTransfer(const Options& options) {
   const auto dir = options.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(options.dataDir);
   if (!engine::DataFolder::Set(dir)) return 1;
   // A running game would overwrite an import with its own saves.
-  if (!engine::DataFolder::Lock(dir)) {
-    std::fprintf(stderr, "tinyark: Tiny Ark is running on the data folder %s; close it first\n", dir.string().c_str());
+  std::string why;
+  if (engine::DataFolder::Lock(engine::DataFolder::Path(), &why) == engine::DataFolder::LockResult::Refused) {
+    std::fprintf(stderr, "tinyark: %s\n", why.c_str());
     return options.importSave.empty() ? 1 : 2;
   }
   engine::SetLogFile(engine::DataFolder::Path() / "log.txt");

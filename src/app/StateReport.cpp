@@ -52,6 +52,12 @@ namespace app {
 using nlohmann::json;
 
 namespace {
+// Names and texts come from outside (a signed-in player's name) and from saves: bytes that are
+// not UTF-8 are shown replaced, never a failure of the whole report.
+std::string Dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+}  // namespace
+
+namespace {
 
 json Money(const game::BigNumber& n) { return {{"m", n.number}, {"u", n.units}, {"text", n.ToString()}}; }
 
@@ -245,7 +251,7 @@ std::string StateReport::State() {
   AddMemberState(j);
   AddWindowsState(j);
   AddGuideState(j);
-  return j.dump();
+  return Dump(j);
 }
 
 std::string StateReport::Texts() {
@@ -257,7 +263,7 @@ std::string StateReport::Texts() {
     int n = ++seen[v.node->name()];
     j[n == 1 ? v.node->name() : v.node->name() + "#" + std::to_string(n)] = Visible(t->text());
   });
-  return j.dump();
+  return Dump(j);
 }
 
 std::string StateReport::Nodes() {
@@ -286,7 +292,7 @@ std::string StateReport::Nodes() {
     if (auto* a = target->GetComponent<game::Animal>(); a && a->Block) entry["target"] = "slot:" + std::to_string(a->Block->BlockId);
     list.push_back(std::move(entry));
   });
-  return json{{"nodes", list}}.dump();
+  return Dump(json{{"nodes", list}});
 }
 
 }  // namespace app

@@ -130,6 +130,18 @@ bool Same(const Saved& a, const Saved& b) {
   return SameBoard(a, b) && Near(a.coins, b.coins) && Near(a.diamond, b.diamond);
 }
 
+// The restart's first frame drops a waiting gift box (level `box`) onto the first free slot, as
+// the game did at some later frame of the reference run: `now` is `then` with that box placed.
+Saved WithoutDroppedBox(Saved now, const Saved& then, int box) {
+  if (box <= 0 || now.board.size() != then.board.size()) return now;
+  for (size_t k = 0; k < then.board.size(); ++k) {
+    if (then.board[k] != std::pair<int, int>{0, 0}) continue;
+    if (now.board[k] == std::pair<int, int>{box, 0}) now.board[k] = {0, 0};
+    break;
+  }
+  return now;
+}
+
 // A boost time saved up to a second before the frame it is compared with, then run down for the
 // restart's own frames.
 bool BoostsFit(const Saved& now, const Saved& then) {
@@ -204,26 +216,30 @@ void KillTrials(const std::string& name, const std::string& script, int trials, 
     if (std::getenv("TINYARK_KILL_VERBOSE")) std::cout << us << " us: " << killed.states.size() << " states\n";
     EXPECT_EQ(SetAside(data), std::vector<std::string>{});
 
-    const BinaryRun again = RunBinary(data, "frames 1\nstate\nquit\n", root / "again");
+    // The gift boxes still to drop, as saved, before the first frame drops one.
+    const BinaryRun again = RunBinary(data, "pref BoxLevel\nframes 1\nstate\nquit\n", root / "again");
     ASSERT_EQ(again.status, 0) << again.err;
     ASSERT_EQ(again.states.size(), 1u) << again.out;
     ASSERT_EQ(again.states[0]["scenes"][0], "mainScene");
-    const Saved now = Of(again.states[0]);
+    const int box = std::atoi(again.out.c_str() + again.out.find_first_not_of("\"", 0));
+    const Saved restarted = Of(again.states[0]);
     const int shown = static_cast<int>(killed.states.size()) - 1;
     int latest = -1, boardLatest = -1;
     bool boostsFit = false;
+    Saved now = restarted;
     for (size_t j = 0; j < seen.size(); ++j) {
+      now = WithoutDroppedBox(restarted, seen[j], box);
       if (SameBoard(now, seen[j])) boardLatest = static_cast<int>(j);
       if (!Same(now, seen[j])) continue;
       latest = static_cast<int>(j);
       boostsFit = boostsFit || (latest >= shown - lagFrames && BoostsFit(now, seen[j]));
     }
-    EXPECT_GE(latest, 0) << "restarted as " << Show(now);
-    EXPECT_GE(boardLatest, shown) << "restarted as " << Show(now);
-    EXPECT_GE(latest, shown - lagFrames) << "restarted as " << Show(now);
-    EXPECT_TRUE(boostsFit) << "restarted as " << Show(now);
+    EXPECT_GE(latest, 0) << "restarted as " << Show(restarted);
+    EXPECT_GE(boardLatest, shown) << "restarted as " << Show(restarted);
+    EXPECT_GE(latest, shown - lagFrames) << "restarted as " << Show(restarted);
+    EXPECT_TRUE(boostsFit) << "restarted as " << Show(restarted);
     if (!killed.states.empty()) {
-      EXPECT_GE(now.allExp, Of(killed.states.back()).allExp) << Show(now);
+      EXPECT_GE(restarted.allExp, Of(killed.states.back()).allExp) << Show(restarted);
     }
     EXPECT_EQ(SetAside(data), std::vector<std::string>{});
     fs::remove_all(data);

@@ -197,6 +197,22 @@ TEST_F(MainSceneStartTest, OneRunnerSlotMarkerPerAllowedRunner) {
   EXPECT_NE(label->text().find("0/4"), std::string::npos) << label->text();
 }
 
+// A name the game services hand over is outside input: bytes that are not UTF-8 are reported
+// replaced, and the report stays one line of JSON.
+TEST_F(MainSceneStartTest, AStateWithANameThatIsNotUtf8IsStillReported) {
+  StartMainScene();
+  Run("services signin Mi\xff\x9b");
+  Frames(40);
+  Run("services rank 2");
+  Run("press BtnRank");  // the ranking shows the player's name
+  Frames(60);
+  const std::string line = app::StateReport::State();
+  const auto state = nlohmann::json::parse(line, nullptr, false);
+  ASSERT_FALSE(state.is_discarded()) << line;
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  EXPECT_NE(state.dump().find("Mi\xef\xbf\xbd"), std::string::npos) << "the name, its bad bytes replaced";
+}
+
 TEST_F(MainSceneStartTest, StateReportCarriesTheContractFields) {
   StartMainScene();
   const auto state = nlohmann::json::parse(app::StateReport::State());
