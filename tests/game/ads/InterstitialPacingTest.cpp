@@ -106,6 +106,8 @@ TEST_F(InterstitialPacingTest, ChickenModeKeepsCountingWhenNoAdIsReady) {
   ChickenAdPacing::ShowInterstitialAd();
   EXPECT_TRUE(Net::Instance().showing());
   EXPECT_EQ(DataManager::showInterstitialNum, 0);
+  // Its one-time listener on the process-wide signal goes with the ad, not into the next test.
+  Net::Instance().Finish(Net::Outcome::Completed);
 }
 
 }  // namespace
