@@ -2,6 +2,7 @@
 // that only let game time pass (`wait`, `frames`, `drag`), write a picture or end the run are
 // left out: their arguments are read by the same number and target readers as the rest.
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -11,7 +12,7 @@
 #include "../tests/support/GameReset.h"
 
 namespace {
-// Kept to the end of the process and never destroyed: the engine's own statics go first.
+// Ended before the engine's own statics at exit (an atexit handler registered after them).
 app::App* running = nullptr;
 }
 
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   o.lang = "en";
   running = new app::App(o);
   if (!running->Start()) std::abort();
+  std::atexit([] { delete running; });
   app::ScriptDriver driver(*running);
   std::string error;
   driver.Execute("press BtnSkip", error);
