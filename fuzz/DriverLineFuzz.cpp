@@ -12,7 +12,8 @@
 #include "../tests/support/GameReset.h"
 
 namespace {
-// Ended before the engine's own statics at exit (an atexit handler registered after them).
+// Never torn down: at exit the process ends as it stands, so that the engine's statics (some
+// made only by the scenes the lines opened) are not destroyed under a running game.
 app::App* running = nullptr;
 }
 
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   o.lang = "en";
   running = new app::App(o);
   if (!running->Start()) std::abort();
-  std::atexit([] { delete running; });
+  std::atexit([] { std::_Exit(0); });
   app::ScriptDriver driver(*running);
   std::string error;
   driver.Execute("press BtnSkip", error);
