@@ -1,6 +1,7 @@
 #include "game/challenges/Challenges.h"
 
 #include "game/challenges/ChallengeRewards.h"
+#include "game/challenges/chicken/ChickenScene.h"
 #include "game/flow/MainSceneSignals.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void RegisterChallenges() {
   registered = true;
   MainSceneSignals::hudStarted.Connect(&ChallengeRewards::PayCaptureCoins);
   MainSceneSignals::gameStarted.Connect(&ChallengeRewards::PayChickenWinnings);
+  RegisterChickenScene();
 }
 
 }  // namespace game
