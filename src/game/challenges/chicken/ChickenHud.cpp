@@ -54,7 +54,7 @@ engine::Node* CaptionButton(engine::Node* parent, const std::string& name, const
                             std::function<void()> onClick) {
   engine::Button* b = hud::MakeButton(parent, name, sprite, pos, size, [fn = std::move(onClick)] {
     Click();
-    fn();
+    if (fn) fn();
   });
   const float iconSpace = icon.empty() ? 0.0f : size.y * 0.75f;
   if (!icon.empty()) hud::Picture(b->node(), "Icon", icon, {-size.x / 2 + iconSpace * 0.5f + 14, 2}, glm::vec2(size.y * 0.6f));

@@ -29,6 +29,44 @@ class ChickenFixture : public MainSceneFixture {
   BladeController& Controller() { return *Chicken().controller; }
   const TowerLayout& Layout() { return Chicken().generator->layout(); }
   engine::Node* FindInChicken(const std::string& name) { return engine::Engine::Instance().GetScene(kChickenScene)->Find(name); }
+  bool Shown(const std::string& name) {
+    engine::Node* n = FindInChicken(name);
+    return n && n->activeInHierarchy();
+  }
+
+  // Breaks every line below height h (above it too when `above`), leaving `keep`.
+  void ClearLines(float below, float above = 1e9f, int keep = -1) {
+    const auto& lines = Layout().lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (static_cast<int>(i) != keep && (lines[i].y < below || lines[i].y > above)) Chicken().generator->BreakLine(static_cast<int>(i));
+  }
+  // The highest line with an obstacle, and the angle of its first one.
+  int ObstacleLine(float& angle) {
+    const auto& lines = Layout().lines();
+    for (int i = static_cast<int>(lines.size()) - 1; i >= 0; --i)
+      for (int k = 0; k < TowerLayout::kSectors; ++k)
+        if (lines[static_cast<size_t>(i)].kinds[static_cast<size_t>(k)] == BlopKind::Obstacle) {
+          angle = TowerLayout::SectorCentre(lines[static_cast<size_t>(i)], k);
+          return i;
+        }
+    return -1;
+  }
+  void Place(float height, float angle) {
+    Controller().rb->localPosition.y = height;
+    Controller().SetAngle(angle);
+  }
+  // Holding at the screen's centre descends without turning.
+  void Hold() { Run("down 360,640"); }
+  void Release() { Run("up 360,640"); }
+  // Lands on the finish with every line out of the way.
+  void WinWhileHolding() {
+    ClearLines(3.0f);
+    Place(2.5f, 0);
+    Hold();
+    Wait(1.0f);
+    ASSERT_STREQ(Chicken().Result(), "won");
+  }
+  bool InMainScene() { return engine::Engine::Instance().GetScene("mainScene") && !engine::Engine::Instance().GetScene(kChickenScene); }
 };
 
 }  // namespace game::test
