@@ -31,6 +31,7 @@ constexpr int kBands = 32;
 // The camera rides with the animal: behind it, above it, looking down the tower.
 constexpr glm::vec3 kCameraOffset{0, 4.0f, 11.5f};
 constexpr glm::vec3 kCameraLooksAt{0, -2.0f, 0};
+constexpr float kShownBelow = 6.0f;
 
 engine::Node* Background(engine::Scene& scene) {
   engine::Node* c = scene.AddRoot("BackgroundCanvas", true);
@@ -103,6 +104,10 @@ void BuildChickenScene(engine::Scene& scene) {
   camera->fieldOfView = 50;
   controller->mainCamera = camera;
 
+  // The rings are shown round a point below the animal: the camera looks down the tower.
+  engine::Node* shownAround = body->AddChild("RingsShownAround");
+  shownAround->localPosition = {0, -kShownBelow, 0};
+
   engine::Node* finishFx = scene.AddRoot("FinishEffect");
   blade->finishEffect = Effect(finishFx, "Confetti", engine::Color::Rgb(255, 230, 90), 40, false);
 
@@ -110,7 +115,7 @@ void BuildChickenScene(engine::Scene& scene) {
   auto* generator = root->AddComponent<LevelGenerator>();
   generator->player = body;
   generator->background = background;
-  generator->distanceTarget = bladeNode;
+  generator->distanceTarget = shownAround;
   blade->generator = generator;
   auto* game = root->AddComponent<ChickenGameManager>();
   game->generator = generator;

@@ -30,8 +30,9 @@ engine::Node* Piece(engine::Node* parent, const std::string& name, const std::sh
 // Seconds a broken line takes to fall away.
 constexpr float kFallSeconds = 2.0f;
 constexpr float kSeenSeconds = 0.5f;
-// How near the animal a ring must be to be shown.
-constexpr float kShownRadius = 20.0f;
+// How near the distance target a ring's foot must be for the ring to be shown: from two rings
+// below the animal to the one above it.
+constexpr float kShownRadius = 13.0f;
 }  // namespace
 
 std::vector<TowerColors> LevelGenerator::DefaultColors() {
