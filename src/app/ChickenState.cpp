@@ -22,8 +22,10 @@ void AddChickenState(json& j) {
   // Sectors as the animal meets them: 0 is the animal, positive to its right on screen; the
   // animal touches a blob when 0 lies between fromDeg and toDeg.
   json next = json::array();
+  json nextY = nullptr;
   if (const int line = layout.NextLineBelow(h); line >= 0) {
     const L::Line& l = layout.lines()[static_cast<size_t>(line)];
+    nextY = l.y;
     for (int k = 0; k < L::kSectors; ++k) {
       const game::BlopKind kind = l.kinds[static_cast<size_t>(k)];
       if (kind == game::BlopKind::Empty) continue;
@@ -44,7 +46,8 @@ void AddChickenState(json& j) {
                   {"result", g->Result()},
                   {"diamonds", g->diamonds()},
                   {"progress", g->progress()},
-                  {"nextRing", next}};
+                  {"nextRing", next},
+                  {"nextRingY", nextY}};
 }
 
 }  // namespace app

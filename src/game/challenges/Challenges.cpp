@@ -2,6 +2,8 @@
 
 #include "game/challenges/ChallengeRewards.h"
 #include "game/challenges/chicken/ChickenScene.h"
+#include "engine/Engine.h"
+#include "game/flow/ChallengeEntries.h"
 #include "game/flow/MainSceneSignals.h"
 
 namespace game {
@@ -13,6 +15,7 @@ void RegisterChallenges() {
   MainSceneSignals::hudStarted.Connect(&ChallengeRewards::PayCaptureCoins);
   MainSceneSignals::gameStarted.Connect(&ChallengeRewards::PayChickenWinnings);
   RegisterChickenScene();
+  ChallengeEntries::Set(ChallengeGame::Chicken, [] { engine::Engine::Instance().LoadScene(kChickenScene); });
 }
 
 }  // namespace game
