@@ -35,17 +35,24 @@ struct TallestTower {
     if (!game || game->generator->layout().rings() != game::ChickenSave::kMaxLevel + 8) return false;
     game->bonusTimer = 1e9f;
     game->blade->bonus = true;
+    MidTower();
     Hold();
     return true;
+  }
+  // Halfway down, where most of a run is spent.
+  void MidTower() {
+    game->controller->rb->localPosition.y = game->generator->layout().startHeight() / 2;
+    for (int i = 0; i < 40; ++i) app->Frame();  // the rings round it shown
   }
   void Hold() {
     engine::Engine::Instance().input().Queue(engine::Input::Kind::Down, {0, 0});
     app->Frame();
   }
-  bool NearTheFoot() const { return game->controller->height() < 30; }
+  bool NearTheFoot() const { return game->controller->height() < 60; }
   void BuildAgain() {
     game->generator->GenerateLevel();
     for (int i = 0; i < 3; ++i) app->Frame();
+    MidTower();
   }
   ~TallestTower() {
     app.reset();
@@ -93,6 +100,7 @@ static void BM_ChickenTallestTowerRender(benchmark::State& state) {
     t.app->Frame();
     r->Draw(e);
   }
+  const long redrawsBefore = r->meshes().cacheRedraws();
   for (auto _ : state) {
     t.app->Frame();
     r->Draw(e);
@@ -103,6 +111,9 @@ static void BM_ChickenTallestTowerRender(benchmark::State& state) {
     }
   }
   state.counters["triangles"] = static_cast<double>(r->meshes().lastTriangles());
+  // How often the renderer's cached largest mesh had to be drawn again.
+  state.counters["cacheRedraws"] =
+      benchmark::Counter(static_cast<double>(r->meshes().cacheRedraws() - redrawsBefore), benchmark::Counter::kAvgIterations);
   r->Screenshot("/tmp/chicken" + std::to_string(width) + ".png");
 }
 BENCHMARK(BM_ChickenTallestTowerRender)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMillisecond);

@@ -174,8 +174,8 @@ void Won(engine::Node* canvas, UIManager* ui, ChickenGameManager* game, LevelLoa
 void Lost(engine::Node* canvas, UIManager* ui, ChickenGameManager* game) {
   engine::Node* panel = Dimmed(canvas, "LostPanel");
   ui->lostPanel = panel;
-  Card(panel, {0, 40}, {600, 520});
-  hud::Picture(panel, "Warning", "ui/warning", {0, 220}, {130, 130})->node()->AddComponent<engine::Animator>()->Play("shake");
+  Card(panel, {0, 20}, {600, 580});
+  hud::Picture(panel, "LostIcon", "ui/warning", {0, 220}, {130, 130})->node()->AddComponent<engine::Animator>()->Play("shake");
   Caption(panel, "LostTitle", LocalText("chicken_lost_title"), {0, 110}, {540, 70}, 46, kInk);
   Caption(panel, "LostHint", LocalText("chicken_lost_hint"), {0, 30}, {520, 90}, 28, kInk);
   CaptionButton(panel, "WatchAd", "ui/button_green", {0, -90}, {420, 100}, LocalText("chicken_continue"), "ui/ad",

@@ -29,7 +29,7 @@ namespace {
 constexpr int kBackgroundOrder = -50;
 constexpr int kBands = 32;
 // The camera rides with the animal: behind it, above it, looking down the tower.
-constexpr glm::vec3 kCameraOffset{0, 4.0f, 11.5f};
+constexpr glm::vec3 kCameraOffset{0, 5.0f, 14.5f};
 constexpr glm::vec3 kCameraLooksAt{0, -2.0f, 0};
 constexpr float kShownBelow = 6.0f;
 

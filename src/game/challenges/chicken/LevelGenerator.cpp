@@ -1,5 +1,6 @@
 #include "game/challenges/chicken/LevelGenerator.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
@@ -30,6 +31,8 @@ engine::Node* Piece(engine::Node* parent, const std::string& name, const std::sh
 // Seconds a broken line takes to fall away.
 constexpr float kFallSeconds = 2.0f;
 constexpr float kSeenSeconds = 0.5f;
+// The pillar's stretch round the animal that can be in sight.
+constexpr float kPillarBelow = 40.0f, kPillarAbove = 14.0f;
 // How near the distance target a ring's foot must be for the ring to be shown: from two rings
 // below the animal to the one above it.
 constexpr float kShownRadius = 13.0f;
@@ -86,9 +89,10 @@ void LevelGenerator::GenerateLevel() {
   }
   Piece(level_, "Start", TowerMeshes::Start(), static_cast<float>(n) * blockHeigth, static_cast<float>(n) * rotationOffset);
   // Scaled (1, n + 2, 1), it reaches from the finish to the start's crown.
-  const float top = static_cast<float>(n) * blockHeigth + 0.6f;
-  engine::Node* pillar = Piece(level_, "Pillar", TowerMeshes::Pillar(colors.pillar, top / static_cast<float>(n + 2)), 0, 0);
-  pillar->localScale = {1, static_cast<float>(n + 2), 1};
+  pillarTop_ = static_cast<float>(n) * blockHeigth + 0.6f;
+  pillarUnit_ = pillarTop_ / static_cast<float>(n + 2);
+  pillar_ = Piece(level_, "Pillar", TowerMeshes::Pillar(colors.pillar, pillarUnit_), 0, 0);
+  pillar_->localScale = {1, static_cast<float>(n + 2), 1};
 
   auto* shown = level_->AddComponent<Optimization>();
   shown->radius = kShownRadius;
@@ -112,6 +116,17 @@ void LevelGenerator::BreakLine(int index) {
     falling_.push_back({n, 0.0f, engine::Random::Range(-90.0f, 90.0f)});
     lineNodes_[static_cast<size_t>(index)] = nullptr;
   }
+}
+
+void LevelGenerator::LateUpdate() {
+  // Only the stretch of the pillar in sight is drawn, turned with the camera: away from the ends
+  // it looks the same on every frame, so the renderer keeps it as drawn.
+  if (!pillar_ || !player) return;
+  const float h = player->localPosition.y;
+  const float lo = std::clamp(h - kPillarBelow, 0.0f, pillarTop_), hi = std::clamp(h + kPillarAbove, lo, pillarTop_);
+  pillar_->localPosition.y = lo;
+  pillar_->localScale.y = std::max(hi - lo, 0.01f) / pillarUnit_;
+  pillar_->localRotation = player->localRotation;
 }
 
 void LevelGenerator::Update() {

@@ -41,6 +41,7 @@ class LevelGenerator : public engine::Component {
   int falling() const { return static_cast<int>(falling_.size()); }
 
   void Update() override;
+  void LateUpdate() override;
 
   static std::vector<TowerColors> DefaultColors();
 
@@ -54,6 +55,8 @@ class LevelGenerator : public engine::Component {
   engine::Node* level_ = nullptr;
   std::vector<engine::Node*> lineNodes_;
   std::vector<Falling> falling_;
+  engine::Node* pillar_ = nullptr;
+  float pillarTop_ = 0, pillarUnit_ = 1;
 };
 
 }  // namespace game

@@ -9,30 +9,44 @@ namespace {
 
 constexpr float kPi = glm::pi<float>();
 
-// An ellipsoid round `centre` with radii along the radial direction `out`, up and the tangent.
+// A faceted ellipsoid round `centre` with radii along the radial direction `out`, up and the
+// tangent. Each facet has its own corners, normal and colour: flat facets are filled in one
+// colour, which the software renderer does several times faster than shaded ones.
 void AddBlob(engine::Mesh& m, glm::vec3 centre, glm::vec3 out, glm::vec3 radii, engine::Color color, float spikes) {
   constexpr int kRings = 3, kSegments = 6;
   const glm::vec3 up(0, 1, 0), side = glm::cross(up, out);
-  const uint32_t base = static_cast<uint32_t>(m.positions.size());
+  glm::vec3 grid[kRings + 1][kSegments + 1];
   for (int r = 0; r <= kRings; ++r) {
     const float theta = kPi * static_cast<float>(r) / kRings;
     for (int s = 0; s <= kSegments; ++s) {
-      const float phi = 2 * kPi * static_cast<float>(s) / kSegments;
+      const float phi = 2 * kPi * static_cast<float>(s % kSegments) / kSegments;
       // Obstacles bristle: every other point of the middle rings stands out.
       const float bump = (r > 0 && r < kRings && (s + r) % 2 == 0) ? spikes : 1.0f;
-      const glm::vec3 unit(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
-      const glm::vec3 local = unit * radii * bump;
-      m.positions.push_back(centre + out * local.x + up * local.y + side * local.z);
-      m.normals.push_back(glm::normalize(out * unit.x / radii.x + up * unit.y / radii.y + side * unit.z / radii.z));
-      // A lighter top, as if lit from above.
-      const float shade = 0.85f + 0.15f * unit.y;
-      m.colors.push_back({color.r * shade, color.g * shade, color.b * shade, 1});
+      const glm::vec3 local = glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)) * radii * bump;
+      grid[r][s] = centre + out * local.x + up * local.y + side * local.z;
     }
   }
+  auto facet = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    glm::vec3 n = glm::cross(b - a, c - a);
+    if (glm::length(n) < 1e-6f) return;
+    n = glm::normalize(n);
+    // Outwards, away from the blob's middle.
+    if (glm::dot(n, (a + b + c) / 3.0f - centre) < 0) n = -n;
+    // A lighter top, as if lit from above.
+    const float shade = 0.85f + 0.15f * n.y;
+    const uint32_t base = static_cast<uint32_t>(m.positions.size());
+    for (const glm::vec3& p : {a, b, c}) {
+      m.positions.push_back(p);
+      m.normals.push_back(n);
+      m.colors.push_back({color.r * shade, color.g * shade, color.b * shade, 1});
+    }
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+  };
   for (int r = 0; r < kRings; ++r)
     for (int s = 0; s < kSegments; ++s) {
-      const uint32_t a = base + static_cast<uint32_t>(r * (kSegments + 1) + s), b = a + kSegments + 1;
-      m.indices.insert(m.indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+      const glm::vec3 &a = grid[r][s], &b = grid[r][s + 1], &c = grid[r + 1][s], &d = grid[r + 1][s + 1];
+      if (r > 0) facet(a, b, c);
+      if (r < kRings - 1) facet(b, d, c);
     }
 }
 
