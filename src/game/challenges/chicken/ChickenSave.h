@@ -1,5 +1,6 @@
 #pragma once
 #include "game/challenges/ChallengeRewards.h"
+#include "game/state/SaveRepair.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 class ChickenSave {
  public:
   // Wins raise the level by one; beyond this the tower would outgrow the frame budget.
-  static constexpr int kMaxLevel = 500;
+  static constexpr int kMaxLevel = SaveRepair::kMaxChickenLevel;
   // The ×4 of the reward screen's ad.
   static constexpr int kAdRatio = ChallengeRewards::kMostChickenRatio;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/challenges/chicken/ChickenSave.h"
 #include "game/challenges/chicken/UIManager.h"
+#include "game/flow/CanvasManager.h"
 #include "game/presentation/LocalText.h"
 #include "platform/Tracking.h"
 
@@ -280,6 +281,36 @@ TEST_F(ChickenRun, TheGuideShowsOnTheFirstVisitOnly) {
   ASSERT_TRUE(engine::Engine::Instance().LoadScene(kChickenScene));
   Frames(2);
   EXPECT_FALSE(Shown("ChallengeGuide"));
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// What the chicken game left in a damaged or edited save is brought into range at the next start,
+// before the main screen shows the chicken level or pays anything.
+TEST_F(ChickenRun, BadSavedValuesLoadMended) {
+  struct Case {
+    int level;
+    float diamonds;
+    int ratio;
+    int levelAfter;
+    double paid;
+  } cases[] = {{-5, -3.0f, 4, 1, 0}, {2000000000, 2.0f, 99, ChickenSave::kMaxLevel, 2}, {7, 3.0f, 4, 7, 12}};
+  StartMainScene();
+  for (const Case& c : cases) {
+    engine::PlayerPrefs::SetInt("Last Level", c.level);
+    engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", c.diamonds);
+    engine::PlayerPrefs::SetInt("ChickenRewardRatio", c.ratio);
+    engine::PlayerPrefs::Save();
+    const double before = D::diamond.number;
+    RestartApp();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Last Level", -1), c.levelAfter) << c.level;
+    EXPECT_DOUBLE_EQ(D::diamond.number - before, c.paid) << c.level;
+    EXPECT_EQ(CanvasManager::Instance()->ChallengeChickenText->text(), "Level " + std::to_string(c.levelAfter));
+  }
 }
 
 }  // namespace
