@@ -19,7 +19,7 @@ void ChickenSave::SaveWin(int level, int diamonds) {
   DataManager::isChallengeWin = true;
   engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", static_cast<float>(diamonds));
   engine::PlayerPrefs::SetInt("ChickenRewardRatio", 1);
-  engine::PlayerPrefs::SetInt("Last Level", std::min(level, kMaxLevel) + 1);
+  engine::PlayerPrefs::SetInt("Last Level", std::min(level + 1, kMaxLevel));
   engine::PlayerPrefs::Store().RequestSave();
 }
 

@@ -19,7 +19,8 @@ class ChickenSave {
   static int AnimalLevel();
   // Diamonds a win pays for an animal of `animalLevel`: max(2, level / 10 + 1).
   static int RewardFor(int animalLevel);
-  // The win of `level`: the diamonds, the ratio 1 and the next level, in one commit.
+  // The win of `level`: the diamonds, the ratio 1 and the next level (no further than
+  // kMaxLevel), in one commit.
   static void SaveWin(int level, int diamonds);
   // The reward screen's ad completed: the main scene pays the won diamonds times `ratio`.
   static void SaveAdRatio(int ratio);

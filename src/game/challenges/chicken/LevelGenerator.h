@@ -26,7 +26,6 @@ class LevelGenerator : public engine::Component {
   int levelLength = 3;            // rings, once generated
   engine::Node* player = nullptr;  // the animal's body, put above the start
   engine::Node* background = nullptr;
-  engine::Node* scene = nullptr;   // where "Level" is made
   engine::Node* distanceTarget = nullptr;
   // One set per level, in turn.
   std::vector<TowerColors> levelColors = DefaultColors();
