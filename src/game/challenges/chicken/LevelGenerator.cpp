@@ -33,6 +33,8 @@ constexpr float kFallSeconds = 2.0f;
 constexpr float kSeenSeconds = 0.5f;
 // The pillar's stretch round the animal that can be in sight.
 constexpr float kPillarBelow = 40.0f, kPillarAbove = 14.0f;
+// The lines round the animal the camera sees, from its height.
+constexpr float kLinesBelow = 16.0f, kLinesAbove = 5.5f;
 // How near the distance target a ring's foot must be for the ring to be shown: from two rings
 // below the animal to the one above it.
 constexpr float kShownRadius = 13.0f;
@@ -119,10 +121,20 @@ void LevelGenerator::BreakLine(int index) {
 }
 
 void LevelGenerator::LateUpdate() {
-  // Only the stretch of the pillar in sight is drawn, turned with the camera: away from the ends
-  // it looks the same on every frame, so the renderer keeps it as drawn.
   if (!pillar_ || !player) return;
   const float h = player->localPosition.y;
+  // Of the rings shown, only the lines the camera can see are drawn.
+  const int ring = layout_.RingAt(std::min(h, layout_.startHeight() - 0.01f));
+  const int first = std::max(0, (ring - 3) * TowerLayout::kLinesPerRing);
+  const int last = std::min(static_cast<int>(lineNodes_.size()), (ring + 2) * TowerLayout::kLinesPerRing);
+  for (int i = first; i < last; ++i)
+    if (engine::Node* n = lineNodes_[static_cast<size_t>(i)]) {
+      const float y = layout_.lines()[static_cast<size_t>(i)].y;
+      const bool seen = y >= h - kLinesBelow && y <= h + kLinesAbove;
+      if (n->activeSelf() != seen) n->SetActive(seen);
+    }
+  // Only the stretch of the pillar in sight is drawn, turned with the camera: away from the ends
+  // it looks the same on every frame, so the renderer keeps it as drawn.
   const float lo = std::clamp(h - kPillarBelow, 0.0f, pillarTop_), hi = std::clamp(h + kPillarAbove, lo, pillarTop_);
   pillar_->localPosition.y = lo;
   pillar_->localScale.y = std::max(hi - lo, 0.01f) / pillarUnit_;
