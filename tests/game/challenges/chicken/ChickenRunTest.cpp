@@ -248,6 +248,8 @@ TEST_F(ChickenRun, PressesAfterTheEndOrFasterThanFramesChangeNothing) {
   EXPECT_STREQ(Chicken().Result(), "playing");
   EXPECT_FALSE(Controller().rotate);
 
+  platform::Tracking::Instance().Clear();
+  D::showInterstitialNum = 0;
   WinWhileHolding();
   const float landed = Controller().height();
   Wait(1.0f);  // still holding through the finish
@@ -259,6 +261,8 @@ TEST_F(ChickenRun, PressesAfterTheEndOrFasterThanFramesChangeNothing) {
   EXPECT_STREQ(Chicken().Result(), "won");
   EXPECT_FLOAT_EQ(Controller().height(), landed);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Last Level", -1), 4) << "one win, one level";
+  EXPECT_EQ(platform::Tracking::Instance().Count("ChickenMode_Lv3"), 1);
+  EXPECT_EQ(D::showInterstitialNum, 1) << "one call of the interstitial pacing per run's end";
   Wait(1.6f);
   const double before = D::diamond.number;
   Run("press collect");
