@@ -19,7 +19,6 @@
 #include "game/challenges/chicken/LevelGenerator.h"
 #include "game/challenges/chicken/UIManager.h"
 #include "game/flow/GameScenes.h"
-#include "game/presentation/AudioManager.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
@@ -83,7 +82,6 @@ void ChickenGameManager::StartGame() {
 
 void ChickenGameManager::AddPoint() {
   ++points;
-  if (AudioManager::instance) AudioManager::instance->CutSound();
   if (blade && blade->bonus) return;
   bonusTimer += kBonusStep;
   // A hair under the mark still counts: 0.3 steps do not add up exactly in floats.

@@ -19,7 +19,6 @@
 #include "game/challenges/chicken/TowerLayout.h"
 #include "game/challenges/chicken/TowerMeshes.h"
 #include "game/flow/LauncherBuilder.h"
-#include "game/presentation/AudioManager.h"
 
 namespace game {
 
@@ -72,7 +71,6 @@ engine::ParticleSystem* Effect(engine::Node* parent, const std::string& name, en
 
 void BuildChickenScene(engine::Scene& scene) {
   BuildPersistentServices(scene);
-  scene.AddRoot("AudioManager")->AddComponent<AudioManager>();
   engine::Node* background = Background(scene);
 
   // The animal's body: its height and its turn round the tower; the blade sits on the blobs'
