@@ -1,6 +1,7 @@
 #include "app/StateReport.h"
 #include "app/WindowsReport.h"
 
+#include "app/ChickenState.h"
 #include "app/GuideState.h"
 #include "app/MemberState.h"
 
@@ -245,6 +246,7 @@ std::string StateReport::State() {
   AddMemberState(j);
   AddWindowsState(j);
   AddGuideState(j);
+  AddChickenState(j);
   return j.dump();
 }
 

@@ -1,6 +1,9 @@
 #include "game/challenges/Challenges.h"
 
 #include "game/challenges/ChallengeRewards.h"
+#include "game/challenges/chicken/ChickenScene.h"
+#include "engine/Engine.h"
+#include "game/flow/ChallengeEntries.h"
 #include "game/flow/MainSceneSignals.h"
 
 namespace game {
@@ -11,6 +14,8 @@ void RegisterChallenges() {
   registered = true;
   MainSceneSignals::hudStarted.Connect(&ChallengeRewards::PayCaptureCoins);
   MainSceneSignals::gameStarted.Connect(&ChallengeRewards::PayChickenWinnings);
+  RegisterChickenScene();
+  ChallengeEntries::Set(ChallengeGame::Chicken, [] { engine::Engine::Instance().LoadScene(kChickenScene); });
 }
 
 }  // namespace game

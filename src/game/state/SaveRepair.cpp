@@ -29,6 +29,16 @@ void CheckInt(const std::string& key, int lo, int hi, int def) {
   Repaired(key, std::to_string(v), std::to_string(c));
 }
 
+// Out of range is the nearer end of it.
+void ClampInt(const std::string& key, int lo, int hi) {
+  if (!PlayerPrefs::HasKey(key)) return;
+  const int v = PlayerPrefs::GetInt(key, lo);
+  const int c = std::clamp(v, lo, hi);
+  if (c == v) return;
+  PlayerPrefs::SetInt(key, c);
+  Repaired(key, std::to_string(v), std::to_string(c));
+}
+
 void ClampFloat(const std::string& key, float lo, float hi, float def) {
   if (!PlayerPrefs::HasKey(key)) return;
   const float v = PlayerPrefs::GetFloat(key, def);
@@ -91,6 +101,10 @@ void SaveRepair::Preferences(float speedUpTimeLimit, float autoMergeTimeLimit) {
   // Coins a capture left to pay at the next start.
   ClampFloat("key_captureCoin", 0, std::numeric_limits<float>::max(), 0);
   CheckInt("key_captureUnit", 0, kMaxUnits, 0);
+  // The chicken game's level and the diamonds a win left to pay, with their ratio (x4 at most).
+  ClampInt("Last Level", 1, kMaxChickenLevel);
+  ClampFloat("ChickenRewarddiamond", 0, std::numeric_limits<float>::max(), 0);
+  CheckInt("ChickenRewardRatio", 1, 4, 1);
   ClampFloat("SpeedBuffTime", 0, speedUpTimeLimit, 0);
   // Income boosts stack without a limit of their own; a week is beyond any that can be bought.
   ClampFloat("BuffIncomeTime", 0, 7 * 24 * 3600.0f, 0);

@@ -14,6 +14,8 @@ class SaveRepair {
   // Far above the level table, yet level arithmetic cannot overflow; loops over levels are
   // bounded by the table itself.
   static constexpr int kMaxPlayerLevel = 1000;
+  // A chicken level beyond this would build a tower past the frame budget.
+  static constexpr int kMaxChickenLevel = 500;
 
   static void Preferences(float speedUpTimeLimit, float autoMergeTimeLimit);
 };

@@ -89,6 +89,8 @@ constexpr auto kTable = std::to_array<E>({
     {"key_captureLevel", K::Int, "1", false, true},
     {"Last Level", K::Int, "1", false, true},
     {"ChickenRewarddiamond", K::Float, "0", false},
+    // The reward ratio of a chicken win (×4 after its ad), kept with the diamonds until paid.
+    {"ChickenRewardRatio", K::Int, "1", false, true},
     // The runner challenge's own state.
     {"level", K::Int, "1", false, true},
     {"length", K::Int, "140", false, true},
