@@ -1,6 +1,9 @@
 #include "game/challenges/Challenges.h"
 
+#include "engine/Engine.h"
 #include "game/challenges/ChallengeRewards.h"
+#include "game/challenges/capture/CaptureSceneBuilder.h"
+#include "game/flow/ChallengeEntries.h"
 #include "game/flow/MainSceneSignals.h"
 
 namespace game {
@@ -11,6 +14,9 @@ void RegisterChallenges() {
   registered = true;
   MainSceneSignals::hudStarted.Connect(&ChallengeRewards::PayCaptureCoins);
   MainSceneSignals::gameStarted.Connect(&ChallengeRewards::PayChickenWinnings);
+
+  engine::Engine::Instance().RegisterScene(kCaptureScene, BuildCaptureScene);
+  ChallengeEntries::Set(ChallengeGame::Capture, [] { engine::Engine::Instance().LoadScene(kCaptureScene); });
 }
 
 }  // namespace game

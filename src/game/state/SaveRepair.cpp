@@ -30,6 +30,16 @@ void CheckInt(const std::string& key, int lo, int hi, int def) {
   Repaired(key, std::to_string(v), std::to_string(c));
 }
 
+// Out of range becomes the nearer end of the range.
+void ClampInt(const std::string& key, int lo, int hi) {
+  if (!PlayerPrefs::HasKey(key)) return;
+  const int v = PlayerPrefs::GetInt(key, lo);
+  const int c = std::clamp(v, lo, hi);
+  if (c == v) return;
+  PlayerPrefs::SetInt(key, c);
+  Repaired(key, std::to_string(v), std::to_string(c));
+}
+
 void ClampFloat(const std::string& key, float lo, float hi, float def) {
   if (!PlayerPrefs::HasKey(key)) return;
   const float v = PlayerPrefs::GetFloat(key, def);
@@ -91,7 +101,8 @@ void SaveRepair::Preferences() {
   for (const char* wallet : {"Coins", "Diamond", "PathCoins", "IncomeAll", "IncomeSecond"}) ClampBig(wallet);
   // Coins a capture left to pay at the next start.
   ClampFloat("key_captureCoin", 0, std::numeric_limits<float>::max(), 0);
-  CheckInt("key_captureUnit", 0, kMaxUnits, 0);
+  ClampInt("key_captureUnit", 0, kMaxUnits);
+  ClampInt("key_captureLevel", 1, kMaxCaptureLevel);
   ClampFloat("SpeedBuffTime", 0, DataManager::speedUpTimeLimit, 0);
   // Income boosts stack without a limit of their own; a week is beyond any that can be bought.
   ClampFloat("BuffIncomeTime", 0, 7 * 24 * 3600.0f, 0);

@@ -10,6 +10,8 @@ class SaveRepair {
   static constexpr int kMaxAnimalLevel = 50;
   // Thousands steps beyond any suffix table; also keeps unit arithmetic far from overflow.
   static constexpr int kMaxUnits = 1000;
+  // Far beyond any capture played; the obstacle counts stay the same from level 70 on.
+  static constexpr int kMaxCaptureLevel = 100000;
 
   // Far above the level table, yet level arithmetic cannot overflow; loops over levels are
   // bounded by the table itself.
