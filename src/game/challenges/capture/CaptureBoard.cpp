@@ -51,41 +51,44 @@ void CaptureBoard::CreateObstacle() {
 }
 
 void CaptureBoard::StartGame() {
-  if (mode_ == CaptureMode::Normal) CreateObstacle();
-  started_ = true;
-  gameOver_ = false;
-  result_ = Result::Playing;
-  open_.fill(true);
-  if (mode_ == CaptureMode::Normal) BlockObstacles();
-  else if (mode_ == CaptureMode::Easy) BlockRandomCells();
-  PlaceAnimal();
-  if (mode_ == CaptureMode::Normal) KV::Helper::InitMap(tileMap_, obstacleList_);
+  std::vector<Cell> blocked;
+  if (mode_ == CaptureMode::Normal) {
+    CreateObstacle();
+    blocked = obstacleList_;
+  } else if (mode_ == CaptureMode::Easy) {
+    blocked = RandomCells();
+  }
+  Lay(blocked, std::nullopt);
 }
 
 void CaptureBoard::Restart() {
+  // The list holds the starting obstacles and every pot the player blocked.
+  const std::vector<Cell> blocked =
+      mode_ == CaptureMode::Normal ? obstacleList_ : mode_ == CaptureMode::Easy ? RandomCells() : std::vector<Cell>{};
+  Lay(blocked, std::nullopt);
+}
+
+void CaptureBoard::Lay(const std::vector<Cell>& blocked, std::optional<Cell> animal) {
   started_ = true;
   gameOver_ = false;
   result_ = Result::Playing;
   open_.fill(true);
-  // The list holds the starting obstacles and every pot the player blocked.
-  if (mode_ == CaptureMode::Normal) BlockObstacles();
-  else if (mode_ == CaptureMode::Easy) BlockRandomCells();
-  PlaceAnimal();
+  obstacleList_.clear();
+  for (const Cell& c : blocked)
+    if (HexGrid::Inside(c.row, c.col) && open_[Index(c)] && !(animal && c == *animal)) Block(c);
+  if (animal && HexGrid::Inside(animal->row, animal->col)) animal_ = *animal;
+  else PlaceAnimal();
   if (mode_ == CaptureMode::Normal) KV::Helper::InitMap(tileMap_, obstacleList_);
 }
 
-void CaptureBoard::BlockObstacles() {
-  for (const Cell& c : obstacleList_) open_[Index(c)] = false;
-}
-
-void CaptureBoard::BlockRandomCells() {
-  const int n = engine::Random::Range(10, 15);
-  for (int i = 0; i < n;) {
+std::vector<Cell> CaptureBoard::RandomCells() {
+  std::vector<Cell> cells;
+  const size_t n = static_cast<size_t>(engine::Random::Range(10, 15));
+  while (cells.size() < n) {
     const Cell c{engine::Random::Range(0, 8), engine::Random::Range(0, 8)};
-    if (!open_[Index(c)]) continue;
-    open_[Index(c)] = false;
-    ++i;
+    if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
   }
+  return cells;
 }
 
 void CaptureBoard::PlaceAnimal() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -33,6 +34,9 @@ class CaptureBoard {
   // The preview at scene start: a first draw of obstacles for the distance map.
   void InitMap();
   void StartGame();
+  // Starts on a board laid out as given: these blocked cells, and the animal on its cell or,
+  // without one, on an open cell near the centre.
+  void Lay(const std::vector<Cell>& blocked, std::optional<Cell> animal);
   Turn Select(Cell cell);
   // After a continue: the board as it was at the loss (Normal) or new obstacles (Easy), the
   // animal back near the centre; the taps keep counting.
@@ -52,8 +56,8 @@ class CaptureBoard {
  private:
   static size_t Index(Cell c) { return static_cast<size_t>(c.row * HexGrid::kCols + c.col); }
   void CreateObstacle();
-  void BlockObstacles();
-  void BlockRandomCells();
+  // 10 to 14 distinct cells in rows and columns 0 to 7 (Easy mode's obstacles).
+  static std::vector<Cell> RandomCells();
   void PlaceAnimal();
   void Block(Cell c);
   void MoveNormal(Turn& turn);
