@@ -100,8 +100,8 @@ void SaveRepair::Preferences() {
   CheckInt("equipmentId2", -1, 1000, -1);
   for (const char* wallet : {"Coins", "Diamond", "PathCoins", "IncomeAll", "IncomeSecond"}) ClampBig(wallet);
   // Coins a capture left to pay at the next start.
-  ClampFloat("key_captureCoin", 0, std::numeric_limits<float>::max(), 0);
-  ClampInt("key_captureUnit", 0, kMaxUnits);
+  ClampFloat("key_captureCoin", 0, kMaxCaptureCoin, 0);
+  ClampInt("key_captureUnit", 0, kMaxCaptureUnits);
   ClampInt("key_captureLevel", 1, kMaxCaptureLevel);
   ClampFloat("SpeedBuffTime", 0, DataManager::speedUpTimeLimit, 0);
   // Income boosts stack without a limit of their own; a week is beyond any that can be bought.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/PreferenceStore.h"
 #include "game/state/DataManager.h"
@@ -17,13 +16,13 @@ int CaptureSave::Level() { return std::clamp(PlayerPrefs::GetInt("key_captureLev
 BigNumber CaptureSave::Pending() {
   const float m = PlayerPrefs::GetFloat("key_captureCoin", 0);
   if (!std::isfinite(m) || m <= 0) return BigNumber(0, 0);
-  return BigNumber(m, std::clamp(PlayerPrefs::GetInt("key_captureUnit", 0), 0, SaveRepair::kMaxUnits));
+  return BigNumber(std::min(m, SaveRepair::kMaxCaptureCoin),
+                   std::clamp(PlayerPrefs::GetInt("key_captureUnit", 0), 0, SaveRepair::kMaxCaptureUnits));
 }
 
 void CaptureSave::SaveWin(const BigNumber& coins, int nextLevel) {
   // The mantissa is kept as it is (600 doubled is 1200 at units 0); the main scene balances it.
-  const double m = std::min(coins.number, static_cast<double>(std::numeric_limits<float>::max()));
-  PlayerPrefs::SetFloat("key_captureCoin", static_cast<float>(m));
+  PlayerPrefs::SetFloat("key_captureCoin", static_cast<float>(coins.number));
   PlayerPrefs::SetInt("key_captureUnit", coins.units);
   PlayerPrefs::SetInt("key_captureLevel", std::clamp(nextLevel, 1, SaveRepair::kMaxCaptureLevel));
   PlayerPrefs::Save();

@@ -64,7 +64,7 @@ TEST_F(CaptureSaveTest, DamagedCaptureKeysReadAsTheNearestSaneValue) {
   const Case cases[] = {
       {"healthy", 7, 2.5f, 1, 7, 2.5, 1},
       {"negative", -4, -3.0f, -2, 1, 0, 0},
-      {"huge", std::numeric_limits<int>::max(), 5.0f, 99999, SaveRepair::kMaxCaptureLevel, 5, SaveRepair::kMaxUnits},
+      {"huge", std::numeric_limits<int>::max(), 3e38f, 99999, SaveRepair::kMaxCaptureLevel, 2, SaveRepair::kMaxCaptureUnits + 1},
       {"not a number", std::string("x"), nan, std::string("y"), 1, 0, 0},
       {"infinite coins", 0, std::numeric_limits<float>::infinity(), 0, 1, 0, 0},
   };
