@@ -95,6 +95,15 @@ void BuildTop(engine::Node* root, GameController& gc) {
   gc.t_turns = Label(turns->node(), "t_turns", "", {22, 0}, {130, 60}, 28, Palette::kWhite);
 }
 
+// Under the top bar: the sand-coloured pots are the way out.
+void BuildHint(engine::Node* root) {
+  engine::Image* pill = Panel(root, "CaptureHint", {0, 430}, {640, 64}, Color::Rgb(60, 40, 90, 0.35f));
+  pill->cornerRadius = 32;
+  engine::Image* swatch = Circle(pill->node(), "HintPot", {-285, 0}, 40, kRimPot);
+  Circle(swatch->node(), "Soil", {0, -1}, 26, kSoil);
+  Label(pill->node(), "HintText", LocalText("capture_hint"), {25, 0}, {560, 56}, 24, Palette::kWhite);
+}
+
 void BuildGrid(engine::Node* root, GameController& gc) {
   engine::Image* field = Panel(root, "CaptureField", {0, -10}, {712, 660}, kField);
   field->cornerRadius = 48;
@@ -120,7 +129,7 @@ void BuildGrid(engine::Node* root, GameController& gc) {
     }
   // The animal, larger the higher its level, over the pots.
   const int lv = std::clamp(CaptureSave::MaxBuildLv(), 1, 50);
-  const float size = 78 + static_cast<float>(lv) * 0.5f;
+  const float size = 88 + static_cast<float>(lv) * 0.5f;
   engine::Node* cat = Box(grid, "cat", {0, 0}, {size, size});
   auto* img = cat->AddComponent<engine::Image>();
   img->sprite = "animal/" + std::to_string(lv);
@@ -224,6 +233,7 @@ void BuildCaptureScene(engine::Scene& scene) {
   auto* gc = controllerNode->AddComponent<GameController>();
 
   BuildTop(root, *gc);
+  BuildHint(root);
   BuildGrid(root, *gc);
   BuildTalk(root, *gc);
   for (auto& c : root->children()) engine::AnchorToNearerEdge(c.get());

@@ -71,7 +71,6 @@ void GameController::StartGame() {
   if (btnRestart) btnRestart->SetActive(false);
   if (replayScreen) replayScreen->SetActive(false);
   if (faildScreen) faildScreen->SetActive(false);
-  if (roleTalk) roleTalk->SetActive(false);
   board_->StartGame();
   ShowBoard();
   PlaceCat(false, board_->animal());
@@ -199,7 +198,7 @@ void GameController::FailedContinue() {
         SoundManager::ResumeBGM();
         if (leaving_ || board_->result() != CaptureBoard::Result::Lost) return;
         if (faildScreen) faildScreen->SetActive(false);
-        if (roleTalk) roleTalk->SetActive(false);
+        Talk("sjm_StartGuideRoleTalk", "Speak");
         board_->Restart();
         ShowBoard();
         PlaceCat(false, board_->animal());
