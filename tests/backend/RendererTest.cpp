@@ -9,6 +9,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "../support/TestFolder.h"
 
 namespace {
 const backend::Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
@@ -263,6 +264,37 @@ TEST_F(MeshRenderTest, FlatThingOnThePlanetShowsOverTheSurfaceButNotFromBehind) 
   EXPECT_LT(hidden.b, 40);
 }
 
+// Faces whose normals point away from the camera are not drawn: an open mesh seen from its back
+// shows nothing, and of a closed one only the half towards the camera is drawn.
+TEST_F(MeshRenderTest, FacesTurnedAwayFromTheCameraAreCulled) {
+  struct Case {
+    const char* name;
+    float normalZ;  // the camera looks down -z from z = 10
+    bool drawn;
+  };
+  for (const Case& c : {Case{"towards the camera", 1, true}, Case{"away from the camera", -1, false}}) {
+    SCOPED_TRACE(c.name);
+    engine::Node* n = S().AddRoot("Sheet");
+    auto* r = n->AddComponent<engine::MeshRenderer>();
+    auto sheet = std::make_shared<engine::Mesh>();
+    sheet->positions = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+    sheet->normals.assign(4, {0, 0, c.normalZ});
+    sheet->indices = {0, 1, 2, 0, 2, 3};
+    r->mesh = sheet;
+    r->tint = {0, 1, 0, 1};
+    Draw();
+    EXPECT_EQ(renderer_->meshes().lastTriangles(), c.drawn ? 2 : 0);
+    EXPECT_EQ(Near(Pixel({0, 0}), Bg()), !c.drawn);
+    n->Destroy();
+    Frames(1);
+  }
+  engine::MeshRenderer* ball = AddSphere(S(), "Ball", {0, 0, 0}, 2, {1, 0, 0, 1});
+  Draw();
+  const int all = static_cast<int>(ball->mesh->indices.size() / 3);
+  EXPECT_GT(renderer_->meshes().lastTriangles(), all / 3);
+  EXPECT_LT(renderer_->meshes().lastTriangles(), all * 6 / 10);
+}
+
 TEST_F(MeshRenderTest, MeshBehindTheCameraIsNotDrawn) {
   AddSphere(S(), "Behind", {0, 0, 14}, 2, {1, 0, 0, 1});
   Draw();
@@ -319,15 +351,14 @@ TEST_F(LetterboxRenderTest, CanvasKeepsItsShapeBetweenBlackBars) {
 TEST_F(RenderTest, ScreenshotWritesThePngOfTheFrame) {
   AddPanel(AddCanvas("Canvas"), {0, 0}, {720, 1280}, {0, 1, 0, 1});
   Draw();
-  const auto file = std::filesystem::temp_directory_path() / ("tinyark-shot-" + std::to_string(getpid()) + ".png");
-  std::filesystem::remove(file);
+  const TestFolder folder("shot");
+  const auto file = folder / "shot.png";
   ASSERT_TRUE(renderer_->Screenshot(file));
   SDL_Surface* s = IMG_Load(file.c_str());
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->w, width_);
   EXPECT_EQ(s->h, height_);
   SDL_FreeSurface(s);
-  std::filesystem::remove(file);
   EXPECT_FALSE(renderer_->Screenshot("/nonexistent-dir/x.png"));
 }
 

@@ -31,36 +31,34 @@ void SetShown(engine::Node* n, bool on) {
   if (n && n->activeSelf() != on) n->SetActive(on);
 }
 
-// The auto-merge button shows the time left while the boost runs, its caption otherwise.
-void ShowTimeLeft(MainHud& canvas, bool running) {
+}  // namespace
+
+void MergePoolManager::ShowTimeLeft(MainHud& canvas, bool running) {
   if (engine::Text* t = canvas.autoMergeTimeText) {
     SetShown(t->node(), running);
     // The text changes once a second: formatted only then, not every frame.
-    static const engine::Text* shownOn = nullptr;
-    static long long shownSeconds = -1;
     const long long seconds = TimeText::Whole(DataManager::buffAutoMergeTime, true);
-    if (running && (t != shownOn || seconds != shownSeconds || t->text().empty())) {
+    if (running && (t != shownOn_ || seconds != shownSeconds_ || t->text().empty())) {
       const std::string text = TimeText::Clock(seconds);
       if (t->text() != text) t->SetText(text);
-      shownOn = t;
-      shownSeconds = seconds;
+      shownOn_ = t;
+      shownSeconds_ = seconds;
     }
   }
   SetShown(canvas.autoMergeTitle, !running);
 }
-}  // namespace
 
 void MergePoolManager::Start() {
   tweeners.clear();
   mergePool.clear();
   blockMergeInfo.clear();
-  isAcivity = true;
+  isRunning = true;
   index = 0;
   count = 0;
 }
 
 // The glides die with their animals; the scene goes as a whole, so nothing is put back.
-void MergePoolManager::OnDestroy() { isAcivity = false; }
+void MergePoolManager::OnDestroy() { isRunning = false; }
 
 bool MergePoolManager::Interrupted() {
   const MainGame* game = MainGame::Instance();
@@ -69,7 +67,7 @@ bool MergePoolManager::Interrupted() {
 
 bool MergePoolManager::StillActive() {
   if (!Interrupted()) return true;
-  isAcivity = false;
+  isRunning = false;
   ClearAll();
   return false;
 }
@@ -91,10 +89,10 @@ void MergePoolManager::Update() {
   // Not over an additive scene such as the interlude, nor before the main scene has started.
   if (engine::Engine::Instance().sceneCount() > 1 || !GameFlags::GAMESTART) return;
   if (Interrupted()) {
-    isAcivity = false;
+    isRunning = false;
     ClearAll();
   } else {
-    isAcivity = true;
+    isRunning = true;
   }
   MainHud* canvas = MainHud::Instance();
   if (DataManager::buffAutoMergeTime <= 0) {
@@ -114,13 +112,13 @@ void MergePoolManager::Update() {
     if (canvas) canvas->GetAnimalByClick();
   }
   searchAnimalTime += dt;
-  if (searchAnimalTime >= autoMergeTimeSpan + 1.0f && isAcivity) {
+  if (searchAnimalTime >= autoMergeTimeSpan + 1.0f && isRunning) {
     searchAnimalTime = 0;
     StartRoutine(SearchAnimalForMerge());
   }
   StartRoutine(SetTweenForMerge());
   playTime += dt;
-  if (playTime >= autoMergeTimeSpan && isAcivity) {
+  if (playTime >= autoMergeTimeSpan && isRunning) {
     playTime = 0;
     StartRoutine(PlayTween());
   }
