@@ -5,7 +5,6 @@
 #include "game/state/OfflineEarnings.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/windows/ExchangeView.h"
-#include "game/presentation/Localization.h"
 #include "game/presentation/WindowFlags.h"
 #include "platform/GameServices.h"
 #include "platform/Haptics.h"
@@ -31,8 +30,6 @@ inline void ResetFlowFlags() {
   FlashBloom::GlowFactor = 10;
   FlashBloom::shakeTime = 0;
   FlashBloom::phoneShake = true;
-  // Texts load again from the assets of this run (an earlier test may have read them elsewhere).
-  Localization::Reset();
   platform::Haptics::Reset();
   platform::GameServices::Reset();
   engine::ScreenEffects::twirl.reset();
