@@ -82,10 +82,7 @@ engine::Button* WideButton(engine::Node* parent, const std::string& name, const 
 void BuildTop(engine::Node* root, GameController& gc) {
   engine::Image* bar = Panel(root, "CaptureTopBar", {0, 570}, {700, 120}, Color::Rgb(60, 40, 90, 0.55f));
   bar->cornerRadius = 36;
-  // Leaving by hand: nothing is saved, as when giving up after a loss.
-  engine::Button* home = MakeButton(root, "CaptureHome", "ui/button_blue", {-290, 570}, {84, 84}, [&gc] {
-    if (gc.board().result() != CaptureBoard::Result::Won) gc.FailedBackToMain();
-  });
+  engine::Button* home = MakeButton(root, "CaptureHome", "ui/button_blue", {-290, 570}, {84, 84}, [&gc] { gc.GiveUp(); });
   Picture(home->node(), "Icon", "ui/home", {0, 0}, {54, 54});
   Label(root, "CaptureTitle", LocalText("ChallengeCaptureName"), {-40, 590}, {300, 50}, 38);
   gc.t_level = Label(root, "t_level", "", {-40, 545}, {300, 34}, 26, Palette::kGold);
@@ -240,8 +237,10 @@ void BuildCaptureScene(engine::Scene& scene) {
   BuildStartView(root, *gc);
   BuildWonScreen(root, *gc);
   BuildLostScreen(root, *gc);
-  // The comment reads over the screens, and the curtain covers everything.
+  // The comment reads over the screens, the way home stays at hand, and the curtain covers
+  // everything.
   root->FindDeep("RoleTalk")->SetAsLastSibling();
+  root->FindDeep("CaptureHome")->SetAsLastSibling();
   BuildCurtain(root, *gc);
 }
 

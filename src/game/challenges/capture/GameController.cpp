@@ -207,6 +207,10 @@ void GameController::FailedContinue() {
   AdsManagerScript::ShowRewardedAd("FailedContinue");
 }
 
+void GameController::GiveUp() {
+  if (!leaving_) Leave();
+}
+
 void GameController::Leave() {
   leaving_ = true;
   doubleAd_.Stop();

@@ -72,6 +72,9 @@ class GameController : public engine::Component {
   void BackRewardx2();
   void FailedBackToMain();
   void FailedContinue();
+  // The home button: back to the main scene from any screen. Nothing more is saved (a win
+  // already is).
+  void GiveUp();
 
   const CaptureBoard& board() const { return *board_; }
   bool moving() const { return moving_; }

@@ -11,6 +11,7 @@
 #include "app/StateReport.h"
 #include "engine/Engine.h"
 #include "game/ads/AdsManagerScript.h"
+#include "game/challenges/capture/CaptureSave.h"
 #include "game/challenges/capture/HexGrid.h"
 #include "platform/Tracking.h"
 
@@ -259,6 +260,24 @@ TEST_F(CaptureSceneTest, TapsDuringAHopAndDoublePressesChangeNothing) {
   app::ScriptDriver driver(App());
   EXPECT_FALSE(driver.Execute("press cell:4,4", error));
   EXPECT_EQ(error, "not visible cell:4,4");
+}
+
+TEST_F(CaptureSceneTest, HomeLeavesFromAnyScreenAndPaysOnlyAWin) {
+  EnterCapture();
+  const double before = Coins();
+  Run("press CaptureHome");
+  Wait(0.8f);
+  ASSERT_EQ(Scene(), "mainScene") << "from the start view";
+  Run("press ChallengeToggle");
+  Run("press ChallengeMode3Btn");
+  Wait(1.2f);
+  Run("press StartGame");
+  Tap({8, 8});
+  Run("press CaptureHome");
+  Wait(0.8f);
+  ASSERT_EQ(Scene(), "mainScene") << "in the middle of a game";
+  EXPECT_DOUBLE_EQ(Coins(), before);
+  EXPECT_EQ(CaptureSave::Level(), 1);
 }
 
 TEST_F(CaptureSceneTest, AKillOnTheWonScreenPaysTheWinOnceAtTheNextStart) {
