@@ -238,6 +238,13 @@ TEST_F(CaptureSceneTest, TapsDuringAHopAndDoublePressesChangeNothing) {
   Wait(0.5f);
   EXPECT_EQ(Capture()["steps"], 1);
   EXPECT_EQ(Capture()["cells"][8].get<std::string>()[static_cast<size_t>(open[1].col)], '.');
+  // The meadow beside the grid and the hint over it are no pots.
+  const json cells = Capture()["cells"];
+  Run("press 20,1260");
+  Run("press 360,210");
+  Wait(0.5f);
+  EXPECT_EQ(Capture()["steps"], 1);
+  EXPECT_EQ(Capture()["cells"], cells);
 
   // A double press on collect pays once; an ad answered after leaving pays nothing more.
   Win();
