@@ -44,14 +44,10 @@ class CaptureBoard {
 
   bool IsOpen(Cell c) const { return open_[Index(c)]; }
   const std::vector<Cell>& obstacleList() const { return obstacleList_; }
-  const KV::TileMap& tileMap() const { return tileMap_; }
   Cell animal() const { return animal_; }
   Result result() const { return result_; }
   bool started() const { return started_; }
-  bool gameOver() const { return gameOver_; }
   int costStep() const { return costStep_; }
-  int captureLevel() const { return captureLevel_; }
-  CaptureMode mode() const { return mode_; }
 
  private:
   static size_t Index(Cell c) { return static_cast<size_t>(c.row * HexGrid::kCols + c.col); }

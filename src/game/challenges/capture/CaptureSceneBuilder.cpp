@@ -137,7 +137,6 @@ void BuildGrid(engine::Node* root, GameController& gc) {
   catItem->movable = false;
   gc.cat = cat;
   gc.catItem = catItem;
-  gc.catImage = img;
 }
 
 void BuildTalk(engine::Node* root, GameController& gc) {
@@ -170,7 +169,6 @@ void BuildStartView(engine::Node* root, GameController& gc) {
   Label(start->node(), "StartGameText", LocalText("capture_start"), {0, 0}, {280, 90}, 38);
   start->node()->AddComponent<engine::Animator>()->Play("pulse");
   start->node()->AddComponent<StartGame>()->controller = &gc;
-  gc.btnStart = start->node();
   gc.startViewObj = view;
 }
 

@@ -31,14 +31,12 @@ class GameController : public engine::Component {
   engine::Node* grid = nullptr;  // the layer the pots and the animal live on
   engine::Node* cat = nullptr;
   Item* catItem = nullptr;
-  engine::Image* catImage = nullptr;
   engine::Animator* transitionAnim = nullptr;
   engine::Image* curtain = nullptr;
   std::array<std::array<Item*, 9>, 9> potArr{};
   engine::Node* startViewObj = nullptr;
   engine::Node* faildScreen = nullptr;
   engine::Node* replayScreen = nullptr;
-  engine::Node* btnStart = nullptr;
   engine::Node* btnRestart = nullptr;
   CaptureMode curMode = CaptureMode::Normal;
   float captureCoin = 0;
@@ -78,7 +76,6 @@ class GameController : public engine::Component {
 
   const CaptureBoard& board() const { return *board_; }
   bool moving() const { return moving_; }
-  bool leaving() const { return leaving_; }
   BigNumber coins() const { return BigNumber(captureCoin, captureUnit); }
 
  private:
