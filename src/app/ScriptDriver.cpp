@@ -12,6 +12,8 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
+#include "game/challenges/capture/HexGrid.h"
+#include "game/challenges/capture/Item.h"
 #include "platform/AdNetwork.h"
 #include "platform/GameServices.h"
 #include "platform/PurchaseStore.h"
@@ -60,6 +62,7 @@ bool ParseSeconds(std::string_view s, double max, double& out) {
 }  // namespace
 
 std::optional<glm::vec2> ScriptDriver::Resolve(const std::string& target, std::string& error) {
+  if (target.rfind("cell:", 0) == 0) return ResolveCell(target, error);
   if (auto comma = target.find(','); comma != std::string::npos) {
     float x = 0, y = 0;
     if (!ParseNumber(std::string_view(target).substr(0, comma), x) ||
@@ -91,6 +94,22 @@ std::optional<glm::vec2> ScriptDriver::Resolve(const std::string& target, std::s
     error = "not visible " + target;
     return std::nullopt;
   }
+  return p;
+}
+
+std::optional<glm::vec2> ScriptDriver::ResolveCell(const std::string& target, std::string& error) {
+  // cell:R,C is the capture game's pot at row R, column C.
+  const std::string_view rc = std::string_view(target).substr(5);
+  const size_t comma = rc.find(',');
+  int row = -1, col = -1;
+  if (comma == std::string_view::npos || !ParseNumber(rc.substr(0, comma), row) ||
+      !ParseNumber(rc.substr(comma + 1), col) || !game::HexGrid::Inside(row, col)) {
+    error = "malformed cell " + target;
+    return std::nullopt;
+  }
+  std::string inner;
+  auto p = Resolve(game::Item::NodeName(row, col), inner);
+  if (!p) error = "not visible " + target;
   return p;
 }
 

@@ -28,6 +28,8 @@ class ScriptDriver {
 
   // Where a target lies in UI units (origin at the screen centre, y up).
   static std::optional<glm::vec2> Resolve(const std::string& target, std::string& error);
+  // `cell:R,C`: a pot of the capture game, refused as not visible outside its scene.
+  static std::optional<glm::vec2> ResolveCell(const std::string& target, std::string& error);
 
  private:
   using Args = std::vector<std::string>;

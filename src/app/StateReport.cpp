@@ -2,6 +2,7 @@
 #include "app/WindowsReport.h"
 
 #include "app/ChickenState.h"
+#include "app/CaptureState.h"
 #include "app/GuideState.h"
 #include "app/MemberState.h"
 
@@ -24,6 +25,7 @@
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
+#include "game/challenges/capture/Item.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/mist/RebornController.h"
@@ -247,6 +249,7 @@ std::string StateReport::State() {
   AddWindowsState(j);
   AddGuideState(j);
   AddChickenState(j);
+  AddCaptureState(j);
   return j.dump();
 }
 
@@ -286,6 +289,8 @@ std::string StateReport::Nodes() {
                             std::lround(r.max.x - r.min.x), std::lround(r.max.y - r.min.y)}}};
     // Animals share one name; the driver reaches them through their slot.
     if (auto* a = target->GetComponent<game::Animal>(); a && a->Block) entry["target"] = "slot:" + std::to_string(a->Block->BlockId);
+    if (auto* pot = target->GetComponent<game::Item>())
+      entry["target"] = "cell:" + std::to_string(pot->rowIndex) + "," + std::to_string(pot->columnIndex);
     list.push_back(std::move(entry));
   });
   return json{{"nodes", list}}.dump();

@@ -1,8 +1,9 @@
 #include "game/challenges/Challenges.h"
 
-#include "game/challenges/ChallengeRewards.h"
-#include "game/challenges/chicken/ChickenScene.h"
 #include "engine/Engine.h"
+#include "game/challenges/ChallengeRewards.h"
+#include "game/challenges/capture/CaptureSceneBuilder.h"
+#include "game/challenges/chicken/ChickenScene.h"
 #include "game/flow/ChallengeEntries.h"
 #include "game/flow/MainSceneSignals.h"
 
@@ -16,6 +17,8 @@ void RegisterChallenges() {
   MainSceneSignals::gameStarted.Connect(&ChallengeRewards::PayChickenWinnings);
   RegisterChickenScene();
   ChallengeEntries::Set(ChallengeGame::Chicken, [] { engine::Engine::Instance().LoadScene(kChickenScene); });
+  engine::Engine::Instance().RegisterScene(kCaptureScene, BuildCaptureScene);
+  ChallengeEntries::Set(ChallengeGame::Capture, [] { engine::Engine::Instance().LoadScene(kCaptureScene); });
 }
 
 }  // namespace game
