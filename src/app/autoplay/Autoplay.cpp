@@ -368,6 +368,11 @@ int Autoplay::Run() {
       if (!Do("press BtnSkip")) Idle(0.5, "the story");
       continue;
     }
+    // The challenges lesson ends in a mini-game; the bot plays only the main game, so it goes home.
+    if (!v.mainScene && (Do("press CaptureHome") || Do("press BackToMain"))) {
+      Idle(1, "leaving a challenge");
+      continue;
+    }
     if (!v.mainScene || v.busy) {
       Idle(0.5, "the evolution");
       continue;

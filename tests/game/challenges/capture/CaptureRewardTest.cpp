@@ -8,6 +8,7 @@
 #include "game/challenges/ChallengeRewards.h"
 #include "game/challenges/capture/CaptureReward.h"
 #include "game/challenges/capture/CaptureSave.h"
+#include "game/state/DataManager.h"
 #include "game/state/SaveRepair.h"
 
 namespace game::test {
@@ -80,7 +81,7 @@ TEST_F(CaptureSaveTest, DamagedCaptureKeysReadAsTheNearestSaneValue) {
     set("key_captureUnit", c.unit);
     // The capture scene reads them as they are; the main scene repairs them first.
     for (bool repaired : {false, true}) {
-      if (repaired) SaveRepair::Preferences();
+      if (repaired) SaveRepair::Preferences(DataManager::speedUpTimeLimit, DataManager::autoMergeTimeLimit);
       const BigNumber pending = CaptureSave::Pending();
       EXPECT_EQ(CaptureSave::Level(), c.wantLevel) << repaired;
       EXPECT_DOUBLE_EQ(pending.number, c.wantCoin) << repaired;
