@@ -79,11 +79,7 @@ void Animal::InitBuildingData() {
   exp = BuildRow::MergeExp(buildInfo);
   if (!icon) icon = GetComponent<engine::Image>();
   if (!icon) return;
-  MainHud* canvas = MainHud::Instance();
-  if (canvas && level >= 1 && level <= static_cast<int>(canvas->AnimalIcons.size()))
-    icon->sprite = canvas->AnimalIcons[level - 1];
-  else
-    icon->sprite = "animal/" + std::to_string(level);
+  icon->sprite = MainHud::AnimalIconOf(level);
 }
 
 void Animal::CompoundCheck() {

@@ -162,9 +162,7 @@ void ShopItemView::InitModelData(const void* model) {
   Shown(buyBtn->node()->parent(), true);
   Shown(NextEra, false);
   Shown(Level->node(), true);
-  MainHud* hud = MainHud::Instance();
-  icon->sprite = hud && buildLv >= 1 && buildLv <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[buildLv - 1]
-                                                                                              : "animal/" + std::to_string(buildLv);
+  icon->sprite = MainHud::AnimalIconOf(buildLv);
   buildNameText->SetText(LocalText("Building" + std::to_string(buildLv)));
   const std::string unlockText = "Lv." + std::to_string(offer.unlockLevel);
   Shown(icon->node(), offer.reached);
