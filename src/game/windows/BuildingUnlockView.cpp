@@ -91,9 +91,7 @@ void BuildingUnlockView::InitView(int level) {
   animalDes->SetText(LocalText("BuildingDesc" + std::to_string(level)));
   // Open from now on: taken here, or offered again in the handbook.
   if (!paid_) UnlockReward::SetState(level, 0);
-  MainHud* hud = MainHud::Instance();
-  center->sprite = hud && level <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[level - 1]
-                                                                              : "animal/" + std::to_string(level);
+  center->sprite = MainHud::AnimalIconOf(level);
   progressSpeed->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Speed", 0), 0.0f, 1.0f);
   progressIncome->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Earnings", 0), 0.0f, 1.0f);
   claimBig = UnlockReward::Claim(level);
