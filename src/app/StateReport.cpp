@@ -3,6 +3,7 @@
 
 #include "app/GuideState.h"
 #include "app/MemberState.h"
+#include "app/RunnerState.h"
 
 #include <algorithm>
 #include <map>
@@ -245,6 +246,7 @@ std::string StateReport::State() {
   AddMemberState(j);
   AddWindowsState(j);
   AddGuideState(j);
+  AddRunnerState(j);
   return j.dump();
 }
 

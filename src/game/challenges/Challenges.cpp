@@ -1,6 +1,8 @@
 #include "game/challenges/Challenges.h"
 
+#include "engine/Engine.h"
 #include "game/challenges/ChallengeRewards.h"
+#include "game/challenges/runner/RunnerSceneBuilder.h"
 #include "game/flow/MainSceneSignals.h"
 
 namespace game {
@@ -11,6 +13,7 @@ void RegisterChallenges() {
   registered = true;
   MainSceneSignals::hudStarted.Connect(&ChallengeRewards::PayCaptureCoins);
   MainSceneSignals::gameStarted.Connect(&ChallengeRewards::PayChickenWinnings);
+  engine::Engine::Instance().RegisterScene(runner::kRunnerSceneName, runner::BuildRunnerScene);
 }
 
 }  // namespace game

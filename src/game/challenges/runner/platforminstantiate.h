@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game::runner {
+
+class Gamemanager;
+
+// Lays the track: `noofpf` pieces beyond the run's distance in 55-unit steps from its own
+// place, each of a random look. Pieces far from the rider are not drawn.
+class platforminstantiate : public engine::Component {
+ public:
+  static constexpr float kDrawRange = 200.0f;
+
+  Gamemanager* gm = nullptr;
+  int noofpf = 3;
+
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  std::vector<engine::Node*> pieces_;
+};
+
+}  // namespace game::runner

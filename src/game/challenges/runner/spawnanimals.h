@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game::runner {
+
+class Gamemanager;
+
+// Lays the animals on the track when the run starts, walks them every frame and shows them:
+// on the track, or riding beside the rider once caught. Animals far from the rider are not drawn.
+class spawnanimals : public engine::Component {
+ public:
+  static constexpr float kDrawRange = 170.0f;
+  static constexpr float kIconSize = 2.6f;
+
+  Gamemanager* gm = nullptr;
+  engine::Node* _player = nullptr;  // the rider, whom caught animals follow
+  int noofanimals = 0;
+
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  std::vector<engine::Node*> nodes_;
+};
+
+}  // namespace game::runner
