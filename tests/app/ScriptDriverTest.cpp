@@ -52,7 +52,10 @@ TEST(ScriptDriver, BadLinesStopWithStatusTwo) {
                         Case{"press nowhereButton\n", "error: line 1: unknown target nowhereButton"},
                         Case{"wait soon\n", "error: line 1: seconds must be a number"},
                         Case{"press 12,abc\n", "error: line 1: malformed point 12,abc"},
-                        Case{"\n# nothing\nframes -3\n", "error: line 3: malformed frame count -3"},
+                        Case{"\n# nothing\nframes -3\n", "error: line 3: frame count must be a whole number from 0 to 5184000, not -3"},
+                        // A frame count past a game day would run for hours.
+                        Case{"frames 2000000000\n", "error: line 1: frame count must be"},
+                        Case{"frames 3\nmove 10,10\n", "error: line 2: move needs a pointer that is down"},
                         // Endless or undefined times would hang the run or poison the clock.
                         Case{"wait 1e12\n", "error: line 1: seconds must be a number from 0 to 86400, not 1e12"},
                         Case{"wait inf\n", "error: line 1: seconds must be"},
