@@ -271,6 +271,7 @@ void BuildGuide(engine::Node* canvas, taptooostart* start) {
   for (int i = 0; i < 2; ++i) {
     const Npc& n = npcs[i];
     engine::Node* box = FullScreen(guide, n.name);
+    (i == 0 ? start->npc1 : start->npc2) = box;
     box->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0};
     box->AddComponent<engine::Button>()->AddListener(n.press);
     Picture(box, "Speaker", n.sprite, {-200, n.y - 260}, {260, 260});

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "../../MainSceneFixture.h"
@@ -11,6 +12,7 @@
 #include "game/challenges/runner/mainplayer.h"
 #include "game/challenges/runner/taptooostart.h"
 #include "platform/AdNetwork.h"
+#include "platform/Tracking.h"
 
 namespace game::runner::test {
 
@@ -23,16 +25,36 @@ class RunnerFixture : public game::test::MainSceneFixture {
   void SetUp() override {
     MainSceneFixture::SetUp();
     engine::PlayerPrefs::SetInt("newplay", 1);
+    platform::Tracking::Instance().Clear();
+  }
+  void TearDown() override {
+    platform::AdNetwork::Instance().Reset();
+    MainSceneFixture::TearDown();
   }
 
-  // Enters the runner scene and runs its first frames.
+  // Enters the runner scene (a rewarded ad always ready) and runs its first frames.
   void EnterRunner() {
     if (!CarGameManager::Instance()) StartMainScene();
+    platform::AdNetwork::Instance().SetReadyOverride(true);
     engine::Engine::Instance().LoadScene(kRunnerSceneName);
     Frames(2);
     ASSERT_NE(Gamemanager::Instance(), nullptr) << "the runner scene did not load";
   }
 
+  // A paid retry carrying `carried` into the run, which then starts by itself.
+  static void Retry(float carried) {
+    engine::PlayerPrefs::SetInt("again", 1);
+    engine::PlayerPrefs::SetFloat("value", carried);
+  }
+  // Plays the run to its result without steering.
+  void RideHome() {
+    ASSERT_TRUE(RunUntil([&] { return Player().result() != mainplayer::Result::None; }, 120)) << "no result";
+  }
+  double Diamonds() const { return DataManager::diamond.number * std::pow(1000.0, DataManager::diamond.units); }
+  bool Shown(const std::string& name) {
+    engine::Node* n = engine::Engine::Instance().Find(name);
+    return n && n->activeInHierarchy();
+  }
   RunnerCourse& Course() { return Gamemanager::Instance()->course; }
   mainplayer& Player() { return *mainplayer::Instance(); }
   taptooostart& Start() { return *taptooostart::Instance(); }
