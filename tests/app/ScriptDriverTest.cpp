@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,9 +18,8 @@ struct DriverRun {
 
 // Runs the real binary headless on a script in a fresh data folder.
 DriverRun Drive(const std::string& script, const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("driver-" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ::TestFolder folder("driver-" + name);
+  const fs::path& dir = folder.path();
   std::ofstream(dir / "script.txt") << script;
   const std::string cmd = std::string(TINYARK_BINARY) + " --headless --seed 1 --data-dir " + (dir / "data").string() +
                           " --script " + (dir / "script.txt").string() + " >" + (dir / "out").string() + " 2>" +
@@ -29,9 +29,7 @@ DriverRun Drive(const std::string& script, const std::string& name) {
     std::ifstream in(p);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  DriverRun r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir / "out"), slurp(dir / "err")};
-  fs::remove_all(dir);
-  return r;
+  return DriverRun{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir / "out"), slurp(dir / "err")};
 }
 }  // namespace
 
