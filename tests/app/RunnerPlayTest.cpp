@@ -62,6 +62,8 @@ class LiveDriver {
     }
   }
   bool ok() const { return pid_ > 0 && to_ && from_; }
+  // The last line read, for a failure's message.
+  const std::string& last() const { return last_; }
   void Send(const std::string& lines) {
     std::fputs(lines.c_str(), to_);
     std::fflush(to_);
@@ -69,9 +71,9 @@ class LiveDriver {
   // Sends `lines` and then `state`, and reads the state back.
   json State(const std::string& lines = "") {
     Send(lines + "state\n");
-    std::string line;
-    for (int c; (c = std::fgetc(from_)) != EOF && c != '\n';) line += static_cast<char>(c);
-    return json::parse(line, nullptr, false);
+    last_.clear();
+    for (int c; (c = std::fgetc(from_)) != EOF && c != '\n';) last_ += static_cast<char>(c);
+    return json::parse(last_, nullptr, false);
   }
   // Ends the script and the process; its exit status.
   int Quit() {
@@ -85,6 +87,7 @@ class LiveDriver {
   }
 
  private:
+  std::string last_;
   pid_t pid_ = 0;
   FILE* to_ = nullptr;
   FILE* from_ = nullptr;
@@ -158,11 +161,13 @@ TEST_F(RunnerPlay, SteeringByStateLassoesAnimalsWinsAndPaysTheWallet) {
   LiveDriver d(dir_ / "data", dir_ / "run");
   ASSERT_TRUE(d.ok());
   json s = d.State(FirstStart(20, 10));
+  ASSERT_FALSE(s.is_discarded()) << d.last();
   ASSERT_TRUE(HasScene(s, "mainScene"));
   EXPECT_TRUE(s["runner"].is_null());
   const double before = Diamonds(s);
 
   s = d.State(kEnterRunner);
+  ASSERT_FALSE(s.is_discarded()) << d.last();
   ASSERT_TRUE(HasScene(s, "Main")) << s["scenes"];
   ASSERT_FALSE(s["runner"].is_null());
   // Player level 20 and top animal 10: 22 catches, 500 units, 188 animals; level 1's target.
@@ -173,6 +178,7 @@ TEST_F(RunnerPlay, SteeringByStateLassoesAnimalsWinsAndPaysTheWallet) {
   EXPECT_EQ(s["runner"]["level"], 1);
   // The first visit shows the guide; its two characters lead to the start screen.
   s = d.State("press npc1\npress npc2\npress taptooostart\n");
+  ASSERT_FALSE(s.is_discarded()) << d.last();
   EXPECT_EQ(s["runner"]["phase"], "out");
   EXPECT_EQ(s["runner"]["animals"].size(), 188u);
 
@@ -205,9 +211,10 @@ TEST_F(RunnerPlay, SteeringByStateLassoesAnimalsWinsAndPaysTheWallet) {
       cmds += "frames 4\n";
     }
     s = d.State(cmds);
-    ASSERT_FALSE(s.is_discarded());
+    ASSERT_FALSE(s.is_discarded()) << cmds << ": " << d.last();
   }
   if (down) s = d.State("up " + std::to_string(int(fingerX)) + ",900\n");
+  ASSERT_FALSE(s.is_discarded()) << d.last();
   ASSERT_EQ(s["runner"]["phase"], "home");
   EXPECT_GT(steered, 10);
   // Catches beyond the loop's reach from the middle line prove the steering.
@@ -221,16 +228,17 @@ TEST_F(RunnerPlay, SteeringByStateLassoesAnimalsWinsAndPaysTheWallet) {
   EXPECT_GE(offMiddle, 2);
   EXPECT_GE(s["runner"]["total"].get<double>(), 3000.0);
 
-  // The catches are shown one by one, then the result.
-  s = d.State("wait 6\n");
+  // The catches are shown one by one, then the result; the collect button a moment later.
+  s = d.State("wait 8\n");
+  ASSERT_FALSE(s.is_discarded()) << d.last();
   ASSERT_EQ(s["runner"]["result"], "won");
   EXPECT_EQ(s["runner"]["diamonds"], 2);
   EXPECT_DOUBLE_EQ(Diamonds(s), before + 2);
   s = d.State("press collect_btn\npress return_btn\nwait 1\n");
+  ASSERT_FALSE(s.is_discarded()) << Slurp(dir_ / "run" / "err.txt");
   ASSERT_TRUE(HasScene(s, "mainScene"));
   EXPECT_TRUE(s["runner"].is_null());
   EXPECT_DOUBLE_EQ(Diamonds(s), before + 2);
-  d.Send("pref level\n");
   EXPECT_EQ(d.Quit(), 0);
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "game/challenges/ChallengeRewards.h"
+#include "game/challenges/runner/RunnerEntry.h"
 #include "game/challenges/runner/RunnerSceneBuilder.h"
+#include "game/flow/ChallengeEntries.h"
 #include "game/flow/MainSceneSignals.h"
 
 namespace game {
@@ -14,6 +16,7 @@ void RegisterChallenges() {
   MainSceneSignals::hudStarted.Connect(&ChallengeRewards::PayCaptureCoins);
   MainSceneSignals::gameStarted.Connect(&ChallengeRewards::PayChickenWinnings);
   engine::Engine::Instance().RegisterScene(runner::kRunnerSceneName, runner::BuildRunnerScene);
+  ChallengeEntries::Set(ChallengeGame::Runner, &runner::EnterRunner);
 }
 
 }  // namespace game
