@@ -187,12 +187,13 @@ void BuildGamePanel(engine::Node* canvas, mainplayer* player, float top) {
   player->GamePanel = panel;
   engine::Image* bar = Panel(panel, "TopBar", {0, top - 80}, {680, 130}, Palette::kPill);
   engine::Node* b = bar->node();
-  player->textGold = Label(b, "textGold", LocalText("small_game_label_9"), {-250, 28}, {150, 40}, 28, Palette::kGold,
-                           engine::Text::Align::MiddleLeft);
-  player->nowvaluetext = Label(b, "nowvaluetext", "0", {10, 28}, {320, 50}, 40, Palette::kWhite);
+  Picture(b, "ValueIcon", "ui/star", {-150, 30}, {54, 54});
+  player->nowvaluetext = Label(b, "nowvaluetext", "0", {20, 30}, {260, 56}, 44, Palette::kWhite);
   player->TargetTransform = player->nowvaluetext->node();
-  player->progress = Bar(b, "progress", {0, -26}, {620, 36}, Palette::kGold);
-  player->progresstext = Label(b, "progresstext", "0/0", {0, -26}, {600, 32}, 24);
+  player->textGold = Label(b, "textGold", LocalText("small_game_label_9"), {-255, -28}, {130, 40}, 26, Palette::kGold,
+                           engine::Text::Align::MiddleRight);
+  player->progress = Bar(b, "progress", {70, -28}, {500, 36}, Palette::kGold);
+  player->progresstext = Label(b, "progresstext", "0/0", {70, -28}, {480, 32}, 24);
   engine::Image* counter = Panel(panel, "Counter", {250, top - 190}, {180, 70}, Palette::kPill);
   Picture(counter->node(), "Loop", "ui/ring", {-55, 0}, {50, 50});
   player->txt = Label(counter->node(), "txt", "0/0", {25, 0}, {110, 56}, 34);
@@ -211,7 +212,7 @@ void BuildStartPanel(engine::Node* canvas, taptooostart* start, float top) {
   tap->AddComponent<engine::Button>()->AddListener([start] { start->tt(); });
   start->ClickStart = tap;
 
-  engine::Image* head = Panel(panel, "LevelBoard", {0, top - 150}, {520, 170}, Palette::kPill);
+  engine::Image* head = Panel(panel, "LevelBoard", {0, top - 340}, {520, 170}, Palette::kPill);
   start->Level = Label(head->node(), "Level", "", {0, 34}, {480, 70}, 56, Palette::kGold);
   start->Level_Target = Label(head->node(), "Level_Target", "", {0, -40}, {480, 50}, 34);
 
@@ -320,7 +321,7 @@ void BuildResult(engine::Node* canvas, taptooostart* start, mainplayer* player) 
   start->three_btn = player->three_btn;
   start->next_btn = player->next_btn;
   start->return_btn = player->return_btn;
-  start->ResultTips = Label(panel, "ResultTips", "", {0, -420}, {660, 80}, 26);
+  start->ResultTips = Label(panel, "ResultTips", "", {0, -480}, {660, 80}, 26);
 
   engine::Node* fx = panel->AddUIChild("finishparticleeffect");
   fx->localPosition = {0, 200, 0};
@@ -339,7 +340,7 @@ void BuildOverlay(engine::Scene& scene, CowCanvasManager* canvas, float top) {
   canvas->diamondanimation = gem->node()->AddComponent<engine::Animator>();
   canvas->diamondText = Label(pill->node(), "diamondtext", "0", {25, 0}, {110, 56}, 34, Palette::kDiamond);
 
-  engine::Image* prompt = Panel(over, "prompt", {0, 200}, {560, 80}, Palette::kPill);
+  engine::Image* prompt = Panel(over, "prompt", {0, 130}, {560, 80}, Palette::kPill);
   Label(prompt->node(), "PromptText", "", {0, 0}, {530, 66}, 36, Palette::kGold);
   prompt->node()->SetActive(false);
   canvas->Prompt = prompt->node();

@@ -12,10 +12,12 @@
 
 namespace game::runner {
 
-void platforminstantiate::Start() {
+void platforminstantiate::Start() { Lay(); }
+
+void platforminstantiate::Lay() {
   if (!gm) return;
   const int count = RunnerRules::Platforms(noofpf, gm->course.distance);
-  for (int i = 0; i < count; ++i) {
+  for (int i = static_cast<int>(pieces_.size()); i < count; ++i) {
     engine::Node* p = node()->AddChild("Platform" + std::to_string(i));
     p->localPosition = {0, 0, RunnerLooks::kPieceLength * static_cast<float>(i)};
     p->AddComponent<engine::MeshRenderer>()->mesh = RunnerLooks::Piece(engine::Random::Range(0, RunnerLooks::kPieceLooks));
@@ -25,6 +27,7 @@ void platforminstantiate::Start() {
 
 void platforminstantiate::LateUpdate() {
   if (!gm) return;
+  Lay();
   const float z = gm->course.z;
   for (engine::Node* p : pieces_) {
     const float mid = p->localPosition.z + RunnerLooks::kPieceLength / 2;

@@ -12,7 +12,8 @@ namespace game::runner {
 class Gamemanager;
 
 // Lays the track: `noofpf` pieces beyond the run's distance in 55-unit steps from its own
-// place, each of a random look. Pieces far from the rider are not drawn.
+// place, each of a random look, and more when the distance grows (the start screen's set-up and
+// its upgrades come after this starts). Pieces far from the rider are not drawn.
 class platforminstantiate : public engine::Component {
  public:
   static constexpr float kDrawRange = 200.0f;
@@ -24,6 +25,7 @@ class platforminstantiate : public engine::Component {
   void LateUpdate() override;
 
  private:
+  void Lay();
   std::vector<engine::Node*> pieces_;
 };
 
