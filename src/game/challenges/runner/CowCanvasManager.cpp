@@ -9,6 +9,7 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/FlickerCounter.h"
 #include "game/state/GameFlags.h"
 #include "game/state/Wallet.h"
 #include "platform/Tracking.h"
@@ -74,7 +75,12 @@ void CowCanvasManager::UpdateDiamond(const std::string& symbol, int amount) {
 }
 
 void CowCanvasManager::RefreshDiamonds() {
-  if (diamondText) diamondText->SetText(Wallet::Amount(Currency::Diamond).ToString());
+  if (!diamondText) return;
+  // The counter rolls to a new balance; the first one shows at once.
+  if (auto* fc = diamondText->GetComponent<FlickerCounter>())
+    fc->SetNumber(Wallet::Amount(Currency::Diamond));
+  else
+    diamondText->SetText(Wallet::Amount(Currency::Diamond).ToString());
 }
 
 void CowCanvasManager::PlayDiamondAnimation() {

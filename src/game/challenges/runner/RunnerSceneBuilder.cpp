@@ -26,6 +26,7 @@
 #include "game/challenges/runner/taptooostart.h"
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
+#include "game/state/FlickerCounter.h"
 
 namespace game::runner {
 
@@ -155,7 +156,8 @@ Scenery BuildWorld(engine::Scene& scene) {
   auto* cam = camNode->AddComponent<engine::Camera>();
   cam->fieldOfView = kFieldOfView;
   cam->farClip = 400.0f;
-  camNode->AddComponent<Camerafollow>()->player = rider;
+  player->cameraFollow = camNode->AddComponent<Camerafollow>();
+  player->cameraFollow->player = rider;
   return {gm, player, spawner, rider};
 }
 
@@ -339,6 +341,7 @@ void BuildOverlay(engine::Scene& scene, CowCanvasManager* canvas, float top) {
   engine::Image* gem = Picture(pill->node(), "diamondImg", "ui/diamond", {-55, 0}, {50, 50});
   canvas->diamondanimation = gem->node()->AddComponent<engine::Animator>();
   canvas->diamondText = Label(pill->node(), "diamondtext", "0", {25, 0}, {110, 56}, 34, Palette::kDiamond);
+  canvas->diamondText->node()->AddComponent<FlickerCounter>();
 
   engine::Image* prompt = Panel(over, "prompt", {0, 130}, {560, 80}, Palette::kPill);
   Label(prompt->node(), "PromptText", "", {0, 0}, {530, 66}, 36, Palette::kGold);

@@ -14,6 +14,7 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/challenges/runner/Camerafollow.h"
 #include "game/challenges/runner/CowCanvasManager.h"
 #include "game/challenges/runner/Gamemanager.h"
 #include "game/challenges/runner/RunnerRules.h"
@@ -79,6 +80,7 @@ void mainplayer::Go() {
 engine::Routine mainplayer::ThrowLater() {
   co_await engine::WaitSeconds{kThrowDelay};
   if (SoundManager* s = SoundManager::Instance()) s->Soundreng();
+  if (cameraFollow) cameraFollow->Shake(kShakeSeconds);
   if (gm && gm->course.z < static_cast<float>(distanctotravel)) {
     gm->course.Throw();
     if (disttext) disttext->node()->SetActive(true);

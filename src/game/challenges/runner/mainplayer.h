@@ -15,6 +15,7 @@ class Text;
 
 namespace game::runner {
 
+class Camerafollow;
 class CowCanvasManager;
 class Gamemanager;
 class taptooostart;
@@ -26,6 +27,7 @@ class mainplayer : public engine::Component {
   enum class Result { None, Won, Lost };
   static constexpr float kThrowDelay = 2.0f;
   static constexpr float kButtonDelay = 1.5f;
+  static constexpr float kShakeSeconds = 2.0f;
   static constexpr float kCatchShowStep = 0.2f;
   static constexpr float kReachSeconds = 0.3f;
 
@@ -35,6 +37,7 @@ class mainplayer : public engine::Component {
   Gamemanager* gm = nullptr;
   taptooostart* start = nullptr;
   CowCanvasManager* canvas = nullptr;
+  Camerafollow* cameraFollow = nullptr;
 
   float sensitivity = 0.3f;
   int ropespeed = 8;

@@ -13,7 +13,7 @@
 namespace game::runner {
 
 namespace {
-constexpr engine::Color kSpecialTint = engine::Color::Rgb(255, 214, 80);
+constexpr engine::Color kSpecialTint = engine::Color::Rgb(255, 236, 150);
 constexpr engine::Color kSpecialGlow = engine::Color::Rgb(255, 200, 60, 0.85f);
 }  // namespace
 

@@ -194,7 +194,11 @@ void taptooostart::againbutton() {
   Offer(kAgain, AdPlace::Again);
 }
 
-void taptooostart::OnRewardSkipped() { GameFlags::isAd = false; }
+void taptooostart::OnRewardSkipped() {
+  GameFlags::isAd = false;
+  // Nothing is granted, but the music the ad paused comes back.
+  SoundManager::ResumeBGM();
+}
 
 void taptooostart::OnRewardCompleted() {
   GameFlags::isAd = false;
