@@ -8,7 +8,7 @@ namespace game::runner {
 
 void EnterRunner() {
   // A run is not time away: the main scene that comes back does not pay offline earnings for it.
-  CarGameManager::_bIntoChanglle = true;
+  CarGameManager::_bIntoChallenge = true;
   engine::Engine::Instance().LoadScene(kRunnerSceneName);
 }
 

@@ -79,7 +79,7 @@ void mainplayer::Go() {
 
 engine::Routine mainplayer::ThrowLater() {
   co_await engine::WaitSeconds{kThrowDelay};
-  if (SoundManager* s = SoundManager::Instance()) s->Soundreng();
+  if (SoundManager* s = SoundManager::Instance()) s->SoundLassoThrow();
   if (cameraFollow) cameraFollow->Shake(kShakeSeconds);
   if (gm && gm->course.z < static_cast<float>(distanctotravel)) {
     gm->course.Throw();
@@ -143,7 +143,7 @@ glm::vec2 mainplayer::RiderOnScreen(float up) const {
 
 void mainplayer::Caught(int index) {
   const MOvement& m = gm->course.animals[static_cast<size_t>(index)];
-  if (SoundManager* s = SoundManager::Instance()) m.isspecial ? s->Soundspecial() : s->Soundtaozhong();
+  if (SoundManager* s = SoundManager::Instance()) m.isspecial ? s->SoundSpecialCatch() : s->SoundLassoCatch();
   animalscaptured = gm->course.caught;
   mul = RunnerSave::Multiple();
   value = lastvalue + mul * static_cast<float>(gm->course.caughtTotal);

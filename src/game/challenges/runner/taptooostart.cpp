@@ -169,7 +169,9 @@ void taptooostart::clicknpc2() {
 }
 
 void taptooostart::Offer(AdsType type, std::string_view place) {
-  if (started_ && type <= kMultiple) return;
+  // Upgrades are for the start screen; and while one request waits for its ad, another would
+  // take over the pending offer that ad is to pay.
+  if ((started_ && type <= kMultiple) || (canvas && canvas->isAdLoading)) return;
   Click();
   RunnerSave::SetAdsType(type);
   if (canvas) canvas->ShowRewardAd(std::string(place));

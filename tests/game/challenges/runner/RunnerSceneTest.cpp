@@ -170,6 +170,9 @@ TEST_F(RunnerScene, NoAdReadyWarnsAfterTheLoadingWait) {
   auto* canvas = engine::Engine::Instance().Find("CowCanvasManager")->GetComponent<CowCanvasManager>();
   EXPECT_TRUE(canvas->isAdLoading);
   EXPECT_TRUE(Shown("Loading"));
+  // A second offer while the first waits does not take over the pending one.
+  Start().LengthofRope();
+  EXPECT_EQ(PlayerPrefs::GetInt("ads_type", 0), taptooostart::kMultiple);
   Wait(3.1f);
   EXPECT_FALSE(canvas->isAdLoading);
   EXPECT_FALSE(Shown("Loading"));
