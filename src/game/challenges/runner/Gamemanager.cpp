@@ -16,6 +16,9 @@ void Gamemanager::Awake() {
   const RunnerSetUp saved = RunnerSave::Saved();
   length = saved.length;
   noAnimals = saved.noAnimals;
+  // The track is laid for the saved run until the start screen sets the run up.
+  course.distance = length;
+  course.cap = noAnimals;
 }
 
 void Gamemanager::Start() {

@@ -68,7 +68,6 @@ float RunnerSave::CarriedValue() { return FloatIn("value", 0.0f, 0.0f, 1e12f); }
 void RunnerSave::SetCarriedValue(float v) { Put("value", std::isfinite(v) ? std::max(0.0f, v) : 0.0f); }
 bool RunnerSave::GuideSeen() { return PlayerPrefs::GetInt("newplay", 0) != 0; }
 void RunnerSave::SetGuideSeen() { Put("newplay", 1); }
-float RunnerSave::RewardDiamond() { return FloatIn("rewarddiamond", 0.0f, 0.0f, 1e6f); }
 void RunnerSave::SetRewardDiamond(float d) { Put("rewarddiamond", d); }
 
 int RunnerSave::PlayerLevel() { return std::max(0, DataManager::lv); }

@@ -28,7 +28,6 @@ struct RunnerSave {
   static void SetCarriedValue(float v);
   static bool GuideSeen();
   static void SetGuideSeen();
-  static float RewardDiamond();
   static void SetRewardDiamond(float d);
 
   // The main game's side.

@@ -114,9 +114,7 @@ Scenery BuildWorld(engine::Scene& scene) {
   rider->tag = "main";
   auto* player = rider->AddComponent<mainplayer>();
   player->gm = gm;
-  spawner->_player = rider;
   engine::Node* body = rider->AddChild("Body");
-  player->body = body;
   engine::Node* horse = body->AddChild("Horse");
   horse->localPosition = {0, 1.7f, 0};
   auto* horseLook = horse->AddComponent<engine::MeshRenderer>();
@@ -212,7 +210,6 @@ void BuildStartPanel(engine::Node* canvas, taptooostart* start, float top) {
   engine::Node* tap = FullScreen(panel, "taptooostart");
   tap->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0};
   tap->AddComponent<engine::Button>()->AddListener([start] { start->tt(); });
-  start->ClickStart = tap;
 
   engine::Image* head = Panel(panel, "LevelBoard", {0, top - 340}, {520, 170}, Palette::kPill);
   start->Level = Label(head->node(), "Level", "", {0, 34}, {480, 70}, 56, Palette::kGold);

@@ -67,10 +67,6 @@ void mainplayer::Go() {
   SetShown(startpanel, false);
   SetShown(GamePanel, true);
   if (anim) anim->Play("run");
-  if (pe) {
-    pe->node()->SetActive(true);
-    pe->Play();
-  }
   value = lastvalue + mul * static_cast<float>(c.caughtTotal);
   RefreshValue();
   RefreshCounter();
@@ -102,10 +98,7 @@ void mainplayer::Update() {
   const bool wasBack = c.phase == RunnerCourse::Phase::Back;
   for (int i : c.Step(engine::Time::deltaTime, steer)) Caught(i);
   calcdist = c.z;
-  if (!wasBack && c.phase == RunnerCourse::Phase::Back) {
-    back = true;
-    if (disttext) disttext->node()->SetActive(false);
-  }
+  if (!wasBack && c.phase == RunnerCourse::Phase::Back && disttext) disttext->node()->SetActive(false);
   if (disttext && disttext->node()->activeSelf())
     disttext->SetText(RunnerText::Join(Whole(calcdist), LocalText("small_game_label_7")));
   if (c.phase == RunnerCourse::Phase::Home && !shown_) Arrive();
@@ -201,7 +194,6 @@ void mainplayer::PopUp(const std::string& text, glm::vec2 from, bool red) {
 void mainplayer::Arrive() {
   shown_ = true;
   if (anim) anim->Play("idle");
-  if (pe) pe->Stop();
   if (value >= target && !list.empty()) {
     StartRoutine(ShowCatches());
     return;

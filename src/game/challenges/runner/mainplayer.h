@@ -50,14 +50,11 @@ class mainplayer : public engine::Component {
   float value = 0;
   float target = 0;
   bool isstart = false;
-  bool back = false;
   std::vector<float> list;  // what each catch added
 
   // Scene parts.
-  engine::Node* body = nullptr;   // the horse and its rider
   engine::Node* rope = nullptr;   // the lasso's loop, out in front
   engine::Animator* anim = nullptr;
-  engine::ParticleSystem* pe = nullptr;  // dust while riding
   engine::ParticleSystem* finishparticleeffect = nullptr;
   engine::Text* disttext = nullptr;  // the distance, over the rider
   engine::Text* txt = nullptr;       // catches "n/total"
@@ -72,7 +69,7 @@ class mainplayer : public engine::Component {
   engine::Text* windes = nullptr;
   engine::Node* reward = nullptr;
   engine::Text* rewardnum = nullptr;
-  engine::Node* valueBox = nullptr;  // the loss's total (the Part's `value` object)
+  engine::Node* valueBox = nullptr;  // the loss's total, shown instead of the reward
   engine::Text* valueText = nullptr;
   engine::Node* collect_btn = nullptr;
   engine::Node* three_btn = nullptr;

@@ -19,7 +19,6 @@ class spawnanimals : public engine::Component {
   static constexpr float kIconSize = 2.6f;
 
   Gamemanager* gm = nullptr;
-  engine::Node* _player = nullptr;  // the rider, whom caught animals follow
   int noofanimals = 0;
 
   void Start() override;

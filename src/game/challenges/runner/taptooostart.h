@@ -59,7 +59,6 @@ class taptooostart : public engine::Component {
   engine::Node* Guidepanel = nullptr;
   engine::Node* npc1 = nullptr;
   engine::Node* npc2 = nullptr;
-  engine::Node* ClickStart = nullptr;
   engine::Node* collect_btn = nullptr;
   engine::Node* three_btn = nullptr;
   engine::Node* next_btn = nullptr;
