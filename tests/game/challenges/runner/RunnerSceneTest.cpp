@@ -9,6 +9,7 @@
 #include "game/flow/GameScenes.h"
 #include "game/presentation/LocalText.h"
 #include "game/state/GameFlags.h"
+#include "game/state/ManagerUserInfo.h"
 
 namespace game::runner::test {
 namespace {
@@ -195,6 +196,48 @@ TEST_F(RunnerScene, TheFirstRunGuideShowsOnceAndLeadsToTheStartScreen) {
   EXPECT_FALSE(Shown("Guidepanel"));
   EXPECT_TRUE(Shown("startpanel"));
   EXPECT_EQ(PlayerPrefs::GetInt("newplay", 0), 1);
+}
+
+TEST_F(RunnerScene, TheChallengeButtonEntersAndReturningSkipsOneOfflineCheck) {
+  ManagerUserInfo::SetDataByKey("NewPlayerStep5", 1);
+  StartMainScene();
+  Run("press ChallengeToggle");
+  Run("press ChallengeBtn");
+  Wait(1.0f);
+  ASSERT_NE(Gamemanager::Instance(), nullptr) << "the runner scene did not load";
+  EXPECT_TRUE(CarGameManager::_bIntoChallenge);
+  bool reported = false;
+  for (const auto& e : platform::Tracking::Instance().events()) reported |= e.name == "Challenge_CowBoy";
+  EXPECT_TRUE(reported);
+  Start().returnbutton();
+  Frames(3);
+  ASSERT_NE(CarGameManager::Instance(), nullptr) << "not back on the main scene";
+  EXPECT_EQ(Gamemanager::Instance(), nullptr);
+  Wait(5.5f);
+  EXPECT_FALSE(CarGameManager::_bIntoChallenge) << "the offline check did not take its skip";
+}
+
+TEST_F(RunnerScene, ASaveOfNonsenseStillPlaysABoundedRun) {
+  StartMainScene();
+  DataManager::lv = 0;  // nothing to set the run up from: the saved figures stand
+  PlayerPrefs::SetInt("length", 2000000000);
+  PlayerPrefs::SetInt("noofanimals", 2000000000);
+  PlayerPrefs::SetInt("animals", -9);
+  PlayerPrefs::SetInt("level", -3);
+  PlayerPrefs::SetString("multiple", "many");
+  PlayerPrefs::SetInt("sizecount", -5);
+  EnterRunner();
+  EXPECT_EQ(Start().level, 1);
+  EXPECT_EQ(Start().target, 3000);
+  EXPECT_LE(Start().length, RunnerRules::kMaxLength);
+  EXPECT_GE(Start().noAnimals, 1);
+  EXPECT_FLOAT_EQ(Start().multiple, 1.0f);
+  Run("press taptooostart");
+  Frames(2);
+  EXPECT_LE(Course().animals.size(), static_cast<size_t>(RunnerRules::kMaxSpawned));
+  RideHome();
+  EXPECT_EQ(Course().phase, RunnerCourse::Phase::Home);
+  EXPECT_TRUE(std::isfinite(Player().value));
 }
 
 TEST_F(RunnerScene, RewardedShowsAreReportedByPlace) {
