@@ -99,8 +99,12 @@ void mainplayer::Update() {
   for (int i : c.Step(engine::Time::deltaTime, steer)) Caught(i);
   calcdist = c.z;
   if (!wasBack && c.phase == RunnerCourse::Phase::Back && disttext) disttext->node()->SetActive(false);
-  if (disttext && disttext->node()->activeSelf())
+  // The distance text changes only with its whole number, so that its texture is not made anew
+  // every frame.
+  if (disttext && disttext->node()->activeSelf() && static_cast<long long>(calcdist) != shownDistance_) {
+    shownDistance_ = static_cast<long long>(calcdist);
     disttext->SetText(RunnerText::Join(Whole(calcdist), LocalText("small_game_label_7")));
+  }
   if (c.phase == RunnerCourse::Phase::Home && !shown_) Arrive();
 }
 

@@ -115,6 +115,7 @@ class mainplayer : public engine::Component {
   float spin_ = 0;
   glm::vec2 lastMousePos_{0};
   bool wasDown_ = false;
+  long long shownDistance_ = -1;
 };
 
 }  // namespace game::runner
