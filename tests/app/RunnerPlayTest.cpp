@@ -1,9 +1,8 @@
 // End-to-end: the runner challenge through the real binary, entered from the main screen's
 // challenge button. One run steers by what `state` shows, lassoes animals off the middle of the
 // track, wins and finds the diamonds in the wallet; another loses and retries by ad.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,7 +38,8 @@ class LiveDriver {
     const std::string err = (work / "err.txt").string();
     posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const std::string bin = TINYARK_BINARY, dataArg = data.string();
-    std::vector<std::string> args = {bin, "--headless", "--lang", "en", "--seed", "11", "--data-dir", dataArg, "--script", "-"};
+    std::vector<std::string> args = {bin,  "--headless", "--lang", "en",       "--seed",
+                                     "11", "--data-dir", dataArg,  "--script", "-"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -97,9 +97,9 @@ class LiveDriver {
 // top animal `top`, the challenge buttons shown and every level reward claimed.
 std::string FirstStart(int lv, int top) {
   std::string s = "frames 3\n";
-  for (const char* key : {"NewPlayer", "NewPlayerStep0", "NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3",
-                          "NewPlayerStep4", "NewPlayerStep5", "NewPlayerExtraBoosts", "NewPlayerExtraMist",
-                          "NewPlayerExtraShop"})
+  for (const char* key :
+       {"NewPlayer", "NewPlayerStep0", "NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3", "NewPlayerStep4",
+        "NewPlayerStep5", "NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"})
     s += std::string("pref-set ") + key + " int 1\n";
   s += "pref-set Level int " + std::to_string(lv) + "\npref-set recent_level_reward int " + std::to_string(lv) + "\n";
   for (int k = 2; k <= lv; ++k) s += "pref-set level_reward_claimed" + std::to_string(k) + " int 1\n";
@@ -244,7 +244,8 @@ TEST_F(RunnerPlay, SteeringByStateLassoesAnimalsWinsAndPaysTheWallet) {
 
 TEST_F(RunnerPlay, ALossRetriesByAdWithHalfTheTotal) {
   // Player level 1: three catches can never reach level 1's target.
-  std::string script = FirstStart(1, 1) + kEnterRunner + "state\npress npc1\npress npc2\npress taptooostart\nwait 25\nstate\n";
+  std::string script =
+      FirstStart(1, 1) + kEnterRunner + "state\npress npc1\npress npc2\npress taptooostart\nwait 25\nstate\n";
   script += "press again_btn\nad complete\nframes 2\nstate\nwait 2.9\nstate\nwait 0.2\nstate\nquit\n";
   const BinaryRun r = RunBinary(dir_ / "data", script, dir_ / "run");
   ASSERT_EQ(r.status, 0) << r.err;

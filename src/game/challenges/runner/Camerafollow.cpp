@@ -22,7 +22,8 @@ void Camerafollow::LateUpdate() {
     shakeLeft_ -= engine::Time::deltaTime;
     // A jolt of half a percent of the view, as big at any distance the camera keeps.
     const float reach = kShakeAmp * glm::length(offset);
-    node()->localPosition += glm::vec3(engine::Random::Range(-reach, reach), engine::Random::Range(-reach, reach), 0.0f);
+    node()->localPosition +=
+        glm::vec3(engine::Random::Range(-reach, reach), engine::Random::Range(-reach, reach), 0.0f);
   }
 }
 

@@ -26,10 +26,10 @@ class RunnerCourse {
   static constexpr float kTurnSeconds = 1.0f;
 
   float sensitivity = 0.3f;
-  int distance = 140;   // distanctotravel
-  int cap = 3;          // total_animals
-  float outSpeed = 40;  // rushing out
-  float fullSpeed = 24; // home once the cap is reached
+  int distance = 140;    // distanctotravel
+  int cap = 3;           // total_animals
+  float outSpeed = 40;   // rushing out
+  float fullSpeed = 24;  // home once the cap is reached
   std::vector<MOvement> animals;
 
   Phase phase = Phase::Start;

@@ -5,10 +5,10 @@ namespace game::runner {
 
 // What a runner challenge is made of, from the player's progress and the upgrades bought by ads.
 struct RunnerSetUp {
-  int animals = 3;       // "animals": catches allowed (before the cap)
-  int length = 140;      // "length": the run's distance
-  int noofanimals = 0;   // "noofanimals": animals spawned on the track
-  int noAnimals = 3;     // catches allowed in the run: `animals`, at most kMaxCatches
+  int animals = 3;         // "animals": catches allowed (before the cap)
+  int length = 140;        // "length": the run's distance
+  int noofanimals = 0;     // "noofanimals": animals spawned on the track
+  int noAnimals = 3;       // catches allowed in the run: `animals`, at most kMaxCatches
   bool sizeMaxed = false;  // the catch-size upgrade is used up
 };
 

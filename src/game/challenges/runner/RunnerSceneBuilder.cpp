@@ -216,8 +216,8 @@ void BuildStartPanel(engine::Node* canvas, taptooostart* start, float top) {
   start->Level_Target = Label(head->node(), "Level_Target", "", {0, -40}, {480, 50}, 34);
 
   engine::Node* play = Box(panel, "Play", {0, -70}, {560, 90});
-  Label(play, "TextPlay", LocalText("small_game_label_16"), {0, 0}, {560, 90}, 54, Palette::kWhite)
-      ->outlineColor = Color::Rgb(120, 50, 20, 0.95f);
+  Label(play, "TextPlay", LocalText("small_game_label_16"), {0, 0}, {560, 90}, 54, Palette::kWhite)->outlineColor =
+      Color::Rgb(120, 50, 20, 0.95f);
   play->AddComponent<engine::Animator>()->Play("pulse");
   Picture(panel, "Hand", "ui/hand", {150, -150}, {90, 90})->node()->AddComponent<engine::Animator>()->Play("tip");
 
@@ -309,12 +309,19 @@ void BuildResult(engine::Node* canvas, taptooostart* start, mainplayer* player) 
   player->valueBox = value;
 
   auto button = [&](const char* name, const char* sprite, glm::vec2 pos, const char* key, std::function<void()> fn,
-                    bool ad) { return TextButton(frame, name, sprite, pos, {440, 100}, key, std::move(fn), ad)->node(); };
-  player->three_btn = button("three_btn", "ui/button_green", {0, -20}, "small_game_label_23", [start] { start->threebutton(); }, true);
-  player->collect_btn = button("collect_btn", "ui/button_yellow", {0, -190}, "small_game_label_22", [start] { start->collectbutton(); }, false);
-  player->next_btn = button("next_btn", "ui/button_green", {0, -20}, "small_game_label_24", [start] { start->NextLevel(); }, false);
-  player->again_btn = button("again_btn", "ui/button_green", {0, -20}, "small_game_label_26", [start] { start->againbutton(); }, true);
-  player->return_btn = button("return_btn", "ui/button_blue", {0, -190}, "small_game_label_25", [start] { start->returnbutton(); }, false);
+                    bool ad) {
+    return TextButton(frame, name, sprite, pos, {440, 100}, key, std::move(fn), ad)->node();
+  };
+  player->three_btn = button(
+      "three_btn", "ui/button_green", {0, -20}, "small_game_label_23", [start] { start->threebutton(); }, true);
+  player->collect_btn = button(
+      "collect_btn", "ui/button_yellow", {0, -190}, "small_game_label_22", [start] { start->collectbutton(); }, false);
+  player->next_btn = button(
+      "next_btn", "ui/button_green", {0, -20}, "small_game_label_24", [start] { start->NextLevel(); }, false);
+  player->again_btn = button(
+      "again_btn", "ui/button_green", {0, -20}, "small_game_label_26", [start] { start->againbutton(); }, true);
+  player->return_btn = button(
+      "return_btn", "ui/button_blue", {0, -190}, "small_game_label_25", [start] { start->returnbutton(); }, false);
   player->again = Label(frame, "again", LocalText("small_game_label_30"), {0, -95}, {560, 50}, 28, kInk)->node();
   start->collect_btn = player->collect_btn;
   start->three_btn = player->three_btn;

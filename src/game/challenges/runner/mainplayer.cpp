@@ -219,8 +219,10 @@ void mainplayer::ShowResult() {
   SetShown(GamePanel, false);
   SetShown(levelcompletepanel, true);
   if (current_level)
-    current_level->SetText(StringExtensions::Format(LocalText("ChallengeLevel"), {std::to_string(RunnerSave::Level())}));
-  for (engine::Node* n : {collect_btn, three_btn, next_btn, return_btn, again_btn, again, reward, valueBox}) SetShown(n, false);
+    current_level->SetText(
+        StringExtensions::Format(LocalText("ChallengeLevel"), {std::to_string(RunnerSave::Level())}));
+  for (engine::Node* n : {collect_btn, three_btn, next_btn, return_btn, again_btn, again, reward, valueBox})
+    SetShown(n, false);
   SoundManager* sound = SoundManager::Instance();
   if (target <= value) {
     result_ = Result::Won;

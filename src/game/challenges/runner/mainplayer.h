@@ -53,7 +53,7 @@ class mainplayer : public engine::Component {
   std::vector<float> list;  // what each catch added
 
   // Scene parts.
-  engine::Node* rope = nullptr;   // the lasso's loop, out in front
+  engine::Node* rope = nullptr;  // the lasso's loop, whirling overhead
   engine::Animator* anim = nullptr;
   engine::ParticleSystem* finishparticleeffect = nullptr;
   engine::Text* disttext = nullptr;  // the distance, over the rider

@@ -20,7 +20,8 @@ void platforminstantiate::Lay() {
   for (int i = static_cast<int>(pieces_.size()); i < count; ++i) {
     engine::Node* p = node()->AddChild("Platform" + std::to_string(i));
     p->localPosition = {0, 0, RunnerLooks::kPieceLength * static_cast<float>(i)};
-    p->AddComponent<engine::MeshRenderer>()->mesh = RunnerLooks::Piece(engine::Random::Range(0, RunnerLooks::kPieceLooks));
+    p->AddComponent<engine::MeshRenderer>()->mesh =
+        RunnerLooks::Piece(engine::Random::Range(0, RunnerLooks::kPieceLooks));
     pieces_.push_back(p);
   }
 }

@@ -12,10 +12,10 @@
 #include "game/challenges/runner/CowCanvasManager.h"
 #include "game/challenges/runner/Gamemanager.h"
 #include "game/challenges/runner/RunnerSave.h"
+#include "game/challenges/runner/RunnerSceneBuilder.h"
 #include "game/challenges/runner/RunnerText.h"
 #include "game/challenges/runner/mainplayer.h"
 #include "game/challenges/runner/spawnanimals.h"
-#include "game/challenges/runner/RunnerSceneBuilder.h"
 #include "game/flow/GameScenes.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
@@ -54,6 +54,8 @@ void taptooostart::Awake() {
   // The animals wait until the run starts.
   if (spawner) spawner->SetEnabled(false);
   ads_.Listen([this] { OnRewardCompleted(); }, [this] { OnRewardSkipped(); });
+  // An offer pending from an earlier visit is not this scene's to pay.
+  RunnerSave::SetAdsType(kNone);
   if (RunnerSave::Again()) {
     // A paid retry is used as it starts: a kill from here on does not give a second one.
     RunnerSave::SetAgain(false);
@@ -93,7 +95,8 @@ void taptooostart::SetUp() {
   target = RunnerRules::Target(level);
   if (Level_Target) Level_Target->SetText(RunnerText::Join(LocalText("small_game_label_9"), std::to_string(target)));
   multiple = RunnerSave::Multiple();
-  if (Text_multiple) Text_multiple->SetText(StringExtensions::Format(LocalText("small_game_label_10"), {OneDecimal(multiple)}));
+  if (Text_multiple)
+    Text_multiple->SetText(StringExtensions::Format(LocalText("small_game_label_10"), {OneDecimal(multiple)}));
   if (canvas) canvas->RefreshDiamonds();
   if (player && !player->isstart) {
     player->distanctotravel = length;
@@ -110,7 +113,8 @@ void taptooostart::SetUp() {
 }
 
 std::string taptooostart::Tip() const {
-  return RunnerText::Join(LocalText("small_game_label_6"), LocalText(kTips[static_cast<size_t>(engine::Random::Range(0, 5))]));
+  return RunnerText::Join(LocalText("small_game_label_6"),
+                          LocalText(kTips[static_cast<size_t>(engine::Random::Range(0, 5))]));
 }
 
 void taptooostart::StartTips() {
@@ -214,7 +218,11 @@ void taptooostart::OnRewardCompleted() {
       if (started_) return;
       RunnerSave::SetLengthCount(RunnerSave::LengthCount() + 1);
       SetUp();
-      if (canvas) canvas->ShowPrompt(RunnerText::Join(LocalText("small_game_label_18"), "+" + std::to_string(RunnerRules::kLengthStep) + LocalText("small_game_label_7")), Length);
+      if (canvas)
+        canvas->ShowPrompt(
+            RunnerText::Join(LocalText("small_game_label_18"),
+                             "+" + std::to_string(RunnerRules::kLengthStep) + LocalText("small_game_label_7")),
+            Length);
       break;
     case kSize:
       if (started_) return;

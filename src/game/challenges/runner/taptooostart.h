@@ -43,7 +43,7 @@ class taptooostart : public engine::Component {
   float multiple = 1;
   int64_t target = 0;
   int level = 1;  // the level this run plays
-  int time = 4;  // the retry countdown
+  int time = 4;   // the retry countdown
 
   engine::Text* Level = nullptr;
   engine::Text* Level_Target = nullptr;

@@ -1,11 +1,10 @@
 // The run's geometry on hand-placed tracks: steering, the turn, catches and the way home.
-#include "game/challenges/runner/RunnerCourse.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "game/challenges/runner/RunnerCourse.h"
 
 namespace game::runner::test {
 namespace {

@@ -1,11 +1,10 @@
 // The runner challenge's arithmetic and the reading of its saved keys.
-#include "game/challenges/runner/RunnerRules.h"
-
 #include <cmath>
 #include <limits>
 
 #include "../../state/StateTestEnv.h"
 #include "engine/PreferenceStore.h"
+#include "game/challenges/runner/RunnerRules.h"
 #include "game/challenges/runner/RunnerSave.h"
 
 namespace game::runner::test {
@@ -17,8 +16,8 @@ TEST(RunnerRules, TargetFollowsBothCurvesAndTheirSeam) {
     int64_t target;
   };
   // Levels 20 and 21 sit either side of the change of curve; 0 and below play as level 1.
-  for (const Case& c : {Case{1, 3000}, Case{2, 3300}, Case{20, 25800}, Case{21, 27603}, Case{30, 42521},
-                        Case{0, 3000}, Case{-7, 3000}})
+  for (const Case& c :
+       {Case{1, 3000}, Case{2, 3300}, Case{20, 25800}, Case{21, 27603}, Case{30, 42521}, Case{0, 3000}, Case{-7, 3000}})
     EXPECT_EQ(RunnerRules::Target(c.level), c.target) << "level " << c.level;
   // The highest level a save can hold still gives a target that a float total can be compared with.
   const int64_t top = RunnerRules::Target(std::numeric_limits<int>::max());
@@ -54,7 +53,8 @@ TEST(RunnerRules, CatchesStopAtTheCapAndTheSizeOfferWithThem) {
     int lv, sizecount, noAnimals;
     bool maxed;
   };
-  for (const Case& c : {Case{97, 0, 99, false}, Case{98, 0, 100, true}, Case{90, 30, 100, true}, Case{1, 0, 3, false}}) {
+  for (const Case& c :
+       {Case{97, 0, 99, false}, Case{98, 0, 100, true}, Case{90, 30, 100, true}, Case{1, 0, 3, false}}) {
     const RunnerSetUp s = RunnerRules::SetUp(c.lv, 1, c.sizecount, 0, RunnerSetUp{});
     EXPECT_EQ(s.noAnimals, c.noAnimals) << "lv " << c.lv << " size " << c.sizecount;
     EXPECT_EQ(s.sizeMaxed, c.maxed) << "lv " << c.lv << " size " << c.sizecount;
