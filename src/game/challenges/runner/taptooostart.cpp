@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/challenges/runner/CowCanvasManager.h"
@@ -89,7 +90,12 @@ void taptooostart::SetUp() {
   noAnimals = s.noAnimals;
   if (Length) Length->SetText(RunnerText::Join(std::to_string(length), LocalText("small_game_label_7")));
   if (AnimalSize) AnimalSize->SetText(RunnerText::Join(std::to_string(noAnimals), LocalText("small_game_label_8")));
-  if (Size) Size->interactable = !s.sizeMaxed;
+  if (Size) {
+    Size->interactable = !s.sizeMaxed;
+    // Greyed once there is nothing more to buy.
+    if (auto* img = Size->node()->GetComponent<engine::Image>())
+      img->color = s.sizeMaxed ? engine::Color::Rgb(150, 150, 150) : engine::Color::Rgb(255, 255, 255);
+  }
   level = RunnerSave::Level();
   if (Level) Level->SetText(StringExtensions::Format(LocalText("ChallengeLevel"), {std::to_string(level)}));
   target = RunnerRules::Target(level);
