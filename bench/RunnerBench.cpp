@@ -104,12 +104,16 @@ static void BM_RenderRunner(benchmark::State& state) {
     h.app->Frame();
     r->Draw(e);
   }
+  const long redrawsBefore = r->meshes().cacheRedraws();
   int frames = 0;
   for (auto _ : state) {
     h.app->Frame();
     r->Draw(e);
     Rewind(state, frames, h.snapshot);
   }
+  state.counters["drawCalls"] = static_cast<double>(r->painter().drawCalls());
+  state.counters["cacheRedraws"] =
+      benchmark::Counter(static_cast<double>(r->meshes().cacheRedraws() - redrawsBefore), benchmark::Counter::kAvgIterations);
   r.reset();
   Finish(h);
 }

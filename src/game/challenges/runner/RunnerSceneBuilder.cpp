@@ -68,7 +68,9 @@ engine::Node* Part3D(engine::Node* parent, const std::string& name, Color color,
   engine::Node* n = parent->AddChild(name);
   n->localPosition = pos;
   n->localScale = scale;
-  n->AddComponent<engine::MeshRenderer>()->mesh = RunnerLooks::Box(color);
+  auto* r = n->AddComponent<engine::MeshRenderer>();
+  r->mesh = RunnerLooks::Box(color);
+  r->keepInTexture = false;  // the camera follows the rider: everything moves on screen
   return n;
 }
 
@@ -128,8 +130,10 @@ Scenery BuildWorld(engine::Scene& scene) {
   engine::Node* head = cowboy->AddChild("Head");
   head->localPosition = {0, 4.0f, 0};
   head->localScale = glm::vec3(0.75f);
-  head->AddComponent<engine::MeshRenderer>()->mesh = engine::Mesh::Sphere(8, 12);
-  head->GetComponent<engine::MeshRenderer>()->tint = Color::Rgb(246, 200, 160);
+  auto* face = head->AddComponent<engine::MeshRenderer>();
+  face->mesh = engine::Mesh::Sphere(8, 12);
+  face->tint = Color::Rgb(246, 200, 160);
+  face->keepInTexture = false;
   Part3D(cowboy, "Brim", Color::Rgb(130, 80, 40), {0, 4.35f, 0}, {1.5f, 0.1f, 1.5f});
   Part3D(cowboy, "Crown", Color::Rgb(150, 95, 50), {0, 4.6f, 0}, {0.8f, 0.45f, 0.8f});
   engine::Node* hand = cowboy->AddChild("Hand");
@@ -142,7 +146,9 @@ Scenery BuildWorld(engine::Scene& scene) {
   engine::Node* knot = loop->AddChild("Knot");
   knot->localPosition = {0, 0.1f, 0};
   engine::Node* rope = rider->AddChild("Rope");
-  rope->AddComponent<engine::MeshRenderer>()->mesh = RunnerLooks::Box(Color::Rgb(210, 170, 100));
+  auto* cord = rope->AddComponent<engine::MeshRenderer>();
+  cord->mesh = RunnerLooks::Box(Color::Rgb(210, 170, 100));
+  cord->keepInTexture = false;
   auto* ln = rider->AddComponent<line>();
   ln->cubeBottom = hand;
   ln->cubeTop = knot;
@@ -161,22 +167,28 @@ Scenery BuildWorld(engine::Scene& scene) {
 
 void BuildBackdrop(engine::Scene& scene) {
   engine::Node* back = Canvas(scene, "Backdrop", -50);
-  FullScreen(back, "Field")->AddComponent<engine::Image>()->color = kField;
   const float h = engine::CanvasHeight();
   const float horizon = std::tan(glm::radians(-kCameraPitch)) / std::tan(glm::radians(kFieldOfView / 2)) * h / 2;
-  engine::Node* sky = back->AddUIChild("Sky");
-  sky->rect.anchorMin = {0, 1};
-  sky->rect.anchorMax = {1, 1};
-  sky->rect.pivot = {0.5f, 1};
-  sky->rect.sizeDelta = {0, h / 2 - horizon};
-  sky->AddComponent<engine::Image>()->color = kSky;
-  engine::Node* high = sky->AddUIChild("High");
-  high->rect.anchorMin = {0, 0.5f};
-  high->rect.anchorMax = {1, 1};
-  high->rect.sizeDelta = {0, 0};
-  high->AddComponent<engine::Image>()->color = kSkyHigh;
+  // Three bands that do not overlap, so that each pixel is filled once: the fields below the
+  // horizon, the sky above it, a deeper sky higher up.
+  auto band = [&](const char* name, float from, float to, Color color) {
+    engine::Node* n = back->AddUIChild(name);
+    n->rect.anchorMin = {0, 0};
+    n->rect.anchorMax = {1, 0};
+    n->rect.pivot = {0.5f, 0};
+    n->rect.sizeDelta = {0, to - from};
+    n->localPosition = {0, from, 0};
+    auto* img = n->AddComponent<engine::Image>();
+    img->color = color;
+    img->raycastTarget = false;
+    return n;
+  };
+  const float skyFrom = h / 2 + horizon, highFrom = skyFrom + (h - skyFrom) / 2;
+  band("Field", 0, skyFrom, kField);
+  engine::Node* sky = band("Sky", skyFrom, highFrom, kSky);
+  band("High", highFrom, h, kSkyHigh);
   for (int i = 0; i < 3; ++i) {
-    engine::Image* cloud = Panel(sky, "Cloud" + std::to_string(i), {-220.0f + 230.0f * i, -40.0f - 25.0f * (i % 2)},
+    engine::Image* cloud = Panel(sky, "Cloud" + std::to_string(i), {-220.0f + 230.0f * i, 20.0f - 25.0f * (i % 2)},
                                  {150, 46}, Color{1, 1, 1, 0.85f});
     cloud->raycastTarget = false;
   }

@@ -20,8 +20,10 @@ void platforminstantiate::Lay() {
   for (int i = static_cast<int>(pieces_.size()); i < count; ++i) {
     engine::Node* p = node()->AddChild("Platform" + std::to_string(i));
     p->localPosition = {0, 0, RunnerLooks::kPieceLength * static_cast<float>(i)};
-    p->AddComponent<engine::MeshRenderer>()->mesh =
-        RunnerLooks::Piece(engine::Random::Range(0, RunnerLooks::kPieceLooks));
+    auto* r = p->AddComponent<engine::MeshRenderer>();
+    r->mesh = RunnerLooks::Piece(engine::Random::Range(0, RunnerLooks::kPieceLooks));
+    // The track slides past the following camera: drawn straight, never kept in a texture.
+    r->keepInTexture = false;
     pieces_.push_back(p);
   }
 }
@@ -31,8 +33,8 @@ void platforminstantiate::LateUpdate() {
   Lay();
   const float z = gm->course.z;
   for (engine::Node* p : pieces_) {
-    const float mid = p->localPosition.z + RunnerLooks::kPieceLength / 2;
-    const bool shown = std::abs(mid - z) < kDrawRange;
+    const float nearEnd = p->localPosition.z, farEnd = nearEnd + RunnerLooks::kPieceLength;
+    const bool shown = farEnd > z - kDrawAhead && nearEnd < z + kDrawBehind;
     if (p->activeSelf() != shown) p->SetActive(shown);
   }
 }

@@ -61,7 +61,7 @@ void spawnanimals::LateUpdate() {
       const float col = static_cast<float>(m.order % 3 - 1), row = static_cast<float>(m.order / 3);
       at = {-(c.x + col * 0.9f + m.offsetX * 0.3f), 0.0f, c.z + 1.8f + row};
     }
-    const bool shown = std::abs(at.z - c.z) < kDrawRange;
+    const bool shown = at.z > c.z - kDrawAhead && at.z < c.z + kDrawBehind;
     if (n->activeSelf() != shown) n->SetActive(shown);
     if (shown) n->localPosition = at;
   }
