@@ -5,6 +5,7 @@
 #include "app/CaptureState.h"
 #include "app/GuideState.h"
 #include "app/MemberState.h"
+#include "app/RunnerState.h"
 
 #include <algorithm>
 #include <map>
@@ -250,6 +251,7 @@ std::string StateReport::State() {
   AddGuideState(j);
   AddChickenState(j);
   AddCaptureState(j);
+  AddRunnerState(j);
   return j.dump();
 }
 

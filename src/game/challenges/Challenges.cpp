@@ -4,6 +4,8 @@
 #include "game/challenges/ChallengeRewards.h"
 #include "game/challenges/capture/CaptureSceneBuilder.h"
 #include "game/challenges/chicken/ChickenScene.h"
+#include "game/challenges/runner/RunnerEntry.h"
+#include "game/challenges/runner/RunnerSceneBuilder.h"
 #include "game/flow/ChallengeEntries.h"
 #include "game/flow/MainSceneSignals.h"
 
@@ -19,6 +21,8 @@ void RegisterChallenges() {
   ChallengeEntries::Set(ChallengeGame::Chicken, [] { engine::Engine::Instance().LoadScene(kChickenScene); });
   engine::Engine::Instance().RegisterScene(kCaptureScene, BuildCaptureScene);
   ChallengeEntries::Set(ChallengeGame::Capture, [] { engine::Engine::Instance().LoadScene(kCaptureScene); });
+  engine::Engine::Instance().RegisterScene(runner::kRunnerSceneName, runner::BuildRunnerScene);
+  ChallengeEntries::Set(ChallengeGame::Runner, &runner::EnterRunner);
 }
 
 }  // namespace game
