@@ -5,14 +5,15 @@
 namespace app {
 
 const char* Options::Usage() {
-  return "usage: tinyark [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--script FILE|-] [--screenshot FILE] [--screen WxH]\n"
+  return "usage: tinyark [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--script FILE|-] [--screenshot FILE] [--screen WxH] [--service-url URL]\n"
          "  --headless         run without a window (scripted play, tests)\n"
          "  --data-dir DIR     where saves live (default $XDG_DATA_HOME/tinyark or ~/.local/share/tinyark)\n"
          "  --seed N           fix the random source\n"
          "  --lang CODE        language of the texts, e.g. en or zh-CN (default: the system language)\n"
          "  --script FILE|-    run driver commands from FILE or standard input\n"
          "  --screenshot FILE  write the first interactive frame as PNG\n"
-         "  --screen WxH       shape of the headless screen, 9:16 (default) to 9:19.5, e.g. 1080x2340\n";
+         "  --screen WxH       shape of the headless screen, 9:16 (default) to 9:19.5, e.g. 1080x2340\n"
+         "  --service-url URL  address of the cross-promotion service (default: assets/services.txt)\n";
 }
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -37,6 +38,12 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
       if (!value(o.lang)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--service-url") {
+      if (!value(o.serviceUrl)) return std::nullopt;
+      if (o.serviceUrl.rfind("http://", 0) != 0 && o.serviceUrl.rfind("https://", 0) != 0) {
+        error = "--service-url needs an http:// or https:// address, not " + o.serviceUrl;
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--screen") {

@@ -27,6 +27,7 @@
 #include "game/state/FlickerCounter.h"
 #include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/WindowRegistry.h"
+#include "game/tracking/PromoBuilder.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {
@@ -309,6 +310,7 @@ void BuildHud(engine::Scene& scene) {
   BuildEffects(root, *cm);
   BuildHudSettings(root);
   BuildHudWindowButtons(root);
+  BuildPromo(scene, root);
   // The bars keep to the screen's edges; a taller screen gives the planet the room between.
   for (auto& c : root->children()) engine::AnchorToNearerEdge(c.get());
 
