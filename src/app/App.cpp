@@ -20,6 +20,7 @@
 #include "game/presentation/DeviceLanguage.h"
 #include "game/tracking/AsyncImageDownload.h"
 #include "game/tracking/ServiceSettings.h"
+#include "game/windows/RateGameManager.h"
 #include "platform/AdNetwork.h"
 #include "platform/Browser.h"
 #include "platform/GameServices.h"
@@ -91,6 +92,7 @@ void App::StartServices() {
   // Answers of an earlier run (a test's) have nobody left to hear them.
   platform::Http::Instance().Reset();
   game::AsyncImageDownload::Reset();
+  game::RateGameManager::answer.clear();
   game::ServiceSettings::Reload();
   game::ServiceSettings::SetServiceUrlOverride(options_.serviceUrl);
 }

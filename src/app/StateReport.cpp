@@ -3,6 +3,7 @@
 
 #include "app/GuideState.h"
 #include "app/MemberState.h"
+#include "app/PromoState.h"
 
 #include <algorithm>
 #include <map>
@@ -243,6 +244,7 @@ std::string StateReport::State() {
   const json windowsState = Windows();
   for (auto& [k, v] : windowsState.items()) j[k] = v;
   AddMemberState(j);
+  AddPromoState(j);
   AddWindowsState(j);
   AddGuideState(j);
   return j.dump();

@@ -109,7 +109,8 @@ void MoreGame::Update() {
   curTime += engine::Time::deltaTime;
   if (curTime > intervalTime) {
     if (curIndex >= static_cast<int>(spriteUrlArr.size())) curIndex = 0;
-    AsyncImageDownload::SetAsyncImage(spriteUrlArr[static_cast<size_t>(curIndex)], AdImage);
+    curImageUrl = spriteUrlArr[static_cast<size_t>(curIndex)];
+    AsyncImageDownload::SetAsyncImage(curImageUrl, AdImage);
     if (AdButton) AdButton->SetActive(true);
     curAdsUrl = adsUrlArr[static_cast<size_t>(curIndex)];
     curTime = 0;

@@ -36,6 +36,7 @@ class MoreGame : public engine::Component {
   bool isStartChangeTexture = false;
   std::vector<std::string> spriteUrlArr, adsUrlArr, aidArr;
   std::string curAdsUrl;
+  std::string curImageUrl;  // the picture on the button
   int curIndex = 0;
   float curAnimtionTime = 0;
   std::string RequestUrl;

@@ -5,7 +5,6 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/SafeFile.h"
 
 namespace game {
 
@@ -30,7 +29,7 @@ void Load() {
   Settings& s = S();
   if (s.loaded) return;
   s.loaded = true;
-  const auto text = engine::SafeFile::Read(engine::Resources::AssetsDir() / "services.txt", 64 * 1024);
+  const auto text = engine::Resources::Exists("services.txt") ? engine::Resources::LoadText("services.txt") : std::nullopt;
   if (!text) {
     engine::Log("services.txt missing: the outside services are off");
     return;

@@ -19,7 +19,7 @@ using namespace hud;
 engine::Node* RateGameManager::Build(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild(kName);
   auto* view = win->AddComponent<RateGameManager>();
-  engine::Node* panel = WindowFrame(win, LocalText("RateTitle"), {580, 560}, nullptr, [view]() { view->CloseCallBack(); });
+  engine::Node* panel = WindowFrame(win, LocalText("RateTitle"), {580, 560}, nullptr, [view]() { view->RateGameLaterCallBack(); });
   Picture(panel, "Stars", "ui/stars", {0, 110}, {140, 140});
   Label(panel, "RateText", LocalText("RateText"), {0, -20}, {500, 110}, 28, Palette::kInk);
   engine::Button* rate = MakeButton(panel, "RateBtn", "ui/button_green", {0, -130}, {320, 86}, [view]() { view->ClickOpenRateView(); });
@@ -61,10 +61,16 @@ void RateGameManager::OpenCallBack() { node()->SetActive(true); }
 
 void RateGameManager::CloseCallBack() { Close(); }
 
+void RateGameManager::RateGameLaterCallBack() {
+  answer = "later";
+  CloseCallBack();
+}
+
 void RateGameManager::ClickOpenRateView() {
   platform::StoreReview& store = platform::StoreReview::Instance();
   if (!store.CanRequestRating()) return;
   store.RequestRating(&RateGameManager::RateGameUserAction);
+  answer = "asked";
   CloseCallBack();
 }
 
@@ -73,6 +79,7 @@ void RateGameManager::RateGameUserAction() {
   platform::StoreReview& store = platform::StoreReview::Instance();
   if (store.disabled()) return;
   store.DisableFurtherRequests();
+  answer = "rated";
   Wallet::Change(Currency::Diamond, "+", BigNumber(kRewardDiamonds, 0));
   if (SoundManager* s = SoundManager::Instance()) s->SoundRewardClaim();
   if (MainHud* hud = MainHud::Instance()) hud->ShowDiamondAnimation();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/windows/HudWindow.h"
 
 namespace engine {
@@ -13,6 +15,9 @@ class RateGameManager : public HudWindow {
  public:
   static constexpr const char* kName = "rateGame";
   static constexpr double kRewardDiamonds = 50;
+  // The player's last answer this run: "" (none yet), "later", "asked" (the store's dialog is up),
+  // "rated".
+  static inline std::string answer;
 
   static RateGameManager* Instance() { return instance_; }
   static engine::Node* Build(engine::Node* layer);
@@ -24,7 +29,7 @@ class RateGameManager : public HudWindow {
   void OnDestroy() override;
   void OpenCallBack();
   void CloseCallBack();
-  void RateGameLaterCallBack() { CloseCallBack(); }
+  void RateGameLaterCallBack();
   void ClickOpenRateView();
   // The store's success answer; pays even when the window is gone by then.
   static void RateGameUserAction();
