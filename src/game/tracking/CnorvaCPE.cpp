@@ -57,11 +57,11 @@ engine::Node* FullScreen(engine::Node* layer, const std::string& name) {
 }  // namespace
 
 CnorvaCPE* CnorvaCPE::Build(engine::Node* hud, engine::Node* panelLayer) {
-  engine::Node* root = Box(hud, "CnorvaCPE", {270, 492}, {84, 84});
+  engine::Node* root = Box(hud, "CnorvaCPE", {312, 490}, {72, 72});
   auto* cpe = root->AddComponent<CnorvaCPE>();
-  engine::Button* card = MakeButton(root, "CpeAdButton", "ui/button", {0, 0}, {84, 84}, [cpe]() { cpe->ShowAdsPanel(); });
+  engine::Button* card = MakeButton(root, "CpeAdButton", "ui/button", {0, 0}, {72, 72}, [cpe]() { cpe->ShowAdsPanel(); });
   cpe->AdButton = card->node();
-  cpe->AdImage = Picture(card->node(), "CpeAdImage", "", {0, 0}, {72, 72});
+  cpe->AdImage = Picture(card->node(), "CpeAdImage", "", {0, 0}, {62, 62});
   cpe->AdsGameAnimator = card->node()->AddComponent<engine::Animator>();
 
   // The offer shown on the card, opened large.
@@ -72,6 +72,7 @@ CnorvaCPE* CnorvaCPE::Build(engine::Node* hud, engine::Node* panelLayer) {
   cpe->BigAdsImage = Picture(box->node(), "BigAdsImage", "", {0, 150}, {220, 220});
   cpe->AdsDec = Label(box->node(), "AdsDec", "", {0, -20}, {560, 110}, 26, Palette::kInk);
   cpe->RewardNumText = Label(box->node(), "RewardNumText", "", {0, -100}, {300, 50}, 32, engine::Color::Rgb(200, 110, 20));
+  Picture(cpe->RewardNumText->node(), "Diamond", "ui/diamond", {-110, 0}, {44, 44});
   engine::Button* dl = MakeButton(box->node(), "CpeDownload", "ui/button_green", {0, -200}, {360, 90},
                                   [cpe]() { cpe->OnDownloadButtonClick(); });
   cpe->DownloadText = Label(dl->node(), "DownloadText", "", {0, 0}, {340, 76}, 28);
