@@ -44,6 +44,7 @@ MoreGame* MoreGame::Build(engine::Node* hud, engine::Node* noticeLayer) {
   mg->panelInfo = Label(box->node(), "panelInfo", "", {0, 30}, {540, 160}, 28, Palette::kInk);
   engine::Button* ok = MakeButton(box->node(), "MoreGameOK", "ui/button_green", {-130, -150}, {220, 84}, [mg]() { mg->OnOk(); });
   mg->okBtnText = Label(ok->node(), "okBtnText", "", {0, 0}, {200, 70}, 30);
+  mg->okBtn_ = ok->node();
   engine::Button* no = MakeButton(box->node(), "MoreGameNO", "ui/button_grey", {130, -150}, {220, 84}, [mg]() { mg->OnNo(); });
   mg->noBtnText = Label(no->node(), "noBtnText", "", {0, 0}, {200, 70}, 30);
   mg->noBtn = no->node();
@@ -157,6 +158,8 @@ void MoreGame::ShowNotice(const std::string& infoKey, bool withNo) {
   okBtnText->SetText(LocalText("MoreGameOKBtn"));
   noBtnText->SetText(LocalText("MoreGameNOBtn"));
   noBtn->SetActive(withNo);
+  // Alone, the OK button takes the middle.
+  okBtn_->localPosition.x = withNo ? -130.0f : 0.0f;
   panel->SetActive(true);
   WindowFlags::isUIOpen = true;
 }

@@ -66,6 +66,7 @@ class MoreGame : public engine::Component {
   void ShowNotice(const std::string& infoKey, bool withNo);
   void HideNotice();
   std::string notice_;
+  engine::Node* okBtn_ = nullptr;
   bool checkNextFrame_ = false;
   static inline MoreGame* instance_ = nullptr;
 };
