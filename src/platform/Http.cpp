@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/Log.h"
@@ -37,6 +38,22 @@ bool Split(const std::string& url, std::string& origin, std::string& path) {
   path = slash == std::string::npos ? "/" : url.substr(slash);
   return origin.size() > hostAt;
 }
+
+// The clients in flight, so that quitting can cut them short instead of waiting out a slow server.
+std::mutex gClientsMutex;
+std::set<httplib::Client*> gClients;
+
+struct InFlight {
+  explicit InFlight(httplib::Client* c) : client(c) {
+    std::lock_guard lock(gClientsMutex);
+    gClients.insert(c);
+  }
+  ~InFlight() {
+    std::lock_guard lock(gClientsMutex);
+    gClients.erase(client);
+  }
+  httplib::Client* client;
+};
 
 Http::Response Fetch(const Http::Request& r) {
   Http::Response out;
@@ -85,6 +102,7 @@ Http::Response Fetch(const Http::Request& r) {
   };
   httplib::Response res;
   httplib::Error error = httplib::Error::Success;
+  const InFlight inFlight(&client);
   const bool sent = client.send(req, res, error);
   out.status = res.status;
   if (tooBig) out.error = "answer over " + std::to_string(r.maxBytes) + " bytes";
@@ -145,6 +163,10 @@ Http::~Http() {
     impl_->stop = true;
   }
   impl_->wake.notify_all();
+  {
+    std::lock_guard lock(gClientsMutex);
+    for (httplib::Client* c : gClients) c->stop();
+  }
   for (std::thread& t : impl_->workers) t.join();
   delete impl_;
 }
