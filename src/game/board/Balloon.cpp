@@ -85,7 +85,7 @@ void Balloon::ShowRewardPage() {
 void Balloon::StopMoving() {
   flying_ = false;
   if (MainGame* gm = MainGame::Instance(); gm && gm->ballon == node()) {
-    gm->StopBallon();
+    gm->StopBalloon();
     return;
   }
   if (auto* animator = GetComponent<engine::Animator>()) {
@@ -96,7 +96,7 @@ void Balloon::StopMoving() {
 }
 
 void Balloon::PlayingMusic() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->SoundBallonShow();
+  if (SoundManager* sound = SoundManager::Instance()) sound->SoundBalloonShow();
 }
 
 }  // namespace game

@@ -17,13 +17,13 @@ float BalloonSchedule::IntervalForLevel(int lv) {
 }
 
 void BalloonSchedule::Start() {
-  DataManager::ballonShowInterval = IntervalForLevel(DataManager::lv);
+  DataManager::balloonShowInterval = IntervalForLevel(DataManager::lv);
   game_.StartRoutine(Flights());
 }
 
 engine::Routine BalloonSchedule::Flights() {
   for (;;) {
-    co_await engine::WaitSeconds{DataManager::ballonShowInterval};
+    co_await engine::WaitSeconds{DataManager::balloonShowInterval};
     auto* animator = game_.ballon ? game_.ballon->GetComponent<engine::Animator>() : nullptr;
     if (!animator) continue;
     animator->SetBool("isShow", true);

@@ -5,7 +5,7 @@ namespace game {
 
 class CarGameManager;
 
-// The balloon's flights: one every ballonShowInterval seconds, from a random side.
+// The balloon's flights: one every balloonShowInterval seconds, from a random side.
 class BalloonSchedule {
  public:
   explicit BalloonSchedule(CarGameManager& game) : game_(game) {}

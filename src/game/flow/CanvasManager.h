@@ -116,7 +116,7 @@ class CanvasManager : public MainHud {
   engine::Text* TextVip = nullptr;
   engine::Text* TextCost = nullptr;
   engine::Text* TextSpeedTip = nullptr;
-  engine::Text* TextChanglleBtn = nullptr;
+  engine::Text* TextChallengeBtn = nullptr;
   engine::Text* bufftimetext = nullptr;
   engine::Node* freeAnimalGlow = nullptr;  // the glowing free-animal object
 
@@ -150,7 +150,7 @@ class CanvasManager : public MainHud {
   void ShowCongratulationViewWithIcon(const std::string& sprite, const std::string& text, float w, float y,
                                       bool hasFrame) override;
   void ShowDiamondAnimation() override;
-  engine::Routine GetDiamonDelay();
+  engine::Routine GetDiamondDelay();
   void TrashSmokeEffectShow() override;
   void OpenBubbleWindow(float factor) override;
   void ChangePopUp() override;

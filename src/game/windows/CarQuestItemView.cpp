@@ -73,7 +73,7 @@ void CarQuestItemView::InitData(const ModelTask& taskModel) {
   const FieldMap* row = ConfigRow(info.TaskId);
   if (!row) engine::Log("CarQuestItemView: no table row for the task " + info.TaskId);
   if (descriptionText) {
-    std::string text = row ? Field(*row, XMLFileMgr::GetTaskDesSubffix()) : std::string();
+    std::string text = row ? Field(*row, XMLFileMgr::GetTaskDescSuffix()) : std::string();
     if (text.empty() && row) text = Field(*row, "Desc_EN");
     descriptionText->SetText(text);
   }

@@ -80,7 +80,7 @@ void BuyButton::Press() {
     return;
   }
   if (!board || !showBuildModel) return;
-  if (board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0))
+  if (board->CreateBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0))
     TutorialProgress::Report(TutorialType::Buy);
 }
 
@@ -98,7 +98,7 @@ void BuyButton::OnRewardedAdCompleted() {
   ads_.Stop();
   BlocksManager* board = BlocksManager::Instance();
   if (board && showBuildModel)
-    board->CreatBuildingByCoin(BigNumber(0, 0), *showBuildModel, showBuildModel->BuildLv, 2);
+    board->CreateBuildingByCoin(BigNumber(0, 0), *showBuildModel, showBuildModel->BuildLv, 2);
   Refresh();
 }
 

@@ -63,7 +63,7 @@ void GoldVip::OnIapSucceed() {
   if (DataManager::isGoldVip == 0 && StoreOwns()) GoldVipRestore();
 }
 
-void GoldVip::GetGoldVipRward() {
+void GoldVip::GetGoldVipReward() {
   CanvasManager* hud = CanvasManager::Instance();
   const bool clicked = hud && hud->memberSubClicked;
   if (StoreOwns() && DataManager::isGoldVip == 1 && clicked) {

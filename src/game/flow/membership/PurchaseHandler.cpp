@@ -71,7 +71,7 @@ void PurchaseHandler::OnPurchaseCompleted(const std::string& product, const std:
     if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowDiamondAnimation();
     AppsflyerMgr::TrackEvent(pack->event, "1");
   } else if (product == Membership::kProduct) {
-    GoldVip::GetGoldVipRward();
+    GoldVip::GetGoldVipReward();
     AppsflyerMgr::TrackEvent("vipmembership", "1");
   }
   store.Finish(transaction);
