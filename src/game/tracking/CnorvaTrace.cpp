@@ -111,7 +111,8 @@ void CnorvaTrace::OnDestroy() {
 }
 
 void CnorvaTrace::OnApplicationPause(bool paused) {
-  if (mTrace) mTrace->RecordEvent(paused ? "session_stop" : "session_start", 1);
+  // The tracker's session follows the app.
+  if (mTrace && platform::Tracking::Instance().sending()) paused ? mTrace->EndEvent("session") : mTrace->StartEvent("session");
 }
 
 bool CnorvaTrace::Begin(const std::string& key, bool isUnique) {
