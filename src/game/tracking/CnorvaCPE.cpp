@@ -210,6 +210,12 @@ void CnorvaCPE::ShowRewardPanel() {
     curTime = intervalTime + 1;
     return;
   }
+  // Another window holds the screen: the claim waits until it closes.
+  if (!RewardPanel->activeSelf() && WindowFlags::isUILayer) {
+    claimWaiting_ = true;
+    return;
+  }
+  claimWaiting_ = false;
   rewardIndex = ReceivedRewardList.front();
   const AdsItem& a = rootAdsData[static_cast<size_t>(rewardIndex)];
   AsyncImageDownload::SetAsyncImage(a.image, RewardBigAdsImage);
@@ -237,6 +243,7 @@ void CnorvaCPE::OnClickClaimReward() {
 }
 
 void CnorvaCPE::CloseRewardPanel() {
+  claimWaiting_ = false;
   if (RewardPanel && RewardPanel->activeSelf()) {
     RewardPanel->SetActive(false);
     SetPanelFlags(false);
@@ -261,6 +268,7 @@ void CnorvaCPE::ShowOffer(const AdsItem& a) {
 }
 
 void CnorvaCPE::Update() {
+  if (claimWaiting_ && !WindowFlags::isUILayer) ShowRewardPanel();
   if (!isStartChangeTexture) return;
   curTime += engine::Time::deltaTime;
   if (curTime > intervalTime && !AdsList.empty()) {

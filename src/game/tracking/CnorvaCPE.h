@@ -81,6 +81,7 @@ class CnorvaCPE : public engine::Component {
   void ShowOffer(const AdsItem& a);
   void SetPanelFlags(bool open);
   std::unique_ptr<NorvaCPE> bridge_;
+  bool claimWaiting_ = false;
   static inline CnorvaCPE* instance_ = nullptr;
 };
 

@@ -57,6 +57,7 @@ void MoreGame::Awake() { instance_ = this; }
 
 void MoreGame::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
+  if (!notice_.empty()) WindowFlags::isUIOpen = false;
 }
 
 void MoreGame::Start() {

@@ -13,6 +13,8 @@
 #include "game/tracking/AsyncImageDownload.h"
 #include "game/tracking/CnorvaCPE.h"
 #include "game/tracking/MoreGame.h"
+#include "game/windows/UserInfoView.h"
+#include "game/windows/WindowRegistry.h"
 #include "platform/Browser.h"
 #include "platform/Http.h"
 
@@ -123,6 +125,18 @@ TEST_F(PromoServiceTest, OfferIsOpenedCompletedAndClaimedOnce) {
   EXPECT_FALSE(CnorvaCPE::Instance()->RewardPanel->activeSelf());
   EXPECT_NEAR(Diamonds() - before, 50, 1e-6);
   EXPECT_EQ(service_.Hits(tools::LocalService::kOffersPath), 4);
+}
+
+TEST_F(PromoServiceTest, TheClaimWaitsForAnOpenWindowToClose) {
+  StartMainScene();
+  ASSERT_TRUE(WindowRegistry::Instance()->Open("UserInfoView"));
+  Settle();
+  CnorvaCPE* cpe = CnorvaCPE::Instance();
+  EXPECT_FALSE(cpe->RewardPanel->activeSelf());
+  WindowRegistry::Instance()->View<UserInfoView>("UserInfoView")->Close();
+  Frames(2);
+  EXPECT_TRUE(cpe->RewardPanel->activeSelf());
+  EXPECT_TRUE(WindowFlags::isUILayer) << "the claim holds the board in its turn";
 }
 
 TEST_F(PromoServiceTest, AnOfferClaimedBeforeShowsNeitherOnTheCardNorInTheClaim) {
