@@ -57,11 +57,13 @@ engine::Node* FullScreen(engine::Node* layer, const std::string& name) {
 }  // namespace
 
 CnorvaCPE* CnorvaCPE::Build(engine::Node* hud, engine::Node* panelLayer) {
-  engine::Node* root = Box(hud, "CnorvaCPE", {312, 490}, {72, 72});
+  engine::Node* root = Box(hud, "CnorvaCPE", {310, 498}, {66, 66});
   auto* cpe = root->AddComponent<CnorvaCPE>();
-  engine::Button* card = MakeButton(root, "CpeAdButton", "ui/button", {0, 0}, {72, 72}, [cpe]() { cpe->ShowAdsPanel(); });
+  engine::Button* card = MakeButton(root, "CpeAdButton", "ui/button", {0, 0}, {66, 66}, [cpe]() { cpe->ShowAdsPanel(); });
   cpe->AdButton = card->node();
-  cpe->AdImage = Picture(card->node(), "CpeAdImage", "", {0, 0}, {62, 62});
+  cpe->AdImage = Picture(card->node(), "CpeAdImage", "", {0, 0}, {58, 58});
+  // The card pays diamonds: its badge tells it from the banner beside it.
+  Picture(card->node(), "CpeBadge", "ui/diamond", {22, -22}, {28, 28});
   cpe->AdsGameAnimator = card->node()->AddComponent<engine::Animator>();
 
   // The offer shown on the card, opened large.
@@ -250,6 +252,7 @@ void CnorvaCPE::CloseRewardPanel() {
   }
   ReceivedRewardList.clear();
   isStartChangeTexture = true;
+  curTime = intervalTime + 1;  // the card shows at once
 }
 
 void CnorvaCPE::ShowOffer(const AdsItem& a) {

@@ -25,11 +25,11 @@ using namespace hud;
 
 MoreGame* MoreGame::Build(engine::Node* hud, engine::Node* noticeLayer) {
   // The banner's place stays; only the button comes and goes.
-  engine::Node* root = Box(hud, "MoreGame", {232, 490}, {72, 72});
+  engine::Node* root = Box(hud, "MoreGame", {234, 498}, {66, 66});
   auto* mg = root->AddComponent<MoreGame>();
-  engine::Button* b = MakeButton(root, "AdButton", "ui/button", {0, 0}, {72, 72}, [mg]() { mg->OnSkipUrl(); });
+  engine::Button* b = MakeButton(root, "AdButton", "ui/button", {0, 0}, {66, 66}, [mg]() { mg->OnSkipUrl(); });
   mg->AdButton = b->node();
-  mg->AdImage = Picture(b->node(), "AdImage", "", {0, 0}, {62, 62});
+  mg->AdImage = Picture(b->node(), "AdImage", "", {0, 0}, {58, 58});
   mg->MoreGameAnimator = b->node()->AddComponent<engine::Animator>();
 
   // The notice covers the whole screen: nothing under it takes a touch.
