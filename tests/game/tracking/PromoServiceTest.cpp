@@ -152,6 +152,22 @@ TEST_F(PromoServiceTest, AnOfferClaimedBeforeShowsNeitherOnTheCardNorInTheClaim)
   }
 }
 
+TEST_F(PromoServiceTest, ClaimsPayGameRewardsInDiamondsWithinABound) {
+  // A service that promises too much, and a reward paid outside the game.
+  service_.Answer(tools::LocalService::kOffersPath, json::array({
+      {{"aid", "big"}, {"appname", "A"}, {"complete", 2}, {"reward_value", 100000}, {"reward_type", 0}},
+      {{"aid", "cash"}, {"appname", "B"}, {"complete", 2}, {"reward_value", 5}, {"reward_type", 1}}}).dump());
+  StartMainScene();
+  Settle();
+  const double before = Diamonds();
+  Run("press CpeClaim");
+  EXPECT_NEAR(Diamonds() - before, CnorvaCPE::kMaxRewardDiamonds, 1e-6);
+  Run("press CpeClaim");
+  EXPECT_NEAR(Diamonds() - before, CnorvaCPE::kMaxRewardDiamonds, 1e-6);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("CPE_Completed_cash"), "AliPay_NormalReward_5");
+  EXPECT_FALSE(CnorvaCPE::Instance()->RewardPanel->activeSelf());
+}
+
 TEST_F(PromoServiceTest, AnEmptyOfferListLeavesTheWallHidden) {
   service_.Answer(tools::LocalService::kOffersPath, "[]");
   StartMainScene();
