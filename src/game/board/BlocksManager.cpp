@@ -364,6 +364,7 @@ void BlocksManager::PlaceEgg(Block* block, const std::string& prefab, int level,
     if (Egg* egg = node->GetComponent<Egg>()) {
       egg->info = record;
       egg->Block = block;
+      egg->placeAnimal = [this](Block* slot, const ModelBlock& r) { CreateBuilding(slot, r.BlockId, r.BuildLv); };
     }
     block->egg = node;
   }
@@ -396,6 +397,7 @@ void BlocksManager::CreateGiftBox(int level, const std::string& type) {
     move->level = level;
     move->type = type;
     move->count = free->BlockId;
+    move->arrived = [this](EggMove& egg, engine::Node* node) { showegg(egg.count, egg.level, egg.type, node); };
   }
 }
 

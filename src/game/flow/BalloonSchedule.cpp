@@ -5,7 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "game/flow/CarGameManager.h"
+#include "engine/Component.h"
 #include "game/state/DataManager.h"
 
 namespace game {
@@ -18,13 +18,13 @@ float BalloonSchedule::IntervalForLevel(int lv) {
 
 void BalloonSchedule::Start() {
   DataManager::balloonShowInterval = IntervalForLevel(DataManager::lv);
-  game_.StartRoutine(Flights());
+  host_.StartRoutine(Flights());
 }
 
 engine::Routine BalloonSchedule::Flights() {
   for (;;) {
     co_await engine::WaitSeconds{DataManager::balloonShowInterval};
-    auto* animator = game_.ballon ? game_.ballon->GetComponent<engine::Animator>() : nullptr;
+    auto* animator = balloon_ ? balloon_->GetComponent<engine::Animator>() : nullptr;
     if (!animator) continue;
     animator->SetBool("isShow", true);
     const bool right = engine::Random::Range(1, 100) % 2 == 1;
@@ -33,7 +33,7 @@ engine::Routine BalloonSchedule::Flights() {
 }
 
 void BalloonSchedule::Stop() {
-  auto* animator = game_.ballon ? game_.ballon->GetComponent<engine::Animator>() : nullptr;
+  auto* animator = balloon_ ? balloon_->GetComponent<engine::Animator>() : nullptr;
   if (!animator) return;
   animator->SetBool("isShow", false);
   animator->SetBool("isLeft", false);

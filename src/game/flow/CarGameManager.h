@@ -73,8 +73,8 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   engine::Node* planet = nullptr;  // the current era's planet model
 
   // The controller's one-job parts; the fields below are their state under its names.
-  PlanetBubbles bubbles{*this};
-  BalloonSchedule balloonSchedule{*this};
+  PlanetBubbles bubbles{*this, MainCamera};
+  BalloonSchedule balloonSchedule{*this, ballon};
   bool& _showBubbles = bubbles._showBubbles;
   float& _bubbleElapsed = bubbles._bubbleElapsed;
   bool isVipPast = false;

@@ -13,7 +13,6 @@
 #include "game/state/NumberParse.h"
 #include "game/state/Wallet.h"
 #include "game/state/XMLFileMgr.h"
-#include "game/windows/CarQuestsView.h"
 
 namespace game {
 
@@ -152,7 +151,7 @@ void CarQuestItemView::GetReward() {
     if (t.TaskId == info.TaskId) t.IsGet = 1;
   ShowMarkers(false);
   if (AnyClaimable()) ShowMarkers(true);
-  if (owner) owner->UpdateAllData();
+  if (claimed) claimed();
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
 }
 

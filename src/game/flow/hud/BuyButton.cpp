@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/board/BlocksManager.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/presentation/MainHud.h"
+#include "game/board/MainGame.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/FlashBloom.h"
@@ -92,7 +92,7 @@ void BuyButton::ShowRewardedAd() {
 void BuyButton::OnRewardedAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
   if (DataManager::getMaxBuildLv > 7)
-    if (CarGameManager* gm = CarGameManager::Instance()) gm->UpdateDailyTask("1901");
+    if (MainGame* gm = MainGame::Instance()) gm->UpdateDailyTask("1901");
   GameFlags::isAd = false;
   DataManager::isFree = 0;
   ads_.Stop();
