@@ -19,7 +19,7 @@ import re
 import sys
 
 # Lowest first. A room missing from the tree is allowed (it is still to come).
-ORDER = ["state", "presentation", "ads", "tracking", "board", "windows", "guide", "flow", "challenges"]
+ORDER = ["state", "presentation", "tracking", "ads", "board", "windows", "guide", "flow", "challenges"]
 SDL_ALLOWED = ("src/backend/sdl/", "src/app/")
 BELOW_GAME = ("src/engine/", "src/backend/", "src/platform/")
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")

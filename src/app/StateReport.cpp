@@ -5,7 +5,11 @@
 #include "app/CaptureState.h"
 #include "app/GuideState.h"
 #include "app/MemberState.h"
+<<<<<<< HEAD
 #include "app/RunnerState.h"
+=======
+#include "app/PromoState.h"
+>>>>>>> services
 
 #include <algorithm>
 #include <map>
@@ -247,6 +251,7 @@ std::string StateReport::State() {
   const json windowsState = Windows();
   for (auto& [k, v] : windowsState.items()) j[k] = v;
   AddMemberState(j);
+  AddPromoState(j);
   AddWindowsState(j);
   AddGuideState(j);
   AddChickenState(j);

@@ -9,9 +9,15 @@
 #include "game/presentation/DeviceLanguage.h"
 #include "game/presentation/Localization.h"
 #include "game/presentation/effects/GlobalEffectsData.h"
+#include "game/tracking/AsyncImageDownload.h"
+#include "game/tracking/ServiceSettings.h"
 #include "game/windows/CarDiamondStoreView.h"
+#include "game/windows/RateGameManager.h"
 #include "platform/AdNetwork.h"
 #include "platform/PurchaseStore.h"
+#include "platform/Http.h"
+#include "platform/Notifications.h"
+#include "platform/StoreReview.h"
 #include "platform/Tracking.h"
 #include "../game/flow/ProcessState.h"
 #include "../game/state/StateCaches.h"
@@ -48,6 +54,15 @@ inline void ResetWholeGame() {
   platform::AdNetwork::cardCompletes = true;
   platform::PurchaseStore::Instance().Reset();
   platform::Tracking::Instance().Clear();
+  platform::Tracking::Instance().SetFile({});
+  platform::Tracking::Instance().SetSending(true);
+  platform::Notifications::Instance().Open({});
+  platform::StoreReview::Instance().Open({});
+  platform::Http::Instance().Reset();
+  AsyncImageDownload::Reset();
+  ServiceSettings::SetServiceUrlOverride("");
+  ServiceSettings::Reload();
+  RateGameManager::answer.clear();
 }
 
 }  // namespace game::test

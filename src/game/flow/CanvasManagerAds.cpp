@@ -6,15 +6,15 @@
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
 namespace {
 
 void ReportRewardedShow(const std::string& place) {
-  platform::Tracking::Instance().TrackEvent("show_rewarded_" + place, "1");
-  platform::Tracking::Instance().TrackEvent("total_rewarded", "1");
+  AppsflyerMgr::TrackEvent("show_rewarded_" + place, "1");
+  AppsflyerMgr::TrackEvent("total_rewarded", "1");
 }
 
 void StopMusic() {

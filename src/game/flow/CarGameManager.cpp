@@ -24,6 +24,8 @@
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/OfflineEarnings.h"
 #include "game/state/Wallet.h"
+#include "game/tracking/AppsflyerMgr.h"
+#include "game/tracking/EventConst.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -36,6 +38,7 @@ CarGameManager* gInstance = nullptr;
 CarGameManager* CarGameManager::Instance() { return gInstance; }
 
 void CarGameManager::Awake() {
+  AppsflyerMgr::TrackEvent(EventConst::MAINSCENE);
   gInstance = this;
   BecomeCurrent();
   EvolutionHost::current = this;

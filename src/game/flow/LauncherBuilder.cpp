@@ -8,6 +8,7 @@
 #include "game/presentation/LanguageSelector.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/GlobalEffectsData.h"
+#include "game/tracking/CnorvaTrace.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void BuildPersistentServices(engine::Scene& scene) {
   sound->AddComponent<SoundManager>();
   BuildAdsManager(scene);
   scene.AddRoot("GlobalEffectsData")->AddComponent<GlobalEffectsData>();
+  scene.AddRoot("CnorvaTrace")->AddComponent<CnorvaTrace>();
 }
 
 void BuildLauncher(engine::Scene& scene) {

@@ -108,6 +108,7 @@ constexpr auto kTable = std::to_array<E>({
     {"norva", K::Int, "0", true},
     {"PLAYER_INSTALL_TIME_NEW", K::String, "", false},
     {"CPE_Completed_", K::String, "", true},
+    {"TrackingSend", K::Int, "1", false},
 });
 
 }  // namespace

@@ -18,8 +18,9 @@
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/state/Wallet.h"
+#include "game/tracking/AppsflyerMgr.h"
+#include "game/windows/RateGameManager.h"
 #include "game/windows/UnlockReward.h"
-#include "platform/Tracking.h"
 
 namespace game {
 
@@ -82,7 +83,7 @@ void BuildingUnlockView::OnShown() {
 
 void BuildingUnlockView::InitView(int level) {
   if (level < 1) return;
-  platform::Tracking::Instance().TrackEvent("carlevel_" + std::to_string(level), "1");
+  AppsflyerMgr::TrackEvent("carlevel_" + std::to_string(level), "1");
   unlockLevel = level;
   // A level whose reward was taken before pays nothing again.
   paid_ = UnlockReward::State(level) == 1;
@@ -131,6 +132,7 @@ void BuildingUnlockView::Pay(const BigNumber& amount) {
   Wallet::Change(Currency::Coins, "+", paid);
   Close();
   if (MainHud* hud = MainHud::Instance()) hud->ShowPrompt(0, paid.ToString());
+  RateGameManager::OfferAfterUnlock(DataManager::getMaxBuildLv);
 }
 
 void BuildingUnlockView::OnHidden() {
