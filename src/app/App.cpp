@@ -57,9 +57,9 @@ App::~App() {
 bool App::Start() {
   const auto dir = options_.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(options_.dataDir);
   if (!engine::DataFolder::Set(dir)) return false;
-  if (!engine::DataFolder::Lock(dir)) {
-    std::fprintf(stderr, "tinyark: another Tiny Ark is already running on the data folder %s; close it first\n",
-                 dir.string().c_str());
+  std::string why;
+  if (engine::DataFolder::Lock(engine::DataFolder::Path(), &why) == engine::DataFolder::LockResult::Refused) {
+    std::fprintf(stderr, "tinyark: %s\n", why.c_str());
     return false;
   }
   engine::SetLogFile(engine::DataFolder::Path() / "log.txt");

@@ -242,7 +242,7 @@ std::string StateReport::State() {
                 {"isAd", game::CarGameManager::isAd}};
   j["warning"] = Warning();
   // False when the preference store could not be opened: this run keeps nothing.
-  j["saving"] = engine::PlayerPrefs::Store().IsOpen();
+  j["saving"] = engine::PlayerPrefs::Store().Saving();
   j["adShowing"] = platform::AdNetwork::Instance().showing();
   game::CanvasManager* hud = game::CanvasManager::Instance();
   j["isAdLoading"] = hud && hud->isAdLoading;

@@ -159,7 +159,7 @@ void Role::HideBehindHorizon() {
 void Role::PayLap() {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
   incomeValue = LapPayment(value);
-  Wallet::Change(Currency::Coins, plus, incomeValue);
+  Wallet::Earn(incomeValue);
   MainHud* canvas = MainHud::Instance();
   if (!canvas) return;
   PlayCoinAnimations(canvas);
@@ -200,7 +200,7 @@ void Role::Reward(const BigNumber& amount) { StartRoutine(RewardRoutine(amount))
 engine::Routine Role::RewardRoutine(BigNumber amount) {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
   co_await engine::WaitSeconds{kRewardPayDelay};
-  Wallet::Change(Currency::Coins, plus, amount);
+  Wallet::Earn(amount);
   MainHud* canvas = MainHud::Instance();
   if (!canvas) co_return;
   if (canvas->CoinRef)

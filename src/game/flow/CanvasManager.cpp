@@ -1,6 +1,8 @@
 #include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
 
+#include "game/windows/CarDialView.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -56,6 +58,7 @@ void CanvasManager::Awake() {
 void CanvasManager::Start() {
   StartRoutine(SaveEverySecondHalf());
   MainSceneSignals::hudStarted.Emit();
+  CarDialView::ShowPrizeOfLastRun();
 }
 
 void CanvasManager::OnDestroy() {

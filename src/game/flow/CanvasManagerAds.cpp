@@ -21,30 +21,30 @@ void StopMusic() {
   if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM();
 }
 
+}  // namespace
+
 // No ad was ready: wait a little with the loading indicator, then try once more.
-engine::Routine LoadingAnimation(CanvasManager* hud, std::string place) {
-  hud->isAdLoading = true;
-  if (hud->Loading) hud->Loading->SetActive(true);
+engine::Routine CanvasManager::LoadingAnimation(std::string place) {
+  isAdLoading = true;
+  if (Loading) Loading->SetActive(true);
   co_await engine::WaitSeconds{3};
-  hud->isAdLoading = false;
+  isAdLoading = false;
   if (AdsManagerScript::IsRewardedAdReady()) {
     StopMusic();
     AdsManagerScript::ShowRewardedAd(place);
     CarGameManager::isAd = true;
     ReportRewardedShow(place);
   } else {
-    hud->ShowWarning(LocalText("NetWordBroken"));
+    ShowWarning(LocalText("NetWordBroken"));
     // No video to be had: the buy button must not stay a video offer nobody can take.
-    if (place == AdPlace::ShowBuild) hud->OnRewardedAdSkippedGetBuild();
+    if (place == AdPlace::ShowBuild) OnRewardedAdSkippedGetBuild();
   }
-  if (hud->Loading) hud->Loading->SetActive(false);
+  if (Loading) Loading->SetActive(false);
 }
-
-}  // namespace
 
 void CanvasManager::ShowRewardAd(const std::string& place) {
   if (!AdsManagerScript::IsRewardedAdReady()) {
-    StartRoutine(LoadingAnimation(this, place));
+    StartRoutine(LoadingAnimation(place));
     return;
   }
   CarGameManager::isAd = true;

@@ -85,11 +85,20 @@ void CarGameManager::Start() {
   CreatePaths();
   MainSceneSignals::gameStarted.Emit();
   if (BlocksManager* board = blocksManager()) board->InitBlocks(ManagerBlock::GetBlockXmlData());
+  GoldVip::BoardBuilt();
   if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
   // The save is busy, full or read-only: the player should know that this session is not kept.
-  if (!engine::PlayerPrefs::Store().IsOpen())
+  savingSaid_ = true;
+  WarnWhenNotSaving();
+}
+
+void CarGameManager::WarnWhenNotSaving() {
+  // Said when saving stops (a full disk, a folder turned read-only) and again if it stops anew.
+  const bool saving = engine::PlayerPrefs::Store().Saving();
+  if (!saving && savingSaid_)
     if (CanvasManager* hud = canvasManager()) hud->ShowWarningFor(LocalText("WarningNotSaving"), kNotSavingWarningSeconds);
+  savingSaid_ = saving;
 }
 
 void CarGameManager::StartGuidance() {

@@ -131,6 +131,9 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   static constexpr float kGreetingSeconds = 3.0f;
   // Long enough to read at a start that cannot save.
   static constexpr float kNotSavingWarningSeconds = 6.0f;
+  // The "progress cannot be saved" warning, shown when saving stops.
+  void WarnWhenNotSaving();
+  bool savingSaid_ = true;  // saving worked when last looked at
 
   // The runner-slot markers and their "n/max" label.
   void CreatePaths();

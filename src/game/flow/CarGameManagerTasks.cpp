@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include "engine/Clock.h"
@@ -5,6 +6,7 @@
 #include "game/flow/membership/GoldVip.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
+#include "game/state/LatestTime.h"
 #include "game/state/ManagerTask.h"
 #include "game/state/ManagerUserInfo.h"
 
@@ -18,7 +20,9 @@ void CarGameManager::InitDailyTask() {
   using namespace std::chrono;
   const local_seconds last{seconds{ManagerUserInfo::GetLongDataByKey("LoginTime")}};
   const local_days lastDay = floor<days>(last);
-  const local_days today = floor<days>(DataManager::LocalNow());
+  // A clock set back counts as the latest time seen: no second daily reset after it goes forward.
+  const int64_t behind = LatestTime::Now() - DataManager::ConvertDateTimeToLong(DataManager::LocalNow());
+  const local_days today = floor<days>(DataManager::LocalNow() + seconds{std::max<int64_t>(behind, 0)});
   if (lastDay < today) {
     ManagerUserInfo::SetDataByKey("IsGetDailyVipReward", 0);
     for (ModelTask& t : DataManager::taskInfoList) {

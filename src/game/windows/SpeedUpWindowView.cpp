@@ -121,6 +121,8 @@ void SpeedUpWindowView::Update() {
   }
   const long long now = BoostGrants::Now();
   cdTime = ManagerUserInfo::GetLongDataByKey("SpeedUpAdRewardedCdTime");
+  // A time before 1970 is a damaged save: the cool-down counts as long over.
+  if (cdTime < 0) cdTime = 0;
   // A claim time in the future (the clock was set back) cools down from now, not for years.
   if (cdTime > now) {
     cdTime = now;

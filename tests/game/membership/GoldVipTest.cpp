@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MemberFixture.h"
+#include "game/state/Membership.h"
 #include "platform/AdNetwork.h"
 #include "game/windows/MemberLayerView.h"
 #include "platform/Tracking.h"
@@ -124,6 +125,21 @@ TEST_F(GoldVipTest, AnOwnedSubscriptionIsRestoredForAPlayerWhoseSaveLostIt) {
   Restart();
   EXPECT_EQ(DataManager::isGoldVip, 1);
   EXPECT_EQ(DataManager::roleMaxNum, LevelRunners() + 2);
+}
+
+TEST_F(GoldVipTest, AMembershipRestoredAtStartHasItsTwoSlotsNowAndLater) {
+  LastLoginNow();
+  Start();
+  const int slots = Slots();
+  // Bought on another device: this save knows nothing of it.
+  Store().Own(Membership::kProduct);
+  LastLoginNow();
+  Restart();
+  ASSERT_EQ(DataManager::isGoldVip, 1);
+  EXPECT_EQ(Slots(), slots + 2);
+  LastLoginNow();
+  Restart();
+  EXPECT_EQ(Slots(), slots + 2);
 }
 
 TEST_F(GoldVipTest, TheDailyDiamondsComeOnceADay) {

@@ -1,4 +1,7 @@
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <variant>
 #include <fstream>
 #include <ctime>
 
@@ -287,6 +290,56 @@ TEST(PlayerStateTime, LocalTimesCountFromTheLocalEpoch) {
   const auto midnight = std::chrono::floor<std::chrono::days>(DataManager::LocalNow());
   EXPECT_EQ(DataManager::ConvertDateTimeToLong(midnight), 1'699'974'000);
   engine::Clock::UseSystem();
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// Keys of the later features, damaged or edited, are brought back into their ranges on load;
+// healthy values stay exactly as saved.
+TEST_F(PlayerStateLoad, EveryScalarKeyIsRepairedByItsRange) {
+  struct Case {
+    const char* key;
+    engine::PreferenceStore::Value saved, loaded;
+  };
+  const Case cases[] = {
+      {"DialAdsCount", 1000000, 3},
+      {"DialAdsCount", INT32_MIN, 3},
+      {"DialAdsCount", 2, 2},
+      {"SpeedUpAdCount", -1, 0},
+      {"SpeedUpAdCount", INT32_MAX, 0},
+      {"IsGoldVip", -1, 0},
+      {"IsGoldVip", 77777, 0},
+      {"BuffAutoMergeTime", 1e-45f, 0.0f},
+      {"BuffAutoMergeTime", 90.5f, 90.5f},
+      {"DialAdsTime", std::string("-9223372036854775808"), std::string("0")},
+      {"SpeedUpAdRewardedCdTime", std::string("-9223372036854775808"), std::string("0")},
+      {"DialAdsTime", std::string("1772445600"), std::string("1772445600")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    engine::PlayerPrefs::DeleteAll();
+    ResetState();
+    std::visit([&](const auto& v) {
+      using T = std::decay_t<decltype(v)>;
+      if constexpr (std::is_same_v<T, int32_t>) engine::PlayerPrefs::SetInt(c.key, v);
+      else if constexpr (std::is_same_v<T, float>) engine::PlayerPrefs::SetFloat(c.key, v);
+      else engine::PlayerPrefs::SetString(c.key, v);
+    }, c.saved);
+    DataManager::InitXmlData();
+    const engine::PreferenceStore::Value* now = engine::PlayerPrefs::Store().Find(c.key);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(*now, c.loaded);
+  }
+  // A key added later must say what a healthy value is.
+  // (The era and the mist are checked against their tables, to the nearest valid state.)
+  for (const SavedKeys::Entry& e : SavedKeys::All())
+    if (!e.isPrefix && e.key != "era_id" && e.key != "mist_id" &&
+        (e.kind == SavedKeys::Kind::Int || e.kind == SavedKeys::Kind::Float || e.kind == SavedKeys::Kind::Long))
+      EXPECT_TRUE(e.Ranged()) << e.key << " has no range";
 }
 
 }  // namespace

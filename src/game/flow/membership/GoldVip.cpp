@@ -35,6 +35,7 @@ bool GoldVip::StoreReady() { return platform::PurchaseStore::Instance().initiali
 
 void GoldVip::NewRun() {
   slotsAdded_ = false;
+  slotsOwed_ = false;
   if (CarGameManager* g = CarGameManager::Instance()) g->isVipPast = false;
 }
 
@@ -63,6 +64,16 @@ void GoldVip::OnIapSucceed() {
   if (DataManager::isGoldVip == 0 && StoreOwns()) GoldVipRestore();
 }
 
+void GoldVip::BoardBuilt() {
+  if (!slotsOwed_) return;
+  slotsOwed_ = false;
+  if (DataManager::isGoldVip != 1) return;
+  if (BlocksManager* board = Board()) {
+    board->BuyBlocks(kExtraSlots);
+    ManagerUserInfo::SaveData();
+  }
+}
+
 void GoldVip::GetGoldVipReward() {
   CanvasManager* hud = CanvasManager::Instance();
   const bool clicked = hud && hud->memberSubClicked;
@@ -81,6 +92,7 @@ void GoldVip::MakeMember() {
   ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
   // A board not built yet gets the member's slots when it is.
   if (BlocksManager* board = Board()) board->BuyBlocks(kExtraSlots);
+  else slotsOwed_ = true;
   DataManager::buffSpeed = kSpeed;
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", kSpeed);
   platform::AdNetwork::Instance().RemoveAds();

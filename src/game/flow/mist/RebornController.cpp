@@ -21,6 +21,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -297,6 +298,8 @@ void RebornController::UnlockMist(bool hasDiscount) {
   if (cost && CoinsReach(cost)) {
     Wallet::Change(Currency::Coins, "-", *cost);
     D::UnlockMist();
+    // Shown as bought at once, so committed with this frame like every purchase.
+    ManagerUserInfo::SaveData();
     UpdateProgress();
     // The info panel goes before the pop-up comes, so that the pop-up keeps the window flags.
     HideMistInfo();
