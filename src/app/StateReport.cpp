@@ -5,11 +5,8 @@
 #include "app/CaptureState.h"
 #include "app/GuideState.h"
 #include "app/MemberState.h"
-<<<<<<< HEAD
 #include "app/RunnerState.h"
-=======
 #include "app/PromoState.h"
->>>>>>> services
 
 #include <algorithm>
 #include <map>

@@ -16,7 +16,7 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
@@ -177,8 +177,8 @@ void GameController::BackRewardx2() {
         BigNumber twice = won_;
         twice.number *= 2;  // kept unbalanced, as the single win is
         CaptureSave::SaveWin(twice, captureLevel + 1);
-        platform::Tracking::Instance().TrackEvent("show_rewarded_CaptureAnimalMode", "1");
-        platform::Tracking::Instance().TrackEvent("total_rewarded", "1");
+        AppsflyerMgr::TrackEvent("show_rewarded_CaptureAnimalMode", "1");
+        AppsflyerMgr::TrackEvent("total_rewarded", "1");
         Leave();
       },
       [] { SoundManager::ResumeBGM(); });

@@ -22,7 +22,7 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void Music(BGMCate cate) {
 void StopMusic() {
   if (SoundManager* s = SoundManager::Instance()) s->StopBGM();
 }
-void Track(const std::string& name) { platform::Tracking::Instance().TrackEvent(name, "1"); }
+void Track(const std::string& name) { AppsflyerMgr::TrackEvent(name, "1"); }
 }  // namespace
 
 void ChickenGameManager::Awake() {

@@ -9,7 +9,7 @@
 #include "game/challenges/chicken/ChickenSave.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
@@ -30,8 +30,8 @@ void LevelLoader::ShowRewardAd() {
       [] { SoundManager::ResumeBGM(); });
   if (SoundManager* s = SoundManager::Instance()) s->StopBGM();
   AdsManagerScript::ShowRewardedAd(std::string(AdPlace::ChallengeReward));
-  platform::Tracking::Instance().TrackEvent("show_rewarded_" + std::string(AdPlace::ChallengeReward), "1");
-  platform::Tracking::Instance().TrackEvent("total_rewarded", "1");
+  AppsflyerMgr::TrackEvent("show_rewarded_" + std::string(AdPlace::ChallengeReward), "1");
+  AppsflyerMgr::TrackEvent("total_rewarded", "1");
 }
 
 }  // namespace game

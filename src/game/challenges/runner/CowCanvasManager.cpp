@@ -12,7 +12,7 @@
 #include "game/state/FlickerCounter.h"
 #include "game/state/GameFlags.h"
 #include "game/state/Wallet.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game::runner {
 
@@ -39,8 +39,8 @@ void CowCanvasManager::Show(const std::string& place) {
   if (SoundManager* s = SoundManager::Instance()) s->PauseBGM();
   AdsManagerScript::ShowRewardedAd(place);
   GameFlags::isAd = true;
-  platform::Tracking::Instance().TrackEvent("show_rewarded_" + place, "1");
-  platform::Tracking::Instance().TrackEvent("total_rewarded", "1");
+  AppsflyerMgr::TrackEvent("show_rewarded_" + place, "1");
+  AppsflyerMgr::TrackEvent("total_rewarded", "1");
 }
 
 engine::Routine CowCanvasManager::LoadingAnimation(std::string place) {
