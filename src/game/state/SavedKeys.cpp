@@ -114,7 +114,7 @@ constexpr auto kTable = std::to_array<E>({
     {"norva", K::Int, "0", true},
     {"PLAYER_INSTALL_TIME_NEW", K::String, "", false},
     {"CPE_Completed_", K::String, "", true},
-    {"TrackingSend", K::Int, "1", false},
+    {"TrackingSend", K::Int, "1", false, false, 0, 1},
 });
 
 }  // namespace

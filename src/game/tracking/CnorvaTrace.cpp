@@ -10,9 +10,7 @@
 #include "engine/Node.h"
 #include "engine/PreferenceStore.h"
 #include "game/state/ManagerUserInfo.h"
-#include "game/state/Wallet.h"
 #include "game/tracking/AFWrapper.h"
-#include "game/tracking/AppsflyerMgr.h"
 #include "game/tracking/ServiceSettings.h"
 #include "platform/Tracking.h"
 
@@ -86,10 +84,6 @@ void CnorvaTrace::Awake() {
   }
   if (!mTrace) mTrace = std::make_unique<NOrvaStandInTrack>();
   platform::Tracking::Instance().SetSending(Sending());
-  // The diamond milestones follow every change of the balance.
-  Wallet::changed.Connect(lifeToken(), [](Currency c) {
-    if (c == Currency::Diamond) AppsflyerMgr::TrackDiamond();
-  });
 }
 
 void CnorvaTrace::Start() { LoadInstallTime(); }

@@ -1,7 +1,7 @@
 #include "game/challenges/runner/RunnerEntry.h"
 
 #include "engine/Engine.h"
-#include "game/challenges/runner/RunnerSceneBuilder.h"
+#include "game/challenges/runner/RunnerEntry.h"
 #include "game/flow/CarGameManager.h"
 
 namespace game::runner {

@@ -401,7 +401,7 @@ void BuildRunnerScene(engine::Scene& scene) {
   start->player = world.player;
   start->spawner = world.spawner;
   start->canvas = canvas;
-  world.player->start = start;
+  world.player->onResult = [start] { start->StartTips(); };
   world.player->canvas = canvas;
   world.player->startpanel = start->startpanel;
 }

@@ -6,8 +6,6 @@ class Scene;
 
 namespace game::runner {
 
-inline constexpr const char* kRunnerSceneName = "Main";
-
 // Builds the runner challenge's scene: the track in 3D, the rider, the animals' spawner, the
 // camera, the start screen, the play panel, the result panel and the overlay.
 void BuildRunnerScene(engine::Scene& scene);

@@ -20,7 +20,6 @@
 #include "game/challenges/runner/RunnerRules.h"
 #include "game/challenges/runner/RunnerSave.h"
 #include "game/challenges/runner/RunnerText.h"
-#include "game/challenges/runner/taptooostart.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
@@ -250,7 +249,7 @@ void mainplayer::ShowResult() {
     SetShown(valueBox, true);
     SetShown(again_btn, true);
   }
-  if (start) start->StartTips();
+  if (onResult) onResult();
   StartRoutine(ShowButtonsLater(result_ == Result::Won));
 }
 

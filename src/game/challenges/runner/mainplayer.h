@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,6 @@ namespace game::runner {
 class Camerafollow;
 class CowCanvasManager;
 class Gamemanager;
-class taptooostart;
 
 // The rider: rushes out along the track, turns at the distance and on the way back lassoes the
 // animals its loop sweeps over while the finger steers it across; home, it opens the result.
@@ -35,7 +35,8 @@ class mainplayer : public engine::Component {
   static mainplayer* Instance();
 
   Gamemanager* gm = nullptr;
-  taptooostart* start = nullptr;
+  // Raised as the result shows (the start screen rotates its tips for the next run).
+  std::function<void()> onResult;
   CowCanvasManager* canvas = nullptr;
   Camerafollow* cameraFollow = nullptr;
 

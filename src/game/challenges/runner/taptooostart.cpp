@@ -13,7 +13,7 @@
 #include "game/challenges/runner/CowCanvasManager.h"
 #include "game/challenges/runner/Gamemanager.h"
 #include "game/challenges/runner/RunnerSave.h"
-#include "game/challenges/runner/RunnerSceneBuilder.h"
+#include "game/challenges/runner/RunnerEntry.h"
 #include "game/challenges/runner/RunnerText.h"
 #include "game/challenges/runner/mainplayer.h"
 #include "game/challenges/runner/spawnanimals.h"

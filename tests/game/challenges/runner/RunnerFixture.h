@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "game/challenges/runner/Gamemanager.h"
+#include "game/challenges/runner/RunnerEntry.h"
 #include "game/challenges/runner/RunnerSceneBuilder.h"
 #include "game/challenges/runner/mainplayer.h"
 #include "game/challenges/runner/taptooostart.h"
