@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Resources.h"
+#include "game/ads/AdsManagerScript.h"
+#include "game/ads/KestroAdsScript.h"
 #include "game/flow/membership/GoldVip.h"
 #include "game/presentation/DeviceLanguage.h"
 #include "game/presentation/Localization.h"
@@ -37,6 +39,12 @@ inline void ResetWholeGame() {
   engine::Resources::SetAssetsDir(TINYARK_ASSETS_DIR);
   engine::SetLogToStderr(true);
   engine::PlayerPrefs::Store().Close();
+  // With every component gone, what still listens to the ad events was left by a run's
+  // listen-once handler whose ad never ended.
+  for (AdEvent* ev : {&AdsManagerScript::InterstitialAdCompleted, &AdsManagerScript::RewardedAdSkipped,
+                      &AdsManagerScript::RewardedAdCompleted, &KestroAdsScript::InterstitialAdCompleted,
+                      &KestroAdsScript::RewardedAdSkipped, &KestroAdsScript::RewardedAdCompleted})
+    ev->Reset();
 
   ResetStateCaches();
   ResetFlowFlags();

@@ -112,7 +112,7 @@ void BuildGrid(engine::Node* root, GameController& gc) {
       engine::Image* pot = Circle(grid, Item::NodeName(r, c), {0, 0}, kPotSize, rim ? kRimPot : kPot, true);
       Circle(pot->node(), "Soil", {0, -2}, kPotSize - 18, kSoil);
       auto* item = pot->node()->AddComponent<Item>();
-      item->game = &gc;
+      item->tapped.Connect(gc.lifeToken(), [g = &gc](Item* tappedItem) { g->Select(tappedItem); });
       item->pot = pot;
       item->openColor = pot->color;
       item->SetCell(r, c);
@@ -132,7 +132,7 @@ void BuildGrid(engine::Node* root, GameController& gc) {
   img->sprite = "animal/" + std::to_string(lv);
   cat->AddComponent<engine::Animator>();
   auto* catItem = cat->AddComponent<Item>();
-  catItem->game = &gc;
+  catItem->tapped.Connect(gc.lifeToken(), [g = &gc](Item* tappedItem) { g->Select(tappedItem); });
   catItem->mCate = 2;
   catItem->movable = false;
   gc.cat = cat;

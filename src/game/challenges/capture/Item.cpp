@@ -5,7 +5,6 @@
 #include "engine/Random.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/challenges/capture/GameController.h"
 #include "game/challenges/capture/HexGrid.h"
 #include "platform/Haptics.h"
 
@@ -55,7 +54,7 @@ void Item::Flash() {
 }
 
 void Item::OnPointerClick(const engine::PointerEventData&) {
-  if (game) game->Select(this);
+  tapped.Emit(this);
 }
 
 }  // namespace game

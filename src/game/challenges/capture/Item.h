@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/PointerEvents.h"
+#include "engine/Signal.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
@@ -14,12 +15,11 @@ class Node;
 
 namespace game {
 
-class GameController;
-
-// One pot of the capture grid, or the animal standing on one. A tap on either goes to the game.
+// One pot of the capture grid, or the animal standing on one. A tap on either raises `tapped`;
+// the scene connects the game to it.
 class Item : public engine::Component, public engine::IPointerClickHandler {
  public:
-  GameController* game = nullptr;
+  engine::Signal<Item*> tapped;
   int mCate = 0;  // 1 blocked pot, 2 the animal, anything else an open pot
   int rowIndex = 0;
   int columnIndex = 0;

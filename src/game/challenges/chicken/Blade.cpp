@@ -3,8 +3,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
-#include "game/challenges/chicken/BladeController.h"
-#include "game/challenges/chicken/ChickenGameManager.h"
+#include "game/challenges/chicken/ChickenRun.h"
 #include "game/challenges/chicken/LevelGenerator.h"
 
 namespace game {
@@ -20,8 +19,7 @@ void Blade::Update() {
 }
 
 void Blade::Sweep(float h0, float h1, float a0, float a1) {
-  ChickenGameManager* game = ChickenGameManager::instance;
-  if (!colliderEnabled || !generator || !game || !game->Playing()) return;
+  if (!colliderEnabled || !generator || !run || !run->Playing()) return;
   if (std::min(h0, h1) - TowerLayout::kBladeHalfHeight <= TowerLayout::kFinishTop) {
     OnFinish();
     return;
@@ -36,15 +34,11 @@ void Blade::Sweep(float h0, float h1, float a0, float a1) {
     bool obstacle = false;
     while (end < contacts_.size() && contacts_[end].line == line) obstacle |= contacts_[end++].obstacle;
     if (obstacle && !bonus) {
-      if (bladeController) {
-        bladeController->BladeUp();
-        bladeController->speed = -20;
-      }
       if (hitEffect) hitEffect->Play();
-      game->PlayerLost();
+      hit.Emit();
       return;
     }
-    for (; i < end; ++i) game->AddPoint();
+    for (; i < end; ++i) cut.Emit();
     generator->BreakLine(line);
   }
 }
@@ -54,8 +48,7 @@ void Blade::OnFinish() {
     finishEffect->node()->SetWorldPosition(node()->WorldPosition() - glm::vec3(0, 1, 0));
     finishEffect->Play();
   }
-  if (bladeController) bladeController->Stop();
-  ChickenGameManager::instance->PlayerWon();
+  finished.Emit();
 }
 
 }  // namespace game

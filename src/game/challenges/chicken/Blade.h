@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Signal.h"
 #include "engine/ui/Color.h"
 #include "game/challenges/chicken/TowerLayout.h"
 
@@ -13,11 +14,12 @@ class ParticleSystem;
 
 namespace game {
 
-class BladeController;
+class ChickenRun;
 class LevelGenerator;
 
 // The animal's cutting edge. Its contacts are computed from the tower's layout each physics step
 // (there is no physics engine): the finish, ordinary blobs ("Cutable"), obstacles ("Uncutable").
+// It reports them through its signals; the scene connects the controller first, then the game.
 class Blade : public engine::Component {
  public:
   engine::ParticleSystem* hitEffect = nullptr;
@@ -30,8 +32,11 @@ class Blade : public engine::Component {
   bool bonus = false;  // invulnerable: obstacles count as cuts
   // The blade's collider: no contacts before the game starts.
   bool colliderEnabled = false;
-  BladeController* bladeController = nullptr;
+  const ChickenRun* run = nullptr;  // no contacts while it is not playing
   LevelGenerator* generator = nullptr;
+  engine::Signal<> cut;       // once for every blob cut
+  engine::Signal<> hit;       // an obstacle met without the bonus: the run is lost
+  engine::Signal<> finished;  // the finish reached: the run is won
 
   // The contacts of one step in which the blade's centre went from height h0 at angle a0 to h1 at
   // a1 (degrees).

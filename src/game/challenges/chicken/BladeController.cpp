@@ -11,10 +11,9 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "game/challenges/chicken/Blade.h"
-#include "game/challenges/chicken/ChickenGameManager.h"
+#include "game/challenges/chicken/ChickenRun.h"
 #include "game/challenges/chicken/ChickenSave.h"
 #include "game/challenges/chicken/TowerLayout.h"
-#include "game/challenges/chicken/UIManager.h"
 
 namespace game {
 
@@ -75,29 +74,31 @@ void BladeController::FixedUpdate() {
 }
 
 void BladeController::BladeDown() {
-  ChickenGameManager* game = ChickenGameManager::instance;
   // A run that is over takes no more presses.
-  if (game && game->Ended()) return;
+  if (run && run->Ended()) return;
   wantedSpeed = speedPressed;
-  if (game) game->StartGame();
+  pressed.Emit();
   rotate = true;
   if (chickenAnim) {
     chickenAnim->SetEnabled(true);
     chickenAnim->Play("run");
   }
-  if (UIManager* ui = UIManager::instance) ui->ShowGuideTip(false);
 }
 
 void BladeController::BladeUp() {
   const bool wasHolding = rotate;
   rotate = false;
   if (chickenAnim) chickenAnim->SetEnabled(false);
-  ChickenGameManager* game = ChickenGameManager::instance;
   // After the finish the animal stays where it landed.
-  if (game && game->won()) return;
+  if (run && run->won()) return;
   if (wasHolding) speed = -5;
   wantedSpeed = speedNormal;
-  if (UIManager* ui = UIManager::instance) ui->ShowGuideTip(true);
+  released.Emit();
+}
+
+void BladeController::Knocked() {
+  BladeUp();
+  speed = -20;
 }
 
 void BladeController::Stop() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Signal.h"
 
 namespace engine {
 class Animator;
@@ -13,9 +14,11 @@ class Node;
 namespace game {
 
 class Blade;
+class ChickenRun;
 
 // Moves the animal: held, it descends with acceleration and turns round the tower with the
-// finger's offset from the screen centre; released, it bounces up a little and stops.
+// finger's offset from the screen centre; released, it bounces up a little and stops. The run it
+// plays in is asked, never told: a press it takes raises `pressed`, a release `released`.
 class BladeController : public engine::Component {
  public:
   float speedPressed = 6;
@@ -37,6 +40,9 @@ class BladeController : public engine::Component {
   engine::Node* rb = nullptr;  // the body: its height and its turn round the tower
   engine::Camera* mainCamera = nullptr;
   Blade* blade = nullptr;
+  const ChickenRun* run = nullptr;
+  engine::Signal<> pressed;   // the animal set off down the tower
+  engine::Signal<> released;  // let go before the finish
 
   void Awake() override { Init(); }
   void Init();
@@ -45,6 +51,8 @@ class BladeController : public engine::Component {
 
   void BladeDown();
   void BladeUp();
+  // An obstacle: the animal lets go and is knocked back up.
+  void Knocked();
   // At the finish: no more movement.
   void Stop();
 

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "game/ads/RewardedAdListener.h"
+#include "game/challenges/chicken/ChickenRun.h"
 
 namespace engine {
 class Animator;
@@ -17,7 +18,7 @@ class LevelGenerator;
 
 // The chicken game's controller: the run from the first press to the won or lost panel, the
 // points and the combo meter, the continue by ad and the way back to the main scene.
-class ChickenGameManager : public engine::Component {
+class ChickenGameManager : public engine::Component, public ChickenRun {
  public:
   static inline ChickenGameManager* instance = nullptr;
 
@@ -57,9 +58,9 @@ class ChickenGameManager : public engine::Component {
   void ShowWarning(engine::Node* WarningGameobject, const std::string& type);
   void ShowInterstitialAd();
 
-  bool won() const { return won_; }
-  bool Ended() const { return won_ || playerLost; }
-  bool Playing() const { return gameStarted && !Ended(); }
+  bool won() const override { return won_; }
+  bool Ended() const override { return won_ || playerLost; }
+  bool Playing() const override { return gameStarted && !Ended(); }
   // "start", "playing", "won" or "lost".
   const char* Result() const;
   int diamonds() const { return diamonds_; }

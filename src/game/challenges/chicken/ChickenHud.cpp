@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/challenges/chicken/BladeController.h"
 #include "game/challenges/chicken/ChallengeGuide.h"
 #include "game/challenges/chicken/ChickenGameManager.h"
 #include "game/challenges/chicken/LevelLoader.h"
@@ -226,6 +227,10 @@ void BuildChickenHud(engine::Scene& scene, ChickenGameManager* game, BladeContro
   touch->AddComponent<ScreenPress>()->controller = controller;
 
   auto* ui = canvas->AddComponent<UIManager>();
+  ui->backToMain.Connect(game->lifeToken(), [game] { game->LeaveAfter(0); });
+  // The tip to hold shows whenever the animal is let go.
+  controller->pressed.Connect(ui->lifeToken(), [ui] { ui->ShowGuideTip(false); });
+  controller->released.Connect(ui->lifeToken(), [ui] { ui->ShowGuideTip(true); });
   Gameplay(canvas, ui);
   Menu(canvas, ui);
   LevelLoader* loader = nullptr;

@@ -87,7 +87,6 @@ void BuildChickenScene(engine::Scene& scene) {
   auto* blade = bladeNode->AddComponent<Blade>();
   blade->bladeMesh = disc;
   disc->tint = blade->normalColor;
-  blade->bladeController = controller;
   blade->hitEffect = Effect(bladeNode, "HitEffect", engine::Color::Rgb(255, 90, 60), 16, false);
   blade->bonusEffect = Effect(bladeNode, "BonusEffect", engine::Color::Rgb(255, 150, 40), 14, true);
   engine::Node* visual = bladeNode->AddChild("Visual");
@@ -120,6 +119,16 @@ void BuildChickenScene(engine::Scene& scene) {
   game->blade = blade;
   game->controller = controller;
   game->playerTarget = bladeNode;
+  // The animal and its blade ask the game and report to it. The controller hears the blade
+  // before the game does: it lets go before the run ends.
+  blade->run = game;
+  controller->run = game;
+  blade->hit.Connect(controller->lifeToken(), [controller] { controller->Knocked(); });
+  blade->finished.Connect(controller->lifeToken(), [controller] { controller->Stop(); });
+  blade->cut.Connect(game->lifeToken(), [game] { game->AddPoint(); });
+  blade->hit.Connect(game->lifeToken(), [game] { game->PlayerLost(); });
+  blade->finished.Connect(game->lifeToken(), [game] { game->PlayerWon(); });
+  controller->pressed.Connect(game->lifeToken(), [game] { game->StartGame(); });
 
   BuildChickenHud(scene, game, controller);
 }

@@ -84,7 +84,7 @@ void LevelGenerator::GenerateLevel() {
                                  static_cast<float>(j) * rotationLength);
       auto* l = line->AddComponent<Line>();
       l->index = index;
-      l->generator = this;
+      l->breaking.Connect(lifeToken(), [this](int broken) { BreakLine(broken); });
       lineNodes_[static_cast<size_t>(index)] = line;
     }
     rings.push_back(ring);

@@ -1,11 +1,7 @@
 #include "game/challenges/chicken/Line.h"
 
-#include "game/challenges/chicken/LevelGenerator.h"
-
 namespace game {
 
-void Line::Breake() {
-  if (generator) generator->BreakLine(index);
-}
+void Line::Breake() { breaking.Emit(index); }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/challenges/chicken/ChickenGameManager.h"
 #include "game/challenges/chicken/ChickenSave.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/StringExtensions.h"
@@ -92,9 +91,7 @@ void UIManager::ShowGameplay() {
 
 void UIManager::HideLostPanel() { Show(lostPanel, false); }
 
-void UIManager::BackToMain() {
-  if (ChickenGameManager* game = ChickenGameManager::instance) game->LeaveAfter(0);
-}
+void UIManager::BackToMain() { backToMain.Emit(); }
 
 engine::Routine UIManager::ShowAfter(engine::Node* node, float seconds) {
   co_await engine::WaitSeconds{seconds};

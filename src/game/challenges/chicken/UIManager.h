@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
+#include "engine/Signal.h"
 
 namespace engine {
 class Animator;
@@ -11,7 +14,8 @@ class Text;
 namespace game {
 
 // The chicken game's HUD: the progress bar with the level and the next one, the percent, the
-// combo meter, and the menu, won, lost and guide panels. It only shows; the controller decides.
+// combo meter, and the menu, won, lost and guide panels. It only shows; the controller decides
+// and listens to `backToMain`.
 class UIManager : public engine::Component {
  public:
   static inline UIManager* instance = nullptr;
@@ -37,6 +41,7 @@ class UIManager : public engine::Component {
   engine::Node* watchcollect = nullptr;
   engine::Text* valuetext = nullptr;
   engine::Text* menuLevel = nullptr;  // "Level N" on the menu
+  engine::Signal<> backToMain;
 
   void Awake() override;
   void Start() override;
@@ -52,7 +57,7 @@ class UIManager : public engine::Component {
   void ShowLost();
   void ShowGameplay();
   void HideLostPanel();
-  // Leaves for the main scene at once.
+  // The menu's home button: raises `backToMain`, and the game leaves for the main scene at once.
   void BackToMain();
 
  private:

@@ -1,12 +1,14 @@
 // The chicken game played in its scene: the tower by level, holding and steering, the combo
 // meter, losing and continuing, winning and the diamonds the main scene pays for it.
 #include <cmath>
+#include <vector>
 
 #include "ChickenFixture.h"
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/challenges/chicken/ChickenSave.h"
+#include "game/challenges/chicken/Line.h"
 #include "game/challenges/chicken/UIManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/presentation/LocalText.h"
@@ -42,6 +44,19 @@ TEST_F(ChickenRun, TheTowerFollowsTheSavedLevelClampedToWhatCanBeBuilt) {
     EXPECT_EQ(Chicken().generator->level()->childCount(), c.rings + 3) << c.what;
     EXPECT_FLOAT_EQ(Controller().height(), Layout().playerStart()) << c.what;
   }
+}
+
+// Each line of the tower can break itself: it goes through the generator that built it.
+TEST_F(ChickenRun, ALineBreakingItselfStopsCountingAndFallsAwayOnce) {
+  EnterChicken(9, 3);
+  std::vector<Line*> lines;
+  Chicken().generator->level()->GetComponentsInChildren<Line>(lines, true);
+  ASSERT_EQ(lines.size(), Layout().lines().size());
+  Line* line = lines[lines.size() / 2];
+  line->Breake();
+  line->Breake();
+  EXPECT_TRUE(Layout().lines()[static_cast<size_t>(line->index)].broken);
+  EXPECT_EQ(Chicken().generator->falling(), 1);
 }
 
 TEST_F(ChickenRun, HoldingDescendsAndSteersAtHalfSpeedPastTheAnimalsLevel) {
