@@ -3,9 +3,9 @@
 #include "game/ads/AdPlaces.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/GameFlags.h"
 #include "platform/Tracking.h"
 
 namespace game {
@@ -30,7 +30,7 @@ engine::Routine LoadingAnimation(CanvasManager* hud, std::string place) {
   if (AdsManagerScript::IsRewardedAdReady()) {
     StopMusic();
     AdsManagerScript::ShowRewardedAd(place);
-    CarGameManager::isAd = true;
+    GameFlags::isAd = true;
     ReportRewardedShow(place);
   } else {
     hud->ShowWarning(LocalText("NetWordBroken"));
@@ -47,7 +47,7 @@ void CanvasManager::ShowRewardAd(const std::string& place) {
     StartRoutine(LoadingAnimation(this, place));
     return;
   }
-  CarGameManager::isAd = true;
+  GameFlags::isAd = true;
   StopMusic();
   AdsManagerScript::ShowRewardedAd(place);
   ReportRewardedShow(place);
