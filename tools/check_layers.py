@@ -26,7 +26,6 @@ SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")
 # Loops inside a folder still to be broken, each as its classes in name order.
 KNOWN_LOOPS = {
     ("game/board/Animal", "game/board/BlocksManager"),
-    ("game/flow/CarLauncher", "game/flow/GameScenes", "game/flow/LauncherBuilder", "game/flow/MainSceneBuilder"),
     ("game/windows/BuildFreeUpView", "game/windows/ShopItemView", "game/windows/ShopManager"),
     ("game/windows/HandbookItemBaseView", "game/windows/IllustratedHandbookItemView",
      "game/windows/IllustratedHandbookManager"),
