@@ -25,9 +25,7 @@ BELOW_GAME = ("src/engine/", "src/backend/", "src/platform/")
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")
 # Loops inside a folder still to be broken, each as its classes in name order.
 KNOWN_LOOPS = {
-    ("game/board/Animal", "game/board/Block", "game/board/BlocksManager", "game/board/Egg", "game/board/Role"),
-    ("game/flow/AppInterfaceHelper", "game/flow/CanvasManager", "game/flow/CarGameManager"),
-    ("game/flow/CarLauncher", "game/flow/GameScenes", "game/flow/LauncherBuilder", "game/flow/MainSceneBuilder"),
+    ("game/board/Animal", "game/board/BlocksManager"),
     ("game/windows/BuildFreeUpView", "game/windows/ShopItemView", "game/windows/ShopManager"),
     ("game/windows/HandbookItemBaseView", "game/windows/IllustratedHandbookItemView",
      "game/windows/IllustratedHandbookManager"),

@@ -170,7 +170,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   target->animal = nullptr;
   Block = nullptr;
   other->Block = nullptr;
-  if (mineRan || otherRan) BlocksManager::RefreshRoleCounter();
+  if (mineRan || otherRan) MainHud::RefreshRoleCounter();
 
   engine::Node* layer = node()->parent();
   engine::Node* made = engine::Resources::Instantiate(BlocksManager::AnimalPrefab, layer);
@@ -310,7 +310,7 @@ void Animal::CallRunnerBack() {
     ManagerBlock::SetBlockXmlData(*Block->info);
     Block->SetRunning(false);
     --DataManager::roleNum;
-    BlocksManager::RefreshRoleCounter();
+    MainHud::RefreshRoleCounter();
   }
   // Without its slot the runner must still stop paying, as its income is already gone.
   hasRole = false;

@@ -3,9 +3,9 @@
 #include "game/ads/AdPlaces.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/GameFlags.h"
 #include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
@@ -32,7 +32,7 @@ engine::Routine CanvasManager::LoadingAnimation(std::string place) {
   if (AdsManagerScript::IsRewardedAdReady()) {
     StopMusic();
     AdsManagerScript::ShowRewardedAd(place);
-    CarGameManager::isAd = true;
+    GameFlags::isAd = true;
     ReportRewardedShow(place);
   } else {
     ShowWarning(LocalText("NetWordBroken"));
@@ -47,7 +47,7 @@ void CanvasManager::ShowRewardAd(const std::string& place) {
     StartRoutine(LoadingAnimation(place));
     return;
   }
-  CarGameManager::isAd = true;
+  GameFlags::isAd = true;
   StopMusic();
   AdsManagerScript::ShowRewardedAd(place);
   ReportRewardedShow(place);

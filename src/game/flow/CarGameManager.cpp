@@ -150,7 +150,7 @@ void CarGameManager::OnApplicationPause(bool paused) {
     if (!isAd) {
       // Leaving with the offline window up collects its claim.
       if (WindowRegistry* windows = WindowRegistry::Instance()) windows->Close(CarOfflineWindowView::kName);
-      isBack = true;
+      GameFlags::isBack = true;
     }
     ManagerUserInfo::SaveData();
     return;
@@ -159,7 +159,7 @@ void CarGameManager::OnApplicationPause(bool paused) {
   if (!isAd) {
     OfflineEarnings::OnBackFromBackground(DataManager::curOnLineTime);
     DataManager::curOnLineTime = 0;
-    isBack = false;
+    GameFlags::isBack = false;
   }
 }
 

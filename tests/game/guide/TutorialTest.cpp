@@ -105,7 +105,7 @@ TEST_F(TutorialTest, TheMergeLessonLightsThePairOrTheBuyButtonWhenThereIsNone) {
   EXPECT_TRUE(Game().guideStart) << "the hint shows the merge at once";
 
   // Without a pair (the bought animal sold behind the lesson's back) the buy button is lit.
-  board->BlockAt(1)->DestroyAnimal();
+  BlocksManager::DestroyAnimal(board->BlockAt(1));
   Frames(2);
   EXPECT_TRUE(lit(Find("mainShopBuyBtn")));
   EXPECT_FALSE(lit(board->BlockAt(0)->node()));
