@@ -205,7 +205,7 @@ TEST_F(RunnerScene, TheChallengeButtonEntersAndReturningSkipsOneOfflineCheck) {
   Run("press ChallengeBtn");
   Wait(1.0f);
   ASSERT_NE(Gamemanager::Instance(), nullptr) << "the runner scene did not load";
-  EXPECT_TRUE(CarGameManager::_bIntoChallenge);
+  EXPECT_TRUE(GameFlags::_bIntoChallenge);
   bool reported = false;
   for (const auto& e : platform::Tracking::Instance().events()) reported |= e.name == "Challenge_CowBoy";
   EXPECT_TRUE(reported);
@@ -214,7 +214,7 @@ TEST_F(RunnerScene, TheChallengeButtonEntersAndReturningSkipsOneOfflineCheck) {
   ASSERT_NE(CarGameManager::Instance(), nullptr) << "not back on the main scene";
   EXPECT_EQ(Gamemanager::Instance(), nullptr);
   Wait(5.5f);
-  EXPECT_FALSE(CarGameManager::_bIntoChallenge) << "the offline check did not take its skip";
+  EXPECT_FALSE(GameFlags::_bIntoChallenge) << "the offline check did not take its skip";
 }
 
 TEST_F(RunnerScene, ASaveOfNonsenseStillPlaysABoundedRun) {
