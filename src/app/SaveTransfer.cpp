@@ -14,8 +14,9 @@ int RunSaveTransfer(const Options& options) {
   if (!engine::DataFolder::Set(dir)) return 1;
   // A running game would overwrite an import with its own saves.
   std::string why;
-  if (engine::DataFolder::Lock(engine::DataFolder::Path(), &why) == engine::DataFolder::LockResult::Refused) {
-    std::fprintf(stderr, "tinyark: %s\n", why.c_str());
+  if (engine::DataFolder::Lock(dir, &why) == engine::DataFolder::LockResult::Refused) {
+    std::fprintf(stderr, "tinyark: the data folder %s cannot be taken (%s); close any Tiny Ark running on it first\n",
+                 dir.string().c_str(), why.c_str());
     return options.importSave.empty() ? 1 : 2;
   }
   engine::SetLogFile(engine::DataFolder::Path() / "log.txt");

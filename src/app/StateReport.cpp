@@ -1,8 +1,12 @@
 #include "app/StateReport.h"
 #include "app/WindowsReport.h"
 
+#include "app/ChickenState.h"
+#include "app/CaptureState.h"
 #include "app/GuideState.h"
 #include "app/MemberState.h"
+#include "app/RunnerState.h"
+#include "app/PromoState.h"
 
 #include <algorithm>
 #include <map>
@@ -23,6 +27,7 @@
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
+#include "game/challenges/capture/Item.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/mist/RebornController.h"
@@ -249,8 +254,12 @@ std::string StateReport::State() {
   const json windowsState = Windows();
   for (auto& [k, v] : windowsState.items()) j[k] = v;
   AddMemberState(j);
+  AddPromoState(j);
   AddWindowsState(j);
   AddGuideState(j);
+  AddChickenState(j);
+  AddCaptureState(j);
+  AddRunnerState(j);
   return Dump(j);
 }
 
@@ -290,6 +299,8 @@ std::string StateReport::Nodes() {
                             std::lround(r.max.x - r.min.x), std::lround(r.max.y - r.min.y)}}};
     // Animals share one name; the driver reaches them through their slot.
     if (auto* a = target->GetComponent<game::Animal>(); a && a->Block) entry["target"] = "slot:" + std::to_string(a->Block->BlockId);
+    if (auto* pot = target->GetComponent<game::Item>())
+      entry["target"] = "cell:" + std::to_string(pot->rowIndex) + "," + std::to_string(pot->columnIndex);
     list.push_back(std::move(entry));
   });
   return Dump(json{{"nodes", list}});

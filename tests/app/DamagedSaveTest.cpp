@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include "game/state/SavedKeys.h"
 #include "game/state/XmlManager.h"
 #include "../support/TestFolder.h"
+#include "../support/ForeignCipher.h"
 
 namespace app::test {
 namespace {
@@ -26,23 +26,6 @@ std::string Block(int id, const std::string& buildId, const std::string& lv, con
 
 void WriteRecords(const fs::path& dir, const char* file, const std::string& xml) {
   std::ofstream(dir / file, std::ios::binary) << game::XmlManager::Encrypt(xml);
-}
-
-// The same cipher under another key, as a foreign build would write it.
-std::string EncryptWithKey(const std::string& text, const std::string& key) {
-  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-  std::string cipher(text.size() + 16, '\0');
-  int len = 0, tail = 0;
-  EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr);
-  EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &len,
-                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(cipher.data()) + len, &tail);
-  EVP_CIPHER_CTX_free(ctx);
-  cipher.resize(len + tail);
-  std::string out((cipher.size() + 2) / 3 * 4 + 1, '\0');
-  out.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                             reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size())));
-  return out;
 }
 
 // Writes entries straight into the preference database, as an editor would.
@@ -131,7 +114,7 @@ TEST_F(DamagedSave, RecordFilesThatCannotBeReadAreSetAsideAndBegunAgain) {
       {"wrong-key",
        [](const fs::path& d) {
          std::ofstream(d / "BlockInfoXML.xml")
-             << EncryptWithKey("<BlockInfo>" + Block(0, "1", "9", "0") + "</BlockInfo>", std::string(32, '7'));
+             << ::test::EncryptWithKey("<BlockInfo>" + Block(0, "1", "9", "0") + "</BlockInfo>", std::string(32, '7'));
        },
        {"BlockInfoXML.xml.bad"}, freshBoard},
       {"huge", [](const fs::path& d) { std::ofstream(d / "BlockInfoXML.xml") << std::string(5 << 20, 'A'); },

@@ -85,6 +85,7 @@ class MainSceneFixture : public StateTestEnv {
     o.dataDir = DataDir().string();
     o.seed = kSeed;
     o.lang = "en";
+    o.serviceUrl = serviceUrl;
     app_ = std::make_unique<app::App>(o);
     ASSERT_TRUE(app_->Start());
     for (int i = 0; i < 10 && !CarGameManager::GAMESTART; ++i) app_->Frame();
@@ -143,6 +144,8 @@ class MainSceneFixture : public StateTestEnv {
   }
 
   app::App& App() { return *app_; }
+  // The cross-promotion service of the next start (empty: none).
+  std::string serviceUrl;
   CarGameManager& Game() { return *CarGameManager::Instance(); }
   engine::Scene& MainScene() { return *engine::Engine::Instance().GetScene("mainScene"); }
   engine::Node* Find(const std::string& name) { return MainScene().Find(name); }

@@ -27,6 +27,7 @@
 #include "game/state/Global.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/MergeRule.h"
 #include "game/state/TutorialProgress.h"
 #include "game/state/Wallet.h"
 
@@ -78,11 +79,7 @@ void Animal::InitBuildingData() {
   exp = BuildRow::MergeExp(buildInfo);
   if (!icon) icon = GetComponent<engine::Image>();
   if (!icon) return;
-  MainHud* canvas = MainHud::Instance();
-  if (canvas && level >= 1 && level <= static_cast<int>(canvas->AnimalIcons.size()))
-    icon->sprite = canvas->AnimalIcons[level - 1];
-  else
-    icon->sprite = "animal/" + std::to_string(level);
+  icon->sprite = MainHud::AnimalIconOf(level);
 }
 
 void Animal::CompoundCheck() {
@@ -130,17 +127,15 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   MainHud* canvas = MainHud::Instance();
   MainGame* game = MainGame::Instance();
   BlocksManager* board = BlocksManager::Instance();
-  bool newLevel = false;
-  if (DataManager::getMaxBuildLv < level + 1) {
-    DataManager::getMaxBuildLv = level + 1;
+  const bool newLevel = MergeRule::ReachLevel(level + 1);
+  if (newLevel) {
     // The window reads the new highest level as it opens.
     if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
-    DataManager::InitBuildInfo();
-    if (canvas) canvas->InitCanvas();
-    DataManager::showBuildBuyLv = 0;
-    ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", 0);
-    if (canvas) canvas->InitShowBuild();
-    newLevel = true;
+    MergeRule::AfterNewHighestLevel();
+    if (canvas) {
+      canvas->InitCanvas();
+      canvas->InitShowBuild();
+    }
   } else if (SoundManager* sound = Sound()) {
     sound->SoundMerge(false);
   }
@@ -149,9 +144,9 @@ void Animal::DoMerge(Animal* other, int superLevel) {
     board->expEffect->SetWorldPosition(other->node()->WorldPosition());
     board->ShowExpEffect();
   }
-  if (DataManager::getMaxBuildLv > 7 && game) game->UpdateDailyTask("1900");
+  if (MergeRule::CountsForQuest() && game) game->UpdateDailyTask(MergeRule::kMergeQuest);
 
-  const int result = superLevel <= 0 ? level + 1 : std::min(superLevel, DataManager::getMaxBuildLv);
+  const int result = MergeRule::ResultLevel(level, superLevel);
   const bool mineRan = hasRole;
   const bool otherRan = other->hasRole;
 
@@ -166,12 +161,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
     if (r) r->Destroy();
     a->role = nullptr;
   }
-  mine->info->BuildLv = 0;
-  mine->info->BuildId = "0";
-  if (mineRan) mine->info->BuildState = 0;
-  target->info->BuildLv = result;
-  if (otherRan) target->info->BuildState = 0;
-  ManagerBlock::SetBlockXmlData({*mine->info, *target->info});
+  MergeRule::MoveRecords(*mine->info, *target->info, result, mineRan, otherRan);
   mine->SetRunning(false);
   target->SetRunning(false);
   mine->SetLevel(0);
@@ -180,7 +170,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   target->animal = nullptr;
   Block = nullptr;
   other->Block = nullptr;
-  if (mineRan || otherRan) BlocksManager::RefreshRoleCounter();
+  if (mineRan || otherRan) MainHud::RefreshRoleCounter();
 
   engine::Node* layer = node()->parent();
   engine::Node* made = engine::Resources::Instantiate(BlocksManager::AnimalPrefab, layer);
@@ -203,7 +193,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   node()->Destroy();
   if (game) game->RefreshLevelData(mergedExp, newLevel);
 
-  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", DataManager::getMaxBuildLv);
+  MergeRule::SaveHighestLevel();
   if (DataManager::getMaxBuildLv == 3 && canvas) {
     if (canvas->speedBtn) canvas->speedBtn->SetActive(true);
     // Same rule as the HUD's start-up: no shop window, no button that does nothing.
@@ -320,7 +310,7 @@ void Animal::CallRunnerBack() {
     ManagerBlock::SetBlockXmlData(*Block->info);
     Block->SetRunning(false);
     --DataManager::roleNum;
-    BlocksManager::RefreshRoleCounter();
+    MainHud::RefreshRoleCounter();
   }
   // Without its slot the runner must still stop paying, as its income is already gone.
   hasRole = false;

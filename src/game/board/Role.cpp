@@ -10,7 +10,6 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/board/BlocksManager.h"
 #include "game/board/PlanetLook.h"
 #include "game/board/RunnerTrail.h"
 #include "game/presentation/MainHud.h"
@@ -56,7 +55,7 @@ void Role::Awake() {
 
 void Role::Start() {
   ++DataManager::roleNum;
-  BlocksManager::RefreshRoleCounter();
+  MainHud::RefreshRoleCounter();
   // Reward areas stay put on the planet, so their centres are taken once, in the runners' space.
   if (engine::Node* space = node()->parent()) {
     const glm::mat4 toSpace = glm::inverse(space->WorldMatrix());

@@ -1,4 +1,3 @@
-#include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
 
 #include "game/windows/CarDialView.h"
@@ -15,7 +14,6 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CarGameManager.h"
 #include "game/flow/MainSceneSignals.h"
 #include "game/presentation/DeviceLanguage.h"
 #include "game/presentation/LocalText.h"
@@ -24,7 +22,9 @@
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/TimeText.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -80,7 +80,7 @@ void CanvasManager::Update() {
     offlineView->SetActive(true);
     openoffline = false;
   }
-  if (!CarGameManager::isBack) DataManager::curOnLineTime += dt;
+  if (!GameFlags::isBack) DataManager::curOnLineTime += dt;
   ManagerUserInfo::SetDataByKey("ONLINETIME", DataManager::curOnLineTime);
 
   animalGlow.Tick(dt);

@@ -3,18 +3,18 @@
 #include "game/ads/AdPlaces.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
-#include "platform/Tracking.h"
+#include "game/state/GameFlags.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
 namespace {
 
 void ReportRewardedShow(const std::string& place) {
-  platform::Tracking::Instance().TrackEvent("show_rewarded_" + place, "1");
-  platform::Tracking::Instance().TrackEvent("total_rewarded", "1");
+  AppsflyerMgr::TrackEvent("show_rewarded_" + place, "1");
+  AppsflyerMgr::TrackEvent("total_rewarded", "1");
 }
 
 void StopMusic() {
@@ -32,7 +32,7 @@ engine::Routine CanvasManager::LoadingAnimation(std::string place) {
   if (AdsManagerScript::IsRewardedAdReady()) {
     StopMusic();
     AdsManagerScript::ShowRewardedAd(place);
-    CarGameManager::isAd = true;
+    GameFlags::isAd = true;
     ReportRewardedShow(place);
   } else {
     ShowWarning(LocalText("NetWordBroken"));
@@ -47,7 +47,7 @@ void CanvasManager::ShowRewardAd(const std::string& place) {
     StartRoutine(LoadingAnimation(place));
     return;
   }
-  CarGameManager::isAd = true;
+  GameFlags::isAd = true;
   StopMusic();
   AdsManagerScript::ShowRewardedAd(place);
   ReportRewardedShow(place);

@@ -24,6 +24,8 @@
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/OfflineEarnings.h"
 #include "game/state/Wallet.h"
+#include "game/tracking/AppsflyerMgr.h"
+#include "game/tracking/EventConst.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -36,6 +38,7 @@ CarGameManager* gInstance = nullptr;
 CarGameManager* CarGameManager::Instance() { return gInstance; }
 
 void CarGameManager::Awake() {
+  AppsflyerMgr::TrackEvent(EventConst::MAINSCENE);
   gInstance = this;
   BecomeCurrent();
   EvolutionHost::current = this;
@@ -147,7 +150,7 @@ void CarGameManager::OnApplicationPause(bool paused) {
     if (!isAd) {
       // Leaving with the offline window up collects its claim.
       if (WindowRegistry* windows = WindowRegistry::Instance()) windows->Close(CarOfflineWindowView::kName);
-      isBack = true;
+      GameFlags::isBack = true;
     }
     ManagerUserInfo::SaveData();
     return;
@@ -156,7 +159,7 @@ void CarGameManager::OnApplicationPause(bool paused) {
   if (!isAd) {
     OfflineEarnings::OnBackFromBackground(DataManager::curOnLineTime);
     DataManager::curOnLineTime = 0;
-    isBack = false;
+    GameFlags::isBack = false;
   }
 }
 

@@ -38,14 +38,12 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   static inline const std::array<std::string, 4>& PlanetsName = Global::PlanetsName;
   static inline bool& isSpeedUp = GameFlags::isSpeedUp;
   static inline bool& isIncomeUp = GameFlags::isIncomeUp;
-  static inline bool isBack = false;
   static inline bool& isAd = GameFlags::isAd;
   static inline float lastOnlineTime = 0;
   static inline float guideTimeWait = 60;
   static inline bool& GAMESTART = GameFlags::GAMESTART;
   static inline int& openNum = InterstitialPacing::openNum;
   static inline int& needOpenNum = InterstitialPacing::needOpenNum;
-  static inline bool _bIntoChallenge = false;
   static inline const std::string InterludeName = "Interlude";
 
   // Seconds of the speed hint's cycle: shown after this long without a speed boost...

@@ -31,6 +31,16 @@ void CheckInt(const std::string& key, int lo, int hi, int def) {
   Repaired(key, std::to_string(v), std::to_string(c));
 }
 
+// Out of range becomes the nearer end of the range.
+void ClampInt(const std::string& key, int lo, int hi) {
+  if (!PlayerPrefs::HasKey(key)) return;
+  const int v = PlayerPrefs::GetInt(key, lo);
+  const int c = std::clamp(v, lo, hi);
+  if (c == v) return;
+  PlayerPrefs::SetInt(key, c);
+  Repaired(key, std::to_string(v), std::to_string(c));
+}
+
 void ClampFloat(const std::string& key, float lo, float hi, float def) {
   if (!PlayerPrefs::HasKey(key)) return;
   const float v = PlayerPrefs::GetFloat(key, def);
@@ -108,6 +118,14 @@ void SaveRepair::Preferences(float speedUpTimeLimit, float autoMergeTimeLimit) {
     }
   }
   for (const char* wallet : {"Coins", "Diamond", "PathCoins", "IncomeAll", "IncomeSecond"}) ClampBig(wallet);
+  // Coins a capture left to pay at the next start.
+  ClampFloat("key_captureCoin", 0, kMaxCaptureCoin, 0);
+  ClampInt("key_captureUnit", 0, kMaxCaptureUnits);
+  ClampInt("key_captureLevel", 1, kMaxCaptureLevel);
+  // The chicken game's level and the diamonds a win left to pay, with their ratio (x4 at most).
+  ClampInt("Last Level", 1, kMaxChickenLevel);
+  ClampFloat("ChickenRewarddiamond", 0, std::numeric_limits<float>::max(), 0);
+  CheckInt("ChickenRewardRatio", 1, 4, 1);
   RepairBoxLevels();
 }
 

@@ -89,11 +89,14 @@ constexpr auto kTable = std::to_array<E>({
     {"NewPlayerExtraMist", K::Int, "0", false, false, 0, 1},
     {"NewPlayerExtraShop", K::Int, "0", false, false, 0, 1},
     {"prelude_watched", K::Int, "0", false, false, 0, 1},
-    {"key_captureCoin", K::Float, "0", false, false, 0, 3.4e38},
-    {"key_captureUnit", K::Int, "0", false, false, 0, 1000},
-    {"key_captureLevel", K::Int, "1", false, true, 1, 1e6},
-    {"Last Level", K::Int, "1", false, true, 1, 1e6},
-    {"ChickenRewarddiamond", K::Float, "0", false, false, 0, 1e9},
+    // The mini-games' keys are brought to the nearest sane value by SaveRepair itself.
+    {"key_captureCoin", K::Float, "0", false},
+    {"key_captureUnit", K::Int, "0", false},
+    {"key_captureLevel", K::Int, "1", false, true},
+    {"Last Level", K::Int, "1", false, true},
+    {"ChickenRewarddiamond", K::Float, "0", false},
+    // The reward ratio of a chicken win (×4 after its ad), kept with the diamonds until paid.
+    {"ChickenRewardRatio", K::Int, "1", false, true},
     // The runner challenge's own state.
     {"level", K::Int, "1", false, true, 1, 1e6},
     {"length", K::Int, "140", false, true, 0, 1e6},
@@ -111,6 +114,7 @@ constexpr auto kTable = std::to_array<E>({
     {"norva", K::Int, "0", true},
     {"PLAYER_INSTALL_TIME_NEW", K::String, "", false},
     {"CPE_Completed_", K::String, "", true},
+    {"TrackingSend", K::Int, "1", false, false, 0, 1},
 });
 
 }  // namespace

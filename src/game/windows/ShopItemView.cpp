@@ -14,6 +14,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/board/BuildRow.h"
 #include "game/board/MainGame.h"
+#include "game/board/ShopOffer.h"
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
@@ -154,66 +155,55 @@ void ShopItemView::InitModelData(const void* model) {
   buyBtn->node()->SetName("ShopBuy" + std::to_string(buildLv));
   Level->SetText("Lv. " + std::to_string(buildLv));
   buildConfigInfo = BuildRow::Of(buildLv);
-  const FieldMap freeRow = CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild" + std::to_string(DataManager::getMaxBuildLv));
-  const int freeLv = CarGlobalKeyValue::GetIntDataByKey(freeRow, "FreeBuildLv", 0);
+  const ShopOffer offer = ShopOffer::Of(buildLv);
 
   buyBtn->interactable = false;
   Shown(grayImg, false);
   Shown(buyBtn->node()->parent(), true);
   Shown(NextEra, false);
   Shown(Level->node(), true);
-  MainHud* hud = MainHud::Instance();
-  icon->sprite = hud && buildLv >= 1 && buildLv <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[buildLv - 1]
-                                                                                              : "animal/" + std::to_string(buildLv);
+  icon->sprite = MainHud::AnimalIconOf(buildLv);
   buildNameText->SetText(LocalText("Building" + std::to_string(buildLv)));
-  const int unlock = CarGlobalKeyValue::GetIntDataByKey(buildConfigInfo, "UnlockNeedLv", 0);
-  const std::string unlockText = "Lv." + std::to_string(unlock);
-  int kind = 1;
-  if (buildLv > DataManager::getMaxBuildLv) {
+  const std::string unlockText = "Lv." + std::to_string(offer.unlockLevel);
+  Shown(icon->node(), offer.reached);
+  Shown(questionMarkText->node(), !offer.reached);
+  if (!offer.reached) {
     // Not made yet: only the player level that opens it.
-    Shown(icon->node(), false);
     Shown(grayImg, true);
-    Shown(questionMarkText->node(), true);
     ShowPriceText(unlockText);
     SetButtonImage(SpriteBtnGrey);
     buildNameText->SetText("???????");
     speedProgressImg->fillAmount = earnProgressImg->fillAmount = 0;
-    kind = 3;
   } else {
-    Shown(icon->node(), true);
-    Shown(questionMarkText->node(), false);
-    const int d = buildLv - DataManager::maxBuildByCoinLv;
-    if (d < 1) {
-      ComputeCoinPrice();
-      if (DataManager::isFree == 1 && freeLv >= 4 && freeLv == buildLv) {
-        payType = 2;
+    payType = offer.PayType();
+    buyBtn->interactable = offer.buyable;
+    if (offer.kind == ShopOffer::Kind::Coins || offer.kind == ShopOffer::Kind::FreeForAd) priceBigNumber = offer.price;
+    switch (offer.kind) {
+      case ShopOffer::Kind::FreeForAd:
         buyBtnText->SetText(LocalText("Free"));
         Shown(buyBtnText->node(), false);
         Shown(AdsDecText->node(), true);
-        buyBtn->interactable = true;
         SetButtonImage(SpriteBtnPurple);
-        kind = 2;
-      } else {
+        break;
+      case ShopOffer::Kind::Coins:
         SetButtonImage(SpriteBtnGreen);
         ShowPriceText(priceBigNumber.ToString());
-        buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
-      }
-    } else if (d <= 2) {
-      payType = 1;
-      buyBtn->interactable = true;
-      SetButtonImage(SpriteBtnOrange);
-      priceBigNumber = BigNumber(CarGlobalKeyValue::GetDoubleDataByKey(buildConfigInfo, "DimondPrice", 0), 0);
-      ShowPriceText(priceBigNumber.ToString());
-      kind = 0;
-    } else {
-      SetButtonImage(SpriteBtnGrey);
-      Shown(grayImg, true);
-      ShowPriceText(unlockText);
-      kind = 3;
+        break;
+      case ShopOffer::Kind::Diamonds:
+        SetButtonImage(SpriteBtnOrange);
+        priceBigNumber = offer.price;
+        ShowPriceText(priceBigNumber.ToString());
+        break;
+      case ShopOffer::Kind::Locked:
+        SetButtonImage(SpriteBtnGrey);
+        Shown(grayImg, true);
+        ShowPriceText(unlockText);
+        break;
     }
     speedProgressImg->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Speed", 0), 0.0f, 1.0f);
     earnProgressImg->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Earnings", 0), 0.0f, 1.0f);
   }
+  const int kind = static_cast<int>(offer.kind);
   UpdateDiscount();
   SetPriceKind(kind);
 

@@ -137,7 +137,7 @@ TEST_F(HintsTest, WithNothingOnTheBoardNoHintStarts) {
   StartMainScene();
   BlocksManager* board = BlocksManager::Instance();
   ASSERT_NE(board, nullptr);
-  for (Block* b : board->Blocks) b->DestroyAnimal();
+  for (Block* b : board->Blocks) BlocksManager::DestroyAnimal(b);
   Frames(1);
   Wait(61);
   EXPECT_FALSE(Game().guideStart);

@@ -210,11 +210,11 @@ TEST_F(OfflineEarningsTest, TheCheckWaitsFiveSecondsAndTheWindowWaitsForAnotherW
 
 TEST_F(OfflineEarningsTest, SkippedOnceAfterTheRunnerChallenge) {
   LeftAgo(3600);
-  CarGameManager::_bIntoChallenge = true;
+  GameFlags::_bIntoChallenge = true;
   const std::string saved = ManagerUserInfo::GetStringValueByKey("LoginTime");
   StartAndCheck();
   EXPECT_FALSE(Shown());
-  EXPECT_FALSE(CarGameManager::_bIntoChallenge);
+  EXPECT_FALSE(GameFlags::_bIntoChallenge);
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("LoginTime"), saved) << "the check did not run";
 }
 

@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <variant>
 #include <fstream>
 #include <ctime>
@@ -335,9 +336,13 @@ TEST_F(PlayerStateLoad, EveryScalarKeyIsRepairedByItsRange) {
     EXPECT_EQ(*now, c.loaded);
   }
   // A key added later must say what a healthy value is.
-  // (The era and the mist are checked against their tables, to the nearest valid state.)
+  // (The era and the mist are checked against their tables, to the nearest valid state, and the
+  // mini-games' keys are brought to their nearest sane value by SaveRepair's own clamps.)
+  const std::set<std::string_view> checkedElsewhere = {"era_id", "mist_id", "key_captureCoin", "key_captureUnit",
+                                                       "key_captureLevel", "Last Level", "ChickenRewarddiamond",
+                                                       "ChickenRewardRatio"};
   for (const SavedKeys::Entry& e : SavedKeys::All())
-    if (!e.isPrefix && e.key != "era_id" && e.key != "mist_id" &&
+    if (!e.isPrefix && !checkedElsewhere.count(e.key) &&
         (e.kind == SavedKeys::Kind::Int || e.kind == SavedKeys::Kind::Float || e.kind == SavedKeys::Kind::Long))
       EXPECT_TRUE(e.Ranged()) << e.key << " has no range";
 }

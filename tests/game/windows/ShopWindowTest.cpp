@@ -144,7 +144,7 @@ TEST_F(ShopWindowTest, APurchaseIsRefusedWithAWarningAndNothingTakenWithoutASlot
   EXPECT_EQ(DataManager::buildInfoList[1].BuyNum, 0);
 
   // Room again but no coins: the button is off, and a call past it takes nothing either.
-  Board().Blocks[0]->DestroyAnimal();
+  BlocksManager::DestroyAnimal(Board().Blocks[0]);
   ManagerBlock::SetBlockXmlData({0, "0", 0, 0});
   ClearWarning();
   Wallet::Change(Currency::Coins, "-", BigNumber(1e9 - 1, 0));
