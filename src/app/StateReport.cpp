@@ -20,6 +20,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
+#include "game/ads/AdsManagerScript.h"
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
@@ -235,7 +236,10 @@ std::string StateReport::State() {
   j["warning"] = Warning();
   // False when the preference store could not be opened: this run keeps nothing.
   j["saving"] = engine::PlayerPrefs::Store().IsOpen();
-  j["adShowing"] = platform::AdNetwork::Instance().showing();
+  // The ad on screen on either network, with the place that asked for it.
+  const std::string adPlace = game::AdsManagerScript::ShowingPlace();
+  j["adShowing"] = platform::AdNetwork::Showing() != nullptr;
+  j["adPlace"] = adPlace.empty() ? json() : json(adPlace);
   game::CanvasManager* hud = game::CanvasManager::Instance();
   j["isAdLoading"] = hud && hud->isAdLoading;
   j["levelRewardCountdown"] = hud ? hud->levelRewardCountdown : -1.0f;

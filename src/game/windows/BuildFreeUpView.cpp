@@ -65,7 +65,7 @@ void BuildFreeUpView::OnShown() {
   upLv = buyNum = payType = 0;
   priceBigNumber = BigNumber(0, 1);
   priceDiamond = BigNumber(5, 0);
-  ads_.Listen(
+  ads_.Listen(place,
       [this]() {
         SoundManager::ResumeBGM();
         if (DataManager::getMaxBuildLv > 7)

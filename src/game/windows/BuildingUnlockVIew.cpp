@@ -66,7 +66,7 @@ engine::Node* BuildingUnlockVIew::Build(engine::Node* layer) {
 void BuildingUnlockVIew::OnShown() {
   isShowCon = isLevelBiggerSix = false;
   paid_ = false;
-  ads_.Listen(
+  ads_.Listen(AdPlace::BuildUnlockReward,
       [this]() {
         SoundManager::ResumeBGM();
         GameFlags::isAd = false;

@@ -118,7 +118,7 @@ void CarDialView::OnShown() {
   Init();
   showBannerTypes.clear();
   AdsManagerScript::RequestRewardedAdLoad();
-  ads_.Listen([this]() { OnAdCompleted(); },
+  ads_.Listen(AdPlace::Dial, [this]() { OnAdCompleted(); },
               []() {
                 GameFlags::isAd = false;
                 if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);

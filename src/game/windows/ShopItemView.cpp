@@ -301,7 +301,7 @@ void ShopItemView::ShowRewardedAd() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
   if (!isListen) {
     isListen = true;
-    ads_.ListenOnce([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+    ads_.ListenOnce(AdPlace::ShopItem, [this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
   }
   if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::ShopItem));
 }

@@ -27,6 +27,7 @@ namespace game {
 namespace {
 using namespace hud;
 constexpr int kWindowsOrder = 40;
+constexpr int kLoadingOrder = 850;  // over windows, messages and panels, under the store and ad cards
 std::string T(const std::string& key) { return LocalText(key); }
 
 // A wide caption button with an optional icon on its left.
@@ -230,8 +231,10 @@ HudWindows BuildHudWindows(engine::Scene& scene, MainHud& hud) {
   w.freeAnimal = registry->Find("FreeAnimalPopup");
   w.congratulation = registry->Find("congratulationView");
 
-  // Shown while a rewarded ad is being fetched.
-  engine::Node* loading = layer->AddUIChild("Loading");
+  // Shown while a rewarded ad is being fetched: a layer of its own over every window, the mist
+  // panel and the level-up view included, so that nothing under it takes a second press.
+  engine::Node* loading = scene.AddRoot("Loading", true);
+  loading->AddComponent<engine::Canvas>()->sortingOrder = kLoadingOrder;
   loading->rect.anchorMin = {0, 0};
   loading->rect.anchorMax = {1, 1};
   loading->rect.sizeDelta = {0, 0};

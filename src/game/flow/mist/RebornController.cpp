@@ -266,7 +266,7 @@ int RebornController::BonusStep(float newShare, float oldShare) {
 
 void RebornController::ShowMistInfo() {
   if (!_eventRegistered) {
-    ads_.Listen([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+    ads_.Listen(AdPlace::UnlockMist, [this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
     _eventRegistered = true;
   }
   Show(MistInfo, true);
