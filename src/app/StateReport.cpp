@@ -24,6 +24,7 @@
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
+#include "game/board/Role.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/mist/RebornController.h"
@@ -197,6 +198,18 @@ std::string StateReport::State() {
   j["allExp"] = D::allExp;
   j["getMaxBuildLv"] = D::getMaxBuildLv;
   j["roleNum"] = D::roleNum;
+  // The runners on the planet (their levels) and what they make per second before multipliers:
+  // the board's running records and the income must agree with them.
+  json runners = json::array();
+  game::BigNumber runnersIncome(0, 0);
+  if (game::CarGameManager* gm = game::CarGameManager::Instance(); gm && gm->Sphere)
+    for (auto& child : gm->Sphere->children())
+      if (const auto* r = child->GetComponent<game::Role>(); r && !child->destroyed()) {
+        runners.push_back(r->level);
+        runnersIncome.Add(r->profitSec);
+      }
+  j["runners"] = runners;
+  j["runnersIncome"] = Money(runnersIncome);
   j["roleMaxNum"] = D::roleMaxNum;
   j["MaxBlocksOfLevel"] = D::MaxBlocksOfLevel;
   j["era"] = D::CurEra();

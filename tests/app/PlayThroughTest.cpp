@@ -1,6 +1,8 @@
 // End-to-end play: the real binary, headless, driven by scripts as a player would play.
 #include <gtest/gtest.h>
 
+#include "BoardInvariant.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -444,6 +446,7 @@ TEST_F(PlayThrough, TheAutoMergeBoostMergesEqualAnimalsByItself) {
   const std::vector<int> levels = Levels(later);
   EXPECT_EQ(std::count(levels.begin(), levels.end(), 3), 1) << later["blocks"];
   EXPECT_NEAR(later["boosts"]["autoMerge"].get<double>(), boost - 8, 0.5);
+  for (const json& s : r.states) EXPECT_EQ(app::test::BoardFault(s), "") << s["blocks"];
 }
 
 TEST_F(PlayThrough, AWindowPopsUpByItselfAfterThreeMinutes) {

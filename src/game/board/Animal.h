@@ -40,6 +40,9 @@ class Animal : public engine::Component,
   bool isAutoMergeForRunning = false;
   bool isOnAutoMerge = false;
   glm::vec3 originalPos{0.0f};
+  // The finger holds this animal (from the start of a drag to its end): nothing else moves,
+  // merges or sends it meanwhile.
+  bool held = false;
   int SuperMergerInterval = 30;
   bool _bIsSuperMerger = false;
 
