@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "engine/Clock.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -30,6 +31,8 @@ constexpr int kRunners = 9;
 // Everything a new process would not have: parsed tables, record stores, texts, flags.
 inline void ForgetProcessState() {
   engine::Engine::Instance().Reset();
+  // A game started by the benchmark in a child process must be able to take the folder.
+  engine::DataFolder::Unlock();
   game::Localization::Reset();
   game::test::ResetStateCaches();
   game::test::ResetFlowFlags();
@@ -49,9 +52,9 @@ inline std::unique_ptr<app::App> StartGame(const fs::path& dir, const std::strin
   return app;
 }
 
-// A save of a late player: every slot holds an animal of its own level (so nothing merges
+// A save of a late player (with `withLesson`, one whose boosts lesson is about to open): every slot holds an animal of its own level (so nothing merges
 // away), the first nine run on the planet, and automatic merging has time left.
-inline fs::path PrepareSave() {
+inline fs::path PrepareSave(bool withLesson = false) {
   std::string pattern = (fs::temp_directory_path() / "tinyark-bench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return {};
   const fs::path dir = pattern;
@@ -71,6 +74,10 @@ inline fs::path PrepareSave() {
     // Past the tutorial, which keeps animals off the planet until its merge lesson.
     game::ManagerUserInfo::SetDataByKey("NewPlayer", 1);
     for (int step = 0; step <= 5; ++step) game::ManagerUserInfo::SetDataByKey("NewPlayerStep" + std::to_string(step), 1);
+    // The later lessons too, so that the frame shows the board and not a lesson's mask.
+    if (!withLesson)
+      for (const char* lesson : {"NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"})
+        game::ManagerUserInfo::SetDataByKey(lesson, 1);
     game::ManagerUserInfo::SetDataByKey("GetMaxBuildLv", kSlots);
     game::ManagerUserInfo::SetDataByKey("BuffAutoMergeTime", 1800.0f);
     engine::PlayerPrefs::Save();

@@ -95,9 +95,9 @@ BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond);
 // The real main screen of a late player (full board, nine runners on the planet, automatic
 // merging) drawn by the software renderer at a phone's size; the game runs a frame between
 // draws, so that the planet turns and the runners move as they do on screen.
-static void BM_RenderMainScene(benchmark::State& state) {
+static void RenderMainScene(benchmark::State& state, bool withLesson) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  const bench::fs::path dir = bench::PrepareSave();
+  const bench::fs::path dir = bench::PrepareSave(withLesson);
   auto app = bench::StartGame(dir);
   auto r = app ? backend::SdlRenderer::CreateOffscreen(width, height) : nullptr;
   if (!r) {
@@ -117,9 +117,12 @@ static void BM_RenderMainScene(benchmark::State& state) {
   }
   state.counters["drawCalls"] = static_cast<double>(r->painter().drawCalls());
   state.counters["planetRedraws"] = benchmark::Counter(static_cast<double>(r->meshes().cacheRedraws() - redrawsBefore), benchmark::Counter::kAvgIterations);
-  r->Screenshot("/tmp/main" + std::to_string(width) + ".png");
   r.reset();
   app.reset();
   bench::Cleanup(dir);
 }
+static void BM_RenderMainScene(benchmark::State& state) { RenderMainScene(state, false); }
 BENCHMARK(BM_RenderMainScene)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+// The same screen while a later lesson's dialog and mask cover it.
+static void BM_RenderMainSceneLesson(benchmark::State& state) { RenderMainScene(state, true); }
+BENCHMARK(BM_RenderMainSceneLesson)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMillisecond);

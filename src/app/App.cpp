@@ -159,12 +159,18 @@ bool App::OpenWindow() {
   return true;
 }
 
+namespace {
+// Set as the program is loaded, before main: what a player waits through to the first frame.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+}  // namespace
+
 int App::RunWindow() {
   auto& e = engine::Engine::Instance();
 
   const bool shoot = !options_.screenshot.empty();
   using Clock = std::chrono::steady_clock;
   int frames = 0, status = 0;
+  bool shown = false;
   Clock::time_point last = Clock::now();
   while (!e.quitRequested() && window_->PumpEvents(e)) {
     if (window_->background() && !shoot) {
@@ -184,6 +190,11 @@ int App::RunWindow() {
       break;
     }
     window_->Present();
+    if (!shown) {
+      shown = true;
+      engine::Log("first frame shown after " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - kProcessStart).count()) + " ms");
+    }
     // Frames before a screenshot run on game time: nobody needs to watch them at 60 a second.
     if (!window_->vsync() && !shoot) {
       const float spent = std::chrono::duration<float>(Clock::now() - now).count();

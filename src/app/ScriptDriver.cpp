@@ -98,7 +98,7 @@ void ScriptDriver::Frames(int n) {
   for (int i = 0; i < n && !engine::Engine::Instance().quitRequested(); ++i) app_.Frame();
 }
 
-bool ScriptDriver::Pointer(const std::vector<std::string>& a, std::string& error) {
+bool ScriptDriver::Pointer(const Args& a, std::string& error) {
   auto& input = engine::Engine::Instance().input();
   using K = engine::Input::Kind;
   const std::string& cmd = a[0];
@@ -125,8 +125,13 @@ bool ScriptDriver::Pointer(const std::vector<std::string>& a, std::string& error
     return true;
   }
   if (a.size() != 2) return error = cmd + " needs one target", false;
+  if (cmd == "move" && !input.pointerDown()) return error = "move needs a pointer that is down", false;
   auto p = Resolve(a[1], error);
   if (!p) return false;
+  if (cmd == "move") {
+    input.Queue(K::Move, *p);
+    Frames(1);
+  }
   if (cmd == "press" || cmd == "down") {
     input.Queue(K::Down, *p);
     Frames(1);
@@ -138,149 +143,164 @@ bool ScriptDriver::Pointer(const std::vector<std::string>& a, std::string& error
   return true;
 }
 
+bool ScriptDriver::Wait(const Args& a, std::string& error) {
+  double s = 0;
+  if (!ParseSeconds(a[1], kMaxWaitSeconds, s))
+    return error = "seconds must be a number from 0 to " + std::to_string(int(kMaxWaitSeconds)) + ", not " + a[1], false;
+  Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-6)));
+  return true;
+}
+
+bool ScriptDriver::RunFrames(const Args& a, std::string& error) {
+  int n = 0;
+  if (!ParseNumber(a[1], n) || n < 0 || n > kMaxFrames)
+    return error = "frame count must be a whole number from 0 to " + std::to_string(kMaxFrames) + ", not " + a[1], false;
+  Frames(n);
+  return true;
+}
+
+bool ScriptDriver::ClockStep(const Args& a, std::string& error) {
+  double s = 0;
+  if (a[1].empty() || a[1][0] != '+' || !ParseSeconds(a[1], kMaxClockStep, s))
+    return error = "clock step must be +S with S from 0 to " + std::to_string(int64_t(kMaxClockStep)) + ", not " + a[1], false;
+  if (!engine::Clock::IsManual()) engine::Clock::SetManual(engine::Clock::Now());
+  engine::Clock::Advance(s);
+  return true;
+}
+
+bool ScriptDriver::PauseResume(const Args& a, std::string&) {
+  engine::Engine::Instance().SetPaused(a[0] == "pause");
+  return true;
+}
+
+bool ScriptDriver::Ad(const Args& a, std::string& error) {
+  if (a.size() < 2) return error = "ad needs complete, skip or ready on|off", false;
+  if (a[1] == "complete" || a[1] == "skip") {
+    if (a.size() != 2) return error = "ad " + a[1] + " takes no argument", false;
+    // Either network may have the ad up; answer the one that does.
+    if (auto* ads = platform::AdNetwork::Showing())
+      ads->Finish(a[1] == "complete" ? platform::AdNetwork::Outcome::Completed : platform::AdNetwork::Outcome::Skipped);
+    else
+      std::fprintf(stderr, "warning: no ad is showing\n");
+    Frames(1);
+    return true;
+  }
+  if (a[1] == "ready") {
+    if (a.size() != 3 || (a[2] != "on" && a[2] != "off")) return error = "ad ready expected on or off", false;
+    platform::AdNetwork::Instance().SetReadyOverride(a[2] == "on");
+    return true;
+  }
+  return error = "unknown ad command " + a[1], false;
+}
+
+bool ScriptDriver::Services(const Args& a, std::string& error) {
+  // The game-services stand-in: who is signed in and what the leaderboard reports.
+  using GS = platform::GameServices;
+  if (a.size() == 3 && a[1] == "signin") {
+    GS::SignIn({a[2], "local-" + a[2], "ui/profile", 96, 96});
+    return true;
+  }
+  if (a.size() == 2 && a[1] == "signout") {
+    GS::SignOut();
+    return true;
+  }
+  int rank = 0;
+  if (a.size() == 3 && a[1] == "rank" && ParseNumber(a[2], rank)) {
+    GS::SetRank("PointsRank", rank);
+    return true;
+  }
+  return error = "services needs signin NAME, signout or rank N", false;
+}
+
+bool ScriptDriver::Pref(const Args& a, std::string&) {
+  const auto* v = engine::PlayerPrefs::Store().Find(a[1]);
+  if (!v) std::cout << "null\n";
+  else if (auto* i = std::get_if<int32_t>(v)) std::cout << *i << "\n";
+  else if (auto* f = std::get_if<float>(v)) std::cout << *f << "\n";
+  else std::cout << std::get<std::string>(*v) << "\n";
+  std::cout.flush();
+  return true;
+}
+
+bool ScriptDriver::PrefSet(const Args& a, std::string& error) {
+  if (a.size() < 4) return error = "pref-set needs KEY int|float|string VALUE", false;
+  const std::string& key = a[1];
+  const std::string& kind = a[2];
+  if (kind != "string" && a.size() > 4) return error = "pref-set " + kind + ": too many values", false;
+  if (kind == "int") {
+    int32_t v = 0;
+    if (!ParseNumber(a[3], v)) return error = "malformed int " + a[3], false;
+    engine::PlayerPrefs::SetInt(key, v);
+  } else if (kind == "float") {
+    float v = 0;
+    if (!ParseNumber(a[3], v) || !std::isfinite(v)) return error = "malformed float " + a[3], false;
+    engine::PlayerPrefs::SetFloat(key, v);
+  } else if (kind == "string") {
+    // The value is the rest of the line, spaces included.
+    auto pos = line_.find(kind, line_.find(key) + key.size()) + kind.size();
+    std::string v = line_.substr(line_.find_first_not_of(" \t", pos));
+    v.erase(v.find_last_not_of(" \t\r") + 1);
+    engine::PlayerPrefs::SetString(key, v);
+  } else {
+    return error = "unknown pref kind " + kind, false;
+  }
+  engine::PlayerPrefs::Save();
+  return true;
+}
+
+bool ScriptDriver::Report(const Args& a, std::string&) {
+  const std::string& cmd = a[0];
+  std::cout << (cmd == "state" ? StateReport::State() : cmd == "texts" ? StateReport::Texts() : StateReport::Nodes()) << "\n";
+  std::cout.flush();
+  return true;
+}
+
+bool ScriptDriver::Screenshot(const Args& a, std::string& error) {
+  engine::Backend* r = app_.Renderer();
+  if (!r) return error = "screenshot needs a renderer and none could be made", false;
+  r->Draw(engine::Engine::Instance());
+  if (!r->Screenshot(a[1])) return error = "could not write " + a[1], false;
+  return true;
+}
+
+bool ScriptDriver::Quit(const Args&, std::string&) {
+  quit_ = true;
+  return true;
+}
+
+const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
+  // words: -1 when the handler checks its own arguments, else the exact count after the name.
+  static const std::vector<Command> table = {
+      {"press", -1, &ScriptDriver::Pointer},    {"down", -1, &ScriptDriver::Pointer},
+      {"up", -1, &ScriptDriver::Pointer},       {"drag", -1, &ScriptDriver::Pointer},
+      {"move", -1, &ScriptDriver::Pointer},     {"wait", 1, &ScriptDriver::Wait},
+      {"frames", 1, &ScriptDriver::RunFrames},  {"clock", 1, &ScriptDriver::ClockStep},
+      {"pause", 0, &ScriptDriver::PauseResume}, {"resume", 0, &ScriptDriver::PauseResume},
+      {"ad", -1, &ScriptDriver::Ad},            {"services", -1, &ScriptDriver::Services},
+      {"store", -1, &ScriptDriver::Store},      {"pref", 1, &ScriptDriver::Pref},
+      {"pref-set", -1, &ScriptDriver::PrefSet}, {"state", 0, &ScriptDriver::Report},
+      {"texts", 0, &ScriptDriver::Report},      {"nodes", 0, &ScriptDriver::Report},
+      {"screenshot", 1, &ScriptDriver::Screenshot}, {"quit", 0, &ScriptDriver::Quit},
+  };
+  return table;
+}
+
 bool ScriptDriver::Execute(const std::string& raw, std::string& error) {
-  std::string line = raw.substr(0, raw.find('#'));
-  auto a = Split(line);
+  line_ = raw.substr(0, raw.find('#'));
+  const Args a = Split(line_);
   if (a.empty()) return true;
   const std::string& cmd = a[0];
-  auto need = [&](size_t n) {
-    if (a.size() == n) return true;
-    error = cmd + " needs " + std::to_string(n - 1) + " argument" + (n == 2 ? "" : "s");
-    return false;
-  };
-  if (cmd == "press" || cmd == "down" || cmd == "up" || cmd == "drag") return Pointer(a, error);
-  if (cmd == "wait") {
-    double s = 0;
-    if (!need(2)) return false;
-    if (!ParseSeconds(a[1], ScriptDriver::kMaxWaitSeconds, s))
-      return error = "seconds must be a number from 0 to " + std::to_string(int(ScriptDriver::kMaxWaitSeconds)) + ", not " + a[1], false;
-    Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-6)));
-    return true;
-  }
-  if (cmd == "frames") {
-    int n = 0;
-    if (!need(2)) return false;
-    if (!ParseNumber(a[1], n) || n < 0) return error = "malformed frame count " + a[1], false;
-    Frames(n);
-    return true;
-  }
-  if (cmd == "clock") {
-    double s = 0;
-    if (!need(2)) return false;
-    if (a[1].empty() || a[1][0] != '+' || !ParseSeconds(a[1], ScriptDriver::kMaxClockStep, s))
-      return error = "clock step must be +S with S from 0 to " + std::to_string(int64_t(ScriptDriver::kMaxClockStep)) + ", not " + a[1], false;
-    if (!engine::Clock::IsManual()) engine::Clock::SetManual(engine::Clock::Now());
-    engine::Clock::Advance(s);
-    return true;
-  }
-  if (cmd == "pause" || cmd == "resume") {
-    if (!need(1)) return false;
-    engine::Engine::Instance().SetPaused(cmd == "pause");
-    return true;
-  }
-  if (cmd == "ad") {
-    if (a.size() < 2) return error = "ad needs complete, skip or ready on|off", false;
-    if (a[1] == "complete" || a[1] == "skip") {
-      if (a.size() != 2) return error = "ad " + a[1] + " takes no argument", false;
-      // Either network may have the ad up; answer the one that does.
-      if (auto* ads = platform::AdNetwork::Showing())
-        ads->Finish(a[1] == "complete" ? platform::AdNetwork::Outcome::Completed : platform::AdNetwork::Outcome::Skipped);
-      else
-        std::fprintf(stderr, "warning: no ad is showing\n");
-      Frames(1);
-      return true;
-    }
-    if (a[1] == "ready") {
-      if (a.size() != 3 || (a[2] != "on" && a[2] != "off")) return error = "ad ready expected on or off", false;
-      platform::AdNetwork::Instance().SetReadyOverride(a[2] == "on");
-      return true;
-    }
-    return error = "unknown ad command " + a[1], false;
-  }
-  if (cmd == "services") {
-    // The game-services stand-in: who is signed in and what the leaderboard reports.
-    using GS = platform::GameServices;
-    if (a.size() == 3 && a[1] == "signin") {
-      GS::SignIn({a[2], "local-" + a[2], "ui/profile", 96, 96});
-      return true;
-    }
-    if (a.size() == 2 && a[1] == "signout") {
-      GS::SignOut();
-      return true;
-    }
-    int rank = 0;
-    if (a.size() == 3 && a[1] == "rank" && ParseNumber(a[2], rank)) {
-      GS::SetRank("PointsRank", rank);
-      return true;
-    }
-    return error = "services needs signin NAME, signout or rank N", false;
-  }
-  if (cmd == "store") return Store(a, error);
-  if (cmd == "pref") {
-    if (!need(2)) return false;
-    const auto* v = engine::PlayerPrefs::Store().Find(a[1]);
-    if (!v) std::cout << "null\n";
-    else if (auto* i = std::get_if<int32_t>(v)) std::cout << *i << "\n";
-    else if (auto* f = std::get_if<float>(v)) std::cout << *f << "\n";
-    else std::cout << std::get<std::string>(*v) << "\n";
-    std::cout.flush();
-    return true;
-  }
-  if (cmd == "pref-set") {
-    if (a.size() < 4) return error = "pref-set needs KEY int|float|string VALUE", false;
-    const std::string& key = a[1];
-    const std::string& kind = a[2];
-    if (kind != "string" && a.size() > 4) return error = "pref-set " + kind + ": too many values", false;
-    if (kind == "int") {
-      int32_t v = 0;
-      if (!ParseNumber(a[3], v)) return error = "malformed int " + a[3], false;
-      engine::PlayerPrefs::SetInt(key, v);
-    } else if (kind == "float") {
-      float v = 0;
-      if (!ParseNumber(a[3], v) || !std::isfinite(v)) return error = "malformed float " + a[3], false;
-      engine::PlayerPrefs::SetFloat(key, v);
-    } else if (kind == "string") {
-      // The value is the rest of the line, spaces included.
-      auto pos = line.find(kind, line.find(key) + key.size()) + kind.size();
-      std::string v = line.substr(line.find_first_not_of(" \t", pos));
-      v.erase(v.find_last_not_of(" \t\r") + 1);
-      engine::PlayerPrefs::SetString(key, v);
-    } else {
-      return error = "unknown pref kind " + kind, false;
-    }
-    engine::PlayerPrefs::Save();
-    return true;
-  }
-  if (cmd == "state" || cmd == "texts") {
-    if (!need(1)) return false;
-    std::cout << (cmd == "state" ? StateReport::State() : StateReport::Texts()) << "\n";
-    std::cout.flush();
-    return true;
-  }
-  if (cmd == "nodes") {
-    if (!need(1)) return false;
-    std::cout << StateReport::Nodes() << "\n";
-    std::cout.flush();
-    return true;
-  }
-  if (cmd == "screenshot") {
-    if (!need(2)) return false;
-    engine::Backend* r = app_.Renderer();
-    if (!r) return error = "screenshot needs a renderer and none could be made", false;
-    r->Draw(engine::Engine::Instance());
-    if (!r->Screenshot(a[1])) return error = "could not write " + a[1], false;
-    return true;
-  }
-  if (cmd == "quit") {
-    if (!need(1)) return false;
-    quit_ = true;
-    return true;
+  for (const Command& c : Commands()) {
+    if (cmd != c.name) continue;
+    if (c.words >= 0 && a.size() != size_t(c.words) + 1)
+      return error = cmd + " needs " + std::to_string(c.words) + " argument" + (c.words == 1 ? "" : "s"), false;
+    return (this->*c.run)(a, error);
   }
   error = "unknown command " + cmd;
   return false;
 }
 
-bool ScriptDriver::Store(const std::vector<std::string>& a, std::string& error) {
+bool ScriptDriver::Store(const Args& a, std::string& error) {
   using S = platform::PurchaseStore;
   S& store = S::Instance();
   const std::string sub = a.size() > 1 ? a[1] : "";

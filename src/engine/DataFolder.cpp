@@ -54,6 +54,12 @@ bool DataFolder::Lock(const std::filesystem::path& dir) {
   return true;
 }
 
+void DataFolder::Unlock() {
+  if (lockFd >= 0) ::close(lockFd);
+  lockFd = -1;
+  lockedDir.clear();
+}
+
 const std::filesystem::path& DataFolder::Path() {
   if (current.empty()) Set(Default());
   return current;

@@ -14,6 +14,8 @@ class DataFolder {
   // Takes the folder's lock file for the life of the process: false when another running game
   // holds it (two games on one folder would overwrite each other's saves).
   static bool Lock(const std::filesystem::path& dir);
+  // Gives the lock up (a process that set a folder up for another game to run on).
+  static void Unlock();
   static constexpr const char* kLockName = "tinyark.lock";
 };
 

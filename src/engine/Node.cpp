@@ -143,10 +143,16 @@ bool Same(const T& a, const T& b) {
 }  // namespace
 
 glm::mat4 Node::LocalMatrix() const {
+  bool changed = false;
+  return LocalMatrixNoting(changed);
+}
+
+glm::mat4 Node::LocalMatrixNoting(bool& changed) const {
   glm::vec3 pos = localPosition;
   if (ui_) pos = glm::vec3(AnchorOffset(), localPosition.z);
   else if (Same(local_.position, localPosition) && Same(local_.rotation, localRotation) && Same(local_.scale, localScale))
     return local_.matrix;
+  changed = true;
   glm::mat4 m = glm::translate(glm::mat4(1.0f), pos);
   m *= glm::mat4_cast(localRotation);
   m = glm::scale(m, localScale);
@@ -154,10 +160,28 @@ glm::mat4 Node::LocalMatrix() const {
   return m;
 }
 
+namespace {
+uint64_t lastStamp = 0;
+}  // namespace
+
+const glm::mat4& Node::WorldMatrixStamped(uint64_t& stamp) const {
+  uint64_t parentStamp = 0;
+  const glm::mat4* parentWorld = parent_ ? &parent_->WorldMatrixStamped(parentStamp) : nullptr;
+  bool changed = ui_ || world_.stamp == 0 || world_.parent != parent_ || world_.parentStamp != parentStamp;
+  const glm::mat4 local = LocalMatrixNoting(changed);
+  if (changed) {
+    world_.matrix = parentWorld ? *parentWorld * local : local;
+    world_.parent = parent_;
+    world_.parentStamp = parentStamp;
+    world_.stamp = ++lastStamp;
+  }
+  stamp = world_.stamp;
+  return world_.matrix;
+}
+
 glm::mat4 Node::WorldMatrix() const {
-  glm::mat4 m = LocalMatrix();
-  for (const Node* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-  return m;
+  uint64_t stamp = 0;
+  return WorldMatrixStamped(stamp);
 }
 
 glm::vec3 Node::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -158,6 +159,19 @@ class Node {
     glm::mat4 matrix{1.0f};
   };
   mutable MatrixCache local_;
+  // The world matrix last made, valid while the local values and the parent's world matrix
+  // (known by its stamp) stay the same. Every new world matrix gets a new stamp.
+  struct WorldCache {
+    const Node* parent = nullptr;
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;
+    glm::mat4 matrix{1.0f};
+  };
+  mutable WorldCache world_;
+  // The world matrix with its stamp; a UI node's depends on sizes and anchors, so it is made anew.
+  const glm::mat4& WorldMatrixStamped(uint64_t& stamp) const;
+  // The local matrix; `changed` says whether it differs from the one last made.
+  glm::mat4 LocalMatrixNoting(bool& changed) const;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;

@@ -12,6 +12,7 @@
 #include "BinaryRun.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/XmlManager.h"
+#include "../support/TestFolder.h"
 
 namespace app::test {
 namespace {
@@ -85,10 +86,11 @@ struct Case {
 class DamagedSave : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    root_ = fs::temp_directory_path() / ("tinyark-damaged-" + std::to_string(::getpid()));
+    folder_ = std::make_unique<::TestFolder>("damaged");
+    root_ = folder_->path();
     base_ = MakePlayedFolder(root_);
   }
-  static void TearDownTestSuite() { fs::remove_all(root_); }
+  static void TearDownTestSuite() { folder_.reset(); }
 
   // Damages a copy of the played folder, starts the game on it, buys once and quits.
   void Check(const Case& c) {
@@ -109,6 +111,7 @@ class DamagedSave : public ::testing::Test {
     fs::remove_all(dir);
   }
 
+  static inline std::unique_ptr<::TestFolder> folder_;  // the played folder, shared by the suite
   static inline fs::path root_, base_;
 };
 
@@ -526,7 +529,8 @@ namespace {
 // record files are left exactly as they were.
 TEST(EarlierSave, LoadsUnchanged) {
   const fs::path fixture = fs::path(TINYARK_SOURCE_DIR) / "tests/game/state/fixtures/earlier-save";
-  const fs::path root = fs::temp_directory_path() / ("tinyark-earlier-" + std::to_string(::getpid()));
+  const ::TestFolder folder("earlier");
+  const fs::path& root = folder.path();
   CopyFolder(fixture, root / "data");
   fs::remove(root / "data" / "state.json");
   const BinaryRun r = RunBinary(root / "data", "frames 3\nstate\nquit\n", root / "run");
@@ -538,7 +542,6 @@ TEST(EarlierSave, LoadsUnchanged) {
   for (const char* file : {"BlockInfoXML.xml", "BuildInfoXML.xml", "BuffInfoXML.xml", "TaskInfoXML.xml", "AnimalsXML.xml"})
     EXPECT_TRUE(Slurp(root / "data" / file) == Slurp(fixture / file)) << file;
   EXPECT_EQ(SetAside(root / "data"), std::vector<std::string>{});
-  fs::remove_all(root);
 }
 
 }  // namespace

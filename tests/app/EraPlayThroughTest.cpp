@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -55,9 +56,8 @@ bool InScenes(const json& state, const std::string& name) {
 }
 
 TEST(EraPlayThrough, EveryMistAndThreeEvolutionsFromANewPlayerToTheLastEra) {
-  std::string pattern = (fs::temp_directory_path() / "tinyark-eras-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
+  const ::TestFolder folder("eras");
+  const fs::path& dir = folder.path();
   const fs::path script = fs::path(TINYARK_SOURCE_DIR) / "tests" / "app" / "scripts" / "eras_to_the_last_era.txt";
   const std::string cmd = std::string(TINYARK_BINARY) + " --headless --seed 3 --lang en --data-dir " +
                           (dir / "data").string() + " --script " + script.string() + " >" + (dir / "out").string() +

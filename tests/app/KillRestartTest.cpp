@@ -7,6 +7,7 @@
 #include <random>
 
 #include "BinaryRun.h"
+#include "../support/TestFolder.h"
 
 namespace app::test {
 namespace {
@@ -104,7 +105,8 @@ int Trials(int ci) {
 // behind the last frame shown (income waits for the half-second commit); the boosts saved within
 // a second of that frame.
 void KillTrials(const std::string& name, const std::string& script, int trials, int lagFrames) {
-  const fs::path root = fs::temp_directory_path() / ("tinyark-kill-" + name + "-" + std::to_string(::getpid()));
+  const ::TestFolder folder("kill-" + name);
+  const fs::path& root = folder.path();
   const fs::path base = MakePlayedFolder(root);
   ASSERT_TRUE(fs::exists(base / "prefs.sqlite"));
 
@@ -162,7 +164,6 @@ void KillTrials(const std::string& name, const std::string& script, int trials, 
   std::cout << name << " kill trials: " << trials << ", cut midway " << cutMidway << ", longest trial "
             << longest * 1000 << " ms\n";
   EXPECT_GT(cutMidway, 0) << "no kill landed inside the script";
-  fs::remove_all(root);
 }
 
 TEST(KillRestart, AKillAtAnyMomentLeavesAStateThePlayerSaw) {

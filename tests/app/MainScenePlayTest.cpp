@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -16,15 +17,6 @@ namespace {
 // One data folder played through several runs of the real binary, as a player restarting it.
 class MainScenePlay : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tinyark-play-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
 
   // Runs a script; returns the `state` lines it printed, parsed.
   std::vector<json> Play(const std::string& script, int expectStatus = 0) {
@@ -58,7 +50,8 @@ class MainScenePlay : public ::testing::Test {
     return -1;
   }
 
-  fs::path dir_;
+  ::TestFolder folder_{"play"};
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(MainScenePlay, FirstRunThroughThePreludeThenBuyMergeSendAndRestart) {

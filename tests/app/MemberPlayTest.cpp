@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -17,15 +18,6 @@ namespace {
 
 class MemberPlay : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tinyark-member-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
   // The `state` lines of one run on the test's data folder.
   std::vector<json> Play(const std::string& script) {
     std::ofstream(dir_ / "script.txt") << script;
@@ -50,7 +42,8 @@ class MemberPlay : public ::testing::Test {
       if (q["TaskId"] == id) return q;
     return {};
   }
-  fs::path dir_;
+  ::TestFolder folder_{"member"};
+  const fs::path& dir_ = folder_.path();
 };
 
 // A player at level 9 with animal level 8 (quests open, the buy button offers level 4), rich in
@@ -61,8 +54,8 @@ std::string FirstStart() {
                          "NewPlayerStep0 int 1", "Coins string 900", "CoinsUnit int 4", "LoginTime string 99999999999"})
     s += std::string("pref-set ") + kv + "\n";
   for (int k = 2; k <= 9; ++k) s += "pref-set level_reward_claimed" + std::to_string(k) + " int 1\n";
-  for (const char* key : {"NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3", "NewPlayerStep4", "NewPlayerExtraBoosts",
-                          "NewPlayerExtraMist", "NewPlayerExtraShop"})
+  for (const char* key : {"NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3", "NewPlayerStep4", "NewPlayerStep5",
+                          "NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"})
     s += std::string("pref-set ") + key + " int 1\n";
   return s + "press BtnSkip\nframes 10\nwait 1\nad ready on\n";
 }

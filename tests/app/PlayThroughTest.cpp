@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -82,15 +83,6 @@ class PlayThrough : public ::testing::Test {
     std::vector<std::string> plain;  // `pref` answers
   };
 
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tinyark-playthrough-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
 
   Run Play(const std::string& script, const std::string& lang = "en") {
     std::ofstream(dir_ / "script.txt") << script;
@@ -133,7 +125,8 @@ class PlayThrough : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  fs::path dir_;
+  ::TestFolder folder_{"playthrough"};
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(PlayThrough, BuyMergeSendEarnCallBackAndSell) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,9 +18,8 @@ struct DriverRun {
 
 // Runs the real binary headless on a script in a fresh data folder.
 DriverRun Drive(const std::string& script, const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("driver-" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ::TestFolder folder("driver-" + name);
+  const fs::path& dir = folder.path();
   std::ofstream(dir / "script.txt") << script;
   const std::string cmd = std::string(TINYARK_BINARY) + " --headless --seed 1 --data-dir " + (dir / "data").string() +
                           " --script " + (dir / "script.txt").string() + " >" + (dir / "out").string() + " 2>" +
@@ -29,9 +29,7 @@ DriverRun Drive(const std::string& script, const std::string& name) {
     std::ifstream in(p);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  DriverRun r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir / "out"), slurp(dir / "err")};
-  fs::remove_all(dir);
-  return r;
+  return DriverRun{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir / "out"), slurp(dir / "err")};
 }
 }  // namespace
 
@@ -52,7 +50,10 @@ TEST(ScriptDriver, BadLinesStopWithStatusTwo) {
                         Case{"press nowhereButton\n", "error: line 1: unknown target nowhereButton"},
                         Case{"wait soon\n", "error: line 1: seconds must be a number"},
                         Case{"press 12,abc\n", "error: line 1: malformed point 12,abc"},
-                        Case{"\n# nothing\nframes -3\n", "error: line 3: malformed frame count -3"},
+                        Case{"\n# nothing\nframes -3\n", "error: line 3: frame count must be a whole number from 0 to 5184000, not -3"},
+                        // A frame count past a game day would run for hours.
+                        Case{"frames 2000000000\n", "error: line 1: frame count must be"},
+                        Case{"frames 3\nmove 10,10\n", "error: line 2: move needs a pointer that is down"},
                         // Endless or undefined times would hang the run or poison the clock.
                         Case{"wait 1e12\n", "error: line 1: seconds must be a number from 0 to 86400, not 1e12"},
                         Case{"wait inf\n", "error: line 1: seconds must be"},

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -39,15 +40,6 @@ const json* ShopRow(const json& state, int lv) {
 
 class ShopPlay : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "shopplay-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
 
   // The `state` lines of one run on a fresh data folder.
   std::vector<json> Play(const std::string& script, int seed) {
@@ -82,7 +74,8 @@ class ShopPlay : public ::testing::Test {
     return s + "press BtnSkip\nframes 10\n";
   }
 
-  fs::path dir_;
+  ::TestFolder folder_{"shopplay"};
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(ShopPlay, BuyForCoinsDiamondsAndAnAdThenAnUpgrade) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -17,15 +18,6 @@ namespace {
 
 class TutorialPlay : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tinyark-tutorial-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
 
   // Runs `script` on a fresh data folder (or on the one left by the last run) and returns the
   // `state` lines.
@@ -53,7 +45,8 @@ class TutorialPlay : public ::testing::Test {
     return "drag " + press + " " + tutorial["to"].get<std::string>() + "\nframes 30\n";
   }
 
-  fs::path dir_;
+  ::TestFolder folder_{"tutorial"};
+  const fs::path& dir_ = folder_.path();
 };
 
 constexpr const char* kFirstStart = "frames 3\npress BtnSkip\nframes 10\n";

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -39,9 +40,8 @@ bool Open(const json& state, const std::string& window) {
 }
 
 TEST(WindowsPlayThrough, ExchangeBubblesProfileMusicAcrossARestartRankingAndTabs) {
-  std::string pattern = (fs::temp_directory_path() / "tinyark-windows-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
+  const ::TestFolder folder("windows");
+  const fs::path& dir = folder.path();
 
   const std::vector<json> first = Play(dir, "windows_first_run.txt");
   ASSERT_EQ(first.size(), 10u);

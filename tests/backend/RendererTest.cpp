@@ -9,6 +9,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "../support/TestFolder.h"
 
 namespace {
 const backend::Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
@@ -319,15 +320,14 @@ TEST_F(LetterboxRenderTest, CanvasKeepsItsShapeBetweenBlackBars) {
 TEST_F(RenderTest, ScreenshotWritesThePngOfTheFrame) {
   AddPanel(AddCanvas("Canvas"), {0, 0}, {720, 1280}, {0, 1, 0, 1});
   Draw();
-  const auto file = std::filesystem::temp_directory_path() / ("tinyark-shot-" + std::to_string(getpid()) + ".png");
-  std::filesystem::remove(file);
+  const TestFolder folder("shot");
+  const auto file = folder / "shot.png";
   ASSERT_TRUE(renderer_->Screenshot(file));
   SDL_Surface* s = IMG_Load(file.c_str());
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->w, width_);
   EXPECT_EQ(s->h, height_);
   SDL_FreeSurface(s);
-  std::filesystem::remove(file);
   EXPECT_FALSE(renderer_->Screenshot("/nonexistent-dir/x.png"));
 }
 

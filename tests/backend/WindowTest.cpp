@@ -11,6 +11,7 @@
 #include "RenderFixture.h"
 #include "backend/sdl/SdlLibraries.h"
 #include "backend/sdl/Window.h"
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -137,13 +138,6 @@ TEST_F(WindowTest, DrawsTheFrameIntoTheWindow) {
 }
 
 namespace {
-// A folder of this test run's own: other runs of the suite may share the machine.
-fs::path TempDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-  std::error_code ec;
-  fs::remove_all(dir, ec);
-  return dir;
-}
 
 struct ProcessRun {
   int status;
@@ -160,7 +154,8 @@ ProcessRun Tinyark(const std::string& env, const std::string& args, const fs::pa
 }  // namespace
 
 TEST(TinyarkWindow, WithoutADisplaySaysHowToRunHeadless) {
-  const fs::path dir = TempDir("tinyark-nodisplay");
+  const TestFolder folder("nodisplay");
+  const fs::path& dir = folder.path();
   // No display at all, and a display driver asked for that cannot start.
   for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
                           "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"}) {
@@ -169,12 +164,11 @@ TEST(TinyarkWindow, WithoutADisplaySaysHowToRunHeadless) {
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 TEST(TinyarkWindow, ScreenshotOptionWritesAPngWithAndWithoutWindow) {
-  const fs::path dir = TempDir("tinyark-shot");
+  const TestFolder folder("shot");
+  const fs::path& dir = folder.path();
   ProcessRun window =
       Tinyark("timeout 60 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--screenshot " + (dir / "w.png").string(), dir);
   EXPECT_EQ(window.status, 0) << window.err;
@@ -184,6 +178,4 @@ TEST(TinyarkWindow, ScreenshotOptionWritesAPngWithAndWithoutWindow) {
   EXPECT_EQ(headless.status, 0) << headless.err;
   EXPECT_GT(fs::exists(dir / "h.png") ? fs::file_size(dir / "h.png") : 0, 1000u);
   EXPECT_GT(fs::exists(dir / "c.png") ? fs::file_size(dir / "c.png") : 0, 1000u);  // the driver's command
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }

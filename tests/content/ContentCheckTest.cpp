@@ -10,6 +10,7 @@
 #include "../game/state/StateTestEnv.h"
 #include "engine/Random.h"
 #include "game/state/BigNumber.h"
+#include "../support/TestFolder.h"
 
 namespace game::test {
 namespace {
@@ -50,9 +51,8 @@ TEST(ContentCheck, ShippedTablesPassTheChecker) {
 
 // The shipped tables and texts are exactly what the generator writes, so a hand edit shows here.
 TEST(ContentCheck, ShippedTablesAreTheGeneratorsOutput) {
-  std::string pattern = (fs::temp_directory_path() / "tinyark-generated-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
+  const ::TestFolder folder("generated");
+  const fs::path& dir = folder.path();
   const std::string command = "python3 \"" TINYARK_SOURCE_DIR "/tools/make_config.py\" \"" + dir.string() + "\" 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   int files = 0;
@@ -63,8 +63,6 @@ TEST(ContentCheck, ShippedTablesAreTheGeneratorsOutput) {
     ++files;
   }
   EXPECT_EQ(files, 21);  // 15 tables and the names in six languages
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 // Each case breaks one shipped table in a copy; the checker must fail and name the fault.
@@ -80,17 +78,11 @@ void PrintTo(const Breakage& b, std::ostream* os) { *os << b.file << ": " << b.f
 class ContentCheckFaults : public ::testing::TestWithParam<Breakage> {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tinyark-content-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     for (const char* folder : {"config", "Localization", "looks"})
       fs::copy(kAssets / folder, dir_ / folder, fs::copy_options::recursive);
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
+  ::TestFolder folder_{"content"};
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_P(ContentCheckFaults, BrokenTableIsReported) {

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,14 +17,11 @@ class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::SetLogToStderr(false);
-    dir = fs::temp_directory_path() / ("prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     file = dir / "prefs.sqlite";
   }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir, file;
+  ::TestFolder folder{"prefs"};
+  const fs::path& dir = folder.path();
+  fs::path file;
 };
 
 TEST_F(PreferenceStoreTest, TypedValuesSurviveAReopen) {
@@ -144,9 +142,8 @@ TEST_F(PreferenceStoreTest, AFileThatDidNotChangeIsNotWritten) {
 }
 
 TEST(LogFile, RepeatsAreCountedAndTheFileIsRotatedAtItsLimit) {
-  const fs::path dir = fs::temp_directory_path() / ("log-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const ::TestFolder folder("log");
+  const fs::path& dir = folder.path();
   engine::SetLogToStderr(false);
   engine::SetLogFile(dir / "log.txt");
   for (int i = 0; i < 100000; ++i) engine::Log("Level reward for level 7");
@@ -160,7 +157,6 @@ TEST(LogFile, RepeatsAreCountedAndTheFileIsRotatedAtItsLimit) {
   for (size_t i = 0; i < 2 * engine::kLogFileLimit / 1000; ++i) engine::Log(line + std::to_string(i % 10));
   EXPECT_LE(fs::file_size(dir / "log.txt"), engine::kLogFileLimit);
   EXPECT_LE(fs::file_size(dir / "log.txt.1"), engine::kLogFileLimit);
-  engine::SetLogFile(fs::temp_directory_path() / "log-unused.txt");
+  engine::SetLogFile(dir / "log-unused.txt");
   engine::SetLogToStderr(true);
-  fs::remove_all(dir);
 }

@@ -58,7 +58,8 @@ class MainSceneFixture : public StateTestEnv {
 
   static void PastTheTutorial(bool withGift) {
     for (const char* key : {"NewPlayer", "NewPlayerStep0", "NewPlayerStep1", "NewPlayerStep2", "NewPlayerStep3",
-                            "NewPlayerStep4", "NewPlayerExtraBoosts", "NewPlayerExtraMist", "NewPlayerExtraShop"})
+                            "NewPlayerStep4", "NewPlayerStep5", "NewPlayerExtraBoosts", "NewPlayerExtraMist",
+                            "NewPlayerExtraShop"})
       ManagerUserInfo::SetDataByKey(key, 1);
     ManagerUserInfo::SetDataByKey("Coins", std::string(withGift ? "20000" : "0"));
     ManagerUserInfo::SetDataByKey("CoinsUnit", 0);

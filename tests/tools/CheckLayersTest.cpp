@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "../support/TestFolder.h"
 
 namespace {
 
@@ -15,9 +16,6 @@ namespace fs = std::filesystem;
 class CheckLayersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tinyark-layers-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     // A clean tree: every room includes only itself and the rooms below it.
     Write("src/engine/Node.h", "#pragma once\n#include <vector>\n");
     Write("src/backend/sdl/Window.cpp", "#include <SDL2/SDL.h>\n#include \"engine/Node.h\"\n");
@@ -25,10 +23,6 @@ class CheckLayersTest : public ::testing::Test {
     Write("src/game/board/Role.cpp", "#include \"game/board/Role.h\"\n#include \"game/state/Wallet.h\"\n#include \"game/presentation/WindowFlags.h\"\n");
     Write("src/game/flow/hud/Hud.cpp", "#include \"game/board/Role.h\"\n#include \"game/flow/CanvasManager.h\"\n");
     Write("src/app/App.cpp", "#include <SDL.h>\n#include \"game/flow/hud/Hud.h\"\n");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
   }
   void Write(const std::string& rel, const std::string& text) {
     fs::create_directories((root_ / rel).parent_path());
@@ -50,7 +44,8 @@ class CheckLayersTest : public ::testing::Test {
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
   }
-  fs::path root_;
+  TestFolder folder_{"layers"};
+  const fs::path& root_ = folder_.path();
 };
 
 TEST_F(CheckLayersTest, ACleanTreePasses) {

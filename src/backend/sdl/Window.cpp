@@ -1,11 +1,46 @@
 #include "backend/sdl/Window.h"
 
+#include <filesystem>
+
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlLibraries.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace backend {
+
+namespace {
+
+// A desktop with no GPU device node has only a software GL (Mesa's llvmpipe, softpipe, swrast):
+// loading it costs tens of megabytes and a tenth of a second for frames we draw faster ourselves.
+bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+// Whether the GL behind an accelerated SDL renderer is a software one after all.
+bool IsSoftwareGl(const SDL_RendererInfo& info) {
+  const std::string name = info.name ? info.name : "";
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* renderer = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!renderer) return false;
+  const std::string gl = reinterpret_cast<const char*>(renderer);
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
   auto& libs = SdlLibraries::Instance();
@@ -41,14 +76,22 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
-  // Nobody sees an offscreen window: the software renderer, drawing straight into the window's
-  // own memory, spares loading a GL stack for it.
-  if (driver == "offscreen") {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  } else {
+  // Nobody sees an offscreen window, and without a GPU the GL would be software too: then our own
+  // software path draws straight into the window's memory and the frame is shown without GL.
+  const bool software = driver == "offscreen" || !HasGpuDevice();
+  if (!software) {
     w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo info{};
+    if (w->sdlRenderer_ && SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0 && IsSoftwareGl(info)) {
+      engine::Log("window: the GL renderer is a software one; drawing without it");
+      SDL_DestroyRenderer(w->sdlRenderer_);
+      w->sdlRenderer_ = nullptr;
+    }
   }
-  if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->sdlRenderer_) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!w->sdlRenderer_) {
     error = std::string("cannot make a renderer (") + SDL_GetError() + ")";
     return nullptr;

@@ -31,24 +31,22 @@ void SetShown(engine::Node* n, bool on) {
   if (n && n->activeSelf() != on) n->SetActive(on);
 }
 
-// The auto-merge button shows the time left while the boost runs, its caption otherwise.
-void ShowTimeLeft(MainHud& canvas, bool running) {
+}  // namespace
+
+void MergePoolManager::ShowTimeLeft(MainHud& canvas, bool running) {
   if (engine::Text* t = canvas.autoMergeTimeText) {
     SetShown(t->node(), running);
     // The text changes once a second: formatted only then, not every frame.
-    static const engine::Text* shownOn = nullptr;
-    static long long shownSeconds = -1;
     const long long seconds = TimeText::Whole(DataManager::buffAutoMergeTime, true);
-    if (running && (t != shownOn || seconds != shownSeconds || t->text().empty())) {
+    if (running && (t != shownOn_ || seconds != shownSeconds_ || t->text().empty())) {
       const std::string text = TimeText::Clock(seconds);
       if (t->text() != text) t->SetText(text);
-      shownOn = t;
-      shownSeconds = seconds;
+      shownOn_ = t;
+      shownSeconds_ = seconds;
     }
   }
   SetShown(canvas.autoMergeTitle, !running);
 }
-}  // namespace
 
 void MergePoolManager::Start() {
   tweeners.clear();

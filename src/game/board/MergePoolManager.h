@@ -5,10 +5,15 @@
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class Animal;
 class Block;
+class MainHud;
 
 // The automatic-merge boost at work: while it runs, taps the free-animal glow twice a second,
 // pairs equal animals on the board and glides one of each pair onto the other, so that the
@@ -56,6 +61,11 @@ class MergePoolManager : public engine::Component {
   static Block* SlotById(int blockId);
   bool Paired(int blockId) const;
   void FinishGlide(int id);
+  // The auto-merge button shows the time left while the boost runs, its caption otherwise.
+  void ShowTimeLeft(MainHud& canvas, bool running);
+
+  const engine::Text* shownOn_ = nullptr;  // the text last written, and the seconds it shows
+  long long shownSeconds_ = -1;
 };
 
 }  // namespace game

@@ -117,20 +117,42 @@ void Role::Update() {
   HideBehindHorizon();
 }
 
+namespace {
+// What every runner of one planet shares in a frame: the planet's axes and where the eye is.
+// Made once a frame instead of walking the parents three times for each runner.
+struct HorizonView {
+  long frame = -1;
+  const engine::Node* space = nullptr;
+  const engine::Camera* camera = nullptr;
+  glm::mat3 axes{1.0f};
+  glm::vec3 toEye{0.0f};
+  float eye = 0;
+};
+
+const HorizonView& ViewOf(const engine::Node* space, const engine::Camera* cam) {
+  static HorizonView view;
+  if (view.frame == engine::Time::frameCount && view.space == space && view.camera == cam) return view;
+  const glm::mat4 world = space->WorldMatrix();
+  view = {engine::Time::frameCount, space, cam, glm::mat3(world), cam->node()->WorldPosition() - glm::vec3(world[3]), 0};
+  view.eye = glm::length(view.toEye);
+  return view;
+}
+}  // namespace
+
 void Role::HideBehindHorizon() {
   if (!icon_)
     if (engine::Node* model = node()->Find("Model")) icon_ = engine::Handle<engine::Component>(model->GetComponent<engine::MeshRenderer>());
   engine::Camera* cam = engine::Camera::Main();
   engine::Node* space = node()->parent();
   if (!icon_ || !cam || !space) return;
-  const glm::vec3 centre = space->WorldPosition();
-  const glm::vec3 toEye = cam->node()->WorldPosition() - centre;
-  const glm::vec3 out = node()->WorldPosition() - centre;
-  const float eye = glm::length(toEye), r = glm::length(out);
-  if (eye <= 0 || r <= 0) return;
+  const HorizonView& view = ViewOf(space, cam);
+  // The runner's offset from the planet's centre, in world axes.
+  const glm::vec3 out = view.axes * node()->localPosition;
+  const float r = glm::length(out);
+  if (view.eye <= 0 || r <= 0) return;
   // Seen from the camera, the globe hides every point whose direction lies beyond the horizon
   // circle, cos = radius / distance.
-  const bool seen = glm::dot(out, toEye) / (r * eye) > PlanetLook::kRadius / eye;
+  const bool seen = glm::dot(out, view.toEye) / (r * view.eye) > PlanetLook::kRadius / view.eye;
   if (icon_->enabled() != seen) icon_->SetEnabled(seen);
 }
 

@@ -27,6 +27,7 @@ class Text;
 
 namespace game {
 
+class ChallengeLauncher;
 class EvolveMask;
 class FlickerCounter;
 
@@ -110,6 +111,7 @@ class CanvasManager : public MainHud {
   engine::Text* ChallengeText = nullptr;
   engine::Text* ChallengeChickenText = nullptr;
   engine::Text* CaptureAnimalText = nullptr;
+  ChallengeLauncher* challengeLauncher = nullptr;  // the way into the mini-games
   engine::Text* TextWheel = nullptr;
   engine::Text* TextVip = nullptr;
   engine::Text* TextCost = nullptr;
@@ -185,6 +187,11 @@ class CanvasManager : public MainHud {
   void FinishEvolve(std::function<void()> then, std::function<void()> done);
 
   void ShowRewardAd(const std::string& place) override;
+
+  // The challenge buttons: capture, chicken and runner.
+  void ChallengeCaptureAnimal();
+  void ChallengeChickenMode();
+  void OpenChallengeMode();
 
   // The "FreeBuildLv" of the free-build row for the highest level reached; 0 when absent.
   int FreeBuildLv();

@@ -11,6 +11,7 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
+#include "game/flow/hud/ChallengeLauncher.h"
 #include "game/flow/MainSceneSignals.h"
 #include "game/flow/levels/LevelUpView.h"
 #include "game/flow/membership/GoldVip.h"
@@ -107,9 +108,11 @@ bool CarGameManager::HasChallengeButtons() const {
 }
 
 void CarGameManager::ShowChallengeButtons() {
-  if (CanvasManager* hud = CanvasManager::Instance())
-    for (engine::Node* b : {hud->ChallengeBtn, hud->ChallengeMode2Btn, hud->ChallengeMode3Btn})
-      if (b) b->SetActive(true);
+  CanvasManager* hud = CanvasManager::Instance();
+  if (!hud) return;
+  for (engine::Node* b : {hud->ChallengeBtn, hud->ChallengeMode2Btn, hud->ChallengeMode3Btn})
+    if (b) b->SetActive(true);
+  if (hud->challengeLauncher) hud->challengeLauncher->ShowButtons();
 }
 
 void CarGameManager::OnEnable() {

@@ -27,11 +27,11 @@ std::vector<TutorialController::ExtraLesson> LaterLessons() {
   // The mist's lesson starts when the bar says a mist can be cleared, and points at the bar,
   // which stays (the saying comes and goes). The shop's button shows from the start; its lesson
   // waits until there is more than one animal worth buying there. The challenges open at
-  // animal level 6.
+  // animal level 6; the hand points at the capture game, the first that was playable.
   return {{"NewPlayerExtraBoosts", "guide_extra_boosts", "speedBtn", 0, ""},
           {"NewPlayerExtraMist", "guide_extra_mist", "MistBarBack", 0, "UnlockPanel"},
           {"NewPlayerExtraShop", "guide_extra_shop", "shopBtn", 4, ""},
-          {"NewPlayerStep5", "guide_extra_challenge", "ChallengeBtn", 6, ""}};
+          {"NewPlayerStep5", "guide_extra_challenge", "ChallengeMode3Btn", 6, ""}};
 }
 }  // namespace
 

@@ -189,7 +189,7 @@ bool TutorialController::StartExtra(size_t index) {
   extraPointing_ = false;
   if (GuideHost* host = GuideHost::current) host->StopHint();
   guide->RegisterTapCallback([this] {
-    // The challenge buttons show with the line's end, and the hand points at the first.
+    // The challenge buttons show with the line's end, and the hand points at the lesson's target.
     if (Extras[static_cast<size_t>(extra_)].Key == "NewPlayerStep5")
       if (GuideHost* host = GuideHost::current) host->ShowChallengeButtons();
     extraPointing_ = true;

@@ -332,5 +332,20 @@ TEST_F(SuperMergeTest, NoOfferWhileAWindowIsOpen) {
   EXPECT_EQ(Levels(2), (std::vector<int>{0, 2}));
 }
 
+TEST_F(AnimalDragTest, APointerHeldDownAndMovedByTheDriverMergesLikeADrag) {
+  SaveBoard({2, 2, 0, 0});
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 2);
+  ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", 1);
+  StartMainScene();
+  Run("down slot:0");
+  Run("move slot:2");
+  Run("move slot:1");
+  EXPECT_EQ(Levels(2), (std::vector<int>{2, 2}));  // nothing merges while the finger is down
+  Run("up slot:1");
+  Frames(2);
+  EXPECT_EQ(Levels(2), (std::vector<int>{0, 3}));
+}
+
+
 }  // namespace
 }  // namespace game::test

@@ -277,24 +277,43 @@ TEST_F(LaterLessonsTest, ALessonWhoseControlGoesAwayBeforeItsPressComesBackLater
   EXPECT_EQ(Tutorial().extra(), 0);
 }
 
-TEST_F(LaterLessonsTest, ALessonWaitsForItsControlAndItsAnimalLevel) {
-  // No challenge buttons in the scene yet: their lesson waits at any level. The shop's button
-  // shows from the start, but its lesson waits for animal level 4.
+TEST_F(LaterLessonsTest, ALessonWaitsForItsAnimalLevel) {
+  // The shop's button and the challenge buttons are built from the start, but their lessons wait
+  // for animal levels 4 and 6; the shop's comes first.
   ManagerUserInfo::SetDataByKey("NewPlayerExtraShop", 0);
   ManagerUserInfo::SetDataByKey("NewPlayerStep5", 0);
   ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 3);
-  ManagerUserInfo::SetDataByKey("NewPlayerExtraBoosts", 1);
   StartMainScene();
-  if (CanvasManager::Instance()->ChallengeBtn) GTEST_SKIP() << "the challenges have landed";
   Wait(3);
   EXPECT_EQ(Tutorial().extra(), -1);
   EXPECT_EQ(Key("NewPlayerExtraShop"), 0);
   EXPECT_EQ(Key("NewPlayerStep5"), 0);
+  EXPECT_FALSE(Find("ChallengeBtn")->activeSelf()) << "the challenges show with their lesson";
   ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 6);
   RestartApp();
   Wait(1);
   ASSERT_GE(Tutorial().extra(), 0);
   EXPECT_EQ(Tutorial().Extras[static_cast<size_t>(Tutorial().extra())].Key, "NewPlayerExtraShop");
+}
+
+TEST_F(LaterLessonsTest, TheChallengeLessonShowsTheButtonsAndEndsWithAPressOnOne) {
+  ManagerUserInfo::SetDataByKey("NewPlayerStep5", 0);
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 6);
+  StartMainScene();
+  for (const char* b : {"ChallengeBtn", "ChallengeMode2Btn", "ChallengeMode3Btn"}) EXPECT_FALSE(Find(b)->activeSelf()) << b;
+  Wait(1);
+  ASSERT_GE(Tutorial().extra(), 0);
+  EXPECT_EQ(Tutorial().Extras[static_cast<size_t>(Tutorial().extra())].Key, "NewPlayerStep5");
+  EXPECT_EQ(Tutorial().Target().press, "GuideView");
+  Follow();
+  Follow();
+  for (const char* b : {"ChallengeBtn", "ChallengeMode2Btn", "ChallengeMode3Btn"}) EXPECT_TRUE(Find(b)->activeInHierarchy()) << b;
+  // The hand points at the game that plays today.
+  ASSERT_EQ(Tutorial().Target().press, "ChallengeMode3Btn");
+  EXPECT_EQ(Key("NewPlayerStep5"), 0) << "seen only once a button is pressed";
+  Follow();
+  EXPECT_EQ(Tutorial().extra(), -1);
+  EXPECT_EQ(Key("NewPlayerStep5"), 1);
 }
 
 TEST_F(TutorialTest, TheIdleHintWaitsAMinuteAfterEveryTouchAndShowsNothingWithoutAMove) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "game/presentation/DeviceLanguage.h"
 #include "game/presentation/Localization.h"
 #include "game/state/XMLFileMgr.h"
+#include "../../support/GameReset.h"
+#include "../../support/TestFolder.h"
 
 namespace game::test {
 
@@ -24,9 +27,9 @@ namespace game::test {
 class PresentationTestEnv : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tinyark-presentation-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ResetWholeGame();
+    folder_.emplace("presentation");
+    dir_ = folder_->path();
     ASSERT_TRUE(engine::DataFolder::Set(dir_));
     ASSERT_TRUE(engine::PlayerPrefs::Open(dir_ / "prefs.db"));
     engine::SetLogToStderr(false);
@@ -49,8 +52,7 @@ class PresentationTestEnv : public ::testing::Test {
     engine::Resources::SetAssetsDir(TINYARK_ASSETS_DIR);
     engine::PlayerPrefs::Store().Close();
     engine::SetLogToStderr(true);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    folder_.reset();
   }
 
   static void ResetTexts() {
@@ -85,6 +87,7 @@ class PresentationTestEnv : public ::testing::Test {
   backend::NullAudio audio;
 
  private:
+  std::optional<::TestFolder> folder_;  // a new one at each SetUp
   std::filesystem::path dir_;
 };
 

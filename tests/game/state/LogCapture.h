@@ -4,26 +4,19 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/Log.h"
+#include "../../support/TestFolder.h"
 
 namespace game::test {
 
 // Sends the engine log to a fresh file for the life of the object and reads it back.
 class LogCapture {
  public:
-  LogCapture()
-      : path_(std::filesystem::temp_directory_path() /
-              ("bignum_log_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++) + ".txt")) {
-    std::filesystem::remove(path_);
+  LogCapture() {
     engine::SetLogToStderr(false);
     engine::SetLogFile(path_);
   }
-  ~LogCapture() {
-    engine::SetLogToStderr(true);
-    std::filesystem::remove(path_);
-  }
+  ~LogCapture() { engine::SetLogToStderr(true); }
   std::string Text() const {
     std::ifstream in(path_);
     std::stringstream s;
@@ -32,8 +25,8 @@ class LogCapture {
   }
 
  private:
-  static inline int counter_ = 0;
-  std::filesystem::path path_;
+  TestFolder folder_{"log"};
+  std::filesystem::path path_ = folder_ / "log.txt";
 };
 
 }  // namespace game::test

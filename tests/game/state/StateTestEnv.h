@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "StateCaches.h"
+#include "../../support/GameReset.h"
+#include "../../support/TestFolder.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -35,9 +38,9 @@ class StateTestEnv : public ::testing::Test {
   static std::filesystem::path Fixtures() { return std::filesystem::path(TINYARK_SOURCE_DIR) / "tests/game/state/fixtures"; }
 
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tinyark-state-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ResetWholeGame();
+    folder_.emplace("state");
+    dir_ = folder_->path();
     ASSERT_TRUE(engine::DataFolder::Set(dir_));
     ASSERT_TRUE(engine::PlayerPrefs::Open(dir_ / "prefs.db"));
     engine::SetLogToStderr(false);
@@ -51,8 +54,7 @@ class StateTestEnv : public ::testing::Test {
     engine::PlayerPrefs::Store().Close();
     engine::Resources::SetAssetsDir(TINYARK_ASSETS_DIR);
     engine::SetLogToStderr(true);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    folder_.reset();
   }
 
   static void ResetState() { ResetStateCaches(); }
@@ -67,6 +69,7 @@ class StateTestEnv : public ::testing::Test {
   }
 
  private:
+  std::optional<::TestFolder> folder_;  // a new one at each SetUp
   std::filesystem::path dir_;
 };
 

@@ -13,6 +13,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/hud/CarBannerView.h"
+#include "game/flow/hud/HudChallengeButtons.h"
 #include "game/flow/hud/HudMemberButtons.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
 #include "game/flow/hud/HudWindowButtons.h"
@@ -35,6 +36,7 @@ namespace {
 using namespace hud;
 constexpr int kHudOrder = 10;
 constexpr int kMessagesOrder = 80;  // above the windows (40) and the level-up view (60)
+constexpr int kTransitionOrder = 95;  // the curtain into a mini-game covers everything
 
 void RegisterHudPrefabs() {
   engine::Resources::RegisterPrefab("Prefabs/UI/AnimalIcon", [](engine::Node& root) {
@@ -309,6 +311,12 @@ void BuildHud(engine::Scene& scene) {
   BuildEffects(root, *cm);
   BuildHudSettings(root);
   BuildHudWindowButtons(root);
+  engine::Node* transition = scene.AddRoot("HudTransition", true);
+  transition->rect.anchorMin = {0, 0};
+  transition->rect.anchorMax = {1, 1};
+  transition->rect.sizeDelta = {0, 0};
+  transition->AddComponent<engine::Canvas>()->sortingOrder = kTransitionOrder;
+  BuildChallengeButtons(root, transition, *cm);
   // The bars keep to the screen's edges; a taller screen gives the planet the room between.
   for (auto& c : root->children()) engine::AnchorToNearerEdge(c.get());
 

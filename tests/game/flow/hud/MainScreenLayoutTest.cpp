@@ -33,7 +33,8 @@ class MainScreenLayoutTest : public BoardFixture, public ::testing::WithParamInt
 const std::vector<std::string> kTopHud = {
     "TopBar",        "LevelBadge",     "playerNameText", "expImg",       "DiamondPill",     "PathCoinPill",
     "BtnSettings",   "CoinPill",       "incomeSecText",  "playerBuffText", "bufftimetext",  "pathContent",
-    "SpeedTimePanel", "freeAnimalGlow", "BtnOpenAutoMergePage", "questsBtn",    "vipBtn",  "BtnHandbook"};
+    "SpeedTimePanel", "freeAnimalGlow", "BtnOpenAutoMergePage", "questsBtn",    "vipBtn",  "BtnHandbook",
+    "ChallengeToggle"};
 const std::vector<std::string> kBottomHud = {"MistBarBack", "BtnEraPanel", "BottomBar", "recycle",
                                              "spin",        "mainShopBuyBtn", "speedBtn", "shopBtn"};
 // Parts drawn inside another part.
@@ -51,6 +52,7 @@ float Clearance(const engine::Rect& r, glm::vec2 centre, float radius) {
 
 TEST_P(MainScreenLayoutTest, HudPlanetAndBoardDoNotMeet) {
   ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
+  ManagerUserInfo::SetDataByKey("NewPlayerStep5", 1);
   StartMainScene();
   for (int i = 0; i < 20; ++i) Board().CreateBlock(std::nullopt);
   Frames(2);
