@@ -9,6 +9,7 @@
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/windows/WaitingCard.h"
 #include "platform/Tracking.h"
 
 namespace game {
@@ -30,11 +31,12 @@ void StopMusic() {
 // early, and asks for nothing, once nobody listens for the place any more (its window closed).
 engine::Routine LoadingAnimation(CanvasManager* hud, std::string place) {
   hud->isAdLoading = true;
-  if (hud->Loading) hud->Loading->SetActive(true);
+  if (WaitingCard* card = WaitingCard::Of(hud->Loading)) card->Show(LocalText("Loading"));
   bool wanted = true;
   for (float waited = 0; waited < kLoadingWait && wanted; waited += engine::Time::deltaTime) {
     co_await engine::WaitFrames{1};
-    wanted = RewardedAdListener::AnyListening(place);
+    // Closing the card gives the request up as well.
+    wanted = RewardedAdListener::AnyListening(place) && hud->Loading && hud->Loading->activeSelf();
   }
   hud->isAdLoading = false;
   if (hud->Loading) hud->Loading->SetActive(false);

@@ -20,6 +20,7 @@
 #include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/SpeedUpWindowView.h"
 #include "game/windows/StoreCardView.h"
+#include "game/windows/WaitingCard.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -238,14 +239,7 @@ HudWindows BuildHudWindows(engine::Scene& scene, MainHud& hud) {
   loading->rect.anchorMin = {0, 0};
   loading->rect.anchorMax = {1, 1};
   loading->rect.sizeDelta = {0, 0};
-  auto* dim = loading->AddComponent<engine::Image>();
-  dim->color = Palette::kDim;
-  // A dark card of its own, so the spinner and its caption read over any window.
-  engine::Image* card = Panel(loading, "LoadingCard", {0, 0}, {340, 250}, engine::Color::Rgb(40, 30, 60));
-  card->cornerRadius = 28;
-  engine::Image* spinner = Picture(card->node(), "Spinner", "ui/spinner", {0, 30}, {120, 120});
-  spinner->node()->AddComponent<engine::Animator>()->Play("spin");
-  Label(card->node(), "LoadingText", T("Loading"), {0, -75}, {310, 50}, 30);
+  WaitingCard::Build(loading);
   loading->SetActive(false);
   hud.Loading = loading;
 
