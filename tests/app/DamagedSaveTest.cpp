@@ -317,6 +317,8 @@ TEST_F(DamagedSave, ExtremeValuesOfEverySavedNumberAreSafe) {
         }
       }
     }
+    // The shop below opens from the third animal level; every other number stays at its end.
+    SetPref(dir, "GetMaxBuildLv", 0, "3");
     const BinaryRun r = RunBinary(dir,
                                   "frames 3\nstate\npress mainShopBuyBtn\nframes 20\ndrag slot:0 slot:1\nframes 20\n"
                                   "press shopBtn\nframes 120\nstate\nquit\n",

@@ -138,20 +138,11 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   MainHud* canvas = MainHud::Instance();
   MainGame* game = MainGame::Instance();
   BlocksManager* board = BlocksManager::Instance();
-  bool newLevel = false;
-  if (DataManager::getMaxBuildLv < level + 1) {
-    DataManager::getMaxBuildLv = level + 1;
-    // The window reads the new highest level as it opens.
-    if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
-    DataManager::InitBuildInfo();
-    if (canvas) canvas->InitCanvas();
-    DataManager::showBuildBuyLv = 0;
-    ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", 0);
-    if (canvas) canvas->InitShowBuild();
-    newLevel = true;
-  } else if (SoundManager* sound = Sound()) {
-    sound->SoundMerge(false);
-  }
+  const bool newLevel = ReachLevel(level + 1);
+  if (!newLevel)
+    if (SoundManager* sound = Sound()) {
+      sound->SoundMerge(false);
+    }
 
   if (board && board->expEffect) {
     board->expEffect->SetWorldPosition(other->node()->WorldPosition());
@@ -219,6 +210,21 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   }
   FlashBloom::SetShake();
   if (!isOnAutoMerge) TutorialProgress::Report(TutorialType::Merge);
+}
+
+bool Animal::ReachLevel(int reached) {
+  if (DataManager::getMaxBuildLv >= reached) return false;
+  MainHud* canvas = MainHud::Instance();
+  DataManager::getMaxBuildLv = reached;
+  // The window reads the new highest level as it opens.
+  if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
+  DataManager::InitBuildInfo();
+  if (canvas) canvas->InitCanvas();
+  DataManager::showBuildBuyLv = 0;
+  ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", 0);
+  if (canvas) canvas->InitShowBuild();
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", DataManager::getMaxBuildLv);
+  return true;
 }
 
 void Animal::ChangeLocation(game::Block* target) {
