@@ -58,6 +58,8 @@ constexpr auto kTable = std::to_array<E>({
     {"IsGoldVip", K::Int, "0", false},
     {"VipSubscribeTime", K::Int, "0", false},
     {"IsGetDailyVipReward", K::Int, "0", false},
+    {"DailyVipRewardDay", K::Int, "0", false},
+    {"DailyTasksDay", K::Int, "0", false},
     {"ShowMemberDialog", K::Int, "0", false},
     {"PurchaseAsked", K::String, "", false},
     {"PurchaseGranted", K::String, "", false},
