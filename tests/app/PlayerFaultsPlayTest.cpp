@@ -15,7 +15,8 @@ using nlohmann::json;
 const std::string kPastLessons =
     "pref-set NewPlayer int 1\npref-set NewPlayerStep0 int 1\npref-set NewPlayerStep1 int 1\n"
     "pref-set NewPlayerStep2 int 1\npref-set NewPlayerStep3 int 1\npref-set NewPlayerStep4 int 1\n"
-    "pref-set NewPlayerExtraBoosts int 1\npref-set NewPlayerExtraMist int 1\npref-set NewPlayerExtraShop int 1\n";
+    "pref-set NewPlayerStep5 int 1\npref-set NewPlayerExtraBoosts int 1\npref-set NewPlayerExtraMist int 1\n"
+    "pref-set NewPlayerExtraShop int 1\n";
 
 class PlayerFaultsPlay : public ::testing::Test {
  protected:
@@ -97,6 +98,21 @@ TEST_F(PlayerFaultsPlay, TheLoadingCardCoversThePanelThatAskedAndLeavesNoAdBehin
     EXPECT_FALSE(states[i]["adShowing"].get<bool>()) << i;
   }
   EXPECT_EQ(states[2]["adPlace"], "UnlockMist") << "the next press is served";
+}
+
+// The leaderboard's answer never comes: the card says what it waits for, after a few seconds that
+// no answer came, and closes; the ranking window under it closes as well.
+TEST_F(PlayerFaultsPlay, TheRankingWaitCardTimesOutAndCloses) {
+  const auto states = Play(kPastLessons +
+                           "wait 1\npress BtnSkip\nwait 1\nservices signin Bob\nservices rank 3\npress BtnRank\n"
+                           "wait 0.1\nservices signout\ntexts\nwait 600\ntexts\nnodes\npress BtnWaitClose\nframes 2\n"
+                           "press BtnClose\nframes 2\nstate\n");
+  ASSERT_EQ(states.size(), 1u);
+  ASSERT_EQ(nodes.size(), 3u);  // the two `texts` lines and the `nodes` line
+  EXPECT_EQ(nodes[0]["LoadingText"], "Connecting to the leaderboard...");
+  EXPECT_EQ(nodes[1]["LoadingText"], "The leaderboard did not answer. Try again later.");
+  EXPECT_TRUE(HasNode(nodes[2], "BtnWaitClose")) << nodes[2];
+  EXPECT_EQ(states[0]["windows"].dump().find("RankView"), std::string::npos) << "the ranking window could not be closed";
 }
 
 }  // namespace
