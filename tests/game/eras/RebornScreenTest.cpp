@@ -136,6 +136,23 @@ TEST_F(RebornScreenTest, APurchaseAnnouncesTheBonusItAdds) {
   EXPECT_EQ(Reborn().pre->Find("MistPrompt"), nullptr);
 }
 
+// The hint that a mist can be cleared goes with the last mist, and does not come back.
+TEST_F(RebornScreenTest, NoMistHintAfterTheLastMist) {
+  StartInEra(2, 206);
+  GiveRiches();
+  Frames(1);
+  ASSERT_TRUE(HintShown());
+  BuyNextMist();
+  ASSERT_TRUE(D::IsEraComplete());
+  Frames(1);
+  EXPECT_FALSE(HintShown());
+  Run("press BtnClose");
+  for (int i = 0; i < 12; ++i) {
+    Wait(5);
+    EXPECT_FALSE(HintShown()) << "after " << 5 * (i + 1) << " s";
+  }
+}
+
 TEST_F(RebornScreenTest, TheLastMistOfAnEraOpensTheOverviewThenTheDecision) {
   StartInEra(2, 206);
   GiveRiches();

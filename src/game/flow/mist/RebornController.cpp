@@ -115,6 +115,11 @@ float RebornController::Fraction(const BigNumber& coins, const BigNumber& price)
 }
 
 void RebornController::UpdateSubProgress() {
+  // The last mist gone: a hint still up (or about to come back) has nothing left to clear.
+  if (isopen && D::IsEraComplete()) {
+    Show(UnlockPanel, false);
+    CancelHint();
+  }
   const bool halfReached = CoinsReach(_halfPrice);
   if (isopen && halfReached) return;
   if (!_price) {
@@ -131,10 +136,11 @@ void RebornController::UpdateSubProgress() {
   if (MistSubProgress) MistSubProgress->fillAmount = Fraction(coins, price);
   if (D::IsEraComplete()) {
     Show(UnlockPanel, false);
-  } else {
-    if (halfReached) SetHintText();
-    Show(UnlockPanel, halfReached);
+    AdjustPriceBtn();
+    return;
   }
+  if (halfReached) SetHintText();
+  Show(UnlockPanel, halfReached);
   AdjustPriceBtn();
   if (halfReached) {
     isopen = true;
@@ -178,7 +184,7 @@ void RebornController::closeunlock() {
 
 void RebornController::openunlock() {
   open_ = 0;
-  if (MistInfo && MistInfo->activeSelf()) return;
+  if ((MistInfo && MistInfo->activeSelf()) || D::IsEraComplete()) return;
   SetHintText();
   Show(UnlockPanel, true);
   close_ = StartRoutine(CallLater(kHintAgain, &RebornController::closeunlock));
