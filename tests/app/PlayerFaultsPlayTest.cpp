@@ -115,5 +115,19 @@ TEST_F(PlayerFaultsPlay, TheRankingWaitCardTimesOutAndCloses) {
   EXPECT_EQ(states[0]["windows"].dump().find("RankView"), std::string::npos) << "the ranking window could not be closed";
 }
 
+// 25,000 coins buy 2 paw coins at 10,000 each: + reaches them, and the exchange pays them.
+TEST_F(PlayerFaultsPlay, ASmallPurseExchangesWholePawCoins) {
+  const auto states = Play(kPastLessons +
+                           "pref-set Coins string 25\npref-set CoinsUnit int 1\nwait 1\npress BtnSkip\nwait 1\n"
+                           "press BtnExchange\npress BtnAdd\npress BtnAdd\npress BtnAdd\nframes 2\nstate\n"
+                           "press exchangeBtn\nwait 2\nstate\n");
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["exchange"]["amount"]["text"], "2");
+  EXPECT_EQ(states[0]["exchange"]["cost"]["text"], "20K");
+  EXPECT_TRUE(states[0]["exchange"]["canExchange"].get<bool>());
+  EXPECT_EQ(states[1]["pathCoins"]["text"], "2");
+  EXPECT_EQ(states[1]["coins"]["text"], "5K");
+}
+
 }  // namespace
 }  // namespace app::test
