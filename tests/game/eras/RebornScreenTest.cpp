@@ -1,6 +1,7 @@
 // The mist screen: the affordability hint, the era panel, the info panel and the rebirth pop-up.
 #include <cmath>
 
+#include "engine/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/board/SphereRotator.h"
 #include "engine/ui/Text.h"
@@ -146,6 +147,7 @@ TEST_F(RebornScreenTest, NoMistHintAfterTheLastMist) {
   ASSERT_TRUE(D::IsEraComplete());
   Frames(1);
   EXPECT_FALSE(HintShown());
+  EXPECT_EQ(Reborn().eraBadge->state(), "pulse") << "the main screen says the planet can evolve";
   Run("press BtnClose");
   for (int i = 0; i < 12; ++i) {
     Wait(5);

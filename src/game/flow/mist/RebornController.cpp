@@ -7,6 +7,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Button.h"
@@ -104,6 +105,9 @@ void RebornController::UpdateProgress() {
   UpdateSubProgress();
   Show(MistLock, u != n);
   Show(BtnNextMist, u != n);
+  // All mists gone and an era to come: the badge says the planet can evolve.
+  const bool ready = n > 0 && u == n && D::CurEra() < D::MaxEra;
+  if (eraBadge && (eraBadge->state() == "pulse") != ready) eraBadge->Play(ready ? "pulse" : "");
 }
 
 float RebornController::Fraction(const BigNumber& coins, const BigNumber& price) {
