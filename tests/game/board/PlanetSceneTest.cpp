@@ -325,6 +325,24 @@ TEST_F(PlanetSceneTest, BalloonCrossesTheScreenAndLandsItsFlagsWhenItFliesOff) {
   EXPECT_FLOAT_EQ(node->localPosition.x, Balloon::kOutOfViewX);
 }
 
+// The balloon flies under the HUD: a button it crosses takes the tap, the balloon elsewhere its own.
+TEST_F(PlanetSceneTest, TheHudsButtonsWinOverTheBalloon) {
+  StartPlaying();
+  D::getMaxBuildLv = 5;
+  engine::Node* node = Find("ballon");
+  auto* balloon = node->GetComponent<Balloon>();
+  auto* animator = node->GetComponent<engine::Animator>();
+  animator->SetBool("isShow", true);
+  animator->SetBool("isRight", true);
+  Frames(2);
+  ASSERT_TRUE(balloon->flying());
+  engine::Node* more = Find("BtnMore");
+  node->SetWorldPosition(more->WorldPosition());
+  Run("press BtnMore");
+  EXPECT_TRUE(Find("MoreLayerView")->activeSelf()) << "the button under the balloon";
+  EXPECT_FALSE(balloon->rewardPage->activeSelf()) << "the balloon took the button's tap";
+}
+
 TEST_F(PlanetSceneTest, BalloonOffersItsRewardAndTheQueueNeverOffersASecondIncomeBoost) {
   StartPlaying();
   engine::Node* node = Find("ballon");
