@@ -13,6 +13,7 @@
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/RefusedPress.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/LineMove.h"
 #include "game/state/DataManager.h"
@@ -158,6 +159,11 @@ bool ExchangeView::Check() {
 
 void ExchangeView::Add() {
   const BigNumber max = MaxFor(DataManager::coins);
+  // Nothing more the coins pay for: the press answers with a shake and why.
+  if (!(max.number > 0) || (exchangeNum.number > 0 && AtLeastExactly(exchangeNum, max))) {
+    RefusedPress::Answer(node()->Find("BtnAdd"), "NoMoreCoin");
+    return;
+  }
   BigNumber next = Normal(exchangeNum);
   next.Add(StepFor(max));
   next = Whole(next);

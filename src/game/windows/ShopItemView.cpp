@@ -18,6 +18,7 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/RefusedPress.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
@@ -196,7 +197,7 @@ void ShopItemView::InitModelData(const void* model) {
       } else {
         SetButtonImage(SpriteBtnGreen);
         ShowPriceText(priceBigNumber.ToString());
-        buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
+        buyBtn->interactable = true;  // short of coins it answers with a shake and why
       }
     } else if (d <= 2) {
       payType = 1;
@@ -245,7 +246,7 @@ void ShopItemView::OnCoinsChanged() {
 void ShopItemView::UpdateCoinBtn() {
   ComputeCoinPrice();
   if (!grayImg->activeSelf()) {
-    buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
+    buyBtn->interactable = true;
     ShowPriceText(priceBigNumber.ToString());
   }
 }
@@ -270,7 +271,7 @@ void ShopItemView::BuyBuildCallBack() {
   if (payType == 0 && !DataManager::coins.IsBiggerThan(priceBigNumber)) {
     // Refused before any offer is drawn, so that nothing is taken and no window opens.
     if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
-    if (hud) hud->ShowWarning(LocalText("NoMoreCoin"));
+    RefusedPress::Answer(buyBtn->node(), "NoMoreCoin");
     UpdateCoinBtn();
     return;
   }
@@ -322,7 +323,7 @@ void ShopItemView::OnRewardedAdCompleted() {
   SetPriceKind(1);
   SetButtonImage(SpriteBtnPurple);
   ShowPriceText(priceBigNumber.ToString());
-  buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
+  buyBtn->interactable = true;
 }
 
 void ShopItemView::OnRewardedAdSkipped() {

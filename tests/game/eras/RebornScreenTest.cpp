@@ -102,7 +102,13 @@ TEST_F(RebornScreenTest, HalfPriceAfterACompletedAdOnlyAndASkippedAdKeepsThePane
   Run("press BtnNextMist");
   Frames(1);
   ASSERT_TRUE(Reborn().MistInfo->activeSelf());
-  EXPECT_FALSE(Reborn().BtnFull->interactable);
+  // Short of the full price, "Pay in full" answers: it says why and the panel stays.
+  Run("press BtnFull");
+  engine::Node* warning = CanvasManager::Instance()->Warning;
+  EXPECT_TRUE(warning->activeSelf());
+  EXPECT_EQ(warning->GetChild(0)->GetComponentInChildren<engine::Text>(true)->text(), CanvasManager::LocalText("NoMoreCoin"));
+  EXPECT_TRUE(Reborn().MistInfo->activeSelf());
+  EXPECT_EQ(D::CurMistId(), 0);
   EXPECT_TRUE(Reborn().BtnHalf->interactable);
   EXPECT_FALSE(Reborn().sphereRotator->enabled());
   Run("ad ready on");

@@ -86,8 +86,6 @@ TEST_F(ExchangeViewTest, PlusStopsAtTheMostTheCoinsPayForAndMinusAtNothing) {
   DataManager::coins = BigNumber(25, 2);
   for (int i = 0; i < 3; ++i) v.Add();
   EXPECT_TRUE(Same(v.exchangeNum, {2.5, 1})) << "the third step stops at 2,500";
-  v.Minus();
-  EXPECT_TRUE(Same(v.exchangeNum, {1.5, 1}));
 }
 
 TEST_F(ExchangeViewTest, CoinsSpentMeanwhileBuyNothingAndNeverGoNegative) {

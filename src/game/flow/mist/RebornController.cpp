@@ -21,6 +21,7 @@
 #include "game/flow/mist/RebornPopup.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
+#include "game/presentation/effects/RefusedPress.h"
 #include "game/state/DataManager.h"
 #include "game/state/Wallet.h"
 
@@ -176,7 +177,12 @@ engine::Routine RebornController::CallLater(float seconds, void (RebornControlle
 }
 
 void RebornController::AdjustPriceBtn() {
-  if (BtnFull) BtnFull->interactable = CoinsReach(_price);
+  // "Pay in full" answers every press; short of coins it is dimmed and says so when pressed.
+  if (BtnFull) {
+    BtnFull->interactable = true;
+    if (auto* img = BtnFull->GetComponent<engine::Image>())
+      img->color = CoinsReach(_price) ? engine::Color{1, 1, 1, 1} : engine::Color{0.6f, 0.6f, 0.6f, 1};
+  }
   if (BtnHalf) BtnHalf->interactable = CoinsReach(_price) || CoinsReach(_halfPrice);
 }
 
@@ -304,6 +310,11 @@ void RebornController::UnlockMist(bool hasDiscount) {
   // The hint cycle of this mist ends here; the progress below starts the next mist's own.
   CancelHint();
   const std::optional<BigNumber> cost = hasDiscount ? _halfPrice : _price;
+  if (!hasDiscount && cost && !CoinsReach(cost)) {
+    // The panel stays: the player sees the price and why it is not paid.
+    RefusedPress::Answer(BtnFull ? BtnFull->node() : nullptr, "NoMoreCoin");
+    return;
+  }
   if (cost && CoinsReach(cost)) {
     Wallet::Change(Currency::Coins, "-", *cost);
     D::UnlockMist();
