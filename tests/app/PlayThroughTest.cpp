@@ -397,9 +397,9 @@ TEST_F(PlayThrough, ARestartDuringTheWaitingTimeResumesTheCountdown) {
 }
 
 TEST_F(PlayThrough, ABalloonsGiftBoxesWaitForFreeSlots) {
-  // Level 1: the balloon flies after 30 s.
+  // Level 1: the balloon flies after 30 s; it is pressed over the planet, where no HUD button is.
   const Run r = Play(FirstStart() +
-                     "state\nwait 32\npress ballon\nframes 10\nstate\ntexts\n"
+                     "state\nwait 36\npress ballon\nframes 10\nstate\ntexts\n"
                      "ad ready on\npress ufoAdBtn\nframes 3\nad complete\nwait 2\nstate\npref BoxLevel\n"
                      "drag slot:0 bin\nwait 2\nstate\npref BoxLevel\n");
   ASSERT_EQ(r.states.size(), 4u);

@@ -35,7 +35,7 @@ namespace {
 // Under the HUD for the planet's touch area; the balloon flies above the HUD but under every
 // window (40) and the warnings (80); its offer is a window like the others.
 constexpr int kTouchLayerOrder = -10;
-constexpr int kBalloonLayerOrder = 9;  // under the HUD (10): its buttons win over the balloon
+constexpr int kBalloonLayerOrder = 20;
 constexpr int kOfferLayerOrder = 40;
 constexpr float kRunnerIconSize = 14.0f;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Animator.h"
+#include "engine/CanvasSize.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -243,12 +244,16 @@ HudWindows BuildHudWindows(engine::Scene& scene, MainHud& hud) {
   loading->SetActive(false);
   hud.Loading = loading;
 
-  // Coins stay readable over the windows.
-  engine::Image* pill = Panel(layer, "coinTextLeft", {0, 585}, {340, 66}, Palette::kPill);
+  // Coins stay readable over the windows: a bar of its own over the whole top of the HUD, so
+  // that the level bar and the counters under it do not show through.
+  engine::Image* strip = Panel(layer, "coinTextLeft", {0, 575}, {720, 150}, engine::Color::Rgb(30, 24, 48));
+  strip->raycastTarget = false;
+  engine::AnchorToNearerEdge(strip->node());
+  engine::Image* pill = Panel(strip->node(), "coinPill", {0, 10}, {340, 66}, Palette::kPill);
   pill->cornerRadius = 33;
   Picture(pill->node(), "Icon", "ui/coin", {-140, 0}, {60, 60});
   hud.leftCoinText = Label(pill->node(), "leftCoinText", "0", {30, 0}, {260, 58}, 36, Palette::kGold);
-  hud.coinTextLeft = pill->node();
+  hud.coinTextLeft = strip->node();
   hud.coinTextLeft->SetActive(false);
 
   hud.offlineView = registry->Find(CarOfflineWindowView::kName);

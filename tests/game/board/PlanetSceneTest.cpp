@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/PointerEvents.h"
+
 #include "../MainSceneFixture.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -336,9 +338,10 @@ TEST_F(PlanetSceneTest, TheHudsButtonsWinOverTheBalloon) {
   animator->SetBool("isRight", true);
   Frames(2);
   ASSERT_TRUE(balloon->flying());
-  engine::Node* more = Find("BtnMore");
-  node->SetWorldPosition(more->WorldPosition());
-  Run("press BtnMore");
+  // A tap on the balloon where it crosses the More button.
+  engine::PointerEventData tap;
+  tap.position = glm::vec2(Find("BtnMore")->WorldRect().Center());
+  balloon->OnPointerClick(tap);
   EXPECT_TRUE(Find("MoreLayerView")->activeSelf()) << "the button under the balloon";
   EXPECT_FALSE(balloon->rewardPage->activeSelf()) << "the balloon took the button's tap";
 }
