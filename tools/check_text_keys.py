@@ -42,8 +42,6 @@ EITHER_CALLS = [
 ]
 
 ENGLISH, CHINESE = 'en', 'zh-CN'
-# Every language the game can select ships its whole text tables (Russian reads English's).
-LANGUAGES = (CHINESE, 'zh-TW', 'de', 'ja', 'ko')
 XML_ENGLISH, XML_CHINESE = 'English', 'Chinese'
 
 
@@ -159,14 +157,17 @@ def check(root):
     used = used_keys(os.path.join(root, 'src', 'game'))
     localization = os.path.join(root, 'assets', 'Localization')
     english = read_table(os.path.join(localization, ENGLISH), problems)
-    tables = {code: read_table(os.path.join(localization, code), problems) for code in LANGUAGES}
+    # Every language with a folder ships its whole text tables, and simplified Chinese is required.
+    languages = sorted({CHINESE} | {d for d in os.listdir(localization) if d != ENGLISH and
+                                    os.path.isdir(os.path.join(localization, d))} if os.path.isdir(localization) else {CHINESE})
+    tables = {code: read_table(os.path.join(localization, code), problems) for code in languages}
     xml = read_xml(localize_xml_path(root), problems)
     xml_english = xml.get(XML_ENGLISH, set())
 
     for key in sorted(set(used['table']) - english):
         problems.append('text key %s (used at %s) is missing from Localization/%s'
                         % (key, ', '.join(used['table'][key]), ENGLISH))
-    for code in LANGUAGES:
+    for code in languages:
         for key in sorted(english - tables[code]):
             problems.append('text key %s is in Localization/%s but not in Localization/%s' % (key, ENGLISH, code))
     for key in sorted(set(used['xml']) - xml_english):

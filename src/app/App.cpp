@@ -7,7 +7,10 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AssetsFolder.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/FrontEndModule.h"
+#include "app/SaveTransfer.h"
 #include "app/Scenes.h"
 #include "app/ScriptDriver.h"
 #include "engine/AppSettings.h"
@@ -17,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "game/presentation/DeviceLanguage.h"
 #include "platform/AdNetwork.h"
 #include "platform/GameServices.h"
@@ -50,6 +54,7 @@ bool App::Start() {
     return false;
   }
   engine::SetLogFile(engine::DataFolder::Path() / "log.txt");
+  engine::Log("assets: " + engine::Resources::AssetsDir().string());
   engine::PlayerPrefs::Open(engine::DataFolder::Path() / "prefs.sqlite");
   engine::Random::Seed(options_.seed ? *options_.seed : static_cast<uint32_t>(engine::Clock::Now() * 1000.0));
   // Headless play runs on game time: the wall clock moves with the frames and `clock +S`.
@@ -79,6 +84,40 @@ void App::Frame(float dt) {
   platform::GameServices::Tick(dt);
   platform::PurchaseStore::Tick(dt);
   engine::Engine::Instance().Step(dt);
+  if (scriptInWindow_) ShowScriptedFrame();
+}
+
+void App::ShowScriptedFrame() {
+  using Clock = std::chrono::steady_clock;
+  auto& e = engine::Engine::Instance();
+  // Closing the window ends the script as `quit` would.
+  if (!window_->PumpEvents(e)) {
+    if (!e.quitRequested()) e.Quit();
+    return;
+  }
+  window_->Present();
+  // A script in the window plays at the speed a person can follow.
+  if (!window_->vsync()) {
+    const auto frame = std::chrono::duration<double>(engine::AppSettings::FrameSeconds());
+    const auto spent = Clock::now() - lastScriptedFrame_;
+    if (spent < frame) std::this_thread::sleep_for(frame - spent);
+  }
+  lastScriptedFrame_ = Clock::now();
+}
+
+int App::PlayScriptInWindow() {
+  std::ifstream in(options_.script);
+  if (!in) {
+    std::fprintf(stderr, "error: cannot read script %s\n", options_.script.c_str());
+    return 2;
+  }
+  ScriptDriver driver(*this);
+  scriptInWindow_ = true;
+  lastScriptedFrame_ = std::chrono::steady_clock::now();
+  const int status = driver.Run(in);
+  scriptInWindow_ = false;
+  if (status != 0 || driver.quit()) engine::Engine::Instance().Quit();
+  return status;
 }
 
 void App::Shutdown() {
@@ -123,9 +162,20 @@ int App::Run() {
     std::fputs(Options::Usage(), stdout);
     return 0;
   }
+  if (!options_.exportSave.empty() || !options_.importSave.empty()) return RunSaveTransfer(options_);
+  engine::Resources::SetAssetsDir(AssetsFolder());
   if (!options_.headless && !OpenWindow()) return 1;
   if (!Start()) return 1;
+  if (options_.autoplayHours > 0) return RunAutoplay();
   return options_.headless ? RunScript() : RunWindow();
+}
+
+int App::RunAutoplay() {
+  ScriptDriver driver(*this);
+  Autoplay bot(*this, driver, {options_.autoplayHours, options_.autoplayAds, options_.report, options_.seed.value_or(0)});
+  const int status = bot.Run();
+  Shutdown();
+  return status;
 }
 
 int App::RunScript() {
@@ -171,6 +221,8 @@ int App::RunWindow() {
   using Clock = std::chrono::steady_clock;
   int frames = 0, status = 0;
   bool shown = false;
+  // A script plays first, in view; after its last line the game goes on for the player.
+  if (!options_.script.empty() && options_.script != "-") status = PlayScriptInWindow();
   Clock::time_point last = Clock::now();
   while (!e.quitRequested() && window_->PumpEvents(e)) {
     if (window_->background() && !shoot) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,10 @@ class App {
  private:
   int RunWindow();
   int RunScript();
+  int RunAutoplay();
+  // `--script FILE` with a window: each frame the driver runs is shown; `quit` closes the window.
+  int PlayScriptInWindow();
+  void ShowScriptedFrame();
   // Writes `--screenshot FILE` from the frame last drawn; false (and a message) on failure.
   bool WriteScreenshot();
 
@@ -53,6 +58,8 @@ class App {
   std::unique_ptr<backend::Screen> window_;
   std::unique_ptr<engine::AudioOutput> sdlAudio_;
   bool shutDown_ = false;
+  bool scriptInWindow_ = false;
+  std::chrono::steady_clock::time_point lastScriptedFrame_{};
 };
 
 }  // namespace app

@@ -18,6 +18,11 @@ backend::FrontEnd* FrontEndModule::Get(std::string& error) {
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   const std::string besideExe = ec ? std::string() : (exe.parent_path() / kFileName).string();
   void* module = besideExe.empty() ? nullptr : dlopen(besideExe.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The package keeps it in its own folder of lib/, beside bin/.
+  if (!module && !ec) {
+    const std::string packaged = (exe.parent_path().parent_path() / "lib" / "tinyark" / kFileName).string();
+    module = dlopen(packaged.c_str(), RTLD_NOW | RTLD_LOCAL);
+  }
   // An installed game may keep it with the other libraries.
   if (!module) module = dlopen(kFileName, RTLD_NOW | RTLD_LOCAL);
   if (!module) {

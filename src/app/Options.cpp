@@ -6,13 +6,20 @@ namespace app {
 
 const char* Options::Usage() {
   return "usage: tinyark [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--script FILE|-] [--screenshot FILE] [--screen WxH]\n"
+         "       tinyark [--data-dir DIR] --export-save FILE | --import-save FILE\n"
+         "       tinyark --headless --autoplay HOURS [--report DIR] [--ads all|none] [--data-dir DIR] [--seed N]\n"
          "  --headless         run without a window (scripted play, tests)\n"
          "  --data-dir DIR     where saves live (default $XDG_DATA_HOME/tinyark or ~/.local/share/tinyark)\n"
          "  --seed N           fix the random source\n"
          "  --lang CODE        language of the texts, e.g. en or zh-CN (default: the system language)\n"
          "  --script FILE|-    run driver commands from FILE or standard input\n"
          "  --screenshot FILE  write the first interactive frame as PNG\n"
-         "  --screen WxH       shape of the headless screen, 9:16 (default) to 9:19.5, e.g. 1080x2340\n";
+         "  --screen WxH       shape of the headless screen, 9:16 (default) to 9:19.5, e.g. 1080x2340\n"
+         "  --export-save FILE write every save of the data folder into one portable text file\n"
+         "  --import-save FILE replace the saves by such a file (the old ones are kept aside)\n"
+         "  --autoplay HOURS   a bot plays that many hours of game time (stops once every mist is cleared)\n"
+         "  --report DIR       write the autoplay's pacing.md and pacing.png into DIR\n"
+         "  --ads all|none     whether the autoplay watches the videos offered (default none)\n";
 }
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -37,6 +44,30 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
       if (!value(o.lang)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--export-save") {
+      if (!value(o.exportSave)) return std::nullopt;
+    } else if (a == "--import-save") {
+      if (!value(o.importSave)) return std::nullopt;
+    } else if (a == "--autoplay") {
+      std::string s;
+      if (!value(s)) return std::nullopt;
+      double h = 0;
+      auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), h);
+      if (ec != std::errc() || p != s.data() + s.size() || !(h > 0) || h > 1000) {
+        error = "--autoplay needs a number of hours above 0 and at most 1000, not " + s;
+        return std::nullopt;
+      }
+      o.autoplayHours = h;
+    } else if (a == "--report") {
+      if (!value(o.report)) return std::nullopt;
+    } else if (a == "--ads") {
+      std::string s;
+      if (!value(s)) return std::nullopt;
+      if (s != "all" && s != "none") {
+        error = "--ads needs all or none, not " + s;
+        return std::nullopt;
+      }
+      o.autoplayAds = s == "all";
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--screen") {
@@ -70,6 +101,22 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
       error = "unknown option " + a;
       return std::nullopt;
     }
+  }
+  if ((!o.report.empty() || o.autoplayAds) && o.autoplayHours == 0) {
+    error = "--report and --ads go with --autoplay HOURS";
+    return std::nullopt;
+  }
+  if (o.autoplayHours > 0) {
+    if (!o.script.empty()) {
+      error = "--autoplay and --script cannot go together";
+      return std::nullopt;
+    }
+    // The bot plays on game time, without a window.
+    o.headless = true;
+  }
+  if (!o.exportSave.empty() && !o.importSave.empty()) {
+    error = "--export-save and --import-save cannot go together";
+    return std::nullopt;
   }
   return o;
 }

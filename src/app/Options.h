@@ -16,6 +16,11 @@ struct Options {
   std::string screenshot;          // PNG written after start-up (window or offscreen)
   int screenWidth = 0, screenHeight = 0;  // --screen WxH: the shape of the headless screen
   bool help = false;
+  std::string exportSave;          // --export-save FILE: write the data folder's saves and leave
+  std::string importSave;
+  double autoplayHours = 0;        // --autoplay HOURS: a bot plays that long (0: no autoplay)
+  std::string report;              // --report DIR: the autoplay's pacing report
+  bool autoplayAds = false;        // --ads all|none: whether the bot watches the videos offered          // --import-save FILE: check, keep the old saves aside, replace
 
   // Fills `error` and returns nothing on a bad command line.
   static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);

@@ -39,8 +39,8 @@
 #include "game/windows/BoostGrants.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/BuildFreeUpView.h"
-#include "game/windows/BuildingUnlockVIew.h"
-#include "game/windows/IllustatedHandbookItemView.h"
+#include "game/windows/BuildingUnlockView.h"
+#include "game/windows/IllustratedHandbookItemView.h"
 #include "game/windows/IllustratedHandbookManager.h"
 #include "game/windows/ShopItemView.h"
 #include "game/windows/ShopManager.h"
@@ -133,15 +133,15 @@ json Windows() {
   json j;
   game::WindowRegistry* r = game::WindowRegistry::Instance();
   if (!r) return j;
-  if (auto* u = r->View<game::BuildingUnlockVIew>("buildingUnlock"))
-    j["unlock"] = {{"level", u->unclockLevel}, {"claim", Money(u->claimBig)}, {"reward", Money(u->rewardBig)}};
+  if (auto* u = r->View<game::BuildingUnlockView>("buildingUnlock"))
+    j["unlock"] = {{"level", u->unlockLevel}, {"claim", Money(u->claimBig)}, {"reward", Money(u->rewardBig)}};
   if (auto* f = r->View<game::BuildFreeUpView>("buildingFreeUp"))
     j["freeUp"] = {{"buildLv", f->buildLv}, {"upLv", f->upLv}, {"price", Money(f->priceBigNumber)}};
   if (auto* m = r->View<game::SuperMergeView>("SuperMergeView"))
     j["superMerge"] = {{"curLevel", m->curLevel}, {"finalLevel", m->finalLevel}};
   if (auto* h = r->View<game::IllustratedHandbookManager>("IllustratedHandbook")) {
     json rewards = json::array();
-    std::vector<game::IllustatedHandbookItemView*> entries;
+    std::vector<game::IllustratedHandbookItemView*> entries;
     h->AnimalScrollViewObject->content()->GetComponentsInChildren(entries);
     for (auto* e : entries)
       if (e->RewardButton->activeInHierarchy()) rewards.push_back({{"lv", e->animalLevel}, {"reward", Money(e->rewardBig)}});

@@ -37,7 +37,7 @@ json Exchange(game::WindowRegistry* r) {
   return {{"amount", Money(v->exchangeNum)},
           {"cost", Money(v->useCoinsNum)},
           {"canExchange", v->exchangeBtn && v->exchangeBtn->interactable},
-          {"secondView", game::ExchangeView::isSecoundView}};
+          {"secondView", game::ExchangeView::isSecondView}};
 }
 
 json Bubble(game::WindowRegistry* r) {

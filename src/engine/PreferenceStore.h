@@ -49,6 +49,8 @@ class PreferenceStore {
   bool HasKey(const std::string& key) const;
   // The entry with its kind, for tools that show the store.
   const Value* Find(const std::string& key) const;
+  // Every entry, for a save export.
+  const std::unordered_map<std::string, Value>& Entries() const { return values_; }
   void DeleteKey(const std::string& key);
   void DeleteAll();
   bool Save();

@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
+
 #include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;

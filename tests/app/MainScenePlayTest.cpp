@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
 #include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;

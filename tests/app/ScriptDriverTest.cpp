@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
 #include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
 #include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;

@@ -264,6 +264,37 @@ TEST_F(MeshRenderTest, FlatThingOnThePlanetShowsOverTheSurfaceButNotFromBehind) 
   EXPECT_LT(hidden.b, 40);
 }
 
+// Faces whose normals point away from the camera are not drawn: an open mesh seen from its back
+// shows nothing, and of a closed one only the half towards the camera is drawn.
+TEST_F(MeshRenderTest, FacesTurnedAwayFromTheCameraAreCulled) {
+  struct Case {
+    const char* name;
+    float normalZ;  // the camera looks down -z from z = 10
+    bool drawn;
+  };
+  for (const Case& c : {Case{"towards the camera", 1, true}, Case{"away from the camera", -1, false}}) {
+    SCOPED_TRACE(c.name);
+    engine::Node* n = S().AddRoot("Sheet");
+    auto* r = n->AddComponent<engine::MeshRenderer>();
+    auto sheet = std::make_shared<engine::Mesh>();
+    sheet->positions = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+    sheet->normals.assign(4, {0, 0, c.normalZ});
+    sheet->indices = {0, 1, 2, 0, 2, 3};
+    r->mesh = sheet;
+    r->tint = {0, 1, 0, 1};
+    Draw();
+    EXPECT_EQ(renderer_->meshes().lastTriangles(), c.drawn ? 2 : 0);
+    EXPECT_EQ(Near(Pixel({0, 0}), Bg()), !c.drawn);
+    n->Destroy();
+    Frames(1);
+  }
+  engine::MeshRenderer* ball = AddSphere(S(), "Ball", {0, 0, 0}, 2, {1, 0, 0, 1});
+  Draw();
+  const int all = static_cast<int>(ball->mesh->indices.size() / 3);
+  EXPECT_GT(renderer_->meshes().lastTriangles(), all / 3);
+  EXPECT_LT(renderer_->meshes().lastTriangles(), all * 6 / 10);
+}
+
 TEST_F(MeshRenderTest, MeshBehindTheCameraIsNotDrawn) {
   AddSphere(S(), "Behind", {0, 0, 14}, 2, {1, 0, 0, 1});
   Draw();

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
 #include "../support/TestFolder.h"
 
 namespace fs = std::filesystem;

@@ -41,7 +41,7 @@ inline void ResetWholeGame() {
   GlobalEffectsData::ResetCache();
   GlobalEffectsData::IsDialogEnable = true;
   GoldVip::NewRun();
-  CarDiamondStoreView::isSecoundView = false;
+  CarDiamondStoreView::isSecondView = false;
 
   platform::AdNetwork::Instance().Reset();
   platform::AdNetwork::Placements().Reset();

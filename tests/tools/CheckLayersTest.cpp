@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
+
 #include "../support/TestFolder.h"
 
 namespace {
@@ -81,6 +84,47 @@ TEST_F(CheckLayersTest, EachPlantedFaultFailsTheCheckAndIsNamed) {
     fs::remove(root_ / c.file);
   }
   EXPECT_EQ(Check().status, 0) << "the tree is clean again";
+}
+
+// Classes of one folder that include each other in a circle fail the check, however long the
+// circle; includes that only run one way, or across folders, do not.
+TEST_F(CheckLayersTest, AnIncludeLoopInsideAFolderFailsTheCheck) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> files;
+    const char* reported;  // nullptr: the tree passes
+  };
+  const Case cases[] = {
+      {"two classes",
+       {{"src/game/board/Nest.cpp", "#include \"game/board/Nest.h\"\n#include \"game/board/Hatch.h\"\n"},
+        {"src/game/board/Hatch.cpp", "#include \"game/board/Hatch.h\"\n#include \"game/board/Nest.h\"\n"}},
+       "src/game/board: include loop inside the folder: Hatch <-> Nest"},
+      {"three classes through a header",
+       {{"src/game/board/Nest.h", "#pragma once\n#include \"game/board/Hatch.h\"\n"},
+        {"src/game/board/Hatch.cpp", "#include \"game/board/Role.h\"\n"},
+        {"src/game/board/Role.h", "#pragma once\n#include \"game/board/Nest.h\"\n"}},
+       "src/game/board: include loop inside the folder: Hatch <-> Nest <-> Role"},
+      {"one way only",
+       {{"src/game/board/Nest.cpp", "#include \"game/board/Hatch.h\"\n"},
+        {"src/game/board/Hatch.cpp", "#include \"game/board/Role.h\"\n"}},
+       nullptr},
+      {"across folders",
+       {{"src/game/board/sub/Nest.cpp", "#include \"game/board/Hatch.h\"\n"},
+        {"src/game/board/Hatch.cpp", "#include \"game/board/sub/Nest.h\"\n"}},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [file, text] : c.files) Write(file, text);
+    const Run run = Check();
+    if (c.reported) {
+      EXPECT_EQ(run.status, 1) << run.output;
+      EXPECT_NE(run.output.find(c.reported), std::string::npos) << run.output;
+    } else {
+      EXPECT_EQ(run.status, 0) << run.output;
+    }
+    for (const auto& [file, text] : c.files) fs::remove(root_ / file);
+  }
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void MeshDrawer::DrawCacheTriangles(Painter& painter, size_t from, const Box& ov
   SDL_RenderSetClipRect(r, &box);
   for (size_t i = from; i < items_.size(); ++i) {
     const Item& it = items_[i];
-    if (it.kind != 2) continue;
+    if (it.kind != ItemKind::PlanetTriangle) continue;
     if (cache_.boxes[static_cast<size_t>(it.index)].Overlaps(over))
       painter.Triangles(nullptr, &cache_.tris[static_cast<size_t>(it.index) * 3], 3);
   }
@@ -119,33 +119,47 @@ void MeshDrawer::DrawCacheTriangles(Painter& painter, size_t from, const Box& ov
   SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
 }
 
+bool MeshDrawer::Eye::Project(const glm::vec3& world, glm::vec2& ui, float& depth) const {
+  const glm::vec4 v = view * glm::vec4(world, 1.0f);
+  depth = -v.z;
+  if (depth <= nearClip) return false;
+  const glm::vec4 c = proj * v;
+  ui = {c.x / c.w * halfW, c.y / c.w * halfH};
+  return true;
+}
+
 void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& sprites) {
   lastTriangles_ = 0;
   engine::Camera* cam = engine::Camera::Main();
   if (!cam || !cam->isActiveAndEnabled()) return;
-  const glm::mat4 view = cam->View(), proj = cam->Projection();
-  const glm::vec3 eye = cam->node()->WorldPosition();
-  const float halfW = engine::kCanvasWidth * 0.5f, halfH = engine::CanvasHeight() * 0.5f;
+  const Eye eye{cam->View(), cam->Projection(), cam->node()->WorldPosition(), engine::kCanvasWidth * 0.5f,
+                engine::CanvasHeight() * 0.5f, cam->nearClip};
   tris_.clear();
   boards_.clear();
   items_.clear();
 
-  std::vector<engine::MeshRenderer*> renderers;
-  std::vector<engine::ParticleSystem*> effects;
-  for (engine::Scene* s : engine.scenes()) {
-    s->root()->GetComponentsInChildren(renderers);
-    s->root()->GetComponentsInChildren(effects);
+  Collect(engine);
+  const void* planet = PickPlanet(painter);
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    engine::MeshRenderer& r = *renderers_[i];
+    if (!r.isActiveAndEnabled()) continue;
+    if (!r.billboardSprite.empty()) AddBillboard(r, radii_[i], eye, sprites);
+    else if (r.mesh) AddMesh(r, radii_[i], eye, &r == planet, painter);
   }
-  // Canvas units of the UI world for a point of the 3D world; false behind the camera.
-  auto project = [&](const glm::vec3& world, glm::vec2& ui, float& depth) {
-    const glm::vec4 v = view * glm::vec4(world, 1.0f);
-    depth = -v.z;
-    if (depth <= cam->nearClip) return false;
-    const glm::vec4 c = proj * v;
-    ui = {c.x / c.w * halfW, c.y / c.w * halfH};
-    return true;
-  };
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& x, const Item& y) {
+    return x.depth != y.depth ? x.depth > y.depth : x.subDepth > y.subDepth;
+  });
+  Paint(painter, PlanRuns(painter));
+  DrawSparkles(painter, sprites, eye);
+}
 
+void MeshDrawer::Collect(engine::Engine& engine) {
+  renderers_.clear();
+  effects_.clear();
+  for (engine::Scene* s : engine.scenes()) {
+    s->root()->GetComponentsInChildren(renderers_);
+    s->root()->GetComponentsInChildren(effects_);
+  }
   // World bounding radii, to tell the big meshes from the small things on them.
   auto radiusOf = [](const engine::MeshRenderer& r, const glm::mat4& model) {
     const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
@@ -155,143 +169,142 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
     for (const glm::vec3& p : r.mesh->positions) far = std::max(far, glm::length(p));
     return far * scale;
   };
-  std::vector<float> radii(renderers.size(), 0.0f);
+  radii_.assign(renderers_.size(), 0.0f);
   float largest = 0.0f;
-  for (size_t i = 0; i < renderers.size(); ++i)
-    if (renderers[i]->isActiveAndEnabled())
-      largest = std::max(largest, radii[i] = radiusOf(*renderers[i], renderers[i]->node()->WorldMatrix()));
-  const float smallLimit = largest * kSmallShare;
-  // The planet: the largest opaque shaded mesh, when the renderer can draw into textures.
-  const void* cached = nullptr;
-  if (SDL_RenderTargetSupported(painter.renderer())) {
-    float best = smallLimit;
-    for (size_t i = 0; i < renderers.size(); ++i) {
-      const engine::MeshRenderer* r = renderers[i];
-      if (!r->isActiveAndEnabled() || !r->mesh || !r->billboardSprite.empty() || r->mesh->normals.empty() ||
-          r->tint.a < 1.0f || radii[i] < best)
-        continue;
-      if (std::any_of(r->mesh->colors.begin(), r->mesh->colors.end(), [](const engine::Color& c) { return c.a < 1.0f; }))
-        continue;
-      best = radii[i];
-      cached = r;
-    }
-  }
+  for (size_t i = 0; i < renderers_.size(); ++i)
+    if (renderers_[i]->isActiveAndEnabled())
+      largest = std::max(largest, radii_[i] = radiusOf(*renderers_[i], renderers_[i]->node()->WorldMatrix()));
+  smallLimit_ = largest * kSmallShare;
+}
 
-  for (size_t ri = 0; ri < renderers.size(); ++ri) {
-    engine::MeshRenderer* r = renderers[ri];
-    if (!r->isActiveAndEnabled()) continue;
-    engine::Node* node = r->node();
-    const glm::mat4 model = node->WorldMatrix();
-    const float radius = radii[ri];
-    const bool small = radius < smallLimit;
-    const float objectDepth = -(view * model[3]).z - radius;
-    if (!r->billboardSprite.empty()) {
-      const Sprite* sp = sprites.Get(r->billboardSprite);
-      glm::vec2 ui;
-      float depth;
-      if (!sp || !project(glm::vec3(model[3]), ui, depth)) continue;
-      float alpha = 1.0f;
-      glm::mat4 look = ProceduralLook::Around(*node, alpha);
-      // World size at that depth in canvas units: the projection's vertical scale.
-      const float size = r->billboardSize * proj[1][1] * halfH / depth * glm::length(glm::vec3(model[1]));
-      const float aspect = sp->size.y > 0 ? sp->size.x / sp->size.y : 1.0f;
-      glm::vec2 half(size * 0.5f * std::min(aspect, 1.0f), size * 0.5f / std::max(aspect, 1.0f));
-      glm::vec2 centre = glm::vec2(look[3]) + ui;
-      half *= glm::length(glm::vec2(look[0]));
-      const SDL_Color c{Channel(r->tint.r), Channel(r->tint.g), Channel(r->tint.b), Channel(r->tint.a * alpha)};
-      boards_.push_back({sp, {centre - half, centre + half}, c});
-      items_.push_back({small ? objectDepth : depth, depth, 1, static_cast<int>(boards_.size()) - 1});
+const void* MeshDrawer::PickPlanet(Painter& painter) const {
+  // The planet: the largest opaque shaded mesh, when the renderer can draw into textures.
+  if (!SDL_RenderTargetSupported(painter.renderer())) return nullptr;
+  const void* planet = nullptr;
+  float best = smallLimit_;
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    const engine::MeshRenderer* r = renderers_[i];
+    if (!r->isActiveAndEnabled() || !r->mesh || !r->billboardSprite.empty() || r->mesh->normals.empty() ||
+        r->tint.a < 1.0f || radii_[i] < best)
       continue;
+    if (std::any_of(r->mesh->colors.begin(), r->mesh->colors.end(), [](const engine::Color& c) { return c.a < 1.0f; }))
+      continue;
+    best = radii_[i];
+    planet = r;
+  }
+  return planet;
+}
+
+void MeshDrawer::AddBillboard(const engine::MeshRenderer& r, float radius, const Eye& eye, SpriteLibrary& sprites) {
+  engine::Node* node = r.node();
+  const glm::mat4 model = node->WorldMatrix();
+  const Sprite* sp = sprites.Get(r.billboardSprite);
+  glm::vec2 ui;
+  float depth;
+  if (!sp || !eye.Project(glm::vec3(model[3]), ui, depth)) return;
+  float alpha = 1.0f;
+  glm::mat4 look = ProceduralLook::Around(*node, alpha);
+  // World size at that depth in canvas units: the projection's vertical scale.
+  const float size = r.billboardSize * eye.proj[1][1] * eye.halfH / depth * glm::length(glm::vec3(model[1]));
+  const float aspect = sp->size.y > 0 ? sp->size.x / sp->size.y : 1.0f;
+  glm::vec2 half(size * 0.5f * std::min(aspect, 1.0f), size * 0.5f / std::max(aspect, 1.0f));
+  glm::vec2 centre = glm::vec2(look[3]) + ui;
+  half *= glm::length(glm::vec2(look[0]));
+  const SDL_Color c{Channel(r.tint.r), Channel(r.tint.g), Channel(r.tint.b), Channel(r.tint.a * alpha)};
+  boards_.push_back({sp, {centre - half, centre + half}, c});
+  const float objectDepth = -(eye.view * model[3]).z - radius;
+  items_.push_back({radius < smallLimit_ ? objectDepth : depth, depth, ItemKind::Billboard, static_cast<int>(boards_.size()) - 1});
+}
+
+void MeshDrawer::AddMesh(const engine::MeshRenderer& r, float radius, const Eye& eye, bool planet, Painter& painter) {
+  const glm::mat4 model = r.node()->WorldMatrix();
+  const bool small = radius < smallLimit_;
+  const float objectDepth = -(eye.view * model[3]).z - radius;
+  const engine::Mesh& mesh = *r.mesh;
+  const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
+  const size_t nv = mesh.positions.size();
+  std::vector<glm::vec2> ui(nv);
+  std::vector<float> depth(nv);
+  std::vector<char> ok(nv);
+  std::vector<SDL_Color> col(nv);
+  std::vector<glm::vec3> worldPos(nv), worldNormal(nv);
+  for (size_t i = 0; i < nv; ++i) {
+    worldPos[i] = glm::vec3(model * glm::vec4(mesh.positions[i], 1.0f));
+    ok[i] = eye.Project(worldPos[i], ui[i], depth[i]);
+    const glm::vec3 n = i < mesh.normals.size() ? glm::normalize(normalMat * mesh.normals[i]) : glm::vec3(0.0f);
+    worldNormal[i] = n;
+    const float light = i < mesh.normals.size() ? kAmbient + kDiffuse * std::max(0.0f, glm::dot(n, kLight)) : 1.0f;
+    const engine::Color base = i < mesh.colors.size() ? mesh.colors[i] : engine::Color{};
+    col[i] = {Channel(base.r * r.tint.r * light), Channel(base.g * r.tint.g * light), Channel(base.b * r.tint.b * light),
+              Channel(base.a * r.tint.a)};
+  }
+  const bool cull = !mesh.normals.empty();
+  // The planet goes through its texture when it is opaque.
+  const bool toCache = planet && std::all_of(col.begin(), col.end(), [](const SDL_Color& c) { return c.a == 255; });
+  freshVisible_.clear();
+  freshTris_.clear();
+  freshDepths_.clear();
+  for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+    if (a >= nv || b >= nv || c >= nv || !ok[a] || !ok[b] || !ok[c]) continue;
+    if (cull) {
+      const glm::vec3 centre = (worldPos[a] + worldPos[b] + worldPos[c]) / 3.0f;
+      const glm::vec3 n = worldNormal[a] + worldNormal[b] + worldNormal[c];
+      if (glm::dot(n, eye.position - centre) < 0.0f) continue;
     }
-    if (!r->mesh) continue;
-    const engine::Mesh& mesh = *r->mesh;
-    const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
-    const size_t nv = mesh.positions.size();
-    std::vector<glm::vec2> ui(nv);
-    std::vector<float> depth(nv);
-    std::vector<char> ok(nv);
-    std::vector<SDL_Color> col(nv);
-    std::vector<glm::vec3> worldPos(nv), worldNormal(nv);
-    for (size_t i = 0; i < nv; ++i) {
-      worldPos[i] = glm::vec3(model * glm::vec4(mesh.positions[i], 1.0f));
-      ok[i] = project(worldPos[i], ui[i], depth[i]);
-      const glm::vec3 n = i < mesh.normals.size() ? glm::normalize(normalMat * mesh.normals[i]) : glm::vec3(0.0f);
-      worldNormal[i] = n;
-      const float light = i < mesh.normals.size() ? kAmbient + kDiffuse * std::max(0.0f, glm::dot(n, kLight)) : 1.0f;
-      const engine::Color base = i < mesh.colors.size() ? mesh.colors[i] : engine::Color{};
-      col[i] = {Channel(base.r * r->tint.r * light), Channel(base.g * r->tint.g * light), Channel(base.b * r->tint.b * light),
-                Channel(base.a * r->tint.a)};
-    }
-    const bool cull = !mesh.normals.empty();
-    // The planet goes through its texture when it is opaque.
-    const bool toCache = r == cached && std::all_of(col.begin(), col.end(), [](const SDL_Color& c) { return c.a == 255; });
-    freshVisible_.clear();
-    freshTris_.clear();
-    freshDepths_.clear();
-    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-      const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-      if (a >= nv || b >= nv || c >= nv || !ok[a] || !ok[b] || !ok[c]) continue;
-      if (cull) {
-        const glm::vec3 centre = (worldPos[a] + worldPos[b] + worldPos[c]) / 3.0f;
-        const glm::vec3 n = worldNormal[a] + worldNormal[b] + worldNormal[c];
-        if (glm::dot(n, eye - centre) < 0.0f) continue;
-      }
-      const float own = (depth[a] + depth[b] + depth[c]) / 3.0f;
-      ++lastTriangles_;
-      if (toCache) {
-        for (uint32_t k : {a, b, c}) {
-          const glm::vec2 p = painter.letterbox().ToPixel(ui[k]);
-          freshTris_.push_back({{p.x, p.y}, col[k], {0, 0}});
-        }
-        freshVisible_.push_back(static_cast<uint32_t>(t));
-        freshDepths_.push_back(own);
-        continue;
-      }
+    const float own = (depth[a] + depth[b] + depth[c]) / 3.0f;
+    ++lastTriangles_;
+    if (toCache) {
       for (uint32_t k : {a, b, c}) {
         const glm::vec2 p = painter.letterbox().ToPixel(ui[k]);
-        tris_.push_back({{p.x, p.y}, col[k], {0, 0}});
+        freshTris_.push_back({{p.x, p.y}, col[k], {0, 0}});
       }
-      items_.push_back({small ? objectDepth : own, own, 0, static_cast<int>(tris_.size() / 3) - 1});
+      freshVisible_.push_back(static_cast<uint32_t>(t));
+      freshDepths_.push_back(own);
+      continue;
     }
-    if (toCache) {
-      Refresh(painter, r, freshVisible_, freshTris_, freshDepths_);
-      if (!cache_.texture) {
-        // No texture to be had: the triangles as they are.
-        for (size_t k = 0; k < cache_.depths.size(); ++k) {
-          tris_.insert(tris_.end(), cache_.tris.begin() + k * 3, cache_.tris.begin() + k * 3 + 3);
-          items_.push_back({cache_.depths[k], cache_.depths[k], 0, static_cast<int>(tris_.size() / 3) - 1});
-        }
-      } else {
-        for (size_t k = 0; k < cache_.depths.size(); ++k)
-          items_.push_back({cache_.depths[k], cache_.depths[k], 2, static_cast<int>(k)});
-      }
+    for (uint32_t k : {a, b, c}) {
+      const glm::vec2 p = painter.letterbox().ToPixel(ui[k]);
+      tris_.push_back({{p.x, p.y}, col[k], {0, 0}});
     }
+    items_.push_back({small ? objectDepth : own, own, ItemKind::Triangle, static_cast<int>(tris_.size() / 3) - 1});
   }
+  if (!toCache) return;
+  Refresh(painter, &r, freshVisible_, freshTris_, freshDepths_);
+  if (!cache_.texture) {
+    // No texture to be had: the triangles as they are.
+    for (size_t k = 0; k < cache_.depths.size(); ++k) {
+      tris_.insert(tris_.end(), cache_.tris.begin() + k * 3, cache_.tris.begin() + k * 3 + 3);
+      items_.push_back({cache_.depths[k], cache_.depths[k], ItemKind::Triangle, static_cast<int>(tris_.size() / 3) - 1});
+    }
+  } else {
+    for (size_t k = 0; k < cache_.depths.size(); ++k)
+      items_.push_back({cache_.depths[k], cache_.depths[k], ItemKind::PlanetTriangle, static_cast<int>(k)});
+  }
+}
 
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& x, const Item& y) {
-    return x.depth != y.depth ? x.depth > y.depth : x.subDepth > y.subDepth;
-  });
-  const glm::mat4 identity(1.0f);
+bool MeshDrawer::PlanRuns(Painter& painter) {
   auto boxOf = [&](const Item& it) {
-    if (it.kind == 0) return BoxOf(&tris_[it.index * 3], 3);
+    if (it.kind == ItemKind::Triangle) return BoxOf(&tris_[it.index * 3], 3);
     const Billboard& b = boards_[it.index];
     const glm::vec2 p = painter.letterbox().ToPixel(b.rect.min), q = painter.letterbox().ToPixel(b.rect.max);
     return Box{glm::min(p, q) - glm::vec2(1.0f), glm::max(p, q) + glm::vec2(1.0f)};
   };
-  size_t first = SIZE_MAX, last = 0, planet = 0;
+  firstPlanet_ = SIZE_MAX;
+  size_t last = 0, planet = 0;
   for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].kind == 2) {
-      first = std::min(first, i);
+    if (items_[i].kind == ItemKind::PlanetTriangle) {
+      firstPlanet_ = std::min(firstPlanet_, i);
       last = i;
       ++planet;
     }
   // What sorts between the planet's triangles, run by run, and how much of the planet would be
   // drawn again over it.
   runs_.clear();
-  for (size_t i = first; planet > 0 && i < last; ++i) {
-    if (items_[i].kind == 2) continue;
+  for (size_t i = firstPlanet_; planet > 0 && i < last; ++i) {
+    if (items_[i].kind == ItemKind::PlanetTriangle) continue;
     const Box box = boxOf(items_[i]);
-    if (items_[i - 1].kind == 2) runs_.push_back({i, box});
+    if (items_[i - 1].kind == ItemKind::PlanetTriangle) runs_.push_back({i, box});
     else runs_.back().box = {glm::min(runs_.back().box.lo, box.lo), glm::max(runs_.back().box.hi, box.hi)};
     runs_.back().end = i + 1;
   }
@@ -299,43 +312,53 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
   const size_t most = static_cast<size_t>(static_cast<float>(planet) * kMostRedrawn);
   for (const Run& run : runs_) {
     for (size_t j = run.end; j <= last && redrawn <= most; ++j)
-      redrawn += items_[j].kind == 2 && cache_.boxes[static_cast<size_t>(items_[j].index)].Overlaps(run.box);
+      redrawn += items_[j].kind == ItemKind::PlanetTriangle && cache_.boxes[static_cast<size_t>(items_[j].index)].Overlaps(run.box);
     if (redrawn > most) break;
   }
-  const bool fromTexture = planet > 0 && redrawn <= most;
+  return planet > 0 && redrawn <= most;
+}
+
+void MeshDrawer::Paint(Painter& painter, bool fromTexture) {
+  const glm::mat4 identity(1.0f);
   size_t nextRun = 0;
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& it = items_[i];
-    if (it.kind == 2) {
-      if (!fromTexture) {
-        painter.Triangles(nullptr, &cache_.tris[static_cast<size_t>(it.index) * 3], 3);
-        continue;
+    switch (it.kind) {
+      case ItemKind::PlanetTriangle:
+        if (!fromTexture) {
+          painter.Triangles(nullptr, &cache_.tris[static_cast<size_t>(it.index) * 3], 3);
+          break;
+        }
+        // The planet's triangles still to come in the order go over what came between.
+        if (nextRun < runs_.size() && runs_[nextRun].end == i) DrawCacheTriangles(painter, i, runs_[nextRun++].box);
+        if (i == firstPlanet_) {
+          painter.Flush();
+          const SDL_Rect src{0, 0, cache_.area.w, cache_.area.h};
+          SDL_RenderCopy(painter.renderer(), cache_.texture, &src, &cache_.area);
+        }
+        break;
+      case ItemKind::Triangle:
+        painter.Triangles(nullptr, &tris_[it.index * 3], 3);
+        break;
+      case ItemKind::Billboard: {
+        const Billboard& b = boards_[it.index];
+        painter.Quad(b.sprite->texture.get(), identity, b.rect, {{0, 0}, {1, 1}}, b.color);
+        break;
       }
-      // The planet's triangles still to come in the order go over what came between.
-      if (nextRun < runs_.size() && runs_[nextRun].end == i) DrawCacheTriangles(painter, i, runs_[nextRun++].box);
-      if (i == first) {
-        painter.Flush();
-        const SDL_Rect src{0, 0, cache_.area.w, cache_.area.h};
-        SDL_RenderCopy(painter.renderer(), cache_.texture, &src, &cache_.area);
-      }
-      continue;
-    }
-    if (it.kind == 0) {
-      painter.Triangles(nullptr, &tris_[it.index * 3], 3);
-    } else {
-      const Billboard& b = boards_[it.index];
-      painter.Quad(b.sprite->texture.get(), identity, b.rect, {{0, 0}, {1, 1}}, b.color);
     }
   }
+}
 
+void MeshDrawer::DrawSparkles(Painter& painter, SpriteLibrary& sprites, const Eye& eye) {
   // Sparkles of effects in the 3D world go over it.
+  const glm::mat4 identity(1.0f);
   const Sprite* spark = sprites.Get("ui/sparkle");
   ProceduralLook::Sparkle sparks[64];
-  for (engine::ParticleSystem* ps : effects) {
+  for (engine::ParticleSystem* ps : effects_) {
     if (ps->node()->isUI() || !spark) continue;
     glm::vec2 at;
     float depth;
-    if (!project(ps->node()->WorldPosition(), at, depth)) continue;
+    if (!eye.Project(ps->node()->WorldPosition(), at, depth)) continue;
     const int n = ProceduralLook::Sparkles(*ps, 40.0f, sparks, 64);
     for (int i = 0; i < n; ++i) {
       const glm::vec2 c = at + sparks[i].offset, h(sparks[i].size * 0.5f);

@@ -8,6 +8,8 @@
 
 namespace engine {
 class Engine;
+class MeshRenderer;
+class ParticleSystem;
 }
 
 namespace backend {
@@ -40,11 +42,25 @@ class MeshDrawer {
   long cacheRedraws() const { return cacheRedraws_; }
 
  private:
+  enum class ItemKind {
+    Triangle,        // index into tris_
+    Billboard,       // index into boards_
+    PlanetTriangle,  // index of a triangle of the planet's texture, into cache_
+  };
   struct Item {
     float depth;     // of the object: small things on a big mesh sort as a whole
     float subDepth;  // of the triangle itself, inside its object
-    int kind;        // 0 triangle, 1 billboard, 2 triangle of the cached planet
+    ItemKind kind;
     int index;
+  };
+  // The main camera's view of the world for one frame.
+  struct Eye {
+    glm::mat4 view, proj;
+    glm::vec3 position;
+    float halfW, halfH;  // half the canvas, in UI units
+    float nearClip;
+    // UI units of a world point and its depth; false behind the camera.
+    bool Project(const glm::vec3& world, glm::vec2& ui, float& depth) const;
   };
   struct Box {
     glm::vec2 lo, hi;
@@ -60,6 +76,20 @@ class MeshDrawer {
     SDL_Texture* texture = nullptr;
     SDL_Rect area{0, 0, 0, 0};  // of the texture, in output pixels
   };
+  // The stages of a frame, in order.
+  // Every mesh renderer and 3D effect of the loaded scenes, with the renderers' world radii.
+  void Collect(engine::Engine& engine);
+  // The renderer drawn through the texture, or none.
+  const void* PickPlanet(Painter& painter) const;
+  // One item for a billboard; one per visible triangle of a mesh, back faces culled.
+  void AddBillboard(const engine::MeshRenderer& r, float radius, const Eye& eye, SpriteLibrary& sprites);
+  void AddMesh(const engine::MeshRenderer& r, float radius, const Eye& eye, bool planet, Painter& painter);
+  // After the sort: the runs between the planet's triangles; whether the planet comes from its
+  // texture this frame.
+  bool PlanRuns(Painter& painter);
+  void Paint(Painter& painter, bool fromTexture);
+  void DrawSparkles(Painter& painter, SpriteLibrary& sprites, const Eye& eye);
+
   // Keeps the cache when `fresh` is close enough to it; otherwise takes `fresh` and redraws.
   void Refresh(Painter& painter, const void* owner, std::vector<uint32_t>& visible, std::vector<SDL_Vertex>& fresh,
                std::vector<float>& depths);
@@ -80,6 +110,11 @@ class MeshDrawer {
   std::vector<SDL_Vertex> tris_;
   std::vector<Billboard> boards_;
   std::vector<Item> items_;
+  std::vector<engine::MeshRenderer*> renderers_;
+  std::vector<engine::ParticleSystem*> effects_;
+  std::vector<float> radii_;  // of each renderer
+  float smallLimit_ = 0;      // radius under which an object sorts as a whole
+  size_t firstPlanet_ = 0;    // the planet's first item in the order
   Cache cache_;
   std::vector<uint32_t> freshVisible_;
   std::vector<SDL_Vertex> freshTris_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/sdl/RectFill.h"
 #include "backend/sdl/TriangleFill.h"
 
 namespace backend {
@@ -36,15 +37,27 @@ bool Upright(const SDL_Vertex* v) {
 }
 }  // namespace
 
-bool Painter::FillDirectly() {
-  if (!surface_ || texture_ || SDL_GetRenderTarget(renderer_)) return false;
-  SDL_BlendMode blend;
-  if (SDL_GetRenderDrawBlendMode(renderer_, &blend) != 0 || blend != SDL_BLENDMODE_NONE) return false;
+bool Painter::DirectClip(SDL_Rect& clip) {
+  if (!surface_ || SDL_GetRenderTarget(renderer_)) return false;
   float sx = 0, sy = 0;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   SDL_Rect view;
   SDL_RenderGetViewport(renderer_, &view);
   if (sx != 1.0f || sy != 1.0f || view.x != 0 || view.y != 0) return false;
+  clip = view;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(renderer_, &c);
+    SDL_IntersectRect(&view, &c, &clip);
+  }
+  return true;
+}
+
+bool Painter::FillDirectly() {
+  SDL_Rect clip;
+  if (texture_ || !DirectClip(clip)) return false;
+  SDL_BlendMode blend;
+  if (SDL_GetRenderDrawBlendMode(renderer_, &blend) != 0 || blend != SDL_BLENDMODE_NONE) return false;
   // Two triangles in a row of one colour making an upright rect are filled as a rect by SDL:
   // left to it.
   flat_.clear();
@@ -54,12 +67,6 @@ bool Painter::FillDirectly() {
     bool one = true;
     for (size_t k = i - 2; k < i + 3 && one; ++k) one = same(flat_[k].color, flat_[i - 3].color);
     if (one && Upright(&flat_[i - 3])) return false;
-  }
-  SDL_Rect clip = view;
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect c;
-    SDL_RenderGetClipRect(renderer_, &c);
-    SDL_IntersectRect(&view, &c, &clip);
   }
   SDL_RenderFlush(renderer_);
   return FillTriangles(surface_, clip, flat_.data(), static_cast<int>(flat_.size()));
@@ -128,6 +135,15 @@ void Painter::Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& loc
     Flush();
     const glm::vec2 a = ToPixel(m, {r.min.x, r.max.y}), b = ToPixel(m, {r.max.x, r.min.y});
     const SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    SDL_Rect clip;
+    // A see-through panel (a lesson's shade) is blended by our own fill, as SDL would, faster.
+    if (c.a != 255 && DirectClip(clip)) {
+      SDL_RenderFlush(renderer_);
+      if (BlendFillRect(surface_, clip, rect, c)) {
+        ++drawCalls_;
+        return;
+      }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);

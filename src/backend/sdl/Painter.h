@@ -51,6 +51,9 @@ class Painter {
  private:
   void Use(SDL_Texture* tex);
   bool FillDirectly();
+  // Whether this frame's pixels may be written straight into the surface (no target texture,
+  // no scale, no viewport offset), with the clip to keep to.
+  bool DirectClip(SDL_Rect& clip);
   void Vertex(const glm::mat4& m, glm::vec2 local, glm::vec2 uv, SDL_Color c);
 
   SDL_Renderer* renderer_;

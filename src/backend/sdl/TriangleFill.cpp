@@ -91,15 +91,24 @@ void Fill(SDL_Surface* dst, const SDL_Rect& clip, const Format& f, Point d0, Poi
   const int64_t dg = static_cast<int64_t>(d2d1y) * c0.g + static_cast<int64_t>(d0d2y) * c1.g + static_cast<int64_t>(d1d0y) * c2.g;
   const int64_t db = static_cast<int64_t>(d2d1y) * c0.b + static_cast<int64_t>(d0d2y) * c1.b + static_cast<int64_t>(d1d0y) * c2.b;
   const int64_t da = static_cast<int64_t>(d2d1y) * c0.a + static_cast<int64_t>(d0d2y) * c1.a + static_cast<int64_t>(d1d0y) * c2.a;
+  // Colours that change only from row to row (a vertical gradient) make one value per row.
+  const bool rowsOnly = dr == 0 && dg == 0 && db == 0 && da == 0;
   for (int y = 0; y < box.h; ++y, row += dst->pitch) {
     int64_t lo = 0, hi = box.w - 1;
     Narrow(w0row, d2d1y, b0, lo, hi);
     Narrow(w1row, d0d2y, b1, lo, hi);
     Narrow(w2row, d1d0y, b2, lo, hi);
     uint32_t* out = reinterpret_cast<uint32_t*>(row);
-    if (uniform) {
-      for (int64_t x = lo; x <= hi; ++x) out[x] = flat;
-    } else if (lo <= hi) {
+    if (lo > hi) {
+      // The row misses the triangle.
+    } else if (uniform) {
+      std::fill(out + lo, out + hi + 1, flat);
+    } else if (rowsOnly) {
+      const int64_t w0 = w0row + lo * d2d1y, w1 = w1row + lo * d0d2y, w2 = w2row + lo * d1d0y;
+      const uint32_t value = f.Map(static_cast<int>((w0 * c0.r + w1 * c1.r + w2 * c2.r) / area), static_cast<int>((w0 * c0.g + w1 * c1.g + w2 * c2.g) / area),
+                                   static_cast<int>((w0 * c0.b + w1 * c1.b + w2 * c2.b) / area), static_cast<int>((w0 * c0.a + w1 * c1.a + w2 * c2.a) / area));
+      std::fill(out + lo, out + hi + 1, value);
+    } else {
       // Inside the triangle every weight is at least 0, so the numerators are too.
       const int64_t w0 = w0row + lo * d2d1y, w1 = w1row + lo * d0d2y, w2 = w2row + lo * d1d0y;
       Channel r(w0 * c0.r + w1 * c1.r + w2 * c2.r, dr, area), g(w0 * c0.g + w1 * c1.g + w2 * c2.g, dg, area);

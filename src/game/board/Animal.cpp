@@ -320,6 +320,7 @@ void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec
       if (!restoring && !isAutoMergeForRunning) TutorialProgress::Report(TutorialType::Move);
       if (auto* track = made->GetComponent<RandomTrackOnSphere>()) {
         track->InitData();
+        if (BlocksManager* board = BlocksManager::Instance()) track->SetObstacles(board->ObstaclesP, board->ObstaclesR);
         track->GetBornPointByPos(glm::vec2(MousePos));
       }
     } else {

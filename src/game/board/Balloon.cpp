@@ -99,7 +99,7 @@ void Balloon::ShowRewardPage() {
 void Balloon::StopMoving() {
   flying_ = false;
   if (MainGame* gm = MainGame::Instance(); gm && gm->ballon == node()) {
-    gm->StopBallon();
+    gm->StopBalloon();
     return;
   }
   if (auto* animator = GetComponent<engine::Animator>()) {
@@ -110,7 +110,7 @@ void Balloon::StopMoving() {
 }
 
 void Balloon::PlayingMusic() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->SoundBallonShow();
+  if (SoundManager* sound = SoundManager::Instance()) sound->SoundBalloonShow();
 }
 
 }  // namespace game

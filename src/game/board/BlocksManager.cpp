@@ -94,7 +94,7 @@ void BlocksManager::RefreshRoleCounter() {
                                "/" + std::to_string(DataManager::roleMaxNum));
 }
 
-void BlocksManager::InitBlcoks(std::vector<ModelBlock> blocks) {
+void BlocksManager::InitBlocks(std::vector<ModelBlock> blocks) {
   AdjustBlockInfo(blocks);
   isIniting = true;
   const int limit = Limit();
@@ -287,7 +287,7 @@ void BlocksManager::CreateBuilding(Block* block, int index, int level) {
   block->SetLevel(level);
 }
 
-bool BlocksManager::CreatBuildingByCoin(const BigNumber& showPrice, ModelBuild& buildModel, int buildLv, int payType) {
+bool BlocksManager::CreateBuildingByCoin(const BigNumber& showPrice, ModelBuild& buildModel, int buildLv, int payType) {
   MainHud* canvas = MainHud::Instance();
   if (!HasFreeSlot()) {
     Warn(LocalText("WarningNoMoreBlock"));
@@ -345,7 +345,7 @@ bool BlocksManager::CreatBuildingByCoin(const BigNumber& showPrice, ModelBuild& 
   return paidWithCoins;
 }
 
-void BlocksManager::CreatBuildingByOrder() {
+void BlocksManager::CreateBuildingByOrder() {
   const int scan = UsableSlotCount();
   for (int i = 0; i < scan; ++i) {
     if (Blocks[i]->animal || Blocks[i]->isBlockBlock) continue;
@@ -364,6 +364,7 @@ void BlocksManager::PlaceEgg(Block* block, const std::string& prefab, int level,
     if (Egg* egg = node->GetComponent<Egg>()) {
       egg->info = record;
       egg->Block = block;
+      egg->placeAnimal = [this](Block* slot, const ModelBlock& r) { CreateBuilding(slot, r.BlockId, r.BuildLv); };
     }
     block->egg = node;
   }
@@ -396,6 +397,7 @@ void BlocksManager::CreateGiftBox(int level, const std::string& type) {
     move->level = level;
     move->type = type;
     move->count = free->BlockId;
+    move->arrived = [this](EggMove& egg, engine::Node* node) { showegg(egg.count, egg.level, egg.type, node); };
   }
 }
 

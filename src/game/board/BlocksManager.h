@@ -60,7 +60,7 @@ class BlocksManager : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  void InitBlcoks(std::vector<ModelBlock> blocks);
+  void InitBlocks(std::vector<ModelBlock> blocks);
   void AdjustBlockInfo(std::vector<ModelBlock>& blocks);
   void CreateBlock(std::optional<ModelBlock> info);
   void NewBlock(std::optional<ModelBlock> info, bool isLock);
@@ -72,8 +72,8 @@ class BlocksManager : public engine::Component {
   void CreateBuilding(Block* block, const std::optional<ModelBlock>& info);
   void CreateBuilding(Block* block, int index, int level);
   // payType 0 coins, 1 diamonds, 2 free. True only when paid with coins.
-  bool CreatBuildingByCoin(const BigNumber& showPrice, ModelBuild& buildModel, int buildLv, int payType);
-  void CreatBuildingByOrder();
+  bool CreateBuildingByCoin(const BigNumber& showPrice, ModelBuild& buildModel, int buildLv, int payType);
+  void CreateBuildingByOrder();
   void CreateGiftBox(int level, const std::string& type);
   void showegg(int count, int level, const std::string& type, engine::Node* eggObj);
   void ShowExpEffect();

@@ -2,7 +2,6 @@
 
 #include "engine/Node.h"
 #include "game/board/Block.h"
-#include "game/board/BlocksManager.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/WindowFlags.h"
@@ -23,7 +22,7 @@ void Egg::Hatch() {
   if (slot) {
     // The slot must read as free of this egg before the animal is placed on it.
     if (slot->egg.get() == node()) slot->egg = engine::Handle<engine::Node>();
-    if (BlocksManager* board = BlocksManager::Instance()) board->CreateBuilding(slot, info.BlockId, info.BuildLv);
+    if (placeAnimal) placeAnimal(slot, info);
     slot->ShowHatchEffect();
   }
   node()->Destroy();

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/PointerEvents.h"
 #include "engine/Routine.h"
@@ -15,6 +17,8 @@ class Egg : public engine::Component, public engine::IPointerClickHandler {
  public:
   ModelBlock info;
   game::Block* Block = nullptr;
+  // Puts the animal of the record on the slot; given by the board that placed the egg.
+  std::function<void(game::Block* slot, const ModelBlock& record)> placeAnimal;
 
   static constexpr float kHatchDelay = 1.0f;
 

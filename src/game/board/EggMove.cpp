@@ -2,7 +2,6 @@
 
 #include "engine/Node.h"
 #include "engine/Time.h"
-#include "game/board/BlocksManager.h"
 
 namespace game {
 
@@ -19,8 +18,8 @@ void EggMove::Update() {
   if (glm::length(to - now) >= kArrivalDistance) return;
   arrived_ = true;
   n->SetActive(false);
-  if (BlocksManager* board = BlocksManager::Instance())
-    board->showegg(count, level, type, n);
+  if (arrived)
+    arrived(*this, n);
   else
     n->Destroy();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -18,6 +19,9 @@ class EggMove : public engine::Component {
   int level = 0;
   std::string type = "box_normal";
   int count = 0;  // the slot index
+  // What the board does with the egg once it arrived (the egg's node, hidden, is handed over);
+  // without it the egg is destroyed.
+  std::function<void(EggMove& egg, engine::Node* node)> arrived;
 
   static constexpr float kArrivalDistance = 0.1f;
 

@@ -38,7 +38,7 @@ class MainGame {
   virtual void UpdateDailyTask(const std::string& taskId) = 0;
   virtual void ProduceBubble(bool claimed) = 0;
   virtual float GetTotalBubblesFactor() const = 0;
-  virtual void StopBallon() = 0;
+  virtual void StopBalloon() = 0;
   virtual void StopGuideAnimation() = 0;
   virtual void SetPlayerControl(bool value) = 0;
   // Experience from a merge; `queue` defers the level-up window behind the new-level announcement.

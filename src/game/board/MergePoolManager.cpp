@@ -52,13 +52,13 @@ void MergePoolManager::Start() {
   tweeners.clear();
   mergePool.clear();
   blockMergeInfo.clear();
-  isAcivity = true;
+  isRunning = true;
   index = 0;
   count = 0;
 }
 
 // The glides die with their animals; the scene goes as a whole, so nothing is put back.
-void MergePoolManager::OnDestroy() { isAcivity = false; }
+void MergePoolManager::OnDestroy() { isRunning = false; }
 
 bool MergePoolManager::Interrupted() {
   const MainGame* game = MainGame::Instance();
@@ -67,7 +67,7 @@ bool MergePoolManager::Interrupted() {
 
 bool MergePoolManager::StillActive() {
   if (!Interrupted()) return true;
-  isAcivity = false;
+  isRunning = false;
   ClearAll();
   return false;
 }
@@ -89,10 +89,10 @@ void MergePoolManager::Update() {
   // Not over an additive scene such as the interlude, nor before the main scene has started.
   if (engine::Engine::Instance().sceneCount() > 1 || !GameFlags::GAMESTART) return;
   if (Interrupted()) {
-    isAcivity = false;
+    isRunning = false;
     ClearAll();
   } else {
-    isAcivity = true;
+    isRunning = true;
   }
   MainHud* canvas = MainHud::Instance();
   if (DataManager::buffAutoMergeTime <= 0) {
@@ -112,13 +112,13 @@ void MergePoolManager::Update() {
     if (canvas) canvas->GetAnimalByClick();
   }
   searchAnimalTime += dt;
-  if (searchAnimalTime >= autoMergeTimeSpan + 1.0f && isAcivity) {
+  if (searchAnimalTime >= autoMergeTimeSpan + 1.0f && isRunning) {
     searchAnimalTime = 0;
     StartRoutine(SearchAnimalForMerge());
   }
   StartRoutine(SetTweenForMerge());
   playTime += dt;
-  if (playTime >= autoMergeTimeSpan && isAcivity) {
+  if (playTime >= autoMergeTimeSpan && isRunning) {
     playTime = 0;
     StartRoutine(PlayTween());
   }

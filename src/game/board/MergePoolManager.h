@@ -34,7 +34,7 @@ class MergePoolManager : public engine::Component {
   std::map<int, Glide> tweeners;
   std::map<int, Pair> mergePool;
   std::map<int, int> blockMergeInfo;  // slot BlockId -> pair id
-  static inline bool isAcivity = false;
+  static inline bool isRunning = false;
   int index = 0;
   int count = 0;
   float getAnimalTime = 0;

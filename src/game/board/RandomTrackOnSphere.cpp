@@ -11,7 +11,6 @@
 #include "engine/Random.h"
 #include "engine/SphereCollider.h"
 #include "engine/Time.h"
-#include "game/board/BlocksManager.h"
 
 namespace game {
 
@@ -92,10 +91,6 @@ void RandomTrackOnSphere::Update() {
 
 void RandomTrackOnSphere::InitData() {
   _lerpPoints.assign(static_cast<size_t>(std::max(_lerpNum, 1)) + 1, glm::vec3(0.0f));
-  if (BlocksManager* board = BlocksManager::Instance()) {
-    _obstacleP = board->ObstaclesP;
-    _obstacleR = board->ObstaclesR;
-  }
 }
 
 void RandomTrackOnSphere::SetObstacles(std::vector<glm::vec3> centres, std::vector<float> radii) {

@@ -39,9 +39,9 @@ class RandomTrackOnSphere : public engine::Component {
   void Start() override;
   void Update() override;
 
-  // Allocates the leg samples and takes the obstacles of the current planet from the board.
+  // Allocates the leg samples.
   void InitData();
-  // Sets the obstacles directly (a planet without a board, tests).
+  // The planet's obstacles the track keeps clear of; given by whoever sends the runner out.
   void SetObstacles(std::vector<glm::vec3> centres, std::vector<float> radii);
   // Start point under the finger. `screen` is in canvas pixels with the origin bottom left
   // (engine::Camera::ScreenPointToRay); a miss leaves the random start point to Start.

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
 
 namespace game {
@@ -25,7 +24,6 @@ T* Cached(T*& slot) {
 }
 }  // namespace
 
-CarGameManager* AppInterfaceHelper::carGameManager() { return Cached(carGameManager_); }
 BlocksManager* AppInterfaceHelper::blocksManager() { return Cached(blocksManager_); }
 CanvasManager* AppInterfaceHelper::canvasManager() { return Cached(canvasManager_); }
 SoundManager* AppInterfaceHelper::soundManager() { return Cached(soundManager_); }

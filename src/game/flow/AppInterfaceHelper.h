@@ -5,14 +5,12 @@ namespace game {
 
 class BlocksManager;
 class CanvasManager;
-class CarGameManager;
 class SoundManager;
 
 // Base of the controller and the windows: finds the scene's single managers on first use and
 // keeps them.
 class AppInterfaceHelper : public engine::Component {
  public:
-  CarGameManager* carGameManager();
   BlocksManager* blocksManager();
   CanvasManager* canvasManager();
   SoundManager* soundManager();
@@ -20,7 +18,6 @@ class AppInterfaceHelper : public engine::Component {
   virtual void InitModelData(const void* /*model*/) {}
 
  private:
-  CarGameManager* carGameManager_ = nullptr;
   BlocksManager* blocksManager_ = nullptr;
   CanvasManager* canvasManager_ = nullptr;
   SoundManager* soundManager_ = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "game/flow/CarGameManager.h"
+#include "engine/Component.h"
 #include "game/flow/hud/PopUpQueue.h"
 #include "game/state/DataManager.h"
 
@@ -18,16 +18,16 @@ float BalloonSchedule::IntervalForLevel(int lv) {
 }
 
 void BalloonSchedule::Start() {
-  DataManager::ballonShowInterval = IntervalForLevel(DataManager::lv);
-  game_.StartRoutine(Flights());
+  DataManager::balloonShowInterval = IntervalForLevel(DataManager::lv);
+  host_.StartRoutine(Flights());
 }
 
 engine::Routine BalloonSchedule::Flights() {
   for (;;) {
-    co_await engine::WaitSeconds{DataManager::ballonShowInterval};
+    co_await engine::WaitSeconds{DataManager::balloonShowInterval};
     // No flight over a lesson, a story scene or an ad: its offer would break in.
     while (PopUpQueue::Held()) co_await engine::WaitSeconds{1};
-    auto* animator = game_.ballon ? game_.ballon->GetComponent<engine::Animator>() : nullptr;
+    auto* animator = balloon_ ? balloon_->GetComponent<engine::Animator>() : nullptr;
     if (!animator) continue;
     animator->SetBool("isShow", true);
     const bool right = engine::Random::Range(1, 100) % 2 == 1;
@@ -36,7 +36,7 @@ engine::Routine BalloonSchedule::Flights() {
 }
 
 void BalloonSchedule::Stop() {
-  auto* animator = game_.ballon ? game_.ballon->GetComponent<engine::Animator>() : nullptr;
+  auto* animator = balloon_ ? balloon_->GetComponent<engine::Animator>() : nullptr;
   if (!animator) return;
   animator->SetBool("isShow", false);
   animator->SetBool("isLeft", false);

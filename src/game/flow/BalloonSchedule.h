@@ -1,14 +1,18 @@
 #pragma once
 #include "engine/Routine.h"
 
+namespace engine {
+class Component;
+class Node;
+}
+
 namespace game {
 
-class CarGameManager;
-
-// The balloon's flights: one every ballonShowInterval seconds, from a random side.
+// The balloon's flights: one every balloonShowInterval seconds, from a random side.
 class BalloonSchedule {
  public:
-  explicit BalloonSchedule(CarGameManager& game) : game_(game) {}
+  // The flights run as routines of `host`; `balloon` is its balloon field, read at each flight.
+  BalloonSchedule(engine::Component& host, engine::Node* const& balloon) : host_(host), balloon_(balloon) {}
 
   // The balloon period of a player level.
   static float IntervalForLevel(int lv);
@@ -19,7 +23,8 @@ class BalloonSchedule {
 
  private:
   engine::Routine Flights();
-  CarGameManager& game_;
+  engine::Component& host_;
+  engine::Node* const& balloon_;
 };
 
 }  // namespace game

@@ -159,7 +159,7 @@ void CanvasManager::InitData() {
   SetText(TextVip, LocalText("vip_title"));
   SetText(TextCost, StringExtensions::Format("{0}-50%", {LocalText("Text_cost")}));
   SetText(TextSpeedTip, LocalText("Speed_Tip"));
-  SetText(TextChanglleBtn, LocalText("small_game_label_27"));
+  SetText(TextChallengeBtn, LocalText("small_game_label_27"));
 }
 
 void CanvasManager::InitCanvas() {

@@ -48,8 +48,8 @@ class CanvasManager : public MainHud {
   // The HUD's one-job parts; the fields below are their state under the HUD's names.
   BuyButton buyButton{*this};
   AnimalGlow animalGlow{*this};
-  FreeAnimalOffer freeOffer{*this};
-  PopUpQueue popUps{*this};
+  FreeAnimalOffer freeOffer{*this, buyButton};
+  PopUpQueue popUps{*this, freeOffer};
 
   // Buy button.
   engine::Node*& showBuild = buyButton.showBuild;
@@ -78,9 +78,6 @@ class CanvasManager : public MainHud {
   std::vector<int>& _openSort = popUps._openSort;
   float& _freeAnimalCountdown = freeOffer._freeAnimalCountdown;
   static constexpr float kFreeOfferReturn = FreeAnimalOffer::kFreeOfferReturn;
-  engine::Node* BtnOpenSpeedPage = nullptr;
-  engine::Node* BtnOpenDialPage = nullptr;
-  engine::Node* BtnOpenAutoMergePage = nullptr;
 
   // Level-reward countdown (negative: hidden).
   float levelRewardCountdown = -1;
@@ -116,7 +113,7 @@ class CanvasManager : public MainHud {
   engine::Text* TextVip = nullptr;
   engine::Text* TextCost = nullptr;
   engine::Text* TextSpeedTip = nullptr;
-  engine::Text* TextChanglleBtn = nullptr;
+  engine::Text* TextChallengeBtn = nullptr;
   engine::Text* bufftimetext = nullptr;
   engine::Node* freeAnimalGlow = nullptr;  // the glowing free-animal object
 
@@ -150,7 +147,7 @@ class CanvasManager : public MainHud {
   void ShowCongratulationViewWithIcon(const std::string& sprite, const std::string& text, float w, float y,
                                       bool hasFrame) override;
   void ShowDiamondAnimation() override;
-  engine::Routine GetDiamonDelay();
+  engine::Routine GetDiamondDelay();
   void TrashSmokeEffectShow() override;
   void OpenBubbleWindow(float factor) override;
   void ChangePopUp() override;
@@ -193,8 +190,7 @@ class CanvasManager : public MainHud {
   void ChallengeChickenMode();
   void OpenChallengeMode();
 
-  // The "FreeBuildLv" of the free-build row for the highest level reached; 0 when absent.
-  int FreeBuildLv();
+  int FreeBuildLv() override;
   // Forwards to the text look-up of the presentation layer.
   static std::string LocalText(const std::string& key);
 

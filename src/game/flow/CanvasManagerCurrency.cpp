@@ -67,7 +67,7 @@ engine::Routine CanvasManager::HideDiamondAnimation() {
   diamondShowing_ = false;
 }
 
-engine::Routine CanvasManager::GetDiamonDelay() {
+engine::Routine CanvasManager::GetDiamondDelay() {
   co_await engine::WaitSeconds{1.5f};
   ShowCounter(diamondText, DataManager::diamond);
 }

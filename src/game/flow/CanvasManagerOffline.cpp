@@ -17,8 +17,8 @@ void CanvasManager::ShowOffLineWindow() { StartRoutine(ShowOffline()); }
 engine::Routine CanvasManager::ShowOffline() {
   co_await engine::WaitSeconds{kOfflineCheckDelay};
   // Back from the runner challenge: that time away was spent playing.
-  if (CarGameManager::_bIntoChanglle) {
-    CarGameManager::_bIntoChanglle = false;
+  if (CarGameManager::_bIntoChallenge) {
+    CarGameManager::_bIntoChallenge = false;
     co_return;
   }
   if (!OfflineEarnings::GetOffLineTime(DataManager::curOnLineTime)) co_return;

@@ -69,7 +69,7 @@ void CarGameManager::Init() {
   if (DataManager::buffSpeedTime > 0) isSpeedUp = true;
   if (CanvasManager* hud = canvasManager()) hud->InitData();
   GoldVip::GoldVipRestore();
-  InitBallon();
+  InitBalloon();
 }
 
 void CarGameManager::Start() {
@@ -81,7 +81,7 @@ void CarGameManager::Start() {
   GAMESTART = true;
   CreatePaths();
   MainSceneSignals::gameStarted.Emit();
-  if (BlocksManager* board = blocksManager()) board->InitBlcoks(ManagerBlock::GetBlockXmlData());
+  if (BlocksManager* board = blocksManager()) board->InitBlocks(ManagerBlock::GetBlockXmlData());
   if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
   // The save is busy, full or read-only: the player should know that this session is not kept.

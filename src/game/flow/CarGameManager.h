@@ -45,7 +45,7 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   static inline bool& GAMESTART = GameFlags::GAMESTART;
   static inline int& openNum = InterstitialPacing::openNum;
   static inline int& needOpenNum = InterstitialPacing::needOpenNum;
-  static inline bool _bIntoChanglle = false;
+  static inline bool _bIntoChallenge = false;
   static inline const std::string InterludeName = "Interlude";
 
   // Seconds of the speed hint's cycle: shown after this long without a speed boost...
@@ -73,8 +73,8 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   engine::Node* planet = nullptr;  // the current era's planet model
 
   // The controller's one-job parts; the fields below are their state under its names.
-  PlanetBubbles bubbles{*this};
-  BalloonSchedule balloonSchedule{*this};
+  PlanetBubbles bubbles{*this, MainCamera};
+  BalloonSchedule balloonSchedule{*this, ballon};
   bool& _showBubbles = bubbles._showBubbles;
   float& _bubbleElapsed = bubbles._bubbleElapsed;
   bool isVipPast = false;
@@ -92,7 +92,7 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   void OnApplicationQuit() override;
 
   void Init();
-  void InitBallon();
+  void InitBalloon();
   // First-play guidance at scene start: a lesson, or the planet's bubbles.
   void StartGuidance();
   // The daily reset of the quests, and one step of the quest with that id.
@@ -102,14 +102,14 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   static void ShowInterstitialAd();
   static void ShowBannerAd();
   // The balloon period of a player level.
-  static float BallonIntervalForLevel(int lv);
+  static float BalloonIntervalForLevel(int lv);
 
   void SetPlayerControl(bool value) override;
   void ProduceBubble(bool claimed) override;
   void ClearBubbles(bool claimed);
   void UpdateBubbles();
   float GetTotalBubblesFactor() const override;
-  void StopBallon() override;
+  void StopBalloon() override;
   void SetSpeedTip(bool value);
   bool SpeedTipShown() const;
   void SetBuffIncomeText();

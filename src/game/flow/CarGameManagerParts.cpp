@@ -4,9 +4,9 @@
 
 namespace game {
 
-float CarGameManager::BallonIntervalForLevel(int lv) { return BalloonSchedule::IntervalForLevel(lv); }
-void CarGameManager::InitBallon() { balloonSchedule.Start(); }
-void CarGameManager::StopBallon() { balloonSchedule.Stop(); }
+float CarGameManager::BalloonIntervalForLevel(int lv) { return BalloonSchedule::IntervalForLevel(lv); }
+void CarGameManager::InitBalloon() { balloonSchedule.Start(); }
+void CarGameManager::StopBalloon() { balloonSchedule.Stop(); }
 
 void CarGameManager::ProduceBubble(bool claimed) { bubbles.Produce(claimed); }
 void CarGameManager::ClearBubbles(bool claimed) { bubbles.Clear(claimed); }

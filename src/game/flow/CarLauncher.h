@@ -16,6 +16,10 @@ class CarLauncher : public engine::Component {
   void Update() override;
   // "mainScene" once the prelude was watched, else "Prelude".
   static std::string NextScene();
+
+ private:
+  // A save file the settings panel accepted: imported before the game starts again.
+  static void ImportPending();
 };
 
 }  // namespace game

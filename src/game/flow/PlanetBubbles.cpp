@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Tweens.h"
-#include "game/flow/CarGameManager.h"
+#include "game/board/MainGame.h"
 #include "game/presentation/effects/LineMove.h"
 #include "game/state/DataManager.h"
 
@@ -28,7 +28,7 @@ void PlanetBubbles::Produce(bool claimed) {
 }
 
 void PlanetBubbles::Clear(bool claimed) {
-  engine::Camera* camera = game_.MainCamera ? game_.MainCamera : engine::Camera::Main();
+  engine::Camera* camera = camera_ ? camera_ : engine::Camera::Main();
   for (MainGame::Bubble& b : game_.Bubbles) {
     if (claimed && b.Go && b.Go->activeInHierarchy() && b.Effect && camera) {
       const glm::vec3 screen = camera->WorldToScreenPoint(b.Go->WorldPosition());

@@ -1,18 +1,20 @@
 #pragma once
 
 namespace engine {
+class Camera;
 class Node;
 }
 
 namespace game {
 
-class CarGameManager;
+class MainGame;
 
 // The reward bubbles on the planet: a random row of the bubble table picks when they show and
 // what they pay; claimed, their effects fly to the coin counter.
 class PlanetBubbles {
  public:
-  explicit PlanetBubbles(CarGameManager& game) : game_(game) {}
+  // `camera` is the controller's main camera field, read when the bubbles move.
+  PlanetBubbles(MainGame& game, engine::Camera* const& camera) : game_(game), camera_(camera) {}
 
   bool _showBubbles = false;
   float _bubbleElapsed = 0;
@@ -28,7 +30,8 @@ class PlanetBubbles {
   float TotalFactor() const;
 
  private:
-  CarGameManager& game_;
+  MainGame& game_;
+  engine::Camera* const& camera_;
 };
 
 }  // namespace game

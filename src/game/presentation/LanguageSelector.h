@@ -11,7 +11,8 @@ class LanguageSelector : public engine::Component {
  public:
   void Awake() override;
 
-  // The text-table code of a device language; Russian reads the English table.
+  // The text-table code of a device language; a language without tables of its own (Russian,
+  // for one) reads the English table.
   static std::string TextTableCode(SystemLanguage language);
   // Chinese or simplified Chinese; traditional Chinese is not included.
   static bool IsChinese();

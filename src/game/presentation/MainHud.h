@@ -49,6 +49,10 @@ class MainHud : public engine::Component {
   engine::Text* leftCoinText = nullptr;
   engine::Node* Loading = nullptr;
   engine::Node* offlineView = nullptr;  // the offline-earnings window, when the scene has one
+  // The buttons of the boost windows and the dial, pressed by the automatic pop-ups.
+  engine::Node* BtnOpenSpeedPage = nullptr;
+  engine::Node* BtnOpenDialPage = nullptr;
+  engine::Node* BtnOpenAutoMergePage = nullptr;
   bool isOnShop = false;
   bool isAdLoading = false;
   bool memberSubClicked = false;
@@ -81,6 +85,8 @@ class MainHud : public engine::Component {
   virtual void InitShowBuild() = 0;
   virtual void GetAnimalByClick() = 0;
   virtual void ResetFreeAnimalCountdown() = 0;
+  // The "FreeBuildLv" of the free-build row for the highest level reached; 0 when absent.
+  virtual int FreeBuildLv() = 0;
 
   // Income per second of the runners.
   virtual void UpdateIncomeSec(const std::string& symbol, const BigNumber& amount) = 0;

@@ -102,10 +102,10 @@ void SoundManager::SoundAnimal(int level) {
   PlayEffect(AnimalSounds[level - 1]);
 }
 
-void SoundManager::SoundBallonShow() { PlayEffect(effectBallonShow); }
-void SoundManager::Soundtaozhong() { PlayEffect(taozhong); }
-void SoundManager::Soundspecial() { PlayEffect(special); }
-void SoundManager::Soundreng() { PlayEffect(reng); }
+void SoundManager::SoundBalloonShow() { PlayEffect(effectBallonShow); }
+void SoundManager::SoundLassoCatch() { PlayEffect(taozhong); }
+void SoundManager::SoundSpecialCatch() { PlayEffect(special); }
+void SoundManager::SoundLassoThrow() { PlayEffect(reng); }
 void SoundManager::Soundwin() { DuckMusicAndPlay(win); }
 void SoundManager::Soundlost() { DuckMusicAndPlay(lost); }
 

@@ -85,10 +85,12 @@ class SoundManager : public engine::Component {
   void SoundCurrencyExchange();
   // Levels without a voice clip stay silent.
   void SoundAnimal(int level);
-  void SoundBallonShow();
-  void Soundtaozhong();
-  void Soundspecial();
-  void Soundreng();
+  void SoundBalloonShow();
+  // The runner challenge's lasso: an animal caught ("taozhong"), a special one caught
+  // ("special"), the throw ("reng").
+  void SoundLassoCatch();
+  void SoundSpecialCatch();
+  void SoundLassoThrow();
   // These two duck the music to 0.2 for two seconds.
   void Soundwin();
   void Soundlost();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 
 namespace game {
@@ -24,11 +23,11 @@ float BoostTimes::Clamp(float saved, float cap) {
   return std::min(saved, cap);
 }
 
-void BoostTimes::ClampLoaded() {
-  using D = DataManager;
-  ClampField(D::buffSpeedTime, D::speedUpTimeLimit, "SpeedBuffTime");
-  ClampField(D::buffAutoMergeTime, D::autoMergeTimeLimit, "BuffAutoMergeTime");
-  ClampField(D::buffIncomeTime, kIncomeSanityLimit, "BuffIncomeTime");
+void BoostTimes::ClampLoaded(float& speedTime, float& autoMergeTime, float& incomeTime, float speedCap,
+                             float autoMergeCap) {
+  ClampField(speedTime, speedCap, "SpeedBuffTime");
+  ClampField(autoMergeTime, autoMergeCap, "BuffAutoMergeTime");
+  ClampField(incomeTime, kIncomeSanityLimit, "BuffIncomeTime");
 }
 
 float BoostTimes::BaseSpeed() {

@@ -10,8 +10,9 @@ class BoostTimes {
 
   // Seconds read back from a save: not a number or negative is no boost, beyond `cap` is `cap`.
   static float Clamp(float saved, float cap);
-  // Applies Clamp to the three loaded countdowns (speed and auto-merge at their caps).
-  static void ClampLoaded();
+  // Applies Clamp to the three loaded countdowns (speed and auto-merge at their caps), with a
+  // log line for each one changed.
+  static void ClampLoaded(float& speedTime, float& autoMergeTime, float& incomeTime, float speedCap, float autoMergeCap);
   // The runners' speed without a speed boost: "SpeedBuffNum" (1.5 for a gold member), 1 when
   // the saved figure is not a positive number.
   static float BaseSpeed();

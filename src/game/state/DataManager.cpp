@@ -57,7 +57,7 @@ void DataManager::InitXmlData() {
   IsSetLanguage = ManagerUserInfo::GetIntDataByKey("IsSetLanguage") == 1;
   engine::Log("DataManager InitXmlData");
   InitConfig();
-  SaveRepair::Preferences();
+  SaveRepair::Preferences(speedUpTimeLimit, autoMergeTimeLimit);
   roleNum = 0;
   ManagerBlock::LoadBlockInfoXml();
   InitData();
@@ -126,7 +126,7 @@ void DataManager::InitData() {
   equipmentId1 = ManagerUserInfo::GetIntDataByKey("equipmentId1");
   equipmentId2 = ManagerUserInfo::GetIntDataByKey("equipmentId2");
   buffAutoMergeTime = ManagerUserInfo::GetFloatDataByKey("BuffAutoMergeTime");
-  BoostTimes::ClampLoaded();
+  BoostTimes::ClampLoaded(buffSpeedTime, buffAutoMergeTime, buffIncomeTime, speedUpTimeLimit, autoMergeTimeLimit);
   InitBuildInfo();
   GetBoxList();
   boxNum = ManagerUserInfo::GetIntDataByKey("BoxNum");

@@ -60,7 +60,7 @@ struct DataManagerState {
   int equipmentId1 = 0;
   int equipmentId2 = 0;
   bool hasBuffType1 = false;
-  float ballonShowInterval = 1800;
+  float balloonShowInterval = 1800;
   int rank = 999;
   int curMistId = -1;  // cache of "mist_id"; -1 until read
   int curEra = -1;     // cache of "era_id"; -1 until read
@@ -143,7 +143,7 @@ class DataManager {
   static inline int& equipmentId1 = data.equipmentId1;
   static inline int& equipmentId2 = data.equipmentId2;
   static inline bool& hasBuffType1 = data.hasBuffType1;
-  static inline float& ballonShowInterval = data.ballonShowInterval;
+  static inline float& balloonShowInterval = data.balloonShowInterval;
   static inline int& rank = data.rank;
   static inline int& curMistId = data.curMistId;
   static inline int& curEra = data.curEra;

@@ -26,7 +26,9 @@ int DataManager::GetMistCountOfEra(int era) {
     ++count;
     id = it->second.NextId;
   }
-  EraMistCountMap[era] = count;
+  // Asked before the tables are read, a count of 0 is not kept: it would make every era look
+  // complete for the rest of the run.
+  if (!MistMap.empty()) EraMistCountMap[era] = count;
   return count;
 }
 

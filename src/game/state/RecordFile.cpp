@@ -74,7 +74,7 @@ void RecordFile::Create(const FillDefault& fillDefault) {
     if (auto text = engine::Resources::LoadText(initial)) {
       pugi::xml_document check;
       if (check.load_buffer(text->data(), text->size())) {
-        XmlManager::EncrtyptSaveXML(*text, persistentDataPath);
+        XmlManager::EncryptSaveXML(*text, persistentDataPath);
         return;
       }
       engine::Log("RecordFile: initial file " + initial + " does not parse; using the defaults");
@@ -83,7 +83,7 @@ void RecordFile::Create(const FillDefault& fillDefault) {
   pugi::xml_document doc;
   pugi::xml_node top = doc.append_child(root.c_str());
   fillDefault(top);
-  XmlManager::EncrtyptSaveXML(XmlManager::ToText(top), persistentDataPath);
+  XmlManager::EncryptSaveXML(XmlManager::ToText(top), persistentDataPath);
 }
 
 void RecordFile::Reload() {

@@ -8,7 +8,6 @@
 
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "game/state/DataManager.h"
 #include "game/state/NumberParse.h"
 
 namespace game {
@@ -81,7 +80,7 @@ void RepairBoxLevels() {
 
 }  // namespace
 
-void SaveRepair::Preferences() {
+void SaveRepair::Preferences(float speedUpTimeLimit, float autoMergeTimeLimit) {
   CheckInt("Level", 1, kMaxPlayerLevel, 1);
   CheckInt("recent_level_reward", 0, kMaxPlayerLevel, 1);
   // Far beyond what play earns, with room left for the merges still to come.
@@ -97,10 +96,10 @@ void SaveRepair::Preferences() {
   // Coins a capture left to pay at the next start.
   ClampFloat("key_captureCoin", 0, std::numeric_limits<float>::max(), 0);
   CheckInt("key_captureUnit", 0, kMaxUnits, 0);
-  ClampFloat("SpeedBuffTime", 0, DataManager::speedUpTimeLimit, 0);
+  ClampFloat("SpeedBuffTime", 0, speedUpTimeLimit, 0);
   // Income boosts stack without a limit of their own; a week is beyond any that can be bought.
   ClampFloat("BuffIncomeTime", 0, 7 * 24 * 3600.0f, 0);
-  ClampFloat("BuffAutoMergeTime", 0, DataManager::autoMergeTimeLimit, 0);
+  ClampFloat("BuffAutoMergeTime", 0, autoMergeTimeLimit, 0);
   ClampFloat("SpeedBuffNum", 1, 100, 1);
   ClampFloat("IncomeBuffNum", 1, 100, 1);
   ClampFloat("CutPriceBuffNum", 0, 0.99f, 0);

@@ -15,7 +15,7 @@ class SaveRepair {
   // bounded by the table itself.
   static constexpr int kMaxPlayerLevel = 1000;
 
-  static void Preferences();
+  static void Preferences(float speedUpTimeLimit, float autoMergeTimeLimit);
 };
 
 }  // namespace game

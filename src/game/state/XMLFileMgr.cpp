@@ -35,7 +35,7 @@ std::string DeviceLanguage() { return XMLFileMgr::SystemLanguage ? XMLFileMgr::S
 
 std::string XMLFileMgr::GetSysLanguage() { return NamesOf(DeviceLanguage()).section; }
 
-std::string XMLFileMgr::GetTaskDesSubffix() { return NamesOf(DeviceLanguage()).taskField; }
+std::string XMLFileMgr::GetTaskDescSuffix() { return NamesOf(DeviceLanguage()).taskField; }
 
 void XMLFileMgr::LoadLocalizeXML() {
   if (isLoaded || !dictionary.empty()) return;

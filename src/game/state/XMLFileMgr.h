@@ -24,7 +24,7 @@ class XMLFileMgr {
   // The table's section name for the device's language.
   static std::string GetSysLanguage();
   // The task table's description field for the device's language.
-  static std::string GetTaskDesSubffix();
+  static std::string GetTaskDescSuffix();
 };
 
 }  // namespace game

@@ -68,7 +68,7 @@ bool TooDeep(const pugi::xml_document& doc) {
 }
 
 bool Save(const std::filesystem::path& path, pugi::xml_node root) {
-  return XmlManager::EncrtyptSaveXML(XmlManager::ToText(root), path);
+  return XmlManager::EncryptSaveXML(XmlManager::ToText(root), path);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ std::string XmlManager::ToText(pugi::xml_node root) {
   return out.str();
 }
 
-bool XmlManager::EncrtyptSaveXML(std::string_view text, const std::filesystem::path& path) {
+bool XmlManager::EncryptSaveXML(std::string_view text, const std::filesystem::path& path) {
   const std::string cipher = Encrypt(text);
   if (cipher.empty()) return false;
   return engine::SafeFile::WriteAtomically(path, cipher);
@@ -199,7 +199,7 @@ bool XmlManager::AddElement(const std::filesystem::path& path, pugi::xml_node ro
 bool XmlManager::InitFile(const std::filesystem::path& path, std::string_view text) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return true;
-  return EncrtyptSaveXML(text, path);
+  return EncryptSaveXML(text, path);
 }
 
 std::filesystem::path XmlManager::GetPersistentFilePath(std::string_view fileName) {

@@ -28,7 +28,7 @@ class XmlManager {
   static std::string ToText(pugi::xml_node root);
 
   // Writes Encrypt(text) to path; false (and a log line) when it could not be written.
-  static bool EncrtyptSaveXML(std::string_view text, const std::filesystem::path& path);
+  static bool EncryptSaveXML(std::string_view text, const std::filesystem::path& path);
   // The deciphered document, or nothing when there is no file. A file that does not decipher or
   // parse, is too big or too deep, or is a link is moved aside ("<name>.bad", later ones with a
   // time stamp) and logged; the caller then finds no file.

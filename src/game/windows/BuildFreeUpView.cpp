@@ -148,7 +148,7 @@ void BuildFreeUpView::GetNextLvBuilding() {
   bool placed = false;
   if (board && lv >= 1 && lv <= static_cast<int>(DataManager::buildInfoList.size())) {
     ModelBuild& model = DataManager::buildInfoList[lv - 1];
-    placed = board->CreatBuildingByCoin(priceBigNumber, model, model.BuildLv, payType);
+    placed = board->CreateBuildingByCoin(priceBigNumber, model, model.BuildLv, payType);
     buyNum += placed ? 1 : 0;
   }
   isGet = true;
@@ -166,7 +166,7 @@ void BuildFreeUpView::OnHidden() {
   isGet = true;
   BlocksManager* board = BlocksManager::Instance();
   if (board && buildLv >= 1 && buildLv <= static_cast<int>(DataManager::buildInfoList.size())) {
-    buyNum += board->CreatBuildingByCoin(priceBigNumber, DataManager::buildInfoList[buildLv - 1], buildLv, payType) ? 1 : 0;
+    buyNum += board->CreateBuildingByCoin(priceBigNumber, DataManager::buildInfoList[buildLv - 1], buildLv, payType) ? 1 : 0;
     // The shop row shows the next, higher price.
     if (ShopManager* shop = ShopManager::Instance())
       if (shop->buildScrollView) shop->buildScrollView->Refresh();

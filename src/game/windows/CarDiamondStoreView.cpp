@@ -106,11 +106,11 @@ void CarDiamondStoreView::OnEnable() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
   if (WindowFlags::isOtherLayerOpen) {
     // Opened from the exchange window's own layer; no exchange window yet, so over another layer.
-    isSecoundView = true;
+    isSecondView = true;
   } else if (WindowFlags::isUILayer) {
-    isSecoundView = true;
+    isSecondView = true;
   } else {
-    isSecoundView = false;
+    isSecondView = false;
     WindowFlags::isUILayer = true;
   }
   WindowFlags::isOtherLayerOpen = true;
@@ -119,7 +119,7 @@ void CarDiamondStoreView::OnEnable() {
 
 void CarDiamondStoreView::OnDisable() {
   // A window under the store keeps its own flags.
-  if (!isSecoundView) {
+  if (!isSecondView) {
     WindowFlags::isUIOpen = false;
     WindowFlags::isOtherLayerOpen = false;
   }
@@ -130,7 +130,7 @@ void CarDiamondStoreView::OnDisable() {
 
 void CarDiamondStoreView::CloseBtnCallBack() {
   MainHud* hud = MainHud::Instance();
-  if (!isSecoundView) {
+  if (!isSecondView) {
     WindowFlags::isUILayer = false;
     if (hud && hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
   }

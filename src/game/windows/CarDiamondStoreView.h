@@ -20,7 +20,7 @@ class CarDiamondStoreView : public engine::Component {
   engine::Node* Panel = nullptr;
   engine::Node* Discount = nullptr;
   bool isDiscount = false;
-  static inline bool isSecoundView = false;
+  static inline bool isSecondView = false;
   // One pack picture per row.
   std::vector<std::string> Diamonds = {"ui/diamond", "ui/diamond", "ui/diamond", "ui/diamond", "ui/diamond", "ui/diamond"};
   std::vector<CarDiamondItemView*> items;

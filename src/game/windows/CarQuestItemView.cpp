@@ -13,7 +13,6 @@
 #include "game/state/NumberParse.h"
 #include "game/state/Wallet.h"
 #include "game/state/XMLFileMgr.h"
-#include "game/windows/CarQuestsView.h"
 
 namespace game {
 
@@ -73,7 +72,7 @@ void CarQuestItemView::InitData(const ModelTask& taskModel) {
   const FieldMap* row = ConfigRow(info.TaskId);
   if (!row) engine::Log("CarQuestItemView: no table row for the task " + info.TaskId);
   if (descriptionText) {
-    std::string text = row ? Field(*row, XMLFileMgr::GetTaskDesSubffix()) : std::string();
+    std::string text = row ? Field(*row, XMLFileMgr::GetTaskDescSuffix()) : std::string();
     if (text.empty() && row) text = Field(*row, "Desc_EN");
     descriptionText->SetText(text);
   }
@@ -152,7 +151,7 @@ void CarQuestItemView::GetReward() {
     if (t.TaskId == info.TaskId) t.IsGet = 1;
   ShowMarkers(false);
   if (AnyClaimable()) ShowMarkers(true);
-  if (owner) owner->UpdateAllData();
+  if (claimed) claimed();
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +16,6 @@ class Text;
 
 namespace game {
 
-class CarQuestsView;
 
 // One quest of the quest window: its description, progress and reward, or its claim button
 // once finished.
@@ -38,7 +38,8 @@ class CarQuestItemView : public engine::Component {
   // Badge pictures of the ranking achievements, named "1" to "10".
   std::vector<std::pair<std::string, std::string>> SpriteBadges;
   std::map<std::string, std::string> _badgeMap;
-  CarQuestsView* owner = nullptr;
+  // The list's refresh after a claim; given by the quests window.
+  std::function<void()> claimed;
 
   // Ids of the three kinds.
   static bool IsDaily(const std::string& taskId);

@@ -128,7 +128,7 @@ CarQuestItemView* CarQuestsView::NewRow(const ModelTask& task) {
   n->localScale = glm::vec3(1);
   n->SetName("Quest" + task.TaskId);
   auto* item = n->GetComponent<CarQuestItemView>();
-  item->owner = this;
+  item->claimed = [this] { UpdateAllData(); };
   item->InitData(task);
   return item;
 }

@@ -82,11 +82,11 @@ void ExchangeView::OnEnable() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
   // Over the diamond store it follows the store; over any other window it leaves the flags alone.
   if (WindowFlags::isOtherLayerOpen) {
-    isSecoundView = CarDiamondStoreView::isSecoundView;
+    isSecondView = CarDiamondStoreView::isSecondView;
   } else if (WindowFlags::isUILayer) {
-    isSecoundView = true;
+    isSecondView = true;
   } else {
-    isSecoundView = false;
+    isSecondView = false;
     WindowFlags::isUILayer = true;
   }
   WindowFlags::isOtherLayerOpen = true;
@@ -100,7 +100,7 @@ void ExchangeView::OnDisable() {
   SoundManager::PlayUIQuit();
   InterstitialPacing::ShowInterstitialAd();
   MainHud* hud = MainHud::Instance();
-  if (!isSecoundView) {
+  if (!isSecondView) {
     WindowFlags::isUILayer = false;
     if (hud && hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
   }

@@ -26,7 +26,7 @@ class ExchangeView : public engine::Component {
   BigNumber min{0, 1};
   BigNumber one{1, 1};
   BigNumber useCoinsNum{0, 1};
-  static inline bool isSecoundView = false;
+  static inline bool isSecondView = false;
   engine::Node* Target = nullptr;
   engine::ParticleSystem* Halo = nullptr;
   engine::Text* rateText = nullptr;

@@ -3,15 +3,15 @@
 #include "engine/Node.h"
 #include "game/presentation/HudStyle.h"
 #include "game/state/DataManager.h"
-#include "game/windows/IllustatedHandbookItemView.h"
+#include "game/windows/IllustratedHandbookItemView.h"
 
 namespace game {
 
 engine::Node* HandbookItemBaseView::Build(engine::Node* content) {
   engine::Node* cell = hud::Box(content, "HandbookCell", {0, 0}, {600, kHeight});
   auto* v = cell->AddComponent<HandbookItemBaseView>();
-  v->LeftItem = IllustatedHandbookItemView::Build(cell, "LeftItem", false)->GetComponent<IllustatedHandbookItemView>();
-  v->RightItem = IllustatedHandbookItemView::Build(cell, "RightItem", true)->GetComponent<IllustatedHandbookItemView>();
+  v->LeftItem = IllustratedHandbookItemView::Build(cell, "LeftItem", false)->GetComponent<IllustratedHandbookItemView>();
+  v->RightItem = IllustratedHandbookItemView::Build(cell, "RightItem", true)->GetComponent<IllustratedHandbookItemView>();
   return cell;
 }
 
@@ -23,8 +23,8 @@ void HandbookItemBaseView::UpdateContent(int item) {
   EraConfig era;
   if (auto it = DataManager::LevelEraMap.find(model.BuildLv); it != DataManager::LevelEraMap.end()) era = it->second;
   const bool odd = item % 2 == 1;
-  IllustatedHandbookItemView* used = odd ? LeftItem : RightItem;
-  IllustatedHandbookItemView* other = odd ? RightItem : LeftItem;
+  IllustratedHandbookItemView* used = odd ? LeftItem : RightItem;
+  IllustratedHandbookItemView* other = odd ? RightItem : LeftItem;
   other->node()->SetActive(false);
   used->node()->SetActive(true);
   used->InitItemData(model, era);

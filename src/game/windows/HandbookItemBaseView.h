@@ -3,13 +3,13 @@
 
 namespace game {
 
-class IllustatedHandbookItemView;
+class IllustratedHandbookItemView;
 
 // One cell of the handbook's list: the left and the right entry layouts, one of them used.
 class HandbookItemBaseView : public engine::Component {
  public:
-  IllustatedHandbookItemView* LeftItem = nullptr;
-  IllustatedHandbookItemView* RightItem = nullptr;
+  IllustratedHandbookItemView* LeftItem = nullptr;
+  IllustratedHandbookItemView* RightItem = nullptr;
   int animalLevel = 0;
 
   static constexpr float kHeight = 300;

@@ -25,7 +25,7 @@ constexpr int kDailyFirst = 1900;
 constexpr size_t kQuestRows = 4;
 
 std::string TaskDescription(const std::string& id) {
-  const std::string field = XMLFileMgr::GetTaskDesSubffix();
+  const std::string field = XMLFileMgr::GetTaskDescSuffix();
   for (const auto& row : DataManager::taskConfigList) {
     auto it = row.find("TaskId");
     if (it == row.end() || it->second != id) continue;

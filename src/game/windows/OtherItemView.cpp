@@ -16,7 +16,6 @@
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
-#include "game/windows/ShopManager.h"
 
 namespace game {
 
@@ -92,10 +91,9 @@ void OtherItemView::InitModelData(const void* model) {
   SetSprite(buyBtn, "ui/button_green");
   buyBtn->node()->SetActive(true);
   buffValue = CarGlobalKeyValue::GetFloatDataByKey(row, "BuffValue", 0);
-  const ShopManager* shop = ShopManager::Instance();
   const std::string iconKey = (buffModel.BuffType == 2 ? "discount" : "runaway") + std::to_string(buffModel.BuffLv);
-  if (shop)
-    if (auto it = shop->SpritesMap.find(iconKey); it != shop->SpritesMap.end()) iconImg->sprite = it->second;
+  if (icons)
+    if (auto it = icons->find(iconKey); it != icons->end()) iconImg->sprite = it->second;
   descriptionText->SetText(
       StringExtensions::Format(LocalText(buffModel.BuffType == 2 ? "BuildingOff" : "incomeInc"), {Percent(buffValue)}));
 
@@ -157,7 +155,7 @@ void OtherItemView::BuyBtnCallBack() {
   }
   DataManager::InitBuffInfo();
   if (hud) hud->ShowCongratulationViewWithIcon(iconImg->sprite, descriptionText->text(), 100, 100, true);
-  if (ShopManager* shop = ShopManager::Instance()) shop->CloseCallBack();
+  if (bought) bought();
 }
 
 }  // namespace game

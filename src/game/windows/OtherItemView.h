@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <map>
+#include <string>
+
 #include "engine/Component.h"
 #include "game/state/BigNumber.h"
 #include "game/state/ModelBuff.h"
@@ -27,6 +31,9 @@ class OtherItemView : public engine::Component {
   BigNumber priceBigNumber;
   float buffValue = 0;
   ModelBuff buffModel;
+  // Given by the shop that lists the row: its upgrade icons and what a purchase closes.
+  const std::map<std::string, std::string>* icons = nullptr;
+  std::function<void()> bought;
 
   static engine::Node* Build(engine::Node* content);
   static constexpr float kWidth = 600;

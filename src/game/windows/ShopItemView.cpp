@@ -285,7 +285,7 @@ void ShopItemView::BuyBuildCallBack() {
         }
   }
   if (payType == 1) {
-    buyNum += board->CreatBuildingByCoin(priceBigNumber, *model, buildLv, 1) ? 1 : 0;
+    buyNum += board->CreateBuildingByCoin(priceBigNumber, *model, buildLv, 1) ? 1 : 0;
     return;
   }
   DataManager::showBuildBuyLv = model->BuildLv;
@@ -294,7 +294,7 @@ void ShopItemView::BuyBuildCallBack() {
     ShowRewardedAd();
     return;
   }
-  buyNum += board->CreatBuildingByCoin(priceBigNumber, *model, buildLv, 0) ? 1 : 0;
+  buyNum += board->CreateBuildingByCoin(priceBigNumber, *model, buildLv, 0) ? 1 : 0;
   UpdateCoinBtn();
 }
 
@@ -316,7 +316,7 @@ void ShopItemView::OnRewardedAdCompleted() {
   DataManager::isFree = 0;
   ads_.Stop();
   if (ModelBuild* model = Model())
-    if (BlocksManager* board = BlocksManager::Instance()) board->CreatBuildingByCoin(priceBigNumber, *model, buildLv, 2);
+    if (BlocksManager* board = BlocksManager::Instance()) board->CreateBuildingByCoin(priceBigNumber, *model, buildLv, 2);
   // The offer is used: the row sells for coins again.
   payType = 0;
   ComputeCoinPrice();

@@ -85,9 +85,12 @@ engine::Node* ShopManager::Build(engine::Node* layer) {
   };
   view->otherScrollView = List(panel, "otherScrollView", OtherItemView::kHeight);
   view->otherScrollView->makeRow = [](engine::Node* content) { return OtherItemView::Build(content); };
-  view->otherScrollView->fillRow = [](engine::Node* row, int i) {
-    if (i < static_cast<int>(DataManager::buffInfoList.size()))
-      row->GetComponent<OtherItemView>()->InitModelData(&DataManager::buffInfoList[i]);
+  view->otherScrollView->fillRow = [view](engine::Node* row, int i) {
+    if (i >= static_cast<int>(DataManager::buffInfoList.size())) return;
+    auto* item = row->GetComponent<OtherItemView>();
+    item->icons = &view->SpritesMap;
+    item->bought = [view] { view->CloseCallBack(); };
+    item->InitModelData(&DataManager::buffInfoList[i]);
   };
   view->otherScrollView->node()->SetActive(false);
   win->SetActive(false);

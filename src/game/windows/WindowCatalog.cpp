@@ -1,7 +1,7 @@
 #include "game/windows/BoostShopView.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/BuildFreeUpView.h"
-#include "game/windows/BuildingUnlockVIew.h"
+#include "game/windows/BuildingUnlockView.h"
 #include "game/windows/CarDiamondStoreView.h"
 #include "game/windows/CarQuestsView.h"
 #include "game/windows/IllustratedHandbookManager.h"
@@ -32,7 +32,7 @@ const std::vector<WindowEntry>& WindowRegistry::Catalog() {
       {"store", &ShopManager::Build},
       {"buildingFreeUp", &BuildFreeUpView::Build},
       {"IllustratedHandbook", &IllustratedHandbookManager::Build},
-      {"buildingUnlock", &BuildingUnlockVIew::Build},
+      {"buildingUnlock", &BuildingUnlockView::Build},
       {"SuperMergeView", &SuperMergeView::Build},
       {"CarDiamondStoreView", &CarDiamondStoreView::Build},
       {"UserInfoView", &UserInfoView::Build},

@@ -16,7 +16,7 @@ ino_t Inode(const std::filesystem::path& p) {
 }
 
 TEST_F(BoardSaveTest, RestoringSavedRunnersWritesNothing) {
-  XmlManager::EncrtyptSaveXML("<BlockInfo><Block0><BlockId>0</BlockId><BuildId>1</BuildId><BuildLv>2</BuildLv>"
+  XmlManager::EncryptSaveXML("<BlockInfo><Block0><BlockId>0</BlockId><BuildId>1</BuildId><BuildLv>2</BuildLv>"
                               "<BuildState>1</BuildState></Block0><Block1><BlockId>1</BlockId><BuildId>1</BuildId>"
                               "<BuildLv>1</BuildLv><BuildState>0</BuildState></Block1><Block2><BlockId>2</BlockId>"
                               "<BuildId>0</BuildId><BuildLv>0</BuildLv><BuildState>0</BuildState></Block2><Block3>"

@@ -78,9 +78,9 @@ TEST_F(GiftBoxTest, AFlyingEggReservesItsSlotFromTheStart) {
   EXPECT_TRUE(Slot(2)->HasEgg());
   // A purchase in between takes the last free slot, the next one finds the board full.
   ModelBuild& build = DataManager::buildInfoList.front();
-  EXPECT_TRUE(Board().CreatBuildingByCoin(BigNumber(100, 1), build, 1, 0));
+  EXPECT_TRUE(Board().CreateBuildingByCoin(BigNumber(100, 1), build, 1, 0));
   EXPECT_EQ(Levels(4), (std::vector<int>{1, 0, 0, 1}));
-  EXPECT_FALSE(Board().CreatBuildingByCoin(BigNumber(100, 1), build, 1, 0));
+  EXPECT_FALSE(Board().CreateBuildingByCoin(BigNumber(100, 1), build, 1, 0));
   EXPECT_EQ(Warning(), CanvasManager::LocalText("WarningNoMoreBlock"));
   // A full board leaves a pending box waiting.
   Board().CreateGiftBox(2, "box");

@@ -12,7 +12,6 @@
 #include "game/board/Balloon.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
-#include "game/board/Box.h"
 #include "game/board/Egg.h"
 #include "game/board/PlanetLook.h"
 #include "game/board/PlanetTouchArea.h"
@@ -284,28 +283,6 @@ TEST_F(PlanetSceneTest, PressesOnEmptySpaceOrThePlanetFeedTheFreeAnimalGlow) {
     else
       EXPECT_LT(gained, 0.5f) << c.target;
   }
-}
-
-TEST_F(PlanetSceneTest, GiftBoxOpensByItselfAfterFiveSecondsOrASecondAfterATouch) {
-  StartPlaying();
-  for (int slotIndex : {1, 2}) {
-    Block* slot = Board().BlockAt(slotIndex);
-    engine::Node* n = slot->node()->AddUIChild("Box");
-    auto* box = n->AddComponent<Box>();
-    box->info = ModelBlock{slotIndex, "1", 4, 0};
-    box->Block = slot;
-    slot->egg = n;
-  }
-  Frames(1);
-  Board().BlockAt(2)->egg->GetComponent<Box>()->OnPointerUp({});
-  Wait(1.1f);
-  EXPECT_EQ(Board().BlockAt(1)->animal, nullptr) << "still closed";
-  ASSERT_NE(Board().BlockAt(2)->animal, nullptr) << "opened by the touch";
-  EXPECT_EQ(Board().BlockAt(2)->animal->level, 4);
-  Wait(5.0f);
-  ASSERT_NE(Board().BlockAt(1)->animal, nullptr);
-  EXPECT_EQ(Board().BlockAt(1)->animal->level, 4);
-  EXPECT_FALSE(Board().BlockAt(1)->HasEgg());
 }
 
 TEST_F(PlanetSceneTest, BalloonCrossesTheScreenAndLandsItsFlagsWhenItFliesOff) {

@@ -90,6 +90,7 @@ class PlanetTestEnv : public StateTestEnv {
     role->isStart = restored;
     auto* track = n->GetComponent<RandomTrackOnSphere>();
     track->InitData();
+    track->SetObstacles(obstaclesP_, obstaclesR_);
     return n;
   }
 

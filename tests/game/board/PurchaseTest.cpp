@@ -45,7 +45,7 @@ TEST_P(PayTypeTest, PaysMovesTheCountsAndPlacesTheAnimalAsItsPayTypeSays) {
   ManagerUserInfo::SetDataByKey("DiamondUnit", 1);
   StartMainScene();
   const BigNumber price(100, 1);
-  const bool result = Board().CreatBuildingByCoin(price, BuildOf(1), 1, c.payType);
+  const bool result = Board().CreateBuildingByCoin(price, BuildOf(1), 1, c.payType);
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(Levels(2), (std::vector<int>{1, c.placed ? 1 : 0}));
   EXPECT_EQ(AnimalLevels(2), (std::vector<int>{1, c.placed ? 1 : 0}));
@@ -68,17 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PurchaseTest, TooFewCoinsWarnsAndTooFewDiamondsOpensTheDiamondStore) {
   SaveCoins(10);
   StartMainScene();
-  EXPECT_FALSE(Board().CreatBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 0));
+  EXPECT_FALSE(Board().CreateBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 0));
   EXPECT_EQ(Warning(), CanvasManager::LocalText("NoMoreCoin"));
   CanvasManager* hud = CanvasManager::Instance();
   // Without a diamond store in the scene the refusal is a warning.
   engine::Node* store = hud->diamondStore;
   hud->diamondStore = nullptr;
-  EXPECT_FALSE(Board().CreatBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 1));
+  EXPECT_FALSE(Board().CreateBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 1));
   EXPECT_EQ(Warning(), CanvasManager::LocalText("NoMoreDiamond"));
   hud->diamondStore = store ? store : MainScene().AddRoot("diamondStore", true);
   hud->diamondStore->SetActive(false);
-  EXPECT_FALSE(Board().CreatBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 1));
+  EXPECT_FALSE(Board().CreateBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 1));
   EXPECT_TRUE(hud->diamondStore->activeSelf());
 }
 
@@ -87,7 +87,7 @@ TEST_F(PurchaseTest, AFullBoardRefusesBeforeAnythingIsPaid) {
   SaveCoins(500);
   StartMainScene();
   ASSERT_EQ(Board().Blocks.size(), 4u);
-  EXPECT_FALSE(Board().CreatBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 0));
+  EXPECT_FALSE(Board().CreateBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 0));
   EXPECT_EQ(Warning(), CanvasManager::LocalText("WarningNoMoreBlock"));
   EXPECT_NEAR(Value(DataManager::coins), Value(BigNumber(500, 1)), 1e-3);
   EXPECT_EQ(SavedBuild(1).HistoryHaveNum, 0);
@@ -98,9 +98,9 @@ TEST_F(PurchaseTest, TheLockedSlotCountsAsFullAndIsNeverFilled) {
   SaveCoins(500);
   StartMainScene();
   ASSERT_EQ(Board().Blocks.size(), 6u);
-  EXPECT_TRUE(Board().CreatBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 0));
+  EXPECT_TRUE(Board().CreateBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 0));
   EXPECT_EQ(Levels(5), (std::vector<int>{1, 2, 3, 1, 4}));
-  EXPECT_FALSE(Board().CreatBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 0));
+  EXPECT_FALSE(Board().CreateBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 0));
   EXPECT_EQ(Warning(), CanvasManager::LocalText("WarningNoMoreBlock"));
   EXPECT_EQ(Slot(5)->animal, nullptr);
 }
@@ -126,7 +126,7 @@ TEST_F(PurchaseTest, DailyQuestsOfTheBoughtLevelCountThePurchaseOnceTheEighthLev
     return -1;
   };
   ASSERT_EQ(progress(4), 0);
-  EXPECT_FALSE(Board().CreatBuildingByCoin(BigNumber(100, 1), BuildOf(4), 4, 2));
+  EXPECT_FALSE(Board().CreateBuildingByCoin(BigNumber(100, 1), BuildOf(4), 4, 2));
   EXPECT_EQ(progress(4), 1);
   EXPECT_EQ(progress(9), 0);
 }

@@ -36,6 +36,17 @@ TEST_F(MistRulesTest, ANewPlayerStartsInTheFirstEraWithoutMistOrBonus) {
   EXPECT_TRUE(Reborn().MistLock->activeSelf());
 }
 
+// Asked during the story, before the tables are read, the era's mist count must not stay 0:
+// the era would look complete and evolve with no mist cleared.
+TEST_F(MistRulesTest, AMistCountAskedBeforeTheTablesAreReadIsNotKept) {
+  D::Reset();
+  ASSERT_TRUE(D::MistMap.empty());
+  EXPECT_EQ(D::GetMistCountOfEra(1), 0);
+  StartInEra(1, 0);
+  EXPECT_EQ(D::GetMistCountOfEra(1), 6);
+  EXPECT_FALSE(D::IsEraComplete());
+}
+
 TEST_F(MistRulesTest, TwoMistsBoughtRaiseTheBonusAndClearTheirPatches) {
   StartInEra(1, 0);
   SetCoins(BigNumber(20, 2));

@@ -20,7 +20,7 @@ void PrintTo(const IntervalCase& c, std::ostream* os) { *os << "level " << c.lv 
 class BalloonIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
 
 TEST_P(BalloonIntervalTest, PeriodFollowsThePlayerLevel) {
-  EXPECT_NEAR(CarGameManager::BallonIntervalForLevel(GetParam().lv), GetParam().seconds, 1e-3f);
+  EXPECT_NEAR(CarGameManager::BalloonIntervalForLevel(GetParam().lv), GetParam().seconds, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BalloonIntervalTest,
@@ -43,7 +43,7 @@ class BalloonRoutineTest : public MainSceneFixture {
 TEST_F(BalloonRoutineTest, FirstBalloonAtLevelOneComesAfterThirtySecondsOnOneSide) {
   StartMainScene();
   ASSERT_EQ(DataManager::lv, 1);
-  EXPECT_FLOAT_EQ(DataManager::ballonShowInterval, 30.0f);
+  EXPECT_FLOAT_EQ(DataManager::balloonShowInterval, 30.0f);
   engine::Animator* a = Balloon();
   a->SetBool("isShow", false);
   Wait(29);
@@ -52,7 +52,7 @@ TEST_F(BalloonRoutineTest, FirstBalloonAtLevelOneComesAfterThirtySecondsOnOneSid
   EXPECT_TRUE(a->GetBool("isShow"));
   EXPECT_NE(a->GetBool("isLeft"), a->GetBool("isRight"));
 
-  Game().StopBallon();
+  Game().StopBalloon();
   EXPECT_FALSE(a->GetBool("isShow") || a->GetBool("isLeft") || a->GetBool("isRight"));
   // The routine runs on: the next one 30 s later.
   Wait(29);
@@ -66,12 +66,12 @@ TEST_F(BalloonRoutineTest, IntervalIsReadAnewBeforeEachWait) {
   engine::Animator* a = Balloon();
   Wait(30.5f);
   ASSERT_TRUE(a->GetBool("isShow"));
-  Game().StopBallon();
-  DataManager::ballonShowInterval = 100;  // a level-up in between
+  Game().StopBalloon();
+  DataManager::balloonShowInterval = 100;  // a level-up in between
   Wait(40);
   // The wait already begun (at 30 s) keeps its 30 s; the one after (from 60 s) uses 100 s.
   EXPECT_TRUE(a->GetBool("isShow"));
-  Game().StopBallon();
+  Game().StopBalloon();
   Wait(85);
   EXPECT_FALSE(a->GetBool("isShow"));
   Wait(6);
@@ -81,7 +81,7 @@ TEST_F(BalloonRoutineTest, IntervalIsReadAnewBeforeEachWait) {
 TEST_F(BalloonRoutineTest, HigherLevelSaveStartsWithItsPeriod) {
   ManagerUserInfo::SetDataByKey("Level", 10);
   StartMainScene();
-  EXPECT_NEAR(DataManager::ballonShowInterval, 60.0f * std::pow(1.1f, 9.0f), 1e-3f);
+  EXPECT_NEAR(DataManager::balloonShowInterval, 60.0f * std::pow(1.1f, 9.0f), 1e-3f);
 }
 
 TEST_F(BalloonRoutineTest, AnOpenWindowAndItsWarningsCoverTheBalloon) {

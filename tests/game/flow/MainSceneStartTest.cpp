@@ -115,7 +115,7 @@ TEST_F(MainSceneStartTest, SavedIncomeBoostMultipliesOnceAndDividesOnce) {
 TEST_F(MainSceneStartTest, ShownIncomeCarriesTheSpeedAndIncomeFactors) {
   ManagerUserInfo::SetDataByKey("NewPlayer", 1);
   // One level-10 runner makes up the saved income: 10 a second in thousands.
-  XmlManager::EncrtyptSaveXML("<BlockInfo><Block0><BlockId>0</BlockId><BuildId>10</BuildId><BuildLv>10</BuildLv>"
+  XmlManager::EncryptSaveXML("<BlockInfo><Block0><BlockId>0</BlockId><BuildId>10</BuildId><BuildLv>10</BuildLv>"
                               "<BuildState>1</BuildState></Block0></BlockInfo>",
                               XmlManager::GetPersistentFilePath("BlockInfoXML"));
   ManagerUserInfo::SetDataByKey("IncomeSecond", std::string("10"));

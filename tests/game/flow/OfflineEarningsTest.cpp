@@ -25,7 +25,7 @@ class OfflineEarningsTest : public MainSceneFixture {
     ManagerUserInfo::SetDataByKey("NewPlayer", 1);
     ManagerUserInfo::SetDataByKey("NewPlayerStep0", 1);
     // A saved income needs its board: one without a file begins again and clears it.
-    XmlManager::EncrtyptSaveXML("<BlockInfo><Block0><BlockId>0</BlockId><BuildId>1</BuildId><BuildLv>1</BuildLv>"
+    XmlManager::EncryptSaveXML("<BlockInfo><Block0><BlockId>0</BlockId><BuildId>1</BuildId><BuildLv>1</BuildLv>"
                                 "<BuildState>1</BuildState></Block0></BlockInfo>",
                                 XmlManager::GetPersistentFilePath("BlockInfoXML"));
     ManagerUserInfo::SetDataByKey("IncomeSecond", std::string("10"));
@@ -209,11 +209,11 @@ TEST_F(OfflineEarningsTest, TheCheckWaitsFiveSecondsAndTheWindowWaitsForAnotherW
 
 TEST_F(OfflineEarningsTest, SkippedOnceAfterTheRunnerChallenge) {
   LeftAgo(3600);
-  CarGameManager::_bIntoChanglle = true;
+  CarGameManager::_bIntoChallenge = true;
   const std::string saved = ManagerUserInfo::GetStringValueByKey("LoginTime");
   StartAndCheck();
   EXPECT_FALSE(Shown());
-  EXPECT_FALSE(CarGameManager::_bIntoChanglle);
+  EXPECT_FALSE(CarGameManager::_bIntoChallenge);
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("LoginTime"), saved) << "the check did not run";
 }
 

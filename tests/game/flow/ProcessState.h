@@ -23,10 +23,10 @@ inline void ResetFlowFlags() {
   CarGameManager::GAMESTART = false;
   CarGameManager::openNum = 0;
   CarGameManager::needOpenNum = 5;
-  CarGameManager::_bIntoChanglle = false;
+  CarGameManager::_bIntoChallenge = false;
   CanvasManager::isUILayer = CanvasManager::isUIOpen = CanvasManager::isPopUp = false;
   WindowFlags::isOtherLayerOpen = false;
-  ExchangeView::isSecoundView = false;
+  ExchangeView::isSecondView = false;
   FlashBloom::GlowFactor = 10;
   FlashBloom::shakeTime = 0;
   FlashBloom::phoneShake = true;
@@ -43,7 +43,7 @@ inline void ResetFlowFlags() {
   OfflineEarnings::awaySeconds = 0;
   D::isChallengeWin = false;
   D::ChallengeRewardRatio = 1;
-  D::ballonShowInterval = 1800;
+  D::balloonShowInterval = 1800;
   D::boxLevel.clear();
 }
 

@@ -88,7 +88,7 @@ TEST_F(LanguageChoiceTest, EveryDeviceLanguageChoosesItsTablesAndFont) {
     EXPECT_EQ(DeviceLanguage::Current(), d.language);
     EXPECT_EQ(LanguageSelector::TextTableCode(DeviceLanguage::Current()), d.code);
     EXPECT_EQ(XMLFileMgr::GetSysLanguage(), d.section);
-    EXPECT_EQ(XMLFileMgr::GetTaskDesSubffix(), d.taskField);
+    EXPECT_EQ(XMLFileMgr::GetTaskDescSuffix(), d.taskField);
     EXPECT_EQ(LanguageSelector::IsChinese(), d.chinese);
     EXPECT_EQ(i18n::GetTextFont(), d.font);
   }

@@ -223,7 +223,7 @@ TEST_F(ConfigTables, LanguageNamesOfTheTextTableAndTaskDescriptions) {
   for (const auto& c : cases) {
     XMLFileMgr::SystemLanguage = [&] { return std::string(c.system); };
     EXPECT_EQ(XMLFileMgr::GetSysLanguage(), c.section) << c.system;
-    EXPECT_EQ(XMLFileMgr::GetTaskDesSubffix(), c.field) << c.system;
+    EXPECT_EQ(XMLFileMgr::GetTaskDescSuffix(), c.field) << c.system;
   }
   XMLFileMgr::SystemLanguage = nullptr;
   EXPECT_EQ(XMLFileMgr::GetSysLanguage(), "English");

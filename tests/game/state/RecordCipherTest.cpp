@@ -73,7 +73,7 @@ TEST_F(RecordCipher, SavedFileIsTheCipherTextOfTheCompactXml) {
   doc.load_string(kXml);
   const std::string text = XmlManager::ToText(doc.document_element());
   EXPECT_EQ(text, kCompact);  // compact, no declaration
-  ASSERT_TRUE(XmlManager::EncrtyptSaveXML(text, path));
+  ASSERT_TRUE(XmlManager::EncryptSaveXML(text, path));
   EXPECT_EQ(ReadAll(path), XmlManager::Encrypt(text));
   EXPECT_FALSE(std::filesystem::exists(DataDir() / "Sample.xml.tmp"));
 
@@ -81,7 +81,7 @@ TEST_F(RecordCipher, SavedFileIsTheCipherTextOfTheCompactXml) {
   ASSERT_TRUE(loaded);
   EXPECT_EQ(XmlManager::ToText(loaded->document_element()), kCompact);
   // Files written indented by earlier builds read the same.
-  ASSERT_TRUE(XmlManager::EncrtyptSaveXML(kXml, path));
+  ASSERT_TRUE(XmlManager::EncryptSaveXML(kXml, path));
   loaded = XmlManager::DecrtyptLoadXML(path);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(XmlManager::ToText(loaded->document_element()), kCompact);
@@ -89,11 +89,11 @@ TEST_F(RecordCipher, SavedFileIsTheCipherTextOfTheCompactXml) {
 
 TEST_F(RecordCipher, FailedWriteKeepsTheOldFileAndSaysSo) {
   const auto path = XmlManager::GetPersistentFilePath("Sample");
-  ASSERT_TRUE(XmlManager::EncrtyptSaveXML(kXml, path));
+  ASSERT_TRUE(XmlManager::EncryptSaveXML(kXml, path));
   const std::string before = ReadAll(path);
   // The temporary file cannot be made where its name is taken by a folder.
   std::filesystem::create_directory(DataDir() / "Sample.xml.tmp");
-  EXPECT_FALSE(XmlManager::EncrtyptSaveXML("<BlockInfo/>", path));
+  EXPECT_FALSE(XmlManager::EncryptSaveXML("<BlockInfo/>", path));
   EXPECT_EQ(ReadAll(path), before);
   EXPECT_NE(LogText().find("cannot write"), std::string::npos);
 }

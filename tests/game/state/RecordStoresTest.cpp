@@ -122,7 +122,7 @@ TEST_F(RecordStores, SpoiledSaveIsMovedAsideAndTheStoreStartsAgain) {
 }
 
 TEST_F(RecordStores, EmptyRecordElementIsFilledRatherThanDoubled) {
-  XmlManager::EncrtyptSaveXML("<BlockInfo><Block0><BlockId>0</BlockId><BuildId>1</BuildId><BuildLv>3</BuildLv>"
+  XmlManager::EncryptSaveXML("<BlockInfo><Block0><BlockId>0</BlockId><BuildId>1</BuildId><BuildLv>3</BuildLv>"
                               "<BuildState>0</BuildState></Block0><Block1/></BlockInfo>",
                               XmlManager::GetPersistentFilePath("BlockInfoXML"));
   ManagerBlock::LoadBlockInfoXml();
@@ -134,7 +134,7 @@ TEST_F(RecordStores, EmptyRecordElementIsFilledRatherThanDoubled) {
 }
 
 TEST_F(RecordStores, FieldsAreReadByNameAndBadNumbersReadZero) {
-  XmlManager::EncrtyptSaveXML("<BlockInfo><Block0><BuildState>1</BuildState><BuildLv>x</BuildLv>"
+  XmlManager::EncryptSaveXML("<BlockInfo><Block0><BuildState>1</BuildState><BuildLv>x</BuildLv>"
                               "<BlockId>0</BlockId><BuildId>-1</BuildId><Extra>e</Extra></Block0></BlockInfo>",
                               XmlManager::GetPersistentFilePath("BlockInfoXML"));
   ManagerBlock::LoadBlockInfoXml();
@@ -236,7 +236,7 @@ TEST_F(RecordStores, AnimalDrawsAreCheckedAgainstTheTable) {
   };
   // A bad chance, a negative value, a min above its max, a missing field; a draw the table does
   // not have, a repeated one and one without a number.
-  XmlManager::EncrtyptSaveXML("<Animals>" + draw("Animals0", "0", "abc", "-5", "0", "20") +
+  XmlManager::EncryptSaveXML("<Animals>" + draw("Animals0", "0", "abc", "-5", "0", "20") +
                                   draw("Animals1", "1", "7", "20", "50", "40") +
                                   "<Animals2><num>2</num><chance>0.25</chance><min>20</min><max>60</max></Animals2>" +
                                   draw("Animals9", "9", "0.5", "1", "1", "1") + draw("Animals2b", "2", "1", "1", "1", "1") +
@@ -265,8 +265,8 @@ TEST_F(RecordStores, StoresLoadOncePerProcessButTheBoardEveryStart) {
   DataManager::InitXmlData();
   ManagerBuild::SetBuildXmlData({1, "1", 2, 2});
   // Changed behind the store's back: a table store keeps what it read, the board rereads.
-  XmlManager::EncrtyptSaveXML("<BuildInfo/>", XmlManager::GetPersistentFilePath("BuildInfoXML"));
-  XmlManager::EncrtyptSaveXML("<BlockInfo/>", XmlManager::GetPersistentFilePath("BlockInfoXML"));
+  XmlManager::EncryptSaveXML("<BuildInfo/>", XmlManager::GetPersistentFilePath("BuildInfoXML"));
+  XmlManager::EncryptSaveXML("<BlockInfo/>", XmlManager::GetPersistentFilePath("BlockInfoXML"));
   DataManager::InitXmlData();
   EXPECT_EQ(DataManager::buildInfoList.size(), 12u);
   EXPECT_EQ(DataManager::buildInfoList[0].BuyNum, 2);

@@ -107,7 +107,7 @@ TEST_F(ExchangeViewTest, AloneItHoldsTheBoardOverAnotherWindowItLeavesTheFlagToT
   Open({25, 2});
   EXPECT_TRUE(WindowFlags::isUILayer);
   EXPECT_TRUE(WindowFlags::isOtherLayerOpen);
-  EXPECT_FALSE(ExchangeView::isSecoundView);
+  EXPECT_FALSE(ExchangeView::isSecondView);
   Run("press BtnClose");
   EXPECT_FALSE(Find("ExchangeView")->activeSelf());
   EXPECT_FALSE(WindowFlags::isUILayer);
@@ -115,7 +115,7 @@ TEST_F(ExchangeViewTest, AloneItHoldsTheBoardOverAnotherWindowItLeavesTheFlagToT
 
   WindowRegistry::Instance()->Open("SpeedUpWindow");
   Open({25, 2});
-  EXPECT_TRUE(ExchangeView::isSecoundView);
+  EXPECT_TRUE(ExchangeView::isSecondView);
   WindowRegistry::Instance()->Close("ExchangeView");
   EXPECT_TRUE(WindowFlags::isUILayer);  // the speed window still holds the board
 }

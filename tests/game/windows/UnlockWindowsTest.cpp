@@ -9,9 +9,9 @@
 #include "game/presentation/SystemLanguage.h"
 #include "game/state/Global.h"
 #include "game/windows/BuildFreeUpView.h"
-#include "game/windows/BuildingUnlockVIew.h"
+#include "game/windows/BuildingUnlockView.h"
 #include "game/windows/HandbookItemBaseView.h"
-#include "game/windows/IllustatedHandbookItemView.h"
+#include "game/windows/IllustratedHandbookItemView.h"
 #include "game/windows/IllustratedHandbookManager.h"
 #include "game/windows/SuperMergeView.h"
 #include "game/windows/UnlockReward.h"
@@ -26,7 +26,7 @@ class UnlockWindowsTest : public WindowsFixture {
     const int scale = Global::earUpLevelScale[DataManager::CurEra() - 1];
     return BigNumber(Field(level, "ProfitSec") * mult * level * scale, static_cast<int>(Field(level, "Units")));
   }
-  BuildingUnlockVIew& Unlock() { return *Registry().View<BuildingUnlockVIew>("buildingUnlock"); }
+  BuildingUnlockView& Unlock() { return *Registry().View<BuildingUnlockView>("buildingUnlock"); }
 };
 
 TEST_F(UnlockWindowsTest, ANewLevelPaysItsUnlockRewardByTheEraAndTheLanguageRecordedFirst) {
@@ -48,8 +48,8 @@ TEST_F(UnlockWindowsTest, ANewLevelPaysItsUnlockRewardByTheEraAndTheLanguageReco
     Run("drag slot:0 slot:1");
     Frames(5);
     ASSERT_TRUE(IsOpen("buildingUnlock"));
-    BuildingUnlockVIew& w = Unlock();
-    EXPECT_EQ(w.unclockLevel, 12);
+    BuildingUnlockView& w = Unlock();
+    EXPECT_EQ(w.unlockLevel, 12);
     EXPECT_EQ(UnlockReward::State(12), 0);
     const BigNumber claim = Claim(12, c.mult);
     EXPECT_NEAR(Value(w.claimBig), Value(claim), Value(claim) * 1e-12);
@@ -97,7 +97,7 @@ TEST_F(UnlockWindowsTest, TheAdDoublesTheRewardAndALeftRewardWaitsInTheHandbook)
   ASSERT_TRUE(button->activeInHierarchy());
   EXPECT_EQ(active("HandbookReward12"), nullptr) << "taken in the unlock window";
   const BigNumber twice(Claim(11, 150).number * 2, Claim(11, 150).units);
-  auto* entry = button->GetComponentInParent<IllustatedHandbookItemView>();
+  auto* entry = button->GetComponentInParent<IllustratedHandbookItemView>();
   EXPECT_NEAR(Value(entry->rewardBig), Value(twice), Value(twice) * 1e-9);
   Run("press HandbookReward11");
   entry->WatchAdToGetReward();  // a second tap while the ad shows asks for nothing
@@ -290,16 +290,16 @@ TEST_F(HandbookTest, OpensAtTheHighestLevelWithItsMarkerAndTheLevelsAboveLocked)
     auto* c = cell ? cell->GetComponent<HandbookItemBaseView>() : nullptr;
     return c ? (lv % 2 ? c->LeftItem : c->RightItem) : nullptr;
   };
-  IllustatedHandbookItemView* top = entry(12);
+  IllustratedHandbookItemView* top = entry(12);
   ASSERT_NE(top, nullptr);
   EXPECT_TRUE(top->CurEraTipGameObject->activeSelf());
-  EXPECT_TRUE(top->AniamlIcon->node()->activeSelf());
+  EXPECT_TRUE(top->AnimalIcon->node()->activeSelf());
   EXPECT_FALSE(top->RewardButton->activeSelf()) << "never unlocked in a window (jumped over): no reward";
   EXPECT_EQ(top->EraPlanetImage->sprite, "ui/planet2");
-  IllustatedHandbookItemView* locked = entry(13);
+  IllustratedHandbookItemView* locked = entry(13);
   ASSERT_NE(locked, nullptr);
   EXPECT_FALSE(locked->CurEraTipGameObject->activeSelf());
-  EXPECT_FALSE(locked->AniamlIcon->node()->activeSelf());
+  EXPECT_FALSE(locked->AnimalIcon->node()->activeSelf());
   EXPECT_FALSE(locked->InfoIcon->activeSelf());
   EXPECT_EQ(locked->EraPlanetImage->sprite, book->EraPlanetSprite.back());
   EXPECT_EQ(locked->EraPlanetNameText->text(), LocalText("UnkownHandbookName"));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/board/BlocksManager.h"
-#include "game/flow/CanvasManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/state/DataManager.h"
 

@@ -4,13 +4,13 @@
 
 namespace game {
 
-class CanvasManager;
+class MainHud;
 
 // The glowing free-animal gift: it fills with play time and with taps (one counted tap per
 // kTapGate seconds), and drops a gift box when full.
 class AnimalGlow {
  public:
-  explicit AnimalGlow(CanvasManager& hud) : hud_(hud) {}
+  explicit AnimalGlow(MainHud& hud) : hud_(hud) {}
 
   bool _getAnimalReady = true;
   float _btnClickGain = 1;
@@ -30,7 +30,7 @@ class AnimalGlow {
   engine::Routine ReadyAgain();
   void GateTaps();
 
-  CanvasManager& hud_;
+  MainHud& hud_;
   engine::RoutineId readyRoutine_ = 0;
 };
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/board/BlocksManager.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/presentation/MainHud.h"
+#include "game/board/MainGame.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/FlashBloom.h"
@@ -80,7 +80,7 @@ void BuyButton::Press() {
     return;
   }
   if (!board || !showBuildModel) return;
-  if (board->CreatBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0))
+  if (board->CreateBuildingByCoin(showPriceBigNumber, *showBuildModel, showBuildModel->BuildLv, 0))
     TutorialProgress::Report(TutorialType::Buy);
 }
 
@@ -92,13 +92,13 @@ void BuyButton::ShowRewardedAd() {
 void BuyButton::OnRewardedAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
   if (DataManager::getMaxBuildLv > 7)
-    if (CarGameManager* gm = CarGameManager::Instance()) gm->UpdateDailyTask("1901");
+    if (MainGame* gm = MainGame::Instance()) gm->UpdateDailyTask("1901");
   GameFlags::isAd = false;
   DataManager::isFree = 0;
   ads_.Stop();
   BlocksManager* board = BlocksManager::Instance();
   if (board && showBuildModel)
-    board->CreatBuildingByCoin(BigNumber(0, 0), *showBuildModel, showBuildModel->BuildLv, 2);
+    board->CreateBuildingByCoin(BigNumber(0, 0), *showBuildModel, showBuildModel->BuildLv, 2);
   Refresh();
 }
 

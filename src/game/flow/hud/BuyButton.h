@@ -12,13 +12,13 @@ class Text;
 
 namespace game {
 
-class CanvasManager;
+class MainHud;
 
 // The HUD's buy button: shows the animal it buys with its price, or the ad offer when that
 // animal is free, and buys it.
 class BuyButton {
  public:
-  explicit BuyButton(CanvasManager& hud) : hud_(hud) {}
+  explicit BuyButton(MainHud& hud) : hud_(hud) {}
 
   engine::Node* showBuild = nullptr;
   engine::Node* showBuildIcon = nullptr;
@@ -43,7 +43,7 @@ class BuyButton {
   void SetAnimator(bool on);
 
  private:
-  CanvasManager& hud_;
+  MainHud& hud_;
   RewardedAdListener ads_;
 };
 

@@ -3,7 +3,8 @@
 #include "engine/Animator.h"
 #include "engine/Node.h"
 #include "game/board/BlocksManager.h"
-#include "game/flow/CanvasManager.h"
+#include "game/flow/hud/BuyButton.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
@@ -39,7 +40,7 @@ bool FreeAnimalOffer::OpenWindow() {
 }
 
 void FreeAnimalOffer::Tick(float dt) {
-  BuyButton& buy = hud_.buyButton;
+  BuyButton& buy = buy_;
   if (DataManager::isFree == 1) {
     if (FreeBuildLv() < 4) {
       buy.SetAnimator(false);

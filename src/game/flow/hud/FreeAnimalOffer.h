@@ -2,14 +2,15 @@
 
 namespace game {
 
-class CanvasManager;
+class BuyButton;
+class MainHud;
 
 // The free-animal offer: from level 4 of the free table on, the buy button's animal is free for
 // an ad once a minute, and its pop-up comes two minutes after it last closed. Both clocks run
 // as plain seconds of play.
 class FreeAnimalOffer {
  public:
-  explicit FreeAnimalOffer(CanvasManager& hud) : hud_(hud) {}
+  FreeAnimalOffer(MainHud& hud, BuyButton& buy) : hud_(hud), buy_(buy) {}
 
   float _freeAnimalCountdown = 120;
   // Seconds of play before the offer returns once it was used.
@@ -23,7 +24,8 @@ class FreeAnimalOffer {
   int FreeBuildLv();
 
  private:
-  CanvasManager& hud_;
+  MainHud& hud_;
+  BuyButton& buy_;
   int freeBuildLvFor_ = -1;  // the highest level freeBuildLv_ was read for
   int freeBuildLv_ = 0;
 };

@@ -65,7 +65,7 @@ void BuildTopBar(engine::Node* root, CanvasManager& cm) {
 
   // Level badge with the experience bar and the level title.
   engine::Button* level = MakeButton(root, "LevelBadge", "ui/circle", {-300, 590}, {96, 96}, []() {
-    if (LevelUpView* v = LevelUpView::Instance()) v->ShowLastestView();
+    if (LevelUpView* v = LevelUpView::Instance()) v->ShowLatestView();
   });
   engine::Image* badge = level->GetComponent<engine::Image>();
   badge->type = engine::Image::Type::Simple;
@@ -301,7 +301,7 @@ void BuildHud(engine::Scene& scene) {
     offer->taken.Connect(cm->lifeToken(), [](int level) {
       if (BlocksManager* board = BlocksManager::Instance()) {
         ModelBuild& model = DataManager::buildInfoList[level - 1];
-        board->CreatBuildingByCoin(BigNumber(0, 0), model, model.BuildLv, 2);
+        board->CreateBuildingByCoin(BigNumber(0, 0), model, model.BuildLv, 2);
       }
     });
   BuildTopBar(root, *cm);

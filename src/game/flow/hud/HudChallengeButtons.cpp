@@ -38,7 +38,7 @@ void BuildChallengeButtons(engine::Node* hudRoot, engine::Node* curtainRoot, Can
                                       [launcher]() { launcher->ToggleTray(); });
   Picture(toggle->node(), "Icon", "ui/challenge", {-46, 2}, {50, 50});
   caption = Label(toggle->node(), "TextChanglleBtn", LocalText("small_game_label_27"), {22, 0}, {96, 40}, 19);
-  cm.TextChanglleBtn = caption;
+  cm.TextChallengeBtn = caption;
   launcher->toggle = toggle->node();
 
   // The tray drops under it, over the top of the planet.

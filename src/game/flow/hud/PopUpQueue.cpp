@@ -7,8 +7,8 @@
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
 #include "game/board/Balloon.h"
-#include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
+#include "game/board/MainGame.h"
+#include "game/flow/hud/FreeAnimalOffer.h"
 #include "game/guide/TutorialController.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/WindowFlags.h"
@@ -79,7 +79,7 @@ bool PopUpQueue::TryOpen(int entry) {
   switch (entry) {
     case 1: {
       // The balloon may decline (it is already flying); the entry counts all the same.
-      CarGameManager* gm = CarGameManager::Instance();
+      MainGame* gm = MainGame::Instance();
       if (gm && gm->ballon)
         if (auto* balloon = gm->ballon->GetComponent<Balloon>()) balloon->OpenUfo();
       return true;
@@ -96,7 +96,7 @@ bool PopUpQueue::TryOpen(int entry) {
       Press(hud_.BtnOpenAutoMergePage);
       return true;
     case 5: {
-      CarGameManager* gm = CarGameManager::Instance();
+      MainGame* gm = MainGame::Instance();
       const float factor = gm ? gm->GetTotalBubblesFactor() : 0.0f;
       if (!(factor > 0) || !hud_.BubbleView) return false;
       if (auto* view = hud_.BubbleView->GetComponent<game::BubbleView>()) {
@@ -106,7 +106,7 @@ bool PopUpQueue::TryOpen(int entry) {
       return false;
     }
     case 6:
-      return hud_.freeOffer.OpenWindow();
+      return freeOffer_.OpenWindow();
     default:
       return false;
   }

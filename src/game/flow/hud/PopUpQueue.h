@@ -8,7 +8,8 @@ class Node;
 
 namespace game {
 
-class CanvasManager;
+class FreeAnimalOffer;
+class MainHud;
 
 // The automatic pop-ups: every AutoShowPageInterval seconds with no window open, the next entry
 // of a shuffled cycle of six (balloon, dial, speed, auto-merge, bubbles, free animal) that can
@@ -16,7 +17,7 @@ class CanvasManager;
 // countdown starts again afterwards.
 class PopUpQueue {
  public:
-  explicit PopUpQueue(CanvasManager& hud) : hud_(hud) {}
+  PopUpQueue(MainHud& hud, FreeAnimalOffer& freeOffer) : hud_(hud), freeOffer_(freeOffer) {}
 
   float AutoShowPageInterval = 180;
   float _autoShowPageCountdown = 0;
@@ -37,7 +38,8 @@ class PopUpQueue {
   bool TryOpen(int entry);
   static void Press(engine::Node* button);
 
-  CanvasManager& hud_;
+  MainHud& hud_;
+  FreeAnimalOffer& freeOffer_;
 };
 
 }  // namespace game

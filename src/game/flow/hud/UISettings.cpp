@@ -14,6 +14,8 @@ void UISettings::Toggle() {
   isOpen = !isOpen;
   if (settings) settings->SetTrigger(isOpen ? "Open" : "Close");
   if (panel) panel->SetActive(isOpen);
+  // Over the HUD's side buttons, which are built after it.
+  if (panel && isOpen) panel->SetAsLastSibling();
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
 }
 

@@ -149,7 +149,7 @@ void LevelUpView::InitView(int lv, bool showCon, bool restore) {
   if (!ExistClaimTime(lv)) SetClaimTime(lv, cfg->WaitTime);
 }
 
-void LevelUpView::ShowLastestView() {
+void LevelUpView::ShowLatestView() {
   Open();
   if (level == 1) InitView(DataManager::lv, false, true);
 }

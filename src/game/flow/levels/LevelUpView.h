@@ -67,7 +67,7 @@ class LevelUpView : public AppInterfaceHelper {
 
   void InitView(int lv, bool isShowCon, bool restore);
   // The HUD's level button.
-  void ShowLastestView();
+  void ShowLatestView();
   void GetReward(int lv);
   void GetAllReward();
   void WatchAds();

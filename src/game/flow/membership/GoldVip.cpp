@@ -70,7 +70,7 @@ void GoldVip::OnIapSucceed() {
   if (DataManager::isGoldVip == 1) GetDailyVipReward();
 }
 
-void GoldVip::GetGoldVipRward() {
+void GoldVip::GetGoldVipReward() {
   CanvasManager* hud = CanvasManager::Instance();
   const bool clicked = hud && hud->memberSubClicked;
   if (StoreOwns() && DataManager::isGoldVip == 1 && clicked) {

@@ -17,7 +17,7 @@ class GoldVip {
   // The membership ends.
   static void DoExpire();
   // The membership was bought.
-  static void GetGoldVipRward();
+  static void GetGoldVipReward();
   // Today's 50 diamonds, once a day.
   static void GetDailyVipReward();
   // Purchasing finished initialising.

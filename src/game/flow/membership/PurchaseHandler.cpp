@@ -71,7 +71,7 @@ void PurchaseHandler::OnPurchaseCompleted(const std::string& product, const std:
     if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowDiamondAnimation();
     platform::Tracking::Instance().TrackEvent(pack->event, "1");
   } else if (product == Membership::kProduct) {
-    GoldVip::GetGoldVipRward();
+    GoldVip::GetGoldVipReward();
     platform::Tracking::Instance().TrackEvent("vipmembership", "1");
   }
   store.Finish(transaction);

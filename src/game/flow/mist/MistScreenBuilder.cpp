@@ -192,6 +192,9 @@ RebornPopup* BuildPopup(engine::Node* layer, RebornController* reborn) {
   decision->SetActive(false);
   win->SetActive(false);
   reborn->rebornPopup = popup;
+  popup->showEras = [reborn](RebornPopup& p, float fill) {
+    reborn->ShowThreeEras(p.PointsInProgress, p.ThreeEras, p.EraNames, p.LeftProgress, p.RightProgress, fill);
+  };
   return popup;
 }
 

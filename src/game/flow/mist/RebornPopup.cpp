@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CarGameManager.h"
-#include "game/flow/mist/RebornController.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
@@ -21,9 +20,7 @@ void RebornPopup::ShowOverview() {
   const int u = DataManager::GetUnlockedMistCount(), n = DataManager::GetMistCountOfEra(DataManager::CurEra());
   if (TextMistProgress)
     TextMistProgress->SetText(StringExtensions::Format("{0}/{1}", {std::to_string(n), std::to_string(n)}));
-  if (RebornController* reborn = RebornController::Instance())
-    reborn->ShowThreeEras(PointsInProgress, ThreeEras, EraNames, LeftProgress, RightProgress,
-                          n > 0 ? static_cast<float>(u / n) : 1.0f);
+  if (showEras) showEras(*this, n > 0 ? static_cast<float>(u / n) : 1.0f);
 }
 
 void RebornPopup::ShowDecision() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "game/windows/HudWindow.h"
@@ -27,6 +28,10 @@ class RebornPopup : public HudWindow {
   std::array<std::string, 4> Planets = {"ui/planet1", "ui/planet2", "ui/planet3", "ui/planet4"};
   engine::Image* ImagePlanet = nullptr;
   engine::Text* TextDesc = nullptr;
+
+  // Draws the three eras of the overview with the given share of the current one filled; set by
+  // the mist screen that owns the popup (the eras' pictures are its).
+  std::function<void(RebornPopup& popup, float currentFill)> showEras;
 
   void ShowOverview();
   void ShowDecision();

@@ -2,7 +2,6 @@
 #include "engine/PreferenceStore.h"
 #include "game/board/ClickLock.h"
 #include "game/flow/hud/ButtonSwitch.h"
-#include "game/flow/hud/CoinUpView.h"
 #include "game/flow/hud/UISettings.h"
 #include "game/presentation/effects/FlashBloom.h"
 
@@ -76,15 +75,6 @@ TEST_F(HudComponentsTest, ALockTapOpensTheMistInfoOnlyWithoutAWindowLayer) {
   Frames(1);
   const glm::vec3 up = lock->localRotation * glm::vec3(0, 1, 0);
   EXPECT_NEAR(glm::dot(up, Game().CameraUp), 1.0f, 1e-4f);
-}
-
-TEST_F(HudComponentsTest, ACoinMarkIsGoneASecondAfterItAppears) {
-  engine::Node* mark = MainScene().AddRoot("TestCoinUp", true);
-  mark->AddComponent<CoinUpView>();
-  Wait(0.9f);
-  EXPECT_NE(MainScene().Find("TestCoinUp"), nullptr);
-  Wait(0.2f);
-  EXPECT_EQ(MainScene().Find("TestCoinUp"), nullptr);
 }
 
 }  // namespace

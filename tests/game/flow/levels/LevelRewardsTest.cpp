@@ -163,7 +163,7 @@ TEST_F(LevelRewardsTest, ARewardedAdClaimsEveryPendingLevelAtOnce) {
   ASSERT_EQ(DataManager::lv, 3);
   const double diamonds = Diamonds();
   Run("ad ready on");
-  View().ShowLastestView();
+  View().ShowLatestView();
   Frames(1);
   Run("press BtnAd");
   EXPECT_TRUE(CarGameManager::isAd);
@@ -185,7 +185,7 @@ TEST_F(LevelRewardsTest, ASkippedAdPaysNothing) {
   StartAt(1);
   Game().RefreshLevelData(10, false);
   Run("ad ready on");
-  View().ShowLastestView();
+  View().ShowLatestView();
   Frames(1);
   Run("press BtnAd");
   Run("ad skip");

@@ -1,4 +1,4 @@
-#include "game/windows/BuildingUnlockVIew.h"
+#include "game/windows/BuildingUnlockView.h"
 
 #include <algorithm>
 
@@ -25,9 +25,9 @@ namespace game {
 
 using namespace hud;
 
-engine::Node* BuildingUnlockVIew::Build(engine::Node* layer) {
+engine::Node* BuildingUnlockView::Build(engine::Node* layer) {
   engine::Node* win = layer->AddUIChild("buildingUnlock");
-  auto* v = win->AddComponent<BuildingUnlockVIew>();
+  auto* v = win->AddComponent<BuildingUnlockView>();
   engine::Node* panel = WindowFrame(win, LocalText("UnlockTitle"), {620, 940}, nullptr, [v]() { v->Close(); });
   panel->Find("BtnClose")->SetName("UnlockClose");
   engine::Image* rays = Picture(panel, "rays", "ui/rays", {0, 250}, {400, 400});
@@ -63,7 +63,7 @@ engine::Node* BuildingUnlockVIew::Build(engine::Node* layer) {
   return win;
 }
 
-void BuildingUnlockVIew::OnShown() {
+void BuildingUnlockView::OnShown() {
   isShowCon = isLevelBiggerSix = false;
   paid_ = false;
   ads_.Listen(AdPlace::BuildUnlockReward,
@@ -80,10 +80,10 @@ void BuildingUnlockVIew::OnShown() {
   InitView(DataManager::getMaxBuildLv);
 }
 
-void BuildingUnlockVIew::InitView(int level) {
+void BuildingUnlockView::InitView(int level) {
   if (level < 1) return;
   platform::Tracking::Instance().TrackEvent("carlevel_" + std::to_string(level), "1");
-  unclockLevel = level;
+  unlockLevel = level;
   // A level whose reward was taken before pays nothing again.
   paid_ = UnlockReward::State(level) == 1;
   buildConfigInfo = BuildRow::Of(level);
@@ -109,33 +109,33 @@ void BuildingUnlockVIew::InitView(int level) {
   isLevelBiggerSix = level > 5;
 }
 
-void BuildingUnlockVIew::Update() {
+void BuildingUnlockView::Update() {
   if (rays) rays->SetLocalEuler(rays->LocalEuler() + glm::vec3(0, 0, -15.0f * engine::Time::deltaTime));
 }
 
-void BuildingUnlockVIew::ClaimReward() {
+void BuildingUnlockView::ClaimReward() {
   SoundManager::ResumeBGM();
   GameFlags::isAd = false;
   Pay(claimBig);
 }
 
-void BuildingUnlockVIew::WatchAdToGetReward() {
+void BuildingUnlockView::WatchAdToGetReward() {
   if (paid_ || GameFlags::isAd) return;
   if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::BuildUnlockReward));
 }
 
-void BuildingUnlockVIew::Pay(const BigNumber& amount) {
+void BuildingUnlockView::Pay(const BigNumber& amount) {
   // A second tap, or an ad ending after the claim, pays nothing more.
-  if (paid_ || unclockLevel < 1) return;
+  if (paid_ || unlockLevel < 1) return;
   paid_ = true;
   const BigNumber paid = amount;
-  UnlockReward::SetState(unclockLevel, 1);
+  UnlockReward::SetState(unlockLevel, 1);
   Wallet::Change(Currency::Coins, "+", paid);
   Close();
   if (MainHud* hud = MainHud::Instance()) hud->ShowPrompt(0, paid.ToString());
 }
 
-void BuildingUnlockVIew::OnHidden() {
+void BuildingUnlockView::OnHidden() {
   ads_.Stop();
   dialogBox->SetActive(false);
   rewardBig = BigNumber(0, 0);

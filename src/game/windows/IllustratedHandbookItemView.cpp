@@ -1,4 +1,4 @@
-#include "game/windows/IllustatedHandbookItemView.h"
+#include "game/windows/IllustratedHandbookItemView.h"
 
 #include <algorithm>
 
@@ -26,9 +26,9 @@ void Shown(engine::Node* n, bool on) {
 }
 }  // namespace
 
-engine::Node* IllustatedHandbookItemView::Build(engine::Node* cell, const std::string& name, bool right) {
+engine::Node* IllustratedHandbookItemView::Build(engine::Node* cell, const std::string& name, bool right) {
   engine::Node* item = Box(cell, name, {0, 0}, {600, 300});
-  auto* v = item->AddComponent<IllustatedHandbookItemView>();
+  auto* v = item->AddComponent<IllustratedHandbookItemView>();
   const float s = right ? -1.0f : 1.0f;  // the even layout is the odd one mirrored
   // The link runs from this entry's planet to the next one's, on the other side.
   engine::Image* line = Panel(item, "NextLine", {0, -150}, {380, 12}, engine::Color::Rgb(200, 170, 120, 0.8f));
@@ -38,7 +38,7 @@ engine::Node* IllustatedHandbookItemView::Build(engine::Node* cell, const std::s
   engine::Image* ring = Picture(item, "Ring", "ui/ring", {-170 * s, 0}, {200, 200});
   ring->color = engine::Color::Rgb(230, 190, 110);
   v->EraPlanetImage = Picture(item, "EraPlanetImage", "ui/planet1", {-170 * s, 0}, {180, 180});
-  v->AniamlIcon = Picture(item, "AniamlIcon", "", {-170 * s, 6}, {120, 120});
+  v->AnimalIcon = Picture(item, "AniamlIcon", "", {-170 * s, 6}, {120, 120});
   engine::Image* tip = Panel(item, "CurEraTipGameObject", {-170 * s, 112}, {150, 40}, engine::Color::Rgb(240, 90, 70));
   tip->cornerRadius = 20;
   Label(tip->node(), "CurEraTipText", LocalText("HandbookCurrent"), {0, 0}, {140, 36}, 20);
@@ -59,7 +59,7 @@ engine::Node* IllustatedHandbookItemView::Build(engine::Node* cell, const std::s
   return item;
 }
 
-void IllustatedHandbookItemView::InitItemData(const ModelBuild& modelBuild, const EraConfig& era) {
+void IllustratedHandbookItemView::InitItemData(const ModelBuild& modelBuild, const EraConfig& era) {
   eraConfig = era;
   animalLevel = modelBuild.BuildLv;
   const IllustratedHandbookManager* book = IllustratedHandbookManager::Instance();
@@ -75,7 +75,7 @@ void IllustatedHandbookItemView::InitItemData(const ModelBuild& modelBuild, cons
   Level->SetText("Lv." + std::to_string(animalLevel));
   EraPlanetNameText->SetText(LocalText("UnkownHandbookName"));
   if (animalLevel > DataManager::getMaxBuildLv) {
-    Shown(AniamlIcon->node(), false);
+    Shown(AnimalIcon->node(), false);
     Shown(InfoIcon, false);
     Shown(CurEraTipGameObject, false);
     animalLevel = 0;
@@ -84,9 +84,9 @@ void IllustatedHandbookItemView::InitItemData(const ModelBuild& modelBuild, cons
     return;
   }
   MainHud* hud = MainHud::Instance();
-  AniamlIcon->sprite = hud && animalLevel <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[animalLevel - 1]
+  AnimalIcon->sprite = hud && animalLevel <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[animalLevel - 1]
                                                                                         : "animal/" + std::to_string(animalLevel);
-  Shown(AniamlIcon->node(), true);
+  Shown(AnimalIcon->node(), true);
   Shown(InfoIcon, true);
   buildConfigInfo = BuildRow::Of(animalLevel);
   EraPlanetNameText->SetText(StringExtensions::Format(
@@ -101,7 +101,7 @@ void IllustatedHandbookItemView::InitItemData(const ModelBuild& modelBuild, cons
   }
 }
 
-void IllustatedHandbookItemView::onClickInfo() {
+void IllustratedHandbookItemView::onClickInfo() {
   IllustratedHandbookManager* book = IllustratedHandbookManager::Instance();
   if (!book || animalLevel < 1) return;
   book->AnimalNameText->SetText(LocalText("Building" + std::to_string(animalLevel)));
@@ -109,7 +109,7 @@ void IllustatedHandbookItemView::onClickInfo() {
   book->ShowInfoView(animalLevel);
 }
 
-void IllustatedHandbookItemView::WatchAdToGetReward() {
+void IllustratedHandbookItemView::WatchAdToGetReward() {
   if (IllustratedHandbookManager* book = IllustratedHandbookManager::Instance())
     if (animalLevel >= 1) book->WatchAdToGetReward(animalLevel, rewardBig);
 }

@@ -16,7 +16,7 @@ namespace game {
 
 // The new-animal window: shown when a merge reaches a level never reached before; pays a coin
 // reward, doubled for a rewarded ad. A reward left here stays claimable from the handbook.
-class BuildingUnlockVIew : public HudWindow {
+class BuildingUnlockView : public HudWindow {
  public:
   engine::Text* animalName = nullptr;
   engine::Image* progressSpeed = nullptr;
@@ -36,7 +36,7 @@ class BuildingUnlockVIew : public HudWindow {
   BigNumber rewardBig;
   BigNumber claimBig;
   bool isLevelBiggerSix = false;
-  int unclockLevel = 0;
+  int unlockLevel = 0;
 
   static engine::Node* Build(engine::Node* layer);
 

@@ -19,10 +19,10 @@ struct ModelBuild;
 
 // One entry of the handbook: the era planet of the level, the animal once reached, its name line,
 // the marker of the highest level, the link to the next entry and an untaken unlock reward.
-class IllustatedHandbookItemView : public engine::Component {
+class IllustratedHandbookItemView : public engine::Component {
  public:
   engine::Text* EraPlanetNameText = nullptr;
-  engine::Image* AniamlIcon = nullptr;
+  engine::Image* AnimalIcon = nullptr;
   engine::Image* EraPlanetImage = nullptr;
   engine::Node* InfoIcon = nullptr;
   engine::Node* CurEraTipGameObject = nullptr;

@@ -1,0 +1,112 @@
+#include "app/autoplay/PlayView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "game/board/Animal.h"
+#include "game/board/Block.h"
+#include "game/board/BlocksManager.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/CarGameManager.h"
+#include "game/flow/mist/RebornController.h"
+#include "game/guide/InterludeController.h"
+#include "game/guide/TutorialController.h"
+#include "game/guide/TutorialMask.h"
+#include "game/state/DataManager.h"
+#include "game/windows/BoostGrants.h"
+#include "game/windows/ShopItemView.h"
+#include "game/windows/ShopManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
+#include "platform/AdNetwork.h"
+
+namespace app {
+
+namespace {
+
+bool AnyWindow(const engine::Node* n) {
+  if (!n->activeInHierarchy()) return false;
+  if (n->tag == "Window") return true;
+  for (const auto& c : n->children())
+    if (AnyWindow(c.get())) return true;
+  return false;
+}
+
+}  // namespace
+
+void PlayView::ScrollShopTo(int level) {
+  if (game::ShopManager* shop = game::ShopManager::Instance(); shop && shop->buildScrollView)
+    shop->buildScrollView->ScrollToItem(std::max(level - 1, 0));
+}
+
+double PlayView::Log10(double mantissa, int units) {
+  if (!(mantissa > 0)) return -std::numeric_limits<double>::infinity();
+  return std::log10(mantissa) + 3.0 * units;
+}
+
+PlayView PlayView::Read() {
+  using D = game::DataManager;
+  PlayView v;
+  auto& e = engine::Engine::Instance();
+  for (engine::Scene* s : e.scenes()) {
+    if (s->name() == "mainScene") v.mainScene = true;
+    if (s->name() == "Prelude") v.prelude = true;
+    if (s->name() != "DontDestroyOnLoad" && AnyWindow(s->root())) v.windowOpen = true;
+  }
+  v.adShowing = platform::AdNetwork::Instance().showing();
+  game::CarGameManager* gm = game::CarGameManager::Instance();
+  v.busy = (gm && gm->evolving) || game::InterludeController::Instance() != nullptr;
+  v.coins = Log10(D::coins.number, D::coins.units);
+  v.income = Log10(D::incomeSec.number, D::incomeSec.units);
+  v.level = D::lv;
+  v.maxAnimal = D::getMaxBuildLv;
+  v.era = D::CurEra();
+  v.mistsCleared = D::GetUnlockedMistCount();
+  v.mistsOfEra = D::GetMistCountOfEra(v.era);
+  v.eraLimit = D::EraLimitedLevel();
+  v.runners = D::roleNum;
+  v.runnerPlaces = D::roleMaxNum;
+  if (game::BlocksManager* board = game::BlocksManager::Instance())
+    for (const game::Block* b : board->Blocks) {
+      // The locked slot is not the player's until a level opens it.
+      if (b->isBlockBlock) continue;
+      Slot s{b->BlockId, b->animal ? b->animal->level : 0, b->IsRunning(), !b->IsEmpty() && !b->animal};
+      v.slots.push_back(s);
+    }
+  if (game::CanvasManager* hud = game::CanvasManager::Instance()) {
+    v.buyPrice = Log10(hud->buyButton.showPriceBigNumber.number, hud->buyButton.showPriceBigNumber.units);
+    v.buyLevel = hud->buyButton.showBuildModel ? hud->buyButton.showBuildModel->BuildLv : 0;
+    v.buyIsAd = hud->isShowBuildAd;
+  }
+  if (game::RebornController* r = game::RebornController::Instance(); r && r->_price)
+    v.mistPrice = Log10(r->_price->number, r->_price->units);
+  v.boostSpeed = D::buffSpeedTime > 0;
+  v.boostAutoMerge = D::buffAutoMergeTime > 0;
+  v.freeSpeed = game::BoostGrants::FreeGrantReady("LastSpeedUpFreeTime");
+  v.freeAutoMerge = game::BoostGrants::FreeGrantReady("LastAutoMergeFreeTime");
+  if (engine::Node* glow = e.Find("freeAnimalGlow")) v.glowVisible = glow->activeInHierarchy();
+  // A lesson shows its hand over a mask; only what it points at takes touches.
+  if (game::TutorialController* tc = game::TutorialController::Instance();
+      tc && (tc->running() || (tc->Mask && tc->Mask->node()->activeInHierarchy()))) {
+    const auto p = tc->Target();
+    v.tutorialPress = p.press;
+    v.tutorialTo = p.to;
+  }
+  if (game::ShopManager* shop = game::ShopManager::Instance();
+      shop && shop->buildScrollView && shop->node()->activeInHierarchy()) {
+    v.shopOpen = true;
+    std::vector<game::ShopItemView*> rows;
+    shop->buildScrollView->content()->GetComponentsInChildren(rows);
+    for (game::ShopItemView* r : rows)
+      if (r->payType == 0)
+        v.shopRows.push_back({r->buildLv, Log10(r->priceBigNumber.number, r->priceBigNumber.units),
+                              r->buyBtn && r->buyBtn->interactable});
+  }
+  return v;
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What a player sees on the screen, read from the game's own models once per decision: the only
+// place of the autoplay that reads the game state. Amounts are log10 of the money, so that the
+// fourth era's sums fit.
+struct PlayView {
+  struct Slot {
+    int id = 0;
+    int level = 0;       // 0: empty
+    bool running = false;
+    bool busy = false;   // an egg or a box that has not opened yet
+  };
+
+  bool mainScene = false;
+  bool prelude = false;
+  bool busy = false;         // an evolution or the interlude is under way
+  bool windowOpen = false;
+  bool adShowing = false;
+  double coins = 0;          // log10
+  double income = 0;         // log10 of the coins per second shown (-inf: none)
+  int level = 0, maxAnimal = 0, era = 1, mistsCleared = 0, mistsOfEra = 0, eraLimit = 0;
+  int runners = 0, runnerPlaces = 0;
+  std::vector<Slot> slots;
+  double buyPrice = 0;       // log10
+  int buyLevel = 0;
+  bool buyIsAd = false;
+  std::optional<double> mistPrice;  // log10 of the next mist's price
+  bool boostSpeed = false, boostAutoMerge = false;
+  bool freeSpeed = false, freeAutoMerge = false;
+  bool glowVisible = false;
+  // The tutorial's hand: what it points at, and where a drag goes.
+  std::string tutorialPress, tutorialTo;
+
+  // The shop's rows in view that sell for coins: level and price (log10).
+  struct ShopRow {
+    int level = 0;
+    double price = 0;
+    bool enabled = false;
+  };
+  bool shopOpen = false;
+  std::vector<ShopRow> shopRows;
+
+  static PlayView Read();
+  // Scrolls the open shop so that the row of `level` is at the top, as a player's swipe would.
+  static void ScrollShopTo(int level);
+  static double Log10(double mantissa, int units);
+};
+
+}  // namespace app
