@@ -121,6 +121,8 @@ bool ShopItemView::nextEra() const {
 void ShopItemView::SetPriceKind(int kind) {
   priceKind_ = kind;
   if (!priceImg) return;
+  // The lock stands only while the player level is short of the row's need.
+  Shown(priceImg->node(), kind != 3 || lockShown_);
   priceImg->sprite = PriceSps[kind];
   const float scale = kind == 2 ? 0.5f : kind == 1 ? 0.7f : 1.0f;
   priceImg->node()->SetSize(glm::vec2(60, 60) * scale);
@@ -129,6 +131,19 @@ void ShopItemView::SetPriceKind(int kind) {
 void ShopItemView::SetButtonImage(const std::string& sprite) {
   if (buyBtn)
     if (auto* img = buyBtn->GetComponent<engine::Image>()) img->sprite = sprite;
+}
+
+std::string ShopItemView::NeedText(int playerLv, int animalLv) {
+  lockShown_ = DataManager::lv < playerLv;
+  return lockShown_ ? StringExtensions::Format(LocalText("shop_need_player_lv"), {std::to_string(playerLv)})
+                    : StringExtensions::Format(LocalText("shop_need_animal_lv"), {std::to_string(animalLv)});
+}
+
+int ShopItemView::AnimalLvForSale(int level) {
+  // Diamonds sell up to two levels above the coin level, which follows the highest animal.
+  for (int top = DataManager::getMaxBuildLv; top <= static_cast<int>(DataManager::buildConfigList.size()); ++top)
+    if (CarGlobalKeyValue::GetIntDataByKey(DataManager::buildConfigList[top - 1], "UnlockLv", 0) >= level - 2) return top;
+  return level;
 }
 
 void ShopItemView::ShowPriceText(const std::string& text) {
@@ -168,9 +183,9 @@ void ShopItemView::InitModelData(const void* model) {
                                                                                               : "animal/" + std::to_string(buildLv);
   buildNameText->SetText(LocalText("Building" + std::to_string(buildLv)));
   const int unlock = CarGlobalKeyValue::GetIntDataByKey(buildConfigInfo, "UnlockNeedLv", 0);
-  const std::string unlockText = "Lv." + std::to_string(unlock);
   int kind = 1;
   if (buildLv > DataManager::getMaxBuildLv) {
+    const std::string unlockText = NeedText(unlock, buildLv);
     // Not made yet: only the player level that opens it.
     Shown(icon->node(), false);
     Shown(grayImg, true);
@@ -209,7 +224,7 @@ void ShopItemView::InitModelData(const void* model) {
     } else {
       SetButtonImage(SpriteBtnGrey);
       Shown(grayImg, true);
-      ShowPriceText(unlockText);
+      ShowPriceText(NeedText(unlock, AnimalLvForSale(buildLv)));
       kind = 3;
     }
     speedProgressImg->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Speed", 0), 0.0f, 1.0f);

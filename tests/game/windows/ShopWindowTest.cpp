@@ -53,8 +53,18 @@ TEST_F(ShopWindowTest, TheTwoLevelsAboveTheCoinLevelSellForDiamondsAndTheNextTwo
     EXPECT_TRUE(row->grayImg->activeSelf());
     EXPECT_FALSE(row->buyBtn->interactable);
     EXPECT_EQ(row->priceKind(), 3);
-    EXPECT_EQ(row->buyBtnText->text(), "Lv." + std::to_string(static_cast<int>(Field(coinLv + d, "UnlockNeedLv"))));
+    // The need says whose level it is: the player's, with the lock, while it is short.
+    const int need = static_cast<int>(Field(coinLv + d, "UnlockNeedLv"));
+    ASSERT_LT(DataManager::lv, need);
+    EXPECT_EQ(row->buyBtnText->text(), "Player Lv. " + std::to_string(need));
+    EXPECT_TRUE(row->priceImg->node()->activeSelf());
   }
+  // Once the player level is there, no lock: the row says which animal level opens it.
+  DataManager::lv = 40;
+  ShopItemView* met = Row(coinLv + 3);
+  met->InitModelData(&DataManager::buildInfoList[coinLv + 2]);
+  EXPECT_EQ(met->buyBtnText->text().rfind("Animal Lv. ", 0), 0u) << met->buyBtnText->text();
+  EXPECT_FALSE(met->priceImg->node()->activeSelf());
   ShopItemView* locked = Row(13);
   EXPECT_EQ(locked->buildNameText->text(), "???????");
   EXPECT_TRUE(locked->questionMarkText->node()->activeSelf());
