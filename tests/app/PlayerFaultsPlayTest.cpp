@@ -31,7 +31,7 @@ class PlayerFaultsPlay : public ::testing::Test {
   }
   // The `state` lines of one run (the `nodes` lines are in `nodes`).
   std::vector<json> Play(const std::string& script, int seed = 5) {
-    BinaryRun r = RunBinary(dir_ / ("data" + std::to_string(++runs_)), script, dir_ / "work", std::nullopt, seed);
+    BinaryRun r = RunBinary(dir_ / ("data" + std::to_string(++runs_)), script, dir_ / "work", std::nullopt, {}, seed);
     EXPECT_EQ(r.status, 0) << r.err;
     std::vector<json> states;
     nodes.clear();
