@@ -24,9 +24,11 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
+#include "game/ads/AdsManagerScript.h"
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
+#include "game/board/Role.h"
 #include "game/challenges/capture/Item.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
@@ -207,6 +209,18 @@ std::string StateReport::State() {
   j["allExp"] = D::allExp;
   j["getMaxBuildLv"] = D::getMaxBuildLv;
   j["roleNum"] = D::roleNum;
+  // The runners on the planet (their levels) and what they make per second before multipliers:
+  // the board's running records and the income must agree with them.
+  json runners = json::array();
+  game::BigNumber runnersIncome(0, 0);
+  if (game::CarGameManager* gm = game::CarGameManager::Instance(); gm && gm->Sphere)
+    for (auto& child : gm->Sphere->children())
+      if (const auto* r = child->GetComponent<game::Role>(); r && !child->destroyed()) {
+        runners.push_back(r->level);
+        runnersIncome.Add(r->profitSec);
+      }
+  j["runners"] = runners;
+  j["runnersIncome"] = Money(runnersIncome);
   j["roleMaxNum"] = D::roleMaxNum;
   j["MaxBlocksOfLevel"] = D::MaxBlocksOfLevel;
   j["era"] = D::CurEra();
@@ -246,7 +260,10 @@ std::string StateReport::State() {
   j["warning"] = Warning();
   // False when the preference store could not be opened: this run keeps nothing.
   j["saving"] = engine::PlayerPrefs::Store().Saving();
-  j["adShowing"] = platform::AdNetwork::Instance().showing();
+  // The ad on screen on either network, with the place that asked for it.
+  const std::string adPlace = game::AdsManagerScript::ShowingPlace();
+  j["adShowing"] = platform::AdNetwork::Showing() != nullptr;
+  j["adPlace"] = adPlace.empty() ? json() : json(adPlace);
   game::CanvasManager* hud = game::CanvasManager::Instance();
   j["isAdLoading"] = hud && hud->isAdLoading;
   j["levelRewardCountdown"] = hud ? hud->levelRewardCountdown : -1.0f;

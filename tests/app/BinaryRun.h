@@ -43,7 +43,7 @@ struct BinaryRun {
 // `env` entries ("NAME=value") join the environment of the run.
 inline BinaryRun RunBinary(const fs::path& data, const std::string& script, const fs::path& work,
                            std::optional<std::chrono::microseconds> killAfter = std::nullopt,
-                           const std::vector<std::string>& env = {}) {
+                           const std::vector<std::string>& env = {}, int seed = 5) {
   fs::create_directories(work);
   const fs::path scriptFile = work / "script.txt", outFile = work / "out.txt", errFile = work / "err.txt";
   std::ofstream(scriptFile) << script;
@@ -52,7 +52,8 @@ inline BinaryRun RunBinary(const fs::path& data, const std::string& script, cons
   posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const std::string bin = TINYARK_BINARY, dataArg = data.string(), scriptArg = scriptFile.string();
-  std::vector<std::string> args = {bin, "--headless", "--seed", "5", "--data-dir", dataArg, "--script", scriptArg};
+  std::vector<std::string> args = {bin,     "--headless", "--seed",   std::to_string(seed),
+                                   "--data-dir", dataArg,    "--script", scriptArg};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -265,10 +265,14 @@ TEST_F(DamagedSave, DamageThatParsesIsRepairedAgainstTheTables) {
          SetPref(d, "BoxLevel", 2, "99,abc,-4");
        },
        {},
-       [](const json& start, const json&, const fs::path& dir, const std::string& log) {
+       [](const json& start, const json& bought, const fs::path& dir, const std::string& log) {
          EXPECT_EQ(start["lv"], 1);
          EXPECT_EQ(start["coins"]["u"], 0);
          EXPECT_LT(fs::file_size(dir / "log.txt"), 64u * 1024);
+         // Three boxes of random levels, none lost: they land on the free slots.
+         int animals = 0;
+         for (const json& b : bought["blocks"]) animals += b["BuildLv"].get<int>() > 0 ? 1 : 0;
+         EXPECT_GE(animals, 4) << bought["blocks"];
          EXPECT_EQ(GetPref(dir, "BoxLevel"), "");
          EXPECT_NE(log.find("SaveRepair: Level"), std::string::npos) << log;
        }},
@@ -300,6 +304,8 @@ TEST_F(DamagedSave, ExtremeValuesOfEverySavedNumberAreSafe) {
         }
       }
     }
+    // The shop below opens from the third animal level; every other number stays at its end.
+    SetPref(dir, "GetMaxBuildLv", 0, "3");
     const BinaryRun r = RunBinary(dir,
                                   "frames 3\nstate\npress mainShopBuyBtn\nframes 20\ndrag slot:0 slot:1\nframes 20\n"
                                   "press shopBtn\nframes 120\nstate\nquit\n",

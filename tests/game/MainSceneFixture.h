@@ -13,6 +13,8 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/Localization.h"
+#include "platform/Tracking.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "flow/ProcessState.h"
@@ -44,6 +46,9 @@ class MainSceneFixture : public StateTestEnv {
     StateTestEnv::SetUp();
     engine::Clock::SetManual(kStartClock);
     BuildAssetsOverlay();
+    // Texts read by an earlier test may come from another assets folder.
+    Localization::Reset();
+    platform::Tracking::Instance().Clear();
     ResetProcessState();
     // The same store file the App opens, so that saves written before the start are seen.
     ASSERT_TRUE(engine::PlayerPrefs::Open(DataDir() / "prefs.sqlite"));

@@ -54,6 +54,14 @@ void SetPlayerControl(bool on) {
   if (MainGame* game = MainGame::Instance()) game->SetPlayerControl(on);
 }
 
+// A runner left the planet: with none left the income is nothing, whatever rounding the adds and
+// subtractions left over.
+void RunnerLeft() {
+  --DataManager::roleNum;
+  if (DataManager::roleNum <= 0 && DataManager::incomeSec.number != 0)
+    if (MainHud* canvas = MainHud::Instance()) canvas->ClearIncomeSec();
+}
+
 void Warn(const std::string& text) {
   if (MainHud* canvas = MainHud::Instance()) canvas->ShowWarning(text);
 }
@@ -127,18 +135,9 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   MainHud* canvas = MainHud::Instance();
   MainGame* game = MainGame::Instance();
   BlocksManager* board = BlocksManager::Instance();
-  const bool newLevel = MergeRule::ReachLevel(level + 1);
-  if (newLevel) {
-    // The window reads the new highest level as it opens.
-    if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
-    MergeRule::AfterNewHighestLevel();
-    if (canvas) {
-      canvas->InitCanvas();
-      canvas->InitShowBuild();
-    }
-  } else if (SoundManager* sound = Sound()) {
-    sound->SoundMerge(false);
-  }
+  const bool newLevel = ReachLevel(level + 1);
+  if (!newLevel)
+    if (SoundManager* sound = Sound()) sound->SoundMerge(false);
 
   if (board && board->expEffect) {
     board->expEffect->SetWorldPosition(other->node()->WorldPosition());
@@ -156,7 +155,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
     engine::Node* r = a->role.get();
     const Role* runner = r ? r->GetComponent<Role>() : nullptr;
     if (canvas) canvas->UpdateIncomeSec("-", runner ? runner->profitSec : BuildRow::ProfitSec(a->buildInfo));
-    --DataManager::roleNum;
+    RunnerLeft();
     a->hasRole = false;
     if (r) r->Destroy();
     a->role = nullptr;
@@ -203,6 +202,20 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   if (!isOnAutoMerge) TutorialProgress::Report(TutorialType::Merge);
 }
 
+bool Animal::ReachLevel(int reached) {
+  if (!MergeRule::ReachLevel(reached)) return false;
+  MainHud* canvas = MainHud::Instance();
+  // The window reads the new highest level as it opens.
+  if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
+  MergeRule::AfterNewHighestLevel();
+  if (canvas) {
+    canvas->InitCanvas();
+    canvas->InitShowBuild();
+  }
+  MergeRule::SaveHighestLevel();
+  return true;
+}
+
 void Animal::ChangeLocation(game::Block* target) {
   game::Block* mine = Block;
   if (!target || !mine || !target->info || !mine->info) return;
@@ -232,9 +245,14 @@ void Animal::ChangeLocation(game::Block* target) {
     target->SetLevel(level);
     target->info->BuildLv = mine->info->BuildLv;
     target->info->BuildId = mine->info->BuildId;
+    // The running state goes with the animal, or the old slot keeps a runner of nothing.
+    target->info->BuildState = mine->info->BuildState;
     mine->info->BuildId = "0";
     mine->info->BuildLv = 0;
+    mine->info->BuildState = 0;
     ManagerBlock::SetBlockXmlData({*target->info, *mine->info});
+    mine->SetRunning(false);
+    target->SetRunning(hasRole);
     node()->localPosition = target->node()->localPosition - glm::vec3(0, 8, 0);
     m_Origin = node()->localPosition;
     mine->animal = nullptr;
@@ -247,6 +265,8 @@ void Animal::ChangeLocation(game::Block* target) {
 }
 
 void Animal::Sell2Destroy() {
+  // A runner sold leaves the planet with it.
+  StopRunning();
   Wallet::Change(Currency::Coins, "+", BuildRow::Price(buildInfo));
   if (game::Block* slot = Block) {
     if (slot->info) {
@@ -309,7 +329,7 @@ void Animal::CallRunnerBack() {
     Block->info->BuildState = 0;
     ManagerBlock::SetBlockXmlData(*Block->info);
     Block->SetRunning(false);
-    --DataManager::roleNum;
+    RunnerLeft();
     MainHud::RefreshRoleCounter();
   }
   // Without its slot the runner must still stop paying, as its income is already gone.
@@ -330,7 +350,8 @@ void Animal::AutoRunWithMergeEnd() { StartRoutine(DelayToSetting()); }
 
 engine::Routine Animal::DelayToSetting() {
   co_await engine::WaitSeconds{0.5f};
-  if (isAutoMergeForRunning && !hasRole) CreateRoleOnCycle(nullptr, false, glm::vec3(0.0f));
+  // Picked up meanwhile: the player decides where it goes.
+  if (isAutoMergeForRunning && !hasRole && !held) CreateRoleOnCycle(nullptr, false, glm::vec3(0.0f));
   isAutoMergeForRunning = false;
   isOnAutoMerge = false;
 }
@@ -389,6 +410,7 @@ void Animal::OnPointerClick(const engine::PointerEventData&) {
 }
 
 void Animal::OnBeginDrag(const engine::PointerEventData&) {
+  held = true;
   SetPlayerControl(true);
   node()->SetAsLastSibling();
   if (GuideMaskShown()) return;
@@ -402,7 +424,14 @@ void Animal::OnDrag(const engine::PointerEventData& e) {
 }
 
 void Animal::OnEndDrag(const engine::PointerEventData& e) {
+  held = false;
   StopHint();
+  // A runner is not moved by a drag: it only goes back to its slot.
+  if (hasRole) {
+    SetPlayerControl(false);
+    StartRoutine(Return());
+    return;
+  }
   if (!hasRole && !WindowFlags::isUILayer) CompoundCheckDismiss();
   MainHud* canvas = MainHud::Instance();
   const glm::vec2 here(node()->WorldPosition());

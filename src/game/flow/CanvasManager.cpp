@@ -168,8 +168,8 @@ void CanvasManager::InitData() {
 void CanvasManager::InitCanvas() {
   if (speedBtn) speedBtn->SetActive(DataManager::getMaxBuildLv > 2);
   if (spin) spin->SetActive(DataManager::getMaxBuildLv > 7);
-  // The shop button shows only once the scene has a shop window to open.
-  if (shopBtn) shopBtn->SetActive(store != nullptr);
+  // The shop opens with the speed boost, at the third animal level, once there is a shop window.
+  if (shopBtn) shopBtn->SetActive(store != nullptr && DataManager::getMaxBuildLv > 2);
 }
 
 void CanvasManager::UpdatePlayerTitle() {

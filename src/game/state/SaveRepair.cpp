@@ -74,24 +74,29 @@ void ClampBig(const std::string& key) {
   }
 }
 
-// "3,5,1": only animal levels stay.
+// "3,5,1": every box stays; a part that is no animal level becomes 0, a box of a random level.
 void RepairBoxLevels() {
   const std::string text = PlayerPrefs::GetString("BoxLevel");
   if (text.empty()) return;
   std::istringstream parts(text);
   std::string part, kept;
-  bool dropped = false;
+  bool changed = false;
+  auto keep = [&](int lv) {
+    if (!kept.empty()) kept += ',';
+    kept += std::to_string(lv);
+  };
   while (std::getline(parts, part, ',')) {
     const auto lv = NumberParse::Int(part);
-    if (!lv || *lv < 1 || *lv > SaveRepair::kMaxAnimalLevel) {
-      dropped = true;
-      continue;
-    }
-    if (!kept.empty()) kept += ',';
-    kept += std::to_string(*lv);
+    const bool level = lv && *lv >= 0 && *lv <= SaveRepair::kMaxAnimalLevel;
+    changed = changed || !level || std::to_string(*lv) != part;
+    keep(level ? *lv : 0);
   }
-  if (text.back() == ',') dropped = true;
-  if (!dropped) return;
+  // The empty part after a last comma is a box as well.
+  if (text.back() == ',') {
+    keep(0);
+    changed = true;
+  }
+  if (!changed) return;
   PlayerPrefs::SetString("BoxLevel", kept);
   Repaired("BoxLevel", "\"" + text + "\"", "\"" + kept + "\"");
 }

@@ -62,6 +62,9 @@ constexpr auto kTable = std::to_array<E>({
     {"IsGoldVip", K::Int, "0", false, false, 0, 1},
     {"VipSubscribeTime", K::Int, "0", false, false, 0, 1e6},
     {"IsGetDailyVipReward", K::Int, "0", false, false, 0, 1},
+    // Local days since 1970 on which a daily grant was last given.
+    {"DailyVipRewardDay", K::Int, "0", false, false, 0, 1e6},
+    {"DailyTasksDay", K::Int, "0", false, false, 0, 1e6},
     {"ShowMemberDialog", K::Int, "0", false, false, 0, 1},
     {"PurchaseAsked", K::String, "", false},
     {"PurchaseGranted", K::String, "", false},

@@ -67,7 +67,7 @@ engine::Node* BuildingUnlockView::Build(engine::Node* layer) {
 void BuildingUnlockView::OnShown() {
   isShowCon = isLevelBiggerSix = false;
   paid_ = false;
-  ads_.Listen(
+  ads_.Listen(AdPlace::BuildUnlockReward,
       [this]() {
         SoundManager::ResumeBGM();
         GameFlags::isAd = false;

@@ -14,6 +14,7 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/board/MainGame.h"
 #include "game/presentation/LocalText.h"
+#include "game/state/NumberParse.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
@@ -73,11 +74,15 @@ void CarDialView::InitData() {
       else
         text = LocalText(s >= 86400 ? "RewardValue5" : "RewardValue1");
     } else if (type == "2") {
-      text = LocalText("RewardValue2") + "\nX" + num;
+      text = StringExtensions::Format(LocalText("dial_piece_boxes"), {num});
     } else if (type == "3") {
-      text = LocalText("RewardValue6") + "\nX" + num + LocalText("RewardValue7");
+      // Seconds of speed read as minutes or hours: "30 min speed".
+      const int s = NumberParse::Int(num).value_or(0);
+      text = s >= 3600 && s % 3600 == 0
+                 ? StringExtensions::Format(LocalText("dial_piece_speed_hours"), {std::to_string(s / 3600)})
+                 : StringExtensions::Format(LocalText("dial_piece_speed_minutes"), {std::to_string(s / 60)});
     } else if (type == "5") {
-      text = LocalText("RewardValue3") + "\nX" + num;
+      text = StringExtensions::Format(LocalText("dial_piece_diamonds"), {num});
     } else {
       continue;
     }
@@ -118,7 +123,7 @@ void CarDialView::OnShown() {
   Init();
   showBannerTypes.clear();
   AdsManagerScript::RequestRewardedAdLoad();
-  ads_.Listen([this]() { OnAdCompleted(); },
+  ads_.Listen(AdPlace::Dial, [this]() { OnAdCompleted(); },
               []() {
                 GameFlags::isAd = false;
                 if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);

@@ -83,7 +83,7 @@ void CarOfflineWindowView::OnShown() {
     earnedText->SetText(StringExtensions::Format(LocalText("offline_earned"), {BigNumber(income).ToString()}));
   if (boostsText) boostsText->SetText(BoostsLine());
   AdsManagerScript::RequestRewardedAdLoad();
-  ads_.Listen([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+  ads_.Listen(AdPlace::Offline, [this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
 }
 
 void CarOfflineWindowView::OnHidden() {

@@ -25,7 +25,7 @@ void FreeAnimalPopup::Show(int lv) {
 }
 
 void FreeAnimalPopup::OnShown() {
-  ads_.Listen(
+  ads_.Listen(AdPlace::FreeAnimal,
       [this]() {
         if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
         GameFlags::isAd = false;

@@ -19,6 +19,7 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/RefusedPress.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
@@ -121,6 +122,8 @@ bool ShopItemView::nextEra() const {
 void ShopItemView::SetPriceKind(int kind) {
   priceKind_ = kind;
   if (!priceImg) return;
+  // The lock stands only while the player level is short of the row's need.
+  Shown(priceImg->node(), kind != 3 || lockShown_);
   priceImg->sprite = PriceSps[kind];
   const float scale = kind == 2 ? 0.5f : kind == 1 ? 0.7f : 1.0f;
   priceImg->node()->SetSize(glm::vec2(60, 60) * scale);
@@ -129,6 +132,19 @@ void ShopItemView::SetPriceKind(int kind) {
 void ShopItemView::SetButtonImage(const std::string& sprite) {
   if (buyBtn)
     if (auto* img = buyBtn->GetComponent<engine::Image>()) img->sprite = sprite;
+}
+
+std::string ShopItemView::NeedText(int playerLv, int animalLv) {
+  lockShown_ = DataManager::lv < playerLv;
+  return lockShown_ ? StringExtensions::Format(LocalText("shop_need_player_lv"), {std::to_string(playerLv)})
+                    : StringExtensions::Format(LocalText("shop_need_animal_lv"), {std::to_string(animalLv)});
+}
+
+int ShopItemView::AnimalLvForSale(int level) {
+  // Diamonds sell up to two levels above the coin level, which follows the highest animal.
+  for (int top = DataManager::getMaxBuildLv; top <= static_cast<int>(DataManager::buildConfigList.size()); ++top)
+    if (CarGlobalKeyValue::GetIntDataByKey(DataManager::buildConfigList[top - 1], "UnlockLv", 0) >= level - 2) return top;
+  return level;
 }
 
 void ShopItemView::ShowPriceText(const std::string& text) {
@@ -164,19 +180,19 @@ void ShopItemView::InitModelData(const void* model) {
   Shown(Level->node(), true);
   icon->sprite = MainHud::AnimalIconOf(buildLv);
   buildNameText->SetText(LocalText("Building" + std::to_string(buildLv)));
-  const std::string unlockText = "Lv." + std::to_string(offer.unlockLevel);
   Shown(icon->node(), offer.reached);
   Shown(questionMarkText->node(), !offer.reached);
   if (!offer.reached) {
     // Not made yet: only the player level that opens it.
     Shown(grayImg, true);
-    ShowPriceText(unlockText);
+    ShowPriceText(NeedText(offer.unlockLevel, buildLv));
     SetButtonImage(SpriteBtnGrey);
     buildNameText->SetText("???????");
     speedProgressImg->fillAmount = earnProgressImg->fillAmount = 0;
   } else {
     payType = offer.PayType();
-    buyBtn->interactable = offer.buyable;
+    // Short of coins or diamonds a price still answers the press, with a shake and why.
+    buyBtn->interactable = offer.kind != ShopOffer::Kind::Locked;
     if (offer.kind == ShopOffer::Kind::Coins || offer.kind == ShopOffer::Kind::FreeForAd) priceBigNumber = offer.price;
     switch (offer.kind) {
       case ShopOffer::Kind::FreeForAd:
@@ -197,7 +213,7 @@ void ShopItemView::InitModelData(const void* model) {
       case ShopOffer::Kind::Locked:
         SetButtonImage(SpriteBtnGrey);
         Shown(grayImg, true);
-        ShowPriceText(unlockText);
+        ShowPriceText(NeedText(offer.unlockLevel, AnimalLvForSale(buildLv)));
         break;
     }
     speedProgressImg->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Speed", 0), 0.0f, 1.0f);
@@ -235,7 +251,7 @@ void ShopItemView::OnCoinsChanged() {
 void ShopItemView::UpdateCoinBtn() {
   ComputeCoinPrice();
   if (!grayImg->activeSelf()) {
-    buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
+    buyBtn->interactable = true;
     ShowPriceText(priceBigNumber.ToString());
   }
 }
@@ -260,7 +276,7 @@ void ShopItemView::BuyBuildCallBack() {
   if (payType == 0 && !DataManager::coins.IsBiggerThan(priceBigNumber)) {
     // Refused before any offer is drawn, so that nothing is taken and no window opens.
     if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
-    if (hud) hud->ShowWarning(LocalText("NoMoreCoin"));
+    RefusedPress::Answer(buyBtn->node(), "NoMoreCoin");
     UpdateCoinBtn();
     return;
   }
@@ -291,7 +307,7 @@ void ShopItemView::ShowRewardedAd() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
   if (!isListen) {
     isListen = true;
-    ads_.ListenOnce([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+    ads_.ListenOnce(AdPlace::ShopItem, [this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
   }
   if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::ShopItem));
 }
@@ -312,7 +328,7 @@ void ShopItemView::OnRewardedAdCompleted() {
   SetPriceKind(1);
   SetButtonImage(SpriteBtnPurple);
   ShowPriceText(priceBigNumber.ToString());
-  buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
+  buyBtn->interactable = true;
 }
 
 void ShopItemView::OnRewardedAdSkipped() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "MemberFixture.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,24 @@ class DialTest : public MemberFixture {
   static long long Saved(const char* key) { return ManagerUserInfo::GetLongDataByKey(key); }
   static constexpr long long kHour = 3600;
 };
+
+// The pieces say what they give as a player reads it ("30 min speed", "20 diamonds"), never a
+// raw multiplier of seconds ("Speed X1800s").
+TEST_F(DialTest, ThePiecesReadAsWhatTheyGive) {
+  CarDialView* dial = Open();
+  ASSERT_NE(dial->imgPiece, nullptr);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 6; ++i) texts.push_back(dial->imgPiece->GetChild(i)->GetChild(0)->GetComponent<engine::Text>()->text());
+  const std::regex raw("X[0-9]+s|Speed\\s*\\nX|Diamonds\\s*\\nX");
+  bool speed = false, diamonds = false;
+  for (const std::string& t : texts) {
+    EXPECT_FALSE(std::regex_search(t, raw)) << t;
+    speed = speed || t.find("min\nspeed") != std::string::npos || t.find("h\nspeed") != std::string::npos;
+    diamonds = diamonds || t.find("\ndiamonds") != std::string::npos;
+  }
+  EXPECT_TRUE(speed) << "the speed piece";
+  EXPECT_TRUE(diamonds) << "the diamonds piece";
+}
 
 TEST_F(DialTest, FreeSpinsRefillEveryEightHoursAcrossMidnight) {
   const long long t10 = static_cast<long long>(engine::Clock::Now());  // "10:00"

@@ -236,12 +236,14 @@ TEST_F(PlayerStateLoad, GiftBoxListRoundTrips) {
   EXPECT_TRUE(DataManager::boxLevel.empty());
 }
 
+// Through the whole load, the save's repair included: no box is lost.
 TEST_F(PlayerStateLoad, GiftBoxPartsThatAreNoNumberBecomeRandomLevels) {
-  const std::pair<const char*, std::vector<int>> cases[] = {
-      {"3,x,,5", {3, 0, 0, 5}}, {"7,", {7, 0}}, {",", {0, 0}}, {" 4 ", {4}}};
+  const std::pair<const char*, std::vector<int>> cases[] = {{"3,x,5", {3, 0, 5}}, {"3,x,,5", {3, 0, 0, 5}},
+                                                            {"7,", {7, 0}},       {",", {0, 0}},
+                                                            {" 4 ", {4}},         {"99,-4", {0, 0}}};
   for (const auto& [text, levels] : cases) {
     ManagerUserInfo::SetDataByKey("BoxLevel", std::string(text));
-    DataManager::GetBoxList();
+    DataManager::InitXmlData();
     EXPECT_EQ(DataManager::boxLevel, levels) << text;
   }
 }

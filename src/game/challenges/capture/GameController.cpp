@@ -21,6 +21,12 @@
 namespace game {
 
 namespace {
+// The places the capture game asks ads for: an answer to another place pays nothing here.
+constexpr const char* kDoublePlace = "CaptureAnimalRewardx2";
+constexpr const char* kContinuePlace = "FailedContinue";
+}  // namespace
+
+namespace {
 GameController* instance = nullptr;
 
 void SetText(engine::Text* t, const std::string& s) {
@@ -170,6 +176,7 @@ void GameController::BackToMain() {
 void GameController::BackRewardx2() {
   if (leaving_ || board_->result() != CaptureBoard::Result::Won) return;
   doubleAd_.Listen(
+      kDoublePlace,
       [this] {
         SoundManager::ResumeBGM();
         doubleAd_.Stop();
@@ -182,7 +189,7 @@ void GameController::BackRewardx2() {
         Leave();
       },
       [] { SoundManager::ResumeBGM(); });
-  AdsManagerScript::ShowRewardedAd("CaptureAnimalRewardx2");
+  AdsManagerScript::ShowRewardedAd(kDoublePlace);
 }
 
 void GameController::FailedBackToMain() {
@@ -193,6 +200,7 @@ void GameController::FailedBackToMain() {
 void GameController::FailedContinue() {
   if (leaving_ || board_->result() != CaptureBoard::Result::Lost) return;
   continueAd_.Listen(
+      kContinuePlace,
       [this] {
         continueAd_.Stop();
         SoundManager::ResumeBGM();
@@ -204,7 +212,7 @@ void GameController::FailedContinue() {
         PlaceCat(false, board_->animal());
       },
       [] { SoundManager::ResumeBGM(); });
-  AdsManagerScript::ShowRewardedAd("FailedContinue");
+  AdsManagerScript::ShowRewardedAd(kContinuePlace);
 }
 
 void GameController::GiveUp() {

@@ -134,6 +134,7 @@ void ChickenGameManager::WatchAd() {
     return;
   }
   continueAd_.ListenOnce(
+      AdPlace::ChallengeContinue,
       [this] {
         Track("show_rewarded_ChickenMode");
         Track("total_rewarded");

@@ -21,6 +21,7 @@ void LevelLoader::ShowRewardAd() {
     return;
   }
   ad_.ListenOnce(
+      AdPlace::ChallengeReward,
       [this] {
         SoundManager::ResumeBGM();
         ChickenSave::SaveAdRatio(rewardAdValue);

@@ -54,7 +54,6 @@ void taptooostart::Awake() {
   g_instance = this;
   // The animals wait until the run starts.
   if (spawner) spawner->SetEnabled(false);
-  ads_.Listen([this] { OnRewardCompleted(); }, [this] { OnRewardSkipped(); });
   // An offer pending from an earlier visit is not this scene's to pay.
   RunnerSave::SetAdsType(kNone);
   if (RunnerSave::Again()) {
@@ -184,6 +183,8 @@ void taptooostart::Offer(AdsType type, std::string_view place) {
   if ((started_ && type <= kMultiple) || (canvas && canvas->isAdLoading)) return;
   Click();
   RunnerSave::SetAdsType(type);
+  // Only the answer to this request's place pays it.
+  ads_.Listen(place, [this] { OnRewardCompleted(); }, [this] { OnRewardSkipped(); });
   if (canvas) canvas->ShowRewardAd(std::string(place));
 }
 

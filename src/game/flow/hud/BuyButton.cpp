@@ -85,7 +85,7 @@ void BuyButton::Press() {
 }
 
 void BuyButton::ShowRewardedAd() {
-  ads_.ListenOnce([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+  ads_.ListenOnce(AdPlace::ShowBuild, [this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
   hud_.ShowRewardAd(std::string(AdPlace::ShowBuild));
 }
 

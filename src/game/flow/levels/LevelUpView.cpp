@@ -311,7 +311,7 @@ void LevelUpView::Open() {
     if (SoundManager* s = SoundManager::Instance()) s->SoundLevelUp();
   WindowFlags::isUILayer = true;
   WindowFlags::isUIOpen = true;
-  ads_.Listen(
+  ads_.Listen(AdPlace::LevelUp,
       [this] {
         SoundManager::ResumeBGM();
         CarGameManager::isAd = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/CanvasSize.h"
+#include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -67,6 +68,7 @@ RebornController* BuildBar(engine::Node* layer) {
   badge->GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
   badge->GetComponent<engine::Image>()->color = engine::Color::Rgb(40, 30, 60, 0.8f);
   reborn->ImageEra = Picture(badge->node(), "ImageEra", "ui/planet1", {0, 0}, {88, 88});
+  reborn->eraBadge = badge->node()->AddComponent<engine::Animator>();
   reborn->TextMistProgress = Label(bar, "TextMistProgress", "", {5, 20}, {380, 30}, 22, Palette::kWhite,
                                    engine::Text::Align::MiddleLeft);
   Picture(bar, "MistIcon", "ui/mist", {-210, 20}, {34, 34});
