@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backend/sdl/RectFill.h"
+#include "backend/sdl/TextureBlit.h"
 #include "backend/sdl/TriangleFill.h"
 
 namespace backend {
@@ -150,6 +151,9 @@ void Painter::Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& loc
     ++drawCalls_;
     return;
   }
+  if (m[0][1] == 0.0f && m[1][0] == 0.0f && t.min == glm::vec2(0.0f) && t.max == glm::vec2(1.0f) &&
+      BlitWhole(tex, ToPixel(m, {r.min.x, r.max.y}), ToPixel(m, {r.max.x, r.min.y}), c))
+    return;
   Use(tex);
   const int base = static_cast<int>(verts_.size());
   Vertex(m, {r.min.x, r.max.y}, t.min, c);
@@ -165,6 +169,30 @@ void Painter::Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& loc
     }
   }
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+bool Painter::BlitWhole(SDL_Texture* tex, glm::vec2 topLeft, glm::vec2 bottomRight, SDL_Color c) {
+  // A whole texture at its own size (text is made at the size it is shown) is blended by our
+  // own blitter, as SDL would copy it, faster; the corners end on whole pixels as below.
+  const int x0 = static_cast<int>(std::round(topLeft.x)), y0 = static_cast<int>(std::round(topLeft.y));
+  const int x1 = static_cast<int>(std::round(bottomRight.x)), y1 = static_cast<int>(std::round(bottomRight.y));
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  SDL_Rect clip;
+  SDL_BlendMode blend;
+  if (!surface_ || SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ABGR8888 || x1 - x0 != w || y1 - y0 != h || SDL_GetTextureBlendMode(tex, &blend) != 0 ||
+      blend != SDL_BLENDMODE_BLEND || !DirectClip(clip))
+    return false;
+  Flush();
+  SDL_RenderFlush(renderer_);
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex, nullptr, &texels, &pitch) != 0) return false;
+  const bool done = BlendTexture(surface_, clip, texels, pitch, w, h, x0, y0, c);
+  SDL_UnlockTexture(tex);
+  if (done) ++drawCalls_;
+  return done;
 }
 
 void Painter::NineSlice(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& local, glm::vec4 border,

@@ -50,6 +50,8 @@ class Painter {
 
  private:
   void Use(SDL_Texture* tex);
+  // Draws a whole texture placed 1:1 straight into the surface; false when it cannot.
+  bool BlitWhole(SDL_Texture* tex, glm::vec2 topLeft, glm::vec2 bottomRight, SDL_Color c);
   bool FillDirectly();
   // Whether this frame's pixels may be written straight into the surface (no target texture,
   // no scale, no viewport offset), with the clip to keep to.
