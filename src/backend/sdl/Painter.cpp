@@ -9,7 +9,17 @@
 
 namespace backend {
 
+Painter::~Painter() {
+  if (scratch_) SDL_DestroyTexture(scratch_);
+}
+
 void Painter::Begin(const Letterbox& box) {
+  ++frame_;
+  std::erase_if(slices_, [&](const auto& kv) {
+    const bool old = frame_ - kv.second.lastFrame > kSliceFrames;
+    if (old) sliceBytes_ -= kv.second.pixels.size() * 4;
+    return old;
+  });
   box_ = box;
   texture_ = nullptr;
   verts_.clear();
@@ -203,6 +213,12 @@ void Painter::NineSlice(SDL_Texture* tex, const glm::mat4& m, const engine::Rect
   const float fy = border.z + border.w > size.y ? size.y / (border.z + border.w) : 1.0f;
   const float f = std::min(fx, fy);
   border *= f;
+  const bool keep = !cut && surface_ && m[0][1] == 0.0f && m[1][0] == 0.0f;
+  if (keep) {
+    Flush();
+    Use(tex);
+  }
+  const long calls = drawCalls_;
   const float xs[4] = {local.min.x, local.min.x + border.x, local.max.x - border.y, local.max.x};
   const float ys[4] = {local.max.y, local.max.y - border.z, local.min.y + border.w, local.min.y};  // top down
   const float us[4] = {0.0f, uvBorder.x, 1.0f - uvBorder.y, 1.0f};
@@ -213,6 +229,88 @@ void Painter::NineSlice(SDL_Texture* tex, const glm::mat4& m, const engine::Rect
       if (piece.min.x >= piece.max.x || piece.min.y >= piece.max.y) continue;
       Quad(tex, m, piece, {{us[i], vs[j]}, {us[i + 1], vs[j + 1]}}, c, cut);
     }
+  if (keep && drawCalls_ == calls && texture_ == tex && !verts_.empty() && SliceFromCache(tex, 0, c)) {
+    verts_.clear();
+    indices_.clear();
+  }
+}
+
+bool Painter::SliceFromCache(SDL_Texture* tex, size_t from, SDL_Color c) {
+  // Panels hardly change size: their pieces stretched by SDL are kept at the size shown and
+  // blended 1:1 as SDL blends what it stretched, the same pixels without stretching each frame.
+  SDL_Rect clip;
+  if (!tex || !DirectClip(clip)) return false;
+  float x0 = verts_[from].position.x, y0 = verts_[from].position.y, x1 = x0, y1 = y0;
+  for (size_t i = from; i < verts_.size(); ++i) {
+    x0 = std::min(x0, verts_[i].position.x);
+    y0 = std::min(y0, verts_[i].position.y);
+    x1 = std::max(x1, verts_[i].position.x);
+    y1 = std::max(y1, verts_[i].position.y);
+  }
+  // Cut by the clip or the surface, SDL stretches the cut piece anew: left to it.
+  const SDL_Rect box{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  if (box.w <= 0 || box.h <= 0 || box.x < clip.x || box.y < clip.y || box.x + box.w > clip.x + clip.w ||
+      box.y + box.h > clip.y + clip.h)
+    return false;
+  std::string key(reinterpret_cast<const char*>(&tex), sizeof tex);
+  for (size_t i = from; i < verts_.size(); ++i) {
+    const float v[4] = {verts_[i].position.x - x0, verts_[i].position.y - y0, verts_[i].tex_coord.x, verts_[i].tex_coord.y};
+    key.append(reinterpret_cast<const char*>(v), sizeof v);
+  }
+  auto it = slices_.find(key);
+  if (it == slices_.end()) {
+    // Two screens of pixels at most, so that a resized or animated panel cannot grow it.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const size_t bytes = static_cast<size_t>(box.w) * box.h * 4;
+    if (sliceBytes_ + bytes > static_cast<size_t>(ow) * oh * 8) return false;
+    if (box.w > scratchW_ || box.h > scratchH_) {
+      if (scratch_) SDL_DestroyTexture(scratch_);
+      scratchW_ = std::max(scratchW_, box.w);
+      scratchH_ = std::max(scratchH_, box.h);
+      scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
+      if (!scratch_) {
+        scratchW_ = scratchH_ = 0;
+        return false;
+      }
+    }
+    // The pieces untinted and unblended, as SDL stretches them before it blends.
+    std::vector<SDL_Vertex> shifted(verts_.begin() + static_cast<long>(from), verts_.end());
+    for (SDL_Vertex& v : shifted) {
+      v.position.x -= x0;
+      v.position.y -= y0;
+      v.color = {255, 255, 255, 255};
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_SetRenderTarget(renderer_, scratch_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    std::vector<int> idx;
+    for (size_t i = 0; i < indices_.size(); ++i) idx.push_back(indices_[i] - static_cast<int>(from));
+    const int ok = SDL_RenderGeometry(renderer_, tex, shifted.data(), static_cast<int>(shifted.size()), idx.data(),
+                                      static_cast<int>(idx.size()));
+    Slice slice;
+    slice.w = box.w;
+    slice.h = box.h;
+    slice.pixels.resize(static_cast<size_t>(box.w) * box.h);
+    const SDL_Rect area{0, 0, box.w, box.h};
+    const int read = ok == 0 ? SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, slice.pixels.data(), box.w * 4) : -1;
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (read != 0) return false;
+    sliceBytes_ += bytes;
+    it = slices_.emplace(std::move(key), std::move(slice)).first;
+  }
+  it->second.lastFrame = frame_;
+  SDL_RenderFlush(renderer_);
+  if (!BlendTexture(surface_, clip, it->second.pixels.data(), it->second.w * 4, it->second.w, it->second.h, box.x, box.y, c))
+    return false;
+  ++drawCalls_;
+  ++slicesFromCache_;
+  return true;
 }
 
 void Painter::Pie(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& local, const engine::Rect& uv,

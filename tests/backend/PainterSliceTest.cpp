@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "backend/sdl/Painter.h"
+#include "backend/sdl/SdlLibraries.h"
+#include "backend/sdl/Texture.h"
+
+namespace {
+constexpr int kW = 240, kH = 300;
+
+// A software renderer over a busy picture, with a painter that may or may not write into it.
+struct Canvas {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  backend::Texture texture;
+  Canvas(bool direct, const backend::Bitmap& art) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::mt19937 rng(3);
+    for (int i = 0; i < kW * kH; ++i) static_cast<Uint32*>(surface->pixels)[i] = static_cast<Uint32>(rng());
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    texture = backend::Texture::FromBitmap(renderer, art);
+    painter = std::make_unique<backend::Painter>(renderer);
+    if (direct) painter->SetSurface(surface);
+  }
+  ~Canvas() {
+    painter.reset();
+    texture = backend::Texture();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  std::unique_ptr<backend::Painter> painter;
+};
+}  // namespace
+
+// Nine-slices drawn from their kept pixels give the very frame SDL draws piece by piece: panels
+// of several sizes, borders, tints and fades, one under a clip, one reaching off the surface, and
+// again on the next frame from what was kept.
+TEST(PainterSliceTest, KeptNineSlicesDrawTheSamePixelsAsSdl) {
+  ASSERT_TRUE(backend::SdlLibraries::Instance().ready());
+  backend::Bitmap art(48, 40);
+  std::mt19937 rng(9);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 48; ++x) {
+      const int kind = static_cast<int>(rng() % 4);
+      art.At(x, y) = {Uint8(rng()), Uint8(rng()), Uint8(rng()), Uint8(kind == 0 ? 0 : kind == 1 ? 255 : rng())};
+    }
+  Canvas ours(true, art), bySdl(false, art);
+  struct Panel {
+    engine::Rect rect;
+    glm::vec4 border, uvBorder;
+    SDL_Color c;
+    bool clipped;
+  };
+  const Panel panels[] = {
+      {{{-100, -80}, {60, 30}}, glm::vec4(20), glm::vec4(0.25f), {255, 255, 255, 255}, false},
+      {{{-30, 40}, {110, 140}}, {14, 9, 18, 6}, {0.3f, 0.2f, 0.4f, 0.1f}, {200, 120, 60, 255}, false},
+      {{{-110, 100}, {-20, 130}}, glm::vec4(30), glm::vec4(0.5f), {255, 255, 255, 140}, false},
+      {{{0, -140}, {90, -60}}, glm::vec4(12), glm::vec4(0.25f), {90, 200, 250, 77}, true},
+      {{{80, -20}, {170, 60}}, glm::vec4(16), glm::vec4(0.3f), {255, 255, 255, 255}, false},  // off the right
+  };
+  const glm::mat4 identity(1.0f);
+  for (int frame = 0; frame < 2; ++frame)
+    for (Canvas* c : {&ours, &bySdl}) {
+      backend::Painter& p = *c->painter;
+      p.Begin(backend::Letterbox(kW, kH));
+      for (const Panel& panel : panels) {
+        const engine::Rect clip{{-20, -120}, {60, -70}};
+        p.SetClip(panel.clipped ? &clip : nullptr);
+        p.NineSlice(c->texture.get(), identity, panel.rect, panel.border, panel.uvBorder, panel.c);
+      }
+      p.Flush();
+      SDL_RenderFlush(c->renderer);
+    }
+  EXPECT_GT(ours.painter->slicesFromCache(), 4);
+  EXPECT_EQ(bySdl.painter->slicesFromCache(), 0);
+  EXPECT_EQ(std::memcmp(ours.surface->pixels, bySdl.surface->pixels, static_cast<size_t>(ours.surface->pitch) * kH), 0);
+}
