@@ -35,8 +35,8 @@ struct Canvas {
 }  // namespace
 
 // Nine-slices drawn from their kept pixels give the very frame SDL draws piece by piece: panels
-// of several sizes, borders, tints and fades, one under a clip, one reaching off the surface, and
-// again on the next frame from what was kept.
+// of several sizes, borders, tints and fades, one cut by a clip, one by the edge of the canvas, a
+// stretched sprite, and on the frames after from what was kept.
 TEST(PainterSliceTest, KeptNineSlicesDrawTheSamePixelsAsSdl) {
   ASSERT_TRUE(backend::SdlLibraries::Instance().ready());
   backend::Bitmap art(48, 40);
@@ -58,10 +58,10 @@ TEST(PainterSliceTest, KeptNineSlicesDrawTheSamePixelsAsSdl) {
       {{{-30, 40}, {110, 140}}, {14, 9, 18, 6}, {0.3f, 0.2f, 0.4f, 0.1f}, {200, 120, 60, 255}, false},
       {{{-110, 100}, {-20, 130}}, glm::vec4(30), glm::vec4(0.5f), {255, 255, 255, 140}, false},
       {{{0, -140}, {90, -60}}, glm::vec4(12), glm::vec4(0.25f), {90, 200, 250, 77}, true},
-      {{{80, -20}, {170, 60}}, glm::vec4(16), glm::vec4(0.3f), {255, 255, 255, 255}, false},  // off the right
+      {{{300, -20}, {420, 60}}, glm::vec4(16), glm::vec4(0.3f), {255, 255, 255, 255}, false},  // past the canvas
   };
   const glm::mat4 identity(1.0f);
-  for (int frame = 0; frame < 2; ++frame)
+  for (int frame = 0; frame < 3; ++frame)
     for (Canvas* c : {&ours, &bySdl}) {
       backend::Painter& p = *c->painter;
       p.Begin(backend::Letterbox(kW, kH));
@@ -70,10 +70,13 @@ TEST(PainterSliceTest, KeptNineSlicesDrawTheSamePixelsAsSdl) {
         p.SetClip(panel.clipped ? &clip : nullptr);
         p.NineSlice(c->texture.get(), identity, panel.rect, panel.border, panel.uvBorder, panel.c);
       }
+      p.SetClip(nullptr);
+      p.Quad(c->texture.get(), identity, {{-60, -40}, {50, 0}}, {{0, 0}, {1, 1}}, {255, 255, 255, 200});
+      p.Quad(c->texture.get(), identity, {{-100, -130}, {-70, -100}}, {{0.2f, 0.1f}, {0.7f, 0.9f}}, {255, 255, 255, 255});
       p.Flush();
       SDL_RenderFlush(c->renderer);
     }
-  EXPECT_GT(ours.painter->slicesFromCache(), 4);
+  EXPECT_EQ(ours.painter->slicesFromCache(), 2 * 5);  // the cut two drawn by SDL, all kept from the second frame
   EXPECT_EQ(bySdl.painter->slicesFromCache(), 0);
   EXPECT_EQ(std::memcmp(ours.surface->pixels, bySdl.surface->pixels, static_cast<size_t>(ours.surface->pitch) * kH), 0);
 }

@@ -20,6 +20,7 @@ void Painter::Begin(const Letterbox& box) {
     if (old) sliceBytes_ -= kv.second.pixels.size() * 4;
     return old;
   });
+  std::erase_if(seen_, [&](const auto& kv) { return kv.second < frame_ - 1; });
   box_ = box;
   texture_ = nullptr;
   verts_.clear();
@@ -164,6 +165,9 @@ void Painter::Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& loc
   if (m[0][1] == 0.0f && m[1][0] == 0.0f && t.min == glm::vec2(0.0f) && t.max == glm::vec2(1.0f) &&
       BlitWhole(tex, ToPixel(m, {r.min.x, r.max.y}), ToPixel(m, {r.max.x, r.min.y}), c))
     return;
+  // A stretched upright texture on its own is kept at the size shown, as nine-slices are.
+  const bool keep = tex && !slicing_ && Keepable(m);
+  if (keep) Flush();
   Use(tex);
   const int base = static_cast<int>(verts_.size());
   Vertex(m, {r.min.x, r.max.y}, t.min, c);
@@ -179,6 +183,15 @@ void Painter::Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& loc
     }
   }
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  if (keep && SliceFromCache(tex, 0, c)) {
+    verts_.clear();
+    indices_.clear();
+  }
+}
+
+bool Painter::Keepable(const glm::mat4& m) const {
+  // Upright and not mirrored: SDL copies such quads as stretched rects.
+  return surface_ && m[0][1] == 0.0f && m[1][0] == 0.0f && m[0][0] > 0.0f && m[1][1] > 0.0f;
 }
 
 bool Painter::BlitWhole(SDL_Texture* tex, glm::vec2 topLeft, glm::vec2 bottomRight, SDL_Color c) {
@@ -213,12 +226,13 @@ void Painter::NineSlice(SDL_Texture* tex, const glm::mat4& m, const engine::Rect
   const float fy = border.z + border.w > size.y ? size.y / (border.z + border.w) : 1.0f;
   const float f = std::min(fx, fy);
   border *= f;
-  const bool keep = !cut && surface_ && m[0][1] == 0.0f && m[1][0] == 0.0f;
+  const bool keep = !cut && !slicing_ && Keepable(m);
   if (keep) {
     Flush();
     Use(tex);
   }
   const long calls = drawCalls_;
+  slicing_ = true;
   const float xs[4] = {local.min.x, local.min.x + border.x, local.max.x - border.y, local.max.x};
   const float ys[4] = {local.max.y, local.max.y - border.z, local.min.y + border.w, local.min.y};  // top down
   const float us[4] = {0.0f, uvBorder.x, 1.0f - uvBorder.y, 1.0f};
@@ -229,6 +243,7 @@ void Painter::NineSlice(SDL_Texture* tex, const glm::mat4& m, const engine::Rect
       if (piece.min.x >= piece.max.x || piece.min.y >= piece.max.y) continue;
       Quad(tex, m, piece, {{us[i], vs[j]}, {us[i + 1], vs[j + 1]}}, c, cut);
     }
+  slicing_ = false;
   if (keep && drawCalls_ == calls && texture_ == tex && !verts_.empty() && SliceFromCache(tex, 0, c)) {
     verts_.clear();
     indices_.clear();
@@ -239,7 +254,8 @@ bool Painter::SliceFromCache(SDL_Texture* tex, size_t from, SDL_Color c) {
   // Panels hardly change size: their pieces stretched by SDL are kept at the size shown and
   // blended 1:1 as SDL blends what it stretched, the same pixels without stretching each frame.
   SDL_Rect clip;
-  if (!tex || !DirectClip(clip)) return false;
+  SDL_BlendMode blend;
+  if (!tex || SDL_GetTextureBlendMode(tex, &blend) != 0 || blend != SDL_BLENDMODE_BLEND || !DirectClip(clip)) return false;
   float x0 = verts_[from].position.x, y0 = verts_[from].position.y, x1 = x0, y1 = y0;
   for (size_t i = from; i < verts_.size(); ++i) {
     x0 = std::min(x0, verts_[i].position.x);
@@ -259,6 +275,11 @@ bool Painter::SliceFromCache(SDL_Texture* tex, size_t from, SDL_Color c) {
   }
   auto it = slices_.find(key);
   if (it == slices_.end()) {
+    // Kept from its second frame on: what changes size every frame (a pulse) is not.
+    const auto [at, first] = seen_.try_emplace(key, frame_);
+    const bool again = !first && at->second == frame_ - 1;
+    at->second = frame_;
+    if (!again) return false;
     // Two screens of pixels at most, so that a resized or animated panel cannot grow it.
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -282,8 +303,6 @@ bool Painter::SliceFromCache(SDL_Texture* tex, size_t from, SDL_Color c) {
       v.color = {255, 255, 255, 255};
     }
     SDL_RenderFlush(renderer_);
-    SDL_BlendMode blend;
-    SDL_GetTextureBlendMode(tex, &blend);
     SDL_SetRenderTarget(renderer_, scratch_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);

@@ -61,6 +61,7 @@ class Painter {
   // Draws the batch (the pieces of one nine-slice, from `from`) from its pixels kept at their
   // size, made once by SDL itself; false when it cannot.
   bool SliceFromCache(SDL_Texture* tex, size_t from, SDL_Color c);
+  bool Keepable(const glm::mat4& m) const;
   bool FillDirectly();
   // Whether this frame's pixels may be written straight into the surface (no target texture,
   // no scale, no viewport offset), with the clip to keep to.
@@ -82,6 +83,8 @@ class Painter {
     long lastFrame = 0;
   };
   std::unordered_map<std::string, Slice> slices_;
+  std::unordered_map<std::string, long> seen_;  // not kept yet: the frame each was last drawn
+  bool slicing_ = false;                        // the pieces of a nine-slice go as one
   size_t sliceBytes_ = 0;
   long frame_ = 0;
   long slicesFromCache_ = 0;
