@@ -19,8 +19,12 @@ TEST(TextureBlitTest, BlendsTheSamePixelsAsSdlsSoftwareRenderer) {
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_int_distribution<int> side(1, 40);
   std::vector<uint32_t> texels(40 * 40);
-  for (uint32_t& t : texels) {
-    const int kind = byte(rng) % 4;  // clear, opaque or see-through
+  int run = 0;
+  for (size_t i = 0; i < texels.size(); ++i) {
+    uint32_t& t = texels[i];
+    // Clear, opaque or see-through, in runs of eight (whole groups of four) or mixed.
+    if (i % 8 == 0) run = byte(rng) % 8;
+    const int kind = run < 4 ? run : byte(rng) % 4;
     const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint32_t>(byte(rng));
     t = (a << 24) | (static_cast<uint32_t>(byte(rng)) << 16) | (static_cast<uint32_t>(byte(rng)) << 8) | static_cast<uint32_t>(byte(rng));
   }

@@ -72,6 +72,14 @@ bool BlendTexture(SDL_Surface* dst, const SDL_Rect& clip, const void* texels, in
       const __m128i as = _mm_and_si128(sp, alphaBytes);
       // Clear texels leave the surface as it is.
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(as, zero)) == 0xFFFF) continue;
+      if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(as, alphaBytes)) == 0xFFFF) {
+        // Opaque and untinted: the texels themselves, red and blue swapped.
+        const __m128i ga = _mm_and_si128(sp, _mm_set1_epi32(static_cast<int>(0xFF00FF00u)));
+        const __m128i rb = _mm_and_si128(sp, _mm_set1_epi32(0x00FF00FF));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_or_si128(ga, _mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16))));
+        continue;
+      }
       const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
       const __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
       const __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
