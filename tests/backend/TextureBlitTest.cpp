@@ -28,8 +28,7 @@ TEST(TextureBlitTest, BlendsTheSamePixelsAsSdlsSoftwareRenderer) {
     const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint32_t>(byte(rng));
     t = (a << 24) | (static_cast<uint32_t>(byte(rng)) << 16) | (static_cast<uint32_t>(byte(rng)) << 8) | static_cast<uint32_t>(byte(rng));
   }
-  {
-    const Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
     SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
     SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
     ASSERT_TRUE(bySdl && ours);

@@ -24,7 +24,9 @@ inline __m128i Alphas(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi1
 
 bool BlendTexture(SDL_Surface* dst, const SDL_Rect& clip, const void* texels, int texPitch, int texW, int texH, int toX,
                   int toY, SDL_Color mod) {
-  if (!dst || !texels || SDL_MUSTLOCK(dst) || dst->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (!dst || !texels || SDL_MUSTLOCK(dst) ||
+      (dst->format->format != SDL_PIXELFORMAT_ARGB8888 && dst->format->format != SDL_PIXELFORMAT_RGB888))
+    return false;
   // Cut to the surface and its clip, the texture alike.
   SDL_Rect src{0, 0, texW, texH};
   const SDL_Rect to{toX, toY, texW, texH};
@@ -35,11 +37,14 @@ bool BlendTexture(SDL_Surface* dst, const SDL_Rect& clip, const void* texels, in
   src.y += cut.y - to.y;
   const uint32_t mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
   const bool plain = mr == 255 && mg == 255 && mb == 255 && ma == 255;
+  // Over a surface without alpha SDL's tinted blend leaves its unused byte empty; the untinted
+  // one treats it as alpha all the same.
+  const uint32_t keep = plain || dst->format->Amask ? 0xFFFFFFFFu : 0x00FFFFFFu;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
   const __m128i modv = _mm_setr_epi16(short(mb), short(mg), short(mr), short(ma), short(mb), short(mg), short(mr), short(ma));
   const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
-  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u)), keepv = _mm_set1_epi32(static_cast<int>(keep));
   // Two pixels in 16-bit lanes over the surface's two. Tinted, SDL premultiplies and divides by
   // 255; untinted it takes another blitter that shifts by 8 instead.
   auto blend2 = [&](__m128i s, __m128i d) {
@@ -70,8 +75,8 @@ bool BlendTexture(SDL_Surface* dst, const SDL_Rect& clip, const void* texels, in
     for (; i + 4 <= cut.w; i += 4) {
       const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       const __m128i as = _mm_and_si128(sp, alphaBytes);
-      // Clear texels leave the surface as it is.
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(as, zero)) == 0xFFFF) continue;
+      // Clear texels leave the surface as it is (but for the byte a tinted blend empties).
+      if (keep == 0xFFFFFFFFu && _mm_movemask_epi8(_mm_cmpeq_epi32(as, zero)) == 0xFFFF) continue;
       if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(as, alphaBytes)) == 0xFFFF) {
         // Opaque and untinted: the texels themselves, red and blue swapped.
         const __m128i ga = _mm_and_si128(sp, _mm_set1_epi32(static_cast<int>(0xFF00FF00u)));
@@ -83,7 +88,7 @@ bool BlendTexture(SDL_Surface* dst, const SDL_Rect& clip, const void* texels, in
       const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
       const __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
       const __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_and_si128(_mm_packus_epi16(lo, hi), keepv));
     }
 #endif
     for (; i < cut.w; ++i) {
@@ -113,7 +118,7 @@ bool BlendTexture(SDL_Surface* dst, const SDL_Rect& clip, const void* texels, in
       const uint32_t inv = 255 - sa;
       const uint32_t r = sr + Div255(inv * ((v >> 16) & 255)), g = sg + Div255(inv * ((v >> 8) & 255));
       const uint32_t b = sb + Div255(inv * (v & 255)), a = sa + Div255(inv * (v >> 24));
-      d[i] = (a << 24) | (r << 16) | (g << 8) | b;
+      d[i] = ((a << 24) | (r << 16) | (g << 8) | b) & keep;
     }
   }
   return true;
