@@ -4,9 +4,9 @@
 namespace backend {
 
 // A whole RGBA32 texture copied 1:1 (as large as its place) with its top left at (toX, toY) and
-// blended over an ARGB8888 or RGB888 (a window's) surface, its pixels tinted by `mod`: pixel for pixel what SDL's
-// software renderer draws for that quad, four pixels at a time where SSE2 is there. False, drawing
-// nothing, for a surface it does not handle.
+// blended over an ARGB8888 or RGB888 (a window's) surface, its pixels tinted by `mod`: pixel for
+// pixel what SDL's software renderer draws for that quad, four pixels at a time where SSE2 is
+// there. False, drawing nothing, for a surface it does not handle.
 bool BlendTexture(SDL_Surface* dst, const SDL_Rect& clip, const void* texels, int texPitch, int texW, int texH, int toX,
                   int toY, SDL_Color mod);
 
