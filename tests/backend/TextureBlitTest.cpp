@@ -71,3 +71,39 @@ TEST(TextureBlitTest, BlendsTheSamePixelsAsSdlsSoftwareRenderer) {
     SDL_FreeSurface(ours);
   }
 }
+
+// The cached planet is copied over the frame as SDL blends its texture: clear pixels keep the
+// frame, opaque ones replace it, at any place, partly off the surface and under a clip.
+TEST(TextureBlitTest, CopiesCoveredPixelsAsSdlBlendsThem) {
+  ASSERT_TRUE(backend::SdlLibraries::Instance().ready());
+  constexpr int kW = 203, kH = 150;
+  std::mt19937 rng(4);
+  SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 61, 47, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(bySdl && ours && art);
+  for (int i = 0; i < kW * kH; ++i) static_cast<Uint32*>(bySdl->pixels)[i] = static_cast<Uint32*>(ours->pixels)[i] = Uint32(rng());
+  for (int i = 0; i < 61 * 47; ++i) static_cast<Uint32*>(art->pixels)[i] = (i / 5 + i % 3) % 3 ? (Uint32(rng()) | 0xFF000000u) : Uint32(rng()) & 0x00FFFFFFu;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(bySdl);
+  SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 61, 47);
+  ASSERT_TRUE(r && tex);
+  SDL_UpdateTexture(tex, nullptr, art->pixels, art->pitch);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+  std::uniform_int_distribution<int> px(-50, kW), py(-40, kH);
+  for (int round = 0; round < 30; ++round) {
+    const bool clipped = round % 3 == 1;
+    const SDL_Rect clip = clipped ? SDL_Rect{23, 17, 120, 90} : SDL_Rect{0, 0, kW, kH};
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+    const SDL_Rect to{px(rng), py(rng), 61, 47};
+    ASSERT_EQ(SDL_RenderCopy(r, tex, nullptr, &to), 0);
+    SDL_RenderFlush(r);
+    ASSERT_TRUE(backend::CopyCovered(ours, clip, art, to.x, to.y));
+    ASSERT_EQ(std::memcmp(bySdl->pixels, ours->pixels, static_cast<size_t>(ours->pitch) * kH), 0) << "round " << round;
+  }
+  SDL_DestroyTexture(tex);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(art);
+  SDL_FreeSurface(bySdl);
+  SDL_FreeSurface(ours);
+}

@@ -65,6 +65,21 @@ bool Painter::DirectClip(SDL_Rect& clip) {
   return true;
 }
 
+SDL_Surface* Painter::directSurface() {
+  SDL_Rect clip;
+  return DirectClip(clip) ? surface_ : nullptr;
+}
+
+bool Painter::CopyCovered(const SDL_Surface* src, int x, int y) {
+  Flush();
+  SDL_Rect clip;
+  if (!DirectClip(clip)) return false;
+  SDL_RenderFlush(renderer_);
+  if (!backend::CopyCovered(surface_, clip, src, x, y)) return false;
+  ++drawCalls_;
+  return true;
+}
+
 bool Painter::FillDirectly() {
   SDL_Rect clip;
   if (texture_ || !DirectClip(clip)) return false;

@@ -47,6 +47,12 @@ class Painter {
   // Triangles already in output pixels (meshes).
   void Triangles(SDL_Texture* tex, const SDL_Vertex* v, int count);
 
+  // The surface this frame is written into straight (software, no target, no scale), or none.
+  SDL_Surface* directSurface();
+  // Copies the opaque pixels of `src` (clear or opaque only) with its top left at (x, y), as SDL
+  // blends such a texture; false when the frame is not written straight.
+  bool CopyCovered(const SDL_Surface* src, int x, int y);
+
   glm::vec2 ToPixel(const glm::mat4& m, glm::vec2 local) const;
   long drawCalls() const { return drawCalls_; }
   // Nine-sliced images drawn from their pixels kept at the size shown; for tests and benchmarks.

@@ -124,4 +124,38 @@ bool BlendTexture(SDL_Surface* dst, const SDL_Rect& clip, const void* texels, in
   return true;
 }
 
+bool CopyCovered(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int toX, int toY) {
+  if (!dst || !src || SDL_MUSTLOCK(dst) || SDL_MUSTLOCK(src) || dst->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      src->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  const SDL_Rect to{toX, toY, src->w, src->h};
+  const SDL_Rect whole{0, 0, dst->w, dst->h};
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&to, &whole, &cut) || !SDL_IntersectRect(&cut, &clip, &cut)) return true;
+  for (int row = 0; row < cut.h; ++row) {
+    const uint32_t* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (cut.y - toY + row) * src->pitch) +
+                        (cut.x - toX);
+    uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (cut.y + row) * dst->pitch) + cut.x;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= cut.w; i += 4) {
+      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(sp, alphaBytes), _mm_setzero_si128());
+      const int mask = _mm_movemask_epi8(clear);
+      if (mask == 0xFFFF) continue;
+      __m128i out = sp;
+      if (mask != 0) {
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        out = _mm_or_si128(_mm_and_si128(clear, dp), _mm_andnot_si128(clear, sp));
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    }
+#endif
+    for (; i < cut.w; ++i)
+      if (s[i] >> 24) d[i] = s[i];
+  }
+  return true;
+}
+
 }  // namespace backend

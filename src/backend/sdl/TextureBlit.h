@@ -10,4 +10,10 @@ namespace backend {
 bool BlendTexture(SDL_Surface* dst, const SDL_Rect& clip, const void* texels, int texPitch, int texW, int texH, int toX,
                   int toY, SDL_Color mod);
 
+// The pixels of an ARGB8888 surface holding only clear and opaque ones copied 1:1 with its top
+// left at (toX, toY) over an ARGB8888 surface, the clear ones leaving it as it is: what SDL's
+// software renderer blends from such a texture. False, drawing nothing, for surfaces it does not
+// handle.
+bool CopyCovered(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src, int toX, int toY);
+
 }  // namespace backend
