@@ -17,7 +17,7 @@ void Painter::Begin(const Letterbox& box) {
   ++frame_;
   std::erase_if(slices_, [&](const auto& kv) {
     const bool old = frame_ - kv.second.lastFrame > kSliceFrames;
-    if (old) sliceBytes_ -= kv.second.pixels.size() * 4;
+    if (old) sliceBytes_ -= (kv.second.pixels.size() + kv.second.tinted.size()) * 4;
     return old;
   });
   std::erase_if(seen_, [&](const auto& kv) { return kv.second < frame_ - 1; });
@@ -338,10 +338,22 @@ bool Painter::SliceFromCache(SDL_Texture* tex, size_t from, SDL_Color c) {
     sliceBytes_ += bytes;
     it = slices_.emplace(std::move(key), std::move(slice)).first;
   }
-  it->second.lastFrame = frame_;
+  Slice& slice = it->second;
+  slice.lastFrame = frame_;
   SDL_RenderFlush(renderer_);
-  if (!BlendTexture(surface_, clip, it->second.pixels.data(), it->second.w * 4, it->second.w, it->second.h, box.x, box.y, c))
-    return false;
+  const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  if (plain) {
+    if (!BlendTexture(surface_, clip, slice.pixels.data(), slice.w * 4, slice.w, slice.h, box.x, box.y, c)) return false;
+  } else {
+    // A tinted panel keeps its tinted pixels too: each frame is then a blend of those alone.
+    if (slice.tinted.empty() || slice.tint.r != c.r || slice.tint.g != c.g || slice.tint.b != c.b || slice.tint.a != c.a) {
+      if (slice.tinted.empty()) sliceBytes_ += slice.pixels.size() * 4;
+      slice.tinted.resize(slice.pixels.size());
+      Premultiply(slice.pixels.data(), slice.pixels.size(), c, slice.tinted.data());
+      slice.tint = c;
+    }
+    if (!BlendPremultiplied(surface_, clip, slice.tinted.data(), slice.w, slice.h, box.x, box.y)) return false;
+  }
   ++drawCalls_;
   ++slicesFromCache_;
   return true;

@@ -85,6 +85,8 @@ class Painter {
   // The untinted pixels (RGBA) of nine-slices as SDL stretches them, by texture and pieces.
   struct Slice {
     std::vector<uint32_t> pixels;
+    std::vector<uint32_t> tinted;  // premultiplied with `tint`, for a tinted blend
+    SDL_Color tint{255, 255, 255, 255};
     int w = 0, h = 0;
     long lastFrame = 0;
   };

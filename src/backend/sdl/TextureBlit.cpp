@@ -158,4 +158,61 @@ bool CopyCovered(SDL_Surface* dst, const SDL_Rect& clip, const SDL_Surface* src,
   return true;
 }
 
+void Premultiply(const uint32_t* texels, size_t count, SDL_Color mod, uint32_t* out) {
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t t = texels[i];
+    uint32_t r = Div255((t & 255) * mod.r), g = Div255(((t >> 8) & 255) * mod.g), b = Div255(((t >> 16) & 255) * mod.b);
+    const uint32_t a = Div255((t >> 24) * mod.a);
+    if (a < 255) {
+      r = Div255(r * a);
+      g = Div255(g * a);
+      b = Div255(b * a);
+    }
+    out[i] = (a << 24) | (r << 16) | (g << 8) | b;
+  }
+}
+
+bool BlendPremultiplied(SDL_Surface* dst, const SDL_Rect& clip, const uint32_t* pixels, int w, int h, int toX, int toY) {
+  if (!dst || !pixels || SDL_MUSTLOCK(dst) ||
+      (dst->format->format != SDL_PIXELFORMAT_ARGB8888 && dst->format->format != SDL_PIXELFORMAT_RGB888))
+    return false;
+  const uint32_t keep = dst->format->Amask ? 0xFFFFFFFFu : 0x00FFFFFFu;
+  const SDL_Rect to{toX, toY, w, h};
+  const SDL_Rect whole{0, 0, dst->w, dst->h};
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&to, &whole, &cut) || !SDL_IntersectRect(&cut, &clip, &cut)) return true;
+  for (int row = 0; row < cut.h; ++row) {
+    const uint32_t* s = pixels + static_cast<size_t>(cut.y - toY + row) * w + (cut.x - toX);
+    uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (cut.y + row) * dst->pitch) + cut.x;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u)), keepv = _mm_set1_epi32(static_cast<int>(keep));
+    auto blend2 = [&](__m128i sp, __m128i dp) {
+      return _mm_add_epi16(sp, Div255x8(_mm_mullo_epi16(_mm_sub_epi16(full, Alphas(sp)), dp)));
+    };
+    for (; i + 4 <= cut.w; i += 4) {
+      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const __m128i as = _mm_and_si128(sp, alphaBytes);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(as, alphaBytes)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_and_si128(sp, keepv));
+        continue;
+      }
+      if (keep == 0xFFFFFFFFu && _mm_movemask_epi8(_mm_cmpeq_epi32(as, zero)) == 0xFFFF) continue;
+      const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      const __m128i lo = blend2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
+      const __m128i hi = blend2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_and_si128(_mm_packus_epi16(lo, hi), keepv));
+    }
+#endif
+    for (; i < cut.w; ++i) {
+      const uint32_t p = s[i], v = d[i], inv = 255 - (p >> 24);
+      uint32_t out = 0;
+      for (int shift = 0; shift < 32; shift += 8) out |= (((p >> shift) & 255) + Div255(inv * ((v >> shift) & 255))) << shift;
+      d[i] = out & keep;
+    }
+  }
+  return true;
+}
+
 }  // namespace backend
