@@ -81,7 +81,7 @@ static void BM_Merge(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     for (int i = 0; i < 2; ++i) {
-      board.Blocks[i]->DestroyAnimal();
+      game::BlocksManager::DestroyAnimal(board.Blocks[i]);
       board.CreateBuilding(board.Blocks[i], i, 1);
     }
     g.Frame();

@@ -118,3 +118,25 @@ static void BM_ProcessStartUpHeadless(benchmark::State& state) {
   bench::Cleanup(dir);
 }
 BENCHMARK(BM_ProcessStartUpHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The autoplay from a fresh game: 100 game hours without ads (1) or with every ad (0, which
+// clears every mist of the fourth era well before): wall time and peak memory of the process.
+static void BM_AutoplayFourEras(benchmark::State& state) {
+  std::string pattern = (bench::fs::temp_directory_path() / "tinyark-bench-autoplay-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const bench::fs::path dir = pattern;
+  Run run;
+  for (auto _ : state) {
+    bench::fs::remove_all(dir / "data");
+    run = RunGame({"--autoplay", "100", "--ads", state.range(0) ? "none" : "all", "--seed", "7", "--data-dir",
+                   (dir / "data").string()});
+    if (!run.ok) state.SkipWithError("the autoplay failed");
+    state.SetIterationTime(run.seconds);
+  }
+  state.counters["peakMiB"] = run.peakMiB;
+  bench::Cleanup(dir);
+}
+BENCHMARK(BM_AutoplayFourEras)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
+#include "game/challenges/capture/GameController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -126,3 +127,33 @@ BENCHMARK(BM_RenderMainScene)->Args({450, 800})->Args({1080, 1920})->Unit(benchm
 // The same screen while a later lesson's dialog and mask cover it.
 static void BM_RenderMainSceneLesson(benchmark::State& state) { RenderMainScene(state, true); }
 BENCHMARK(BM_RenderMainSceneLesson)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The capture game's board in play (81 pots, their stones, the animal) drawn by the software
+// renderer at a phone's size.
+static void BM_RenderCaptureScene(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const bench::fs::path dir = bench::PrepareSave();
+  auto app = bench::StartGame(dir);
+  auto& e = engine::Engine::Instance();
+  auto r = app && e.LoadScene("CaptureAnimal") ? backend::SdlRenderer::CreateOffscreen(width, height) : nullptr;
+  game::GameController* gc = game::GameController::Instance();
+  if (!r || !gc) {
+    state.SkipWithError(!app ? "the game did not start" : !gc ? "the capture scene did not load" : "no software renderer");
+    bench::Cleanup(dir);
+    return;
+  }
+  gc->StartGame();
+  for (int i = 0; i < 60; ++i) {  // past the opening curtain; textures and glyphs are made
+    app->Frame();
+    r->Draw(e);
+  }
+  for (auto _ : state) {
+    app->Frame();
+    r->Draw(e);
+  }
+  state.counters["drawCalls"] = static_cast<double>(r->painter().drawCalls());
+  r.reset();
+  app.reset();
+  bench::Cleanup(dir);
+}
+BENCHMARK(BM_RenderCaptureScene)->Args({450, 800})->Args({1080, 1920})->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@ done
 if grep -v '^\./usr/' <<<"$files" | grep -qvx '\./'; then echo "files outside /usr:"; grep -v '^\./usr/' <<<"$files"; fail=1; fi
 if grep -q 'record_key' <<<"$files"; then echo "the record key is in the package"; fail=1; fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libpugixml1v5 libssl3 \
+for d in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libpugixml1v5 libssl3 zlib1g \
          libstdc++6 fonts-dejavu-core; do
   grep -q "\b$d\b" <<<"$depends" || { echo "missing dependency: $d (Depends: $depends)"; fail=1; }
 done

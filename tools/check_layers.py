@@ -19,15 +19,13 @@ import re
 import sys
 
 # Lowest first. A room missing from the tree is allowed (it is still to come).
-ORDER = ["state", "presentation", "ads", "tracking", "board", "windows", "guide", "flow", "challenges"]
+ORDER = ["state", "presentation", "tracking", "ads", "board", "windows", "guide", "flow", "challenges"]
 SDL_ALLOWED = ("src/backend/sdl/", "src/app/")
 BELOW_GAME = ("src/engine/", "src/backend/", "src/platform/")
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")
 # Loops inside a folder still to be broken, each as its classes in name order.
 KNOWN_LOOPS = {
-    ("game/board/Animal", "game/board/Block", "game/board/BlocksManager", "game/board/Egg", "game/board/Role"),
-    ("game/flow/AppInterfaceHelper", "game/flow/CanvasManager", "game/flow/CarGameManager"),
-    ("game/flow/CarLauncher", "game/flow/GameScenes", "game/flow/LauncherBuilder", "game/flow/MainSceneBuilder"),
+    ("game/board/Animal", "game/board/BlocksManager"),
     ("game/windows/BuildFreeUpView", "game/windows/ShopItemView", "game/windows/ShopManager"),
     ("game/windows/HandbookItemBaseView", "game/windows/IllustratedHandbookItemView",
      "game/windows/IllustratedHandbookManager"),

@@ -22,9 +22,17 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "game/presentation/DeviceLanguage.h"
+#include "game/tracking/AsyncImageDownload.h"
+#include "game/tracking/ServiceSettings.h"
+#include "game/windows/RateGameManager.h"
 #include "platform/AdNetwork.h"
+#include "platform/Browser.h"
 #include "platform/GameServices.h"
+#include "platform/Http.h"
+#include "platform/Notifications.h"
 #include "platform/PurchaseStore.h"
+#include "platform/StoreReview.h"
+#include "platform/Tracking.h"
 
 namespace app {
 
@@ -35,6 +43,7 @@ App::App(Options options)
 
 App::~App() {
   Shutdown();
+  if (window_) platform::Browser::SetOpener(nullptr);
   auto& e = engine::Engine::Instance();
   e.Reset();
   e.SetBackend(nullptr);
@@ -48,9 +57,9 @@ App::~App() {
 bool App::Start() {
   const auto dir = options_.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(options_.dataDir);
   if (!engine::DataFolder::Set(dir)) return false;
-  if (!engine::DataFolder::Lock(dir)) {
-    std::fprintf(stderr, "tinyark: another Tiny Ark is already running on the data folder %s; close it first\n",
-                 dir.string().c_str());
+  std::string why;
+  if (engine::DataFolder::Lock(engine::DataFolder::Path(), &why) == engine::DataFolder::LockResult::Refused) {
+    std::fprintf(stderr, "tinyark: %s\n", why.c_str());
     return false;
   }
   engine::SetLogFile(engine::DataFolder::Path() / "log.txt");
@@ -68,6 +77,7 @@ bool App::Start() {
   platform::AdNetwork::Instance().Reset();
   platform::GameServices::Reset();
   platform::PurchaseStore::Instance().Reset();
+  StartServices();
   // In scripts the driver answers ads; the ad card's own countdown would race it.
   if (options_.headless) platform::AdNetwork::cardCompletes = false;
   // Before the first text lookup.
@@ -78,8 +88,24 @@ bool App::Start() {
   return true;
 }
 
+void App::StartServices() {
+  const auto& dir = engine::DataFolder::Path();
+  platform::Tracking::Instance().SetFile(dir / "events.jsonl");
+  platform::Tracking::Instance().Clear();
+  platform::Notifications::Instance().Open(dir / "notifications.json");
+  platform::StoreReview::Instance().Open(dir / "store_review.txt");
+  // Answers of an earlier run (a test's) have nobody left to hear them.
+  platform::Http::Instance().Reset();
+  game::AsyncImageDownload::Reset();
+  game::RateGameManager::answer.clear();
+  game::ServiceSettings::Reload();
+  game::ServiceSettings::SetServiceUrlOverride(options_.serviceUrl);
+}
+
 void App::Frame(float dt) {
   if (engine::Clock::IsManual() && options_.headless) engine::Clock::Advance(dt);
+  platform::Http::Tick();
+  platform::StoreReview::Tick(dt);
   platform::AdNetwork::Tick(dt);
   platform::GameServices::Tick(dt);
   platform::PurchaseStore::Tick(dt);
@@ -206,6 +232,9 @@ bool App::OpenWindow() {
   }
   // Without a sound device the game plays silently through the null output.
   sdlAudio_ = frontEnd->OpenAudio();
+  platform::Browser::SetOpener([frontEnd](const std::string& url) {
+    if (!frontEnd->OpenURL(url)) engine::Log("browser: no browser took the link");
+  });
   return true;
 }
 

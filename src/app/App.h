@@ -29,6 +29,8 @@ class App {
   void Frame(float dt = kFrame);
   // Saves and tells the game it is leaving.
   void Shutdown();
+  // The files of the service stand-ins in the data folder, and a fresh start of the HTTP client.
+  void StartServices();
 
   const Options& options() const { return options_; }
   backend::NullAudio* nullAudio() { return nullAudio_.get(); }

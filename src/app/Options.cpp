@@ -5,7 +5,7 @@
 namespace app {
 
 const char* Options::Usage() {
-  return "usage: tinyark [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--script FILE|-] [--screenshot FILE] [--screen WxH]\n"
+  return "usage: tinyark [--headless] [--data-dir DIR] [--seed N] [--lang CODE] [--script FILE|-] [--screenshot FILE] [--screen WxH] [--service-url URL]\n"
          "       tinyark [--data-dir DIR] --export-save FILE | --import-save FILE\n"
          "       tinyark --headless --autoplay HOURS [--report DIR] [--ads all|none] [--data-dir DIR] [--seed N]\n"
          "  --headless         run without a window (scripted play, tests)\n"
@@ -15,6 +15,7 @@ const char* Options::Usage() {
          "  --script FILE|-    run driver commands from FILE or standard input\n"
          "  --screenshot FILE  write the first interactive frame as PNG\n"
          "  --screen WxH       shape of the headless screen, 9:16 (default) to 9:19.5, e.g. 1080x2340\n"
+         "  --service-url URL  address of the cross-promotion service (default: assets/services.txt)\n"
          "  --export-save FILE write every save of the data folder into one portable text file\n"
          "  --import-save FILE replace the saves by such a file (the old ones are kept aside)\n"
          "  --autoplay HOURS   a bot plays that many hours of game time (stops once every mist is cleared)\n"
@@ -44,6 +45,12 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
       if (!value(o.lang)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--service-url") {
+      if (!value(o.serviceUrl)) return std::nullopt;
+      if (o.serviceUrl.rfind("http://", 0) != 0 && o.serviceUrl.rfind("https://", 0) != 0) {
+        error = "--service-url needs an http:// or https:// address, not " + o.serviceUrl;
+        return std::nullopt;
+      }
     } else if (a == "--export-save") {
       if (!value(o.exportSave)) return std::nullopt;
     } else if (a == "--import-save") {

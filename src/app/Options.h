@@ -14,6 +14,7 @@ struct Options {
   std::string lang;                // empty: from the system language
   std::string script;              // file, "-" for stdin, empty for none
   std::string screenshot;          // PNG written after start-up (window or offscreen)
+  std::string serviceUrl;          // empty: the address in assets/services.txt
   int screenWidth = 0, screenHeight = 0;  // --screen WxH: the shape of the headless screen
   bool help = false;
   std::string exportSave;          // --export-save FILE: write the data folder's saves and leave

@@ -13,8 +13,10 @@ int RunSaveTransfer(const Options& options) {
   const auto dir = options.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(options.dataDir);
   if (!engine::DataFolder::Set(dir)) return 1;
   // A running game would overwrite an import with its own saves.
-  if (!engine::DataFolder::Lock(dir)) {
-    std::fprintf(stderr, "tinyark: Tiny Ark is running on the data folder %s; close it first\n", dir.string().c_str());
+  std::string why;
+  if (engine::DataFolder::Lock(dir, &why) == engine::DataFolder::LockResult::Refused) {
+    std::fprintf(stderr, "tinyark: the data folder %s cannot be taken (%s); close any Tiny Ark running on it first\n",
+                 dir.string().c_str(), why.c_str());
     return options.importSave.empty() ? 1 : 2;
   }
   engine::SetLogFile(engine::DataFolder::Path() / "log.txt");

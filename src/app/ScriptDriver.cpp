@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/App.h"
@@ -12,9 +13,13 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
+#include "game/challenges/capture/HexGrid.h"
+#include "game/challenges/capture/Item.h"
 #include "platform/AdNetwork.h"
 #include "platform/GameServices.h"
+#include "platform/Http.h"
 #include "platform/PurchaseStore.h"
+#include "platform/Tracking.h"
 
 namespace app {
 
@@ -60,6 +65,7 @@ bool ParseSeconds(std::string_view s, double max, double& out) {
 }  // namespace
 
 std::optional<glm::vec2> ScriptDriver::Resolve(const std::string& target, std::string& error) {
+  if (target.rfind("cell:", 0) == 0) return ResolveCell(target, error);
   if (auto comma = target.find(','); comma != std::string::npos) {
     float x = 0, y = 0;
     if (!ParseNumber(std::string_view(target).substr(0, comma), x) ||
@@ -91,6 +97,22 @@ std::optional<glm::vec2> ScriptDriver::Resolve(const std::string& target, std::s
     error = "not visible " + target;
     return std::nullopt;
   }
+  return p;
+}
+
+std::optional<glm::vec2> ScriptDriver::ResolveCell(const std::string& target, std::string& error) {
+  // cell:R,C is the capture game's pot at row R, column C.
+  const std::string_view rc = std::string_view(target).substr(5);
+  const size_t comma = rc.find(',');
+  int row = -1, col = -1;
+  if (comma == std::string_view::npos || !ParseNumber(rc.substr(0, comma), row) ||
+      !ParseNumber(rc.substr(comma + 1), col) || !game::HexGrid::Inside(row, col)) {
+    error = "malformed cell " + target;
+    return std::nullopt;
+  }
+  std::string inner;
+  auto p = Resolve(game::Item::NodeName(row, col), inner);
+  if (!p) error = "not visible " + target;
   return p;
 }
 
@@ -268,6 +290,27 @@ bool ScriptDriver::Quit(const Args&, std::string&) {
   return true;
 }
 
+bool ScriptDriver::Events(const Args& a, std::string& error) {
+  int n = 0;
+  if (!ParseNumber(a[1], n) || n < 1 || n > kMaxEvents)
+    return error = "events needs a count from 1 to " + std::to_string(kMaxEvents) + ", not " + a[1], false;
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& e : platform::Tracking::Instance().Last(static_cast<size_t>(n)))
+    list.push_back({{"name", e.name}, {"value", e.value}, {"time", e.time}, {"to", e.to}});
+  std::cout << nlohmann::json{{"events", list}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  std::cout.flush();
+  return true;
+}
+
+bool ScriptDriver::Network(const Args&, std::string&) {
+  // A frame to send what is due, then the answers arrive on worker threads while the game's time
+  // stands still, and one more frame acts on them.
+  Frames(1);
+  if (!platform::Http::Instance().WaitAll(kMaxNetworkWait)) std::fprintf(stderr, "warning: requests still waiting\n");
+  Frames(1);
+  return true;
+}
+
 const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
   // words: -1 when the handler checks its own arguments, else the exact count after the name.
   static const std::vector<Command> table = {
@@ -281,6 +324,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
       {"pref-set", -1, &ScriptDriver::PrefSet}, {"state", 0, &ScriptDriver::Report},
       {"texts", 0, &ScriptDriver::Report},      {"nodes", 0, &ScriptDriver::Report},
       {"screenshot", 1, &ScriptDriver::Screenshot}, {"quit", 0, &ScriptDriver::Quit},
+      {"events", 1, &ScriptDriver::Events},     {"network", 0, &ScriptDriver::Network},
   };
   return table;
 }

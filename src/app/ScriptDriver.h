@@ -23,11 +23,15 @@ class ScriptDriver {
   // The longest `wait` (a game day of frames) and `clock` step (ten years) a script may ask.
   static constexpr double kMaxWaitSeconds = 86400;
   static constexpr double kMaxClockStep = 10.0 * 365 * 86400;
+  static constexpr int kMaxEvents = 1000;
+  static constexpr double kMaxNetworkWait = 10;
   // `frames` is bounded like `wait`: a game day of frames.
   static constexpr int kMaxFrames = 86400 * 60;
 
   // Where a target lies in UI units (origin at the screen centre, y up).
   static std::optional<glm::vec2> Resolve(const std::string& target, std::string& error);
+  // `cell:R,C`: a pot of the capture game, refused as not visible outside its scene.
+  static std::optional<glm::vec2> ResolveCell(const std::string& target, std::string& error);
 
  private:
   using Args = std::vector<std::string>;
@@ -58,6 +62,10 @@ class ScriptDriver {
   bool Report(const Args& args, std::string& error);
   bool Screenshot(const Args& args, std::string& error);
   bool Quit(const Args& args, std::string& error);
+  // `events N`: the last N receipts of the event receivers as one JSON line.
+  bool Events(const Args& args, std::string& error);
+  // `network`: waits (at most kMaxNetworkWait of real time) until every HTTP request answered.
+  bool Network(const Args& args, std::string& error);
 
   App& app_;
   std::string line_;  // the line being run, comment removed

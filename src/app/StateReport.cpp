@@ -1,8 +1,12 @@
 #include "app/StateReport.h"
 #include "app/WindowsReport.h"
 
+#include "app/ChickenState.h"
+#include "app/CaptureState.h"
 #include "app/GuideState.h"
 #include "app/MemberState.h"
+#include "app/RunnerState.h"
+#include "app/PromoState.h"
 
 #include <algorithm>
 #include <map>
@@ -20,9 +24,12 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
+#include "game/ads/AdsManagerScript.h"
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
+#include "game/board/Role.h"
+#include "game/challenges/capture/Item.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/mist/RebornController.h"
@@ -196,6 +203,18 @@ std::string StateReport::State() {
   j["allExp"] = D::allExp;
   j["getMaxBuildLv"] = D::getMaxBuildLv;
   j["roleNum"] = D::roleNum;
+  // The runners on the planet (their levels) and what they make per second before multipliers:
+  // the board's running records and the income must agree with them.
+  json runners = json::array();
+  game::BigNumber runnersIncome(0, 0);
+  if (game::CarGameManager* gm = game::CarGameManager::Instance(); gm && gm->Sphere)
+    for (auto& child : gm->Sphere->children())
+      if (const auto* r = child->GetComponent<game::Role>(); r && !child->destroyed()) {
+        runners.push_back(r->level);
+        runnersIncome.Add(r->profitSec);
+      }
+  j["runners"] = runners;
+  j["runnersIncome"] = Money(runnersIncome);
   j["roleMaxNum"] = D::roleMaxNum;
   j["MaxBlocksOfLevel"] = D::MaxBlocksOfLevel;
   j["era"] = D::CurEra();
@@ -234,8 +253,11 @@ std::string StateReport::State() {
                 {"isAd", game::CarGameManager::isAd}};
   j["warning"] = Warning();
   // False when the preference store could not be opened: this run keeps nothing.
-  j["saving"] = engine::PlayerPrefs::Store().IsOpen();
-  j["adShowing"] = platform::AdNetwork::Instance().showing();
+  j["saving"] = engine::PlayerPrefs::Store().Saving();
+  // The ad on screen on either network, with the place that asked for it.
+  const std::string adPlace = game::AdsManagerScript::ShowingPlace();
+  j["adShowing"] = platform::AdNetwork::Showing() != nullptr;
+  j["adPlace"] = adPlace.empty() ? json() : json(adPlace);
   game::CanvasManager* hud = game::CanvasManager::Instance();
   j["isAdLoading"] = hud && hud->isAdLoading;
   j["levelRewardCountdown"] = hud ? hud->levelRewardCountdown : -1.0f;
@@ -243,8 +265,12 @@ std::string StateReport::State() {
   const json windowsState = Windows();
   for (auto& [k, v] : windowsState.items()) j[k] = v;
   AddMemberState(j);
+  AddPromoState(j);
   AddWindowsState(j);
   AddGuideState(j);
+  AddChickenState(j);
+  AddCaptureState(j);
+  AddRunnerState(j);
   return j.dump();
 }
 
@@ -284,6 +310,8 @@ std::string StateReport::Nodes() {
                             std::lround(r.max.x - r.min.x), std::lround(r.max.y - r.min.y)}}};
     // Animals share one name; the driver reaches them through their slot.
     if (auto* a = target->GetComponent<game::Animal>(); a && a->Block) entry["target"] = "slot:" + std::to_string(a->Block->BlockId);
+    if (auto* pot = target->GetComponent<game::Item>())
+      entry["target"] = "cell:" + std::to_string(pot->rowIndex) + "," + std::to_string(pot->columnIndex);
     list.push_back(std::move(entry));
   });
   return json{{"nodes", list}}.dump();

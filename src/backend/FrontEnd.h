@@ -34,6 +34,8 @@ class FrontEnd {
   virtual std::unique_ptr<engine::AudioOutput> OpenAudio() = 0;
   // A software renderer over memory, needing no display; nullptr (logged) on failure.
   virtual std::unique_ptr<engine::Backend> CreateOffscreen(int width, int height) = 0;
+  // Hands a web address to the system's browser; false when none took it.
+  virtual bool OpenURL(const std::string& url) = 0;
 };
 
 }  // namespace backend

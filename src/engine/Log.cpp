@@ -27,12 +27,19 @@ LogState& State() {
 }
 
 // Never through a link planted at the log's name: that entry is removed and a file made.
+// Nor through anything but a plain file (a pipe there would hang the start): refused.
 int OpenNoFollow(const std::filesystem::path& file) {
-  const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+  const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
   int fd = ::open(file.c_str(), flags, 0644);
   if (fd < 0 && errno == ELOOP) {
     ::unlink(file.c_str());
     fd = ::open(file.c_str(), flags, 0644);
+  }
+  struct stat st {};
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
   }
   return fd;
 }

@@ -28,6 +28,10 @@ class MeshRenderer : public Component {
   // Camera-facing quad showing a sprite instead of a mesh (runners, markers); size in world units.
   std::string billboardSprite;
   float billboardSize = 1.0f;
+  // The drawer may keep the largest opaque mesh in a texture and redraw it only when it turns or
+  // the eye moves (the planet). Scenery that slides past a following camera changes on screen
+  // every frame and is cheaper drawn straight.
+  bool keepInTexture = true;
 };
 
 }  // namespace engine

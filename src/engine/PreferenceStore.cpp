@@ -16,6 +16,9 @@ enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 // Another process holding the database gets this long to let go before a start gives up on it.
 constexpr int kBusyTimeoutMs = 1000;
 constexpr size_t kMaxPendingFile = 8u << 20;
+// Pages of the write-ahead log after which it is folded back, and the size it is cut back to.
+constexpr int kCheckpointPages = 16;
+constexpr int kLogSizeLimit = 64 * 1024;
 
 bool Damaged(int rc) {
   rc &= 0xff;
@@ -42,6 +45,13 @@ std::string UriPath(const std::filesystem::path& file) {
     }
   }
   return out;
+}
+
+bool PlainOrMissing(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto st = std::filesystem::symlink_status(file, ec);
+  return ec || st.type() == std::filesystem::file_type::not_found || st.type() == std::filesystem::file_type::regular ||
+         st.type() == std::filesystem::file_type::symlink;
 }
 
 int Exec(sqlite3* db, const char* sql) {
@@ -72,10 +82,15 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     Log("preferences: " + file.string() + " is a link; it is moved aside");
     SafeFile::SetAside(file);
   }
+  // Anything but a plain file there (a pipe would hang the open) is refused, and left alone.
+  if (!PlainOrMissing(file)) {
+    Log("preferences: " + file.string() + " is not a plain file; the game runs without saving");
+    return false;
+  }
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {
     const std::filesystem::path companion = file.string() + suffix;
-    if (SafeFile::IsLink(companion)) {
-      Log("preferences: " + companion.string() + " is a link; it is removed");
+    if (SafeFile::IsLink(companion) || !PlainOrMissing(companion)) {
+      Log("preferences: " + companion.string() + " is a link or not a plain file; it is removed");
       std::error_code ec;
       std::filesystem::remove(companion, ec);
     }
@@ -145,6 +160,13 @@ bool PreferenceStore::OpenDatabase(const std::filesystem::path& file) {
   // cheap and still survives the process being killed.
   if (Exec(db_, "PRAGMA journal_mode=WAL") != SQLITE_OK) return false;
   Exec(db_, "PRAGMA synchronous=NORMAL");
+  // Each commit carries whole record files: the log is folded back into the database every few
+  // of them and cut back to its limit, so that it stays small on a small disk.
+  sqlite3_wal_autocheckpoint(db_, kCheckpointPages);
+  Exec(db_, ("PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit)).c_str());
+  // A folder remounted read-only opens, but every commit would fail.
+  failing_ = sqlite3_db_readonly(db_, "main") == 1;
+  if (failing_) Log("preferences: " + file.string() + " is read-only; nothing is saved until it can be written");
   return Prepare();
 }
 
@@ -237,6 +259,7 @@ void PreferenceStore::Close() {
   written_.clear();
   clearAll_ = false;
   saveRequested_ = false;
+  failing_ = false;
 }
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t def) const {
@@ -349,12 +372,16 @@ bool PreferenceStore::Save() {
   }
   ok = ok && Step(commit_);
   if (!ok) {
-    Log(std::string("preferences: save failed: ") + sqlite3_errmsg(db_));
+    // Said once, not at every retry: the log may live on the same full disk.
+    if (!failing_) Log(std::string("preferences: save failed: ") + sqlite3_errmsg(db_) + "; kept in memory and tried again");
+    failing_ = true;
     if (sqlite3_get_autocommit(db_) == 0) Step(rollback_);
     // Nothing of this commit happened; it is tried again whole at the next Save.
     uncommitted_ = std::move(files);
     return false;
   }
+  if (failing_) Log("preferences: saving again");
+  failing_ = false;
   dirty_.clear();
   clearAll_ = false;
   written_.clear();

@@ -39,6 +39,9 @@ class PreferenceStore {
   bool Open(const std::filesystem::path& file);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
+  // Open and its last commit went through (none failed since). A full disk or a read-only
+  // folder makes it false; the changes wait in memory and the next Save tries them again.
+  bool Saving() const { return db_ != nullptr && !failing_; }
 
   int32_t GetInt(const std::string& key, int32_t def = 0) const;
   float GetFloat(const std::string& key, float def = 0.0f) const;
@@ -102,6 +105,7 @@ class PreferenceStore {
   std::chrono::steady_clock::time_point lastFileWrite_{};
   bool clearAll_ = false;
   bool saveRequested_ = false;
+  bool failing_ = false;
 };
 
 // The process-wide store the game uses, opened on the data folder at start-up.

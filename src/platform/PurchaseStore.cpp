@@ -1,6 +1,7 @@
 #include "platform/PurchaseStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "engine/Log.h"
@@ -31,7 +32,7 @@ void WriteUnfinished(const std::vector<std::pair<std::string, std::string>>& lis
   std::string text;
   for (const auto& [tx, product] : list) text += tx + " " + product + "\n";
   engine::PlayerPrefs::SetString(kUnfinished, text);
-  engine::PlayerPrefs::Save();
+  engine::PlayerPrefs::Store().RequestSave();
 }
 }  // namespace
 
@@ -91,7 +92,8 @@ void PurchaseStore::SetPending(const std::string& product) {
   pending_ = product;
   if (product.empty()) engine::PlayerPrefs::DeleteKey(kPending);
   else engine::PlayerPrefs::SetString(kPending, product);
-  engine::PlayerPrefs::Save();
+  // Committed at the end of the frame with whatever the game records of the same request.
+  engine::PlayerPrefs::Store().RequestSave();
 }
 
 bool PurchaseStore::Purchase(const std::string& name) {
@@ -113,8 +115,10 @@ bool PurchaseStore::Purchase(const std::string& name) {
 }
 
 std::string PurchaseStore::NewTransaction() {
-  const int n = engine::PlayerPrefs::GetInt(kNext, 1);
-  engine::PlayerPrefs::SetInt(kNext, n + 1);
+  // A damaged counter starts again at 1 rather than overflowing.
+  int n = engine::PlayerPrefs::GetInt(kNext, 1);
+  if (n < 1) n = 1;
+  engine::PlayerPrefs::SetInt(kNext, n == std::numeric_limits<int>::max() ? 1 : n + 1);
   return "T" + std::to_string(n);
 }
 
@@ -182,12 +186,12 @@ bool PurchaseStore::IsOwned(const std::string& subscription) const {
 
 void PurchaseStore::Own(const std::string& subscription) {
   engine::PlayerPrefs::SetInt(kOwned + subscription, 1);
-  engine::PlayerPrefs::Save();
+  engine::PlayerPrefs::Store().RequestSave();
 }
 
 void PurchaseStore::Lapse(const std::string& subscription) {
   engine::PlayerPrefs::SetInt(kOwned + subscription, 0);
-  engine::PlayerPrefs::Save();
+  engine::PlayerPrefs::Store().RequestSave();
   engine::Log("subscription " + subscription + " lapsed");
 }
 

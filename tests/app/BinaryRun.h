@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,8 +40,10 @@ struct BinaryRun {
 
 // Starts the binary; when killAfter is set, SIGKILL lands that long after its first line of
 // output (the main scene is up by then).
+// `env` entries ("NAME=value") join the environment of the run.
 inline BinaryRun RunBinary(const fs::path& data, const std::string& script, const fs::path& work,
-                           std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
+                           std::optional<std::chrono::microseconds> killAfter = std::nullopt,
+                           const std::vector<std::string>& env = {}, int seed = 5) {
   fs::create_directories(work);
   const fs::path scriptFile = work / "script.txt", outFile = work / "out.txt", errFile = work / "err.txt";
   std::ofstream(scriptFile) << script;
@@ -49,21 +52,31 @@ inline BinaryRun RunBinary(const fs::path& data, const std::string& script, cons
   posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const std::string bin = TINYARK_BINARY, dataArg = data.string(), scriptArg = scriptFile.string();
-  std::vector<std::string> args = {bin, "--headless", "--seed", "5", "--data-dir", dataArg, "--script", scriptArg};
+  std::vector<std::string> args = {bin,     "--headless", "--seed",   std::to_string(seed),
+                                   "--data-dir", dataArg,    "--script", scriptArg};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   BinaryRun r;
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, bin.c_str(), &fa, nullptr, argv.data(), environ) != 0) return r;
+  std::vector<std::string> envText(env);
+  for (char** e = environ; *e; ++e) envText.emplace_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : envText) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  if (posix_spawn(&pid, bin.c_str(), &fa, nullptr, argv.data(), envp.data()) != 0) return r;
   posix_spawn_file_actions_destroy(&fa);
   int st = 0;
   bool done = false;
-  // Watch for the first line, then (when asked) kill.
+  // Watch for the first line, then (when asked) kill. A start that hangs is killed in the end.
   for (;;) {
     if (::waitpid(pid, &st, WNOHANG) == pid) {
       done = true;
+      break;
+    }
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(30)) {
+      ::kill(pid, SIGKILL);
       break;
     }
     std::error_code ec;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include "game/state/SavedKeys.h"
 #include "game/state/XmlManager.h"
 #include "../support/TestFolder.h"
+#include "../support/ForeignCipher.h"
 
 namespace app::test {
 namespace {
@@ -26,23 +26,6 @@ std::string Block(int id, const std::string& buildId, const std::string& lv, con
 
 void WriteRecords(const fs::path& dir, const char* file, const std::string& xml) {
   std::ofstream(dir / file, std::ios::binary) << game::XmlManager::Encrypt(xml);
-}
-
-// The same cipher under another key, as a foreign build would write it.
-std::string EncryptWithKey(const std::string& text, const std::string& key) {
-  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-  std::string cipher(text.size() + 16, '\0');
-  int len = 0, tail = 0;
-  EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr);
-  EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &len,
-                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(cipher.data()) + len, &tail);
-  EVP_CIPHER_CTX_free(ctx);
-  cipher.resize(len + tail);
-  std::string out((cipher.size() + 2) / 3 * 4 + 1, '\0');
-  out.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                             reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size())));
-  return out;
 }
 
 // Writes entries straight into the preference database, as an editor would.
@@ -131,7 +114,7 @@ TEST_F(DamagedSave, RecordFilesThatCannotBeReadAreSetAsideAndBegunAgain) {
       {"wrong-key",
        [](const fs::path& d) {
          std::ofstream(d / "BlockInfoXML.xml")
-             << EncryptWithKey("<BlockInfo>" + Block(0, "1", "9", "0") + "</BlockInfo>", std::string(32, '7'));
+             << ::test::EncryptWithKey("<BlockInfo>" + Block(0, "1", "9", "0") + "</BlockInfo>", std::string(32, '7'));
        },
        {"BlockInfoXML.xml.bad"}, freshBoard},
       {"huge", [](const fs::path& d) { std::ofstream(d / "BlockInfoXML.xml") << std::string(5 << 20, 'A'); },
@@ -282,10 +265,14 @@ TEST_F(DamagedSave, DamageThatParsesIsRepairedAgainstTheTables) {
          SetPref(d, "BoxLevel", 2, "99,abc,-4");
        },
        {},
-       [](const json& start, const json&, const fs::path& dir, const std::string& log) {
+       [](const json& start, const json& bought, const fs::path& dir, const std::string& log) {
          EXPECT_EQ(start["lv"], 1);
          EXPECT_EQ(start["coins"]["u"], 0);
          EXPECT_LT(fs::file_size(dir / "log.txt"), 64u * 1024);
+         // Three boxes of random levels, none lost: they land on the free slots.
+         int animals = 0;
+         for (const json& b : bought["blocks"]) animals += b["BuildLv"].get<int>() > 0 ? 1 : 0;
+         EXPECT_GE(animals, 4) << bought["blocks"];
          EXPECT_EQ(GetPref(dir, "BoxLevel"), "");
          EXPECT_NE(log.find("SaveRepair: Level"), std::string::npos) << log;
        }},
@@ -317,6 +304,8 @@ TEST_F(DamagedSave, ExtremeValuesOfEverySavedNumberAreSafe) {
         }
       }
     }
+    // The shop below opens from the third animal level; every other number stays at its end.
+    SetPref(dir, "GetMaxBuildLv", 0, "3");
     const BinaryRun r = RunBinary(dir,
                                   "frames 3\nstate\npress mainShopBuyBtn\nframes 20\ndrag slot:0 slot:1\nframes 20\n"
                                   "press shopBtn\nframes 120\nstate\nquit\n",
@@ -517,6 +506,85 @@ TEST_F(DamagedSave, ASecondGameOnTheSameFolderRefusesToStart) {
   EXPECT_EQ(second.status, 1);
   EXPECT_NE(second.err.find("already running on the data folder"), std::string::npos) << second.err;
   EXPECT_TRUE(second.states.empty());
+}
+
+// A data folder reached through links on its way (a home on another disk) is the player's own:
+// the saves are read and written as usual.
+TEST_F(DamagedSave, ADataFolderReachedThroughALinkIsUsedAsItIs) {
+  const fs::path real = root_ / "real-disk";
+  fs::create_directories(real);
+  CopyFolder(base_, real / "tinyark");
+  fs::create_directory_symlink(real, root_ / "home-link");
+  const fs::path dir = root_ / "home-link" / "tinyark";
+  const BinaryRun r = RunBinary(dir, "frames 3\nstate\npress mainShopBuyBtn\nframes 3\nquit\n", root_ / "home-link-run");
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.states.size(), 1u) << r.err;
+  EXPECT_EQ(r.states[0]["scenes"][0], "mainScene") << "the saves were not read";
+  EXPECT_TRUE(r.states[0]["saving"].get<bool>());
+  EXPECT_TRUE(SetAside(real / "tinyark").empty());
+  const BinaryRun again = RunBinary(dir, "frames 3\nstate\nquit\n", root_ / "home-link-run");
+  ASSERT_EQ(again.states.size(), 1u);
+  EXPECT_EQ(Levels(again.states[0]), (std::vector<int>{1, 1, 0, 0})) << "the purchase was saved";
+  fs::remove_all(real);
+}
+
+// The single-instance lock is a plain file locked without following links: a link (even
+// dangling), a folder or a pipe in its place refuses the start with a clear message, and
+// whatever a link points to stays untouched.
+TEST_F(DamagedSave, ALockThatIsNotAPlainFileRefusesTheStart) {
+  const fs::path outside = root_ / "lock-outside.txt";
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"dangling link", [&](const fs::path& lock) { fs::create_symlink(root_ / "nowhere", lock); }},
+      {"link to a file", [&](const fs::path& lock) {
+         std::ofstream(outside) << "keep me";
+         fs::create_symlink(outside, lock);
+       }},
+      {"folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+      {"pipe", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+  };
+  for (const auto& [name, plant] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path dir = root_ / "lock";
+    CopyFolder(base_, dir);
+    fs::remove(dir / "tinyark.lock");
+    plant(dir / "tinyark.lock");
+    const BinaryRun r = RunBinary(dir, "state\nquit\n", root_ / "lock-run");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(r.states.empty());
+    EXPECT_NE(r.err.find("tinyark.lock is not a plain file"), std::string::npos) << r.err;
+    fs::remove_all(dir);
+  }
+  EXPECT_EQ(Slurp(outside), "keep me");
+}
+
+// A pipe where the log or the preferences belong never hangs the start: the log goes to the
+// terminal only, and preferences that cannot be opened leave the game running without saving.
+TEST_F(DamagedSave, APipeAsTheLogOrThePreferencesDoesNotHangTheStart) {
+  {
+    const fs::path dir = root_ / "log-fifo";
+    CopyFolder(base_, dir);
+    fs::remove(dir / "log.txt");
+    ASSERT_EQ(::mkfifo((dir / "log.txt").c_str(), 0600), 0);
+    const BinaryRun r = RunBinary(dir, "frames 3\nstate\npress mainShopBuyBtn\nframes 3\nstate\nquit\n", root_ / "log-fifo-run");
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.states.size(), 2u) << r.err;
+    EXPECT_TRUE(r.states[0]["saving"].get<bool>());
+    EXPECT_EQ(Levels(r.states[1]), (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(fs::symlink_status(dir / "log.txt").type(), fs::file_type::fifo);
+    fs::remove_all(dir);
+  }
+  const Case prefs{"prefs-fifo",
+                   [](const fs::path& d) {
+                     for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) fs::remove(d / f);
+                     ASSERT_EQ(::mkfifo((d / "prefs.sqlite").c_str(), 0600), 0);
+                   },
+                   {},
+                   [](const json& start, const json&, const fs::path& dir, const std::string&) {
+                     EXPECT_FALSE(start["saving"].get<bool>());
+                     EXPECT_EQ(fs::symlink_status(dir / "prefs.sqlite").type(), fs::file_type::fifo) << "left alone";
+                   },
+                   true};
+  Check(prefs);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // eras, driven by the real binary through tests/app/scripts/eras_to_the_last_era.txt.
 #include <gtest/gtest.h>
 
+#include "BoardInvariant.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -73,6 +75,7 @@ TEST(EraPlayThrough, EveryMistAndThreeEvolutionsFromANewPlayerToTheLastEra) {
   size_t at = 0;
   auto next = [&]() -> const json& { return states.at(at++); };
   ASSERT_EQ(states.size(), 2u + chain.size() + 3 * 2);
+  for (const json& s : states) EXPECT_EQ(app::test::BoardFault(s), "") << s["blocks"];
 
   const json& fresh = next();
   EXPECT_EQ(fresh["era"], 1);

@@ -1,6 +1,8 @@
 // End-to-end play: the real binary, headless, driven by scripts as a player would play.
 #include <gtest/gtest.h>
 
+#include "BoardInvariant.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -396,9 +398,9 @@ TEST_F(PlayThrough, ARestartDuringTheWaitingTimeResumesTheCountdown) {
 }
 
 TEST_F(PlayThrough, ABalloonsGiftBoxesWaitForFreeSlots) {
-  // Level 1: the balloon flies after 30 s.
+  // Level 1: the balloon flies after 30 s; it is pressed over the planet, where no HUD button is.
   const Run r = Play(FirstStart() +
-                     "state\nwait 32\npress ballon\nframes 10\nstate\ntexts\n"
+                     "state\nwait 36\npress ballon\nframes 10\nstate\ntexts\n"
                      "ad ready on\npress ufoAdBtn\nframes 3\nad complete\nwait 2\nstate\npref BoxLevel\n"
                      "drag slot:0 bin\nwait 2\nstate\npref BoxLevel\n");
   ASSERT_EQ(r.states.size(), 4u);
@@ -438,6 +440,7 @@ TEST_F(PlayThrough, TheAutoMergeBoostMergesEqualAnimalsByItself) {
   const std::vector<int> levels = Levels(later);
   EXPECT_EQ(std::count(levels.begin(), levels.end(), 3), 1) << later["blocks"];
   EXPECT_NEAR(later["boosts"]["autoMerge"].get<double>(), boost - 8, 0.5);
+  for (const json& s : r.states) EXPECT_EQ(app::test::BoardFault(s), "") << s["blocks"];
 }
 
 TEST_F(PlayThrough, AWindowPopsUpByItselfAfterThreeMinutes) {

@@ -423,3 +423,23 @@ TEST_F(EngineTest, EveryPixelOfTheOutputIsDrawnWithOrWithoutBars) {
     if (box.origin().x >= 1.0f) EXPECT_TRUE(Near(px.At(0, c.h / 2), {0, 0, 0, 255})) << c.w << "x" << c.h;
   }
 }
+
+// A mesh that may not be kept in a texture is drawn straight, and looks the same as when kept.
+TEST_F(MeshRenderTest, AMeshNotToBeKeptInATextureIsDrawnStraight) {
+  engine::MeshRenderer* planet = AddSphere(S(), "Planet", {0, 0, 0}, 4, {1, 1, 1, 1});
+  Draw();
+  ASSERT_EQ(renderer_->meshes().cacheRedraws(), 1);
+  const backend::Bitmap kept = pixels_;
+  planet->keepInTexture = false;
+  auto fresh = backend::SdlRenderer::CreateOffscreen(width_, height_);
+  fresh->Draw(E());
+  EXPECT_EQ(fresh->meshes().cacheRedraws(), 0);
+  const backend::Bitmap straight = fresh->ReadPixels();
+  int differing = 0;
+  for (int y = 0; y < straight.height(); ++y)
+    for (int x = 0; x < straight.width(); ++x) {
+      const backend::Rgba a = straight.At(x, y), b = kept.At(x, y);
+      differing += std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8;
+    }
+  EXPECT_LT(differing, straight.width() * straight.height() / 100);
+}

@@ -67,6 +67,33 @@ TEST(TextLayout, MeasuresSpansAndLineWidths) {
   EXPECT_EQ(lines[0].spans[1].color->r, 255);
 }
 
+// A colour that starts or ends inside a word (after an opening bracket, before a closing one)
+// starts and ends exactly where its tag stands, and the word still breaks as one.
+TEST(TextLayout, ColourChangesInsideAWordKeepTheirPlace) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> spans;  // the coloured span is the second
+  };
+  const Case cases[] = {
+      {"(<color=#ff0000>income +25%</color>)", {"(", "income +25%", ")"}},
+      {"（<color=#ff0000>收益+25%</color>）", {"（", "收益+25%", "）"}},
+      {"x<color=#ff0000>yz</color>w", {"x", "yz", "w"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto lines = TextLayout::Break(TextMarkup::Parse(c.text, false), 0, Measure);
+    ASSERT_EQ(lines.size(), 1u);
+    std::vector<std::string> spans;
+    for (const auto& s : lines[0].spans) spans.push_back(s.text);
+    EXPECT_EQ(spans, c.spans);
+    ASSERT_EQ(lines[0].spans.size(), 3u);
+    EXPECT_FALSE(lines[0].spans[0].color.has_value());
+    EXPECT_TRUE(lines[0].spans[1].color.has_value());
+  }
+  EXPECT_EQ(Lines("ab (<color=#ff0000>cd</color>)", 40), (std::vector<std::string>{"ab", "(cd)"}))
+      << "the bracket goes down with its word";
+}
+
 TEST(TextLayout, DecodesBadUtf8AsReplacement) {
   const std::string bad = "a\xff\xe4\xb8";
   size_t i = 0;

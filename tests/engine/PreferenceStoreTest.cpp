@@ -7,7 +7,10 @@
 #include "engine/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include "../support/TestFolder.h"
@@ -160,4 +163,68 @@ TEST(LogFile, RepeatsAreCountedAndTheFileIsRotatedAtItsLimit) {
   EXPECT_LE(fs::file_size(dir / "log.txt.1"), engine::kLogFileLimit);
   engine::SetLogFile(dir / "log-unused.txt");
   engine::SetLogToStderr(true);
+}
+
+namespace {
+// No file of this process grows past `bytes` while it lives: a full disk, for this process only.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit small = saved_;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*old_)(int) = nullptr;
+};
+}  // namespace
+
+TEST_F(PreferenceStoreTest, AFullDiskIsSaidAndEverythingWaitingIsSavedOnceThereIsRoom) {
+  {
+    engine::PreferenceStore p;
+    ASSERT_TRUE(p.Open(file));
+    p.SetInt("before", 1);
+    ASSERT_TRUE(p.Save());
+    {
+      FileSizeLimit full(1);
+      p.SetInt("first", 2);
+      p.StageFile("Board.xml", [] { return std::optional<std::string>(std::string(30000, 'b')); });
+      EXPECT_FALSE(p.Save());
+      EXPECT_FALSE(p.Saving());
+      EXPECT_TRUE(p.IsOpen());
+      p.SetInt("second", 3);  // the next frame's change, while the disk is still full
+      EXPECT_FALSE(p.Save());
+      EXPECT_EQ(p.GetInt("first"), 2) << "kept in memory";
+    }
+    EXPECT_TRUE(p.Save());
+    EXPECT_TRUE(p.Saving());
+  }
+  engine::PreferenceStore p;
+  ASSERT_TRUE(p.Open(file));
+  EXPECT_EQ(p.GetInt("before"), 1);
+  EXPECT_EQ(p.GetInt("first"), 2);
+  EXPECT_EQ(p.GetInt("second"), 3);
+  std::error_code ec;
+  EXPECT_EQ(fs::file_size(dir / "Board.xml", ec), 30000u);
+}
+
+TEST_F(PreferenceStoreTest, TheLogStaysSmallOverManyCommitsOfFiles) {
+  engine::PreferenceStore p;
+  ASSERT_TRUE(p.Open(file));
+  for (int i = 0; i < 200; ++i) {
+    p.SetInt("n", i);
+    p.StageFile("Board.xml", [i] { return std::optional<std::string>(std::string(20000, static_cast<char>('a' + i % 26))); });
+    ASSERT_TRUE(p.Save());
+  }
+  std::error_code ec;
+  const auto wal = fs::file_size(file.string() + "-wal", ec);
+  EXPECT_LT(wal, 256u * 1024) << "a log that grows with every action fills a small disk";
 }

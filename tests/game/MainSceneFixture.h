@@ -13,6 +13,8 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/Localization.h"
+#include "platform/Tracking.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "flow/ProcessState.h"
@@ -44,6 +46,9 @@ class MainSceneFixture : public StateTestEnv {
     StateTestEnv::SetUp();
     engine::Clock::SetManual(kStartClock);
     BuildAssetsOverlay();
+    // Texts read by an earlier test may come from another assets folder.
+    Localization::Reset();
+    platform::Tracking::Instance().Clear();
     ResetProcessState();
     // The same store file the App opens, so that saves written before the start are seen.
     ASSERT_TRUE(engine::PlayerPrefs::Open(DataDir() / "prefs.sqlite"));
@@ -85,6 +90,7 @@ class MainSceneFixture : public StateTestEnv {
     o.dataDir = DataDir().string();
     o.seed = kSeed;
     o.lang = "en";
+    o.serviceUrl = serviceUrl;
     app_ = std::make_unique<app::App>(o);
     ASSERT_TRUE(app_->Start());
     for (int i = 0; i < 10 && !CarGameManager::GAMESTART; ++i) app_->Frame();
@@ -143,6 +149,8 @@ class MainSceneFixture : public StateTestEnv {
   }
 
   app::App& App() { return *app_; }
+  // The cross-promotion service of the next start (empty: none).
+  std::string serviceUrl;
   CarGameManager& Game() { return *CarGameManager::Instance(); }
   engine::Scene& MainScene() { return *engine::Engine::Instance().GetScene("mainScene"); }
   engine::Node* Find(const std::string& name) { return MainScene().Find(name); }

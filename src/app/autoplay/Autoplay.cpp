@@ -134,8 +134,11 @@ bool Autoplay::AnswerWindow() {
   if (v.shopOpen && shopBuys_ < 8) {
     const bool free = std::any_of(v.slots.begin(), v.slots.end(), [](auto& s) { return s.level == 0 && !s.busy; });
     const PlayView::ShopRow* best = nullptr;
+    // Better than the buy button's animal; or, while runner places stand empty, anything that
+    // earns something on the planet.
+    const int least = v.runners < v.runnerPlaces ? std::max(1, v.maxAnimal - 12) : v.buyLevel + 1;
     for (const auto& r : v.shopRows)
-      if (r.enabled && r.price <= v.coins && r.level > v.buyLevel && (!best || r.level > best->level)) best = &r;
+      if (r.enabled && r.price <= v.coins && r.level >= least && (!best || r.level > best->level)) best = &r;
     const bool saving = best && SavingForMist(v, best->price);
     if (free && best && !saving && Do("press ShopBuy" + std::to_string(best->level))) {
       ++shopBuys_;
@@ -261,13 +264,14 @@ bool Autoplay::ClearMist(const PlayView& v) {
 
 bool Autoplay::VisitShop(const PlayView& v) {
   // The shop sells better animals than the buy button; a look once a minute while a slot is free.
-  if (Now() < nextShopVisit_ || v.coins < v.buyPrice) return false;
+  if (Now() < nextShopVisit_ || !std::isfinite(v.coins)) return false;
   if (!std::any_of(v.slots.begin(), v.slots.end(), [](auto& s) { return s.level == 0 && !s.busy; })) return false;
   nextShopVisit_ = Now() + 60;
   if (!Do("press shopBtn")) return false;
   Do("frames 6");
-  // The rows above the buy button's level: the ones worth buying.
-  PlayView::ScrollShopTo(v.buyLevel + 1);
+  // The rows from the buy button's level up: the ones worth buying (lower ones while runner
+  // places are empty).
+  PlayView::ScrollShopTo(v.runners < v.runnerPlaces ? std::max(1, v.buyLevel - 3) : v.buyLevel + 1);
   Do("frames 6");
   for (int i = 0; i < 12 && PlayView::Read().windowOpen; ++i) AnswerWindow();
   return true;
@@ -366,6 +370,11 @@ int Autoplay::Run() {
     }
     if (v.prelude) {
       if (!Do("press BtnSkip")) Idle(0.5, "the story");
+      continue;
+    }
+    // The challenges lesson ends in a mini-game; the bot plays only the main game, so it goes home.
+    if (!v.mainScene && (Do("press CaptureHome") || Do("press BackToMain"))) {
+      Idle(1, "leaving a challenge");
       continue;
     }
     if (!v.mainScene || v.busy) {

@@ -81,7 +81,7 @@ bool PacingPlot::Write(const std::vector<PacingRun>& runs, const std::filesystem
     for (const auto& s : r.samples) income = std::max(income, s.income);
   }
   // Round the axes to steps a reader can count.
-  const double hourStep = hours <= 2 ? 0.25 : hours <= 6 ? 1 : hours <= 24 ? 2 : 5;
+  const double hourStep = hours <= 2 ? 0.25 : hours <= 6 ? 1 : hours <= 24 ? 2 : hours <= 48 ? 5 : 10;
   hours = std::ceil(hours / hourStep) * hourStep;
   const double incomeStep = income <= 20 ? 2 : income <= 60 ? 10 : 20;
   income = std::ceil(income / incomeStep) * incomeStep;

@@ -208,8 +208,8 @@ const void* MeshDrawer::PickPlanet(Painter& painter) const {
   float best = smallLimit_;
   for (size_t i = 0; i < renderers_.size(); ++i) {
     const engine::MeshRenderer* r = renderers_[i];
-    if (!r->isActiveAndEnabled() || !r->mesh || !r->billboardSprite.empty() || r->mesh->normals.empty() ||
-        r->tint.a < 1.0f || radii_[i] < best)
+    if (!r->isActiveAndEnabled() || !r->keepInTexture || !r->mesh || !r->billboardSprite.empty() ||
+        r->mesh->normals.empty() || r->tint.a < 1.0f || radii_[i] < best)
       continue;
     if (std::any_of(r->mesh->colors.begin(), r->mesh->colors.end(), [](const engine::Color& c) { return c.a < 1.0f; }))
       continue;

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "backend/FrontEnd.h"
 #include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlRenderer.h"
@@ -15,6 +17,7 @@ class SdlFrontEnd : public FrontEnd {
   std::unique_ptr<engine::Backend> CreateOffscreen(int width, int height) override {
     return SdlRenderer::CreateOffscreen(width, height);
   }
+  bool OpenURL(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 };
 
 }  // namespace

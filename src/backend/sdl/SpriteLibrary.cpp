@@ -4,16 +4,28 @@
 
 #include "backend/sdl/AnimalIcons.h"
 #include "backend/sdl/UiArt.h"
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace backend {
 
 namespace {
+// "cache/<digits>": a downloaded picture in the data folder's image cache, named by its hash.
+std::optional<std::filesystem::path> CachedPicture(std::string_view name) {
+  constexpr std::string_view prefix = "cache/";
+  if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+  const std::string_view digits = name.substr(prefix.size());
+  if (digits.empty() || digits.size() > 20 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  return engine::DataFolder::Path() / "ImageCache" / std::string(digits);
+}
+
 std::optional<SpriteArt> FromFile(std::string_view name) {
-  // Names come from game code; keep them inside the icons folder.
+  // Names come from game code; keep them inside the icons folder or the image cache.
   if (name.empty() || name.find("..") != std::string_view::npos || name.front() == '/') return std::nullopt;
-  const auto file = engine::Resources::AssetsDir() / "icons" / (std::string(name) + ".png");
+  const auto cached = CachedPicture(name);
+  const auto file = cached ? *cached : engine::Resources::AssetsDir() / "icons" / (std::string(name) + ".png");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
   SDL_Surface* s = IMG_Load(file.c_str());

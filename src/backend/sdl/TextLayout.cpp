@@ -58,6 +58,7 @@ struct Token {
   bool newline = false;
   bool hangs = false;   // closing marks after a wide character: may overhang the line
   bool opens = false;   // ends in an opening mark: the next character joins it
+  bool joined = false;  // continues the token before it in another run (a colour change mid-word)
 };
 
 std::vector<Token> Tokenise(const std::vector<TextMarkup::Run>& runs) {
@@ -70,7 +71,17 @@ std::vector<Token> Tokenise(const std::vector<TextMarkup::Run>& runs) {
       const std::string piece = s.substr(start, i - start);
       const bool sameRun = !out.empty() && out.back().run == r && !out.back().newline;
       const bool afterText = sameRun && !out.back().space;
-      if (cp == '\n') {
+      // Text right after the text of another run: the same word, in its own colour.
+      const bool afterOtherRun = !out.empty() && out.back().run != r && !out.back().newline && !out.back().space &&
+                                 cp != ' ' && cp != '\t' && cp != '\n';
+      if (afterOtherRun && (out.back().opens || IsClosing(cp) ||
+                            (!TextLayout::IsWide(cp) && !TextLayout::ContainsWide(out.back().text)))) {
+        Token t{piece, r};
+        t.joined = true;
+        t.opens = IsOpening(cp);
+        t.hangs = IsClosing(cp) && TextLayout::ContainsWide(out.back().text);
+        out.push_back(std::move(t));
+      } else if (cp == '\n') {
         out.push_back({"", r, false, true});
       } else if (cp == ' ' || cp == '\t') {
         if (sameRun && out.back().space) out.back().text += ' ';
@@ -119,7 +130,9 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
     pieces.emplace_back();
     lineWidth = 0;
   };
-  for (const Token& t : Tokenise(runs)) {
+  const std::vector<Token> tokens = Tokenise(runs);
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
     if (t.newline) {
       newLine();
       continue;
@@ -132,13 +145,16 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
       }
       continue;
     }
-    if (t.hangs && lineWidth > 0) {
+    if ((t.hangs || t.joined) && lineWidth > 0) {
       // Never starts a line: it stays, in the margin if it must.
       pieces.back().emplace_back(t.run, t.text);
       lineWidth += w;
       continue;
     }
-    if (maxWidth > 0 && lineWidth > 0 && lineWidth + w > maxWidth) {
+    // A word whose colour changes inside it breaks as one.
+    int whole = w;
+    for (size_t j = k + 1; j < tokens.size() && tokens[j].joined; ++j) whole += width(tokens[j]);
+    if (maxWidth > 0 && lineWidth > 0 && lineWidth + whole > maxWidth) {
       // Trailing spaces go with the break.
       while (!pieces.back().empty() && pieces.back().back().second.find_first_not_of(' ') == std::string::npos)
         pieces.back().pop_back();

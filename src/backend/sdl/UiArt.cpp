@@ -245,7 +245,7 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"ui/profile", "👤"},   {"ui/giftbox", "🎁"},    {"ui/path", "👣"},     {"ui/stars", "🌟"},
         {"ui/timekeeper", "⏱️"}, {"ui/daily", "📅"},   {"ui/warning", "⚠️"},   {"ui/trophy", "🏅"},
         {"ui/medal1", "🥇"},    {"ui/medal2", "🥈"},     {"ui/medal3", "🥉"},   {"ui/exchange", "🔄"},
-        {"ui/palm", "🌴"},      {"ui/basket", "🧺"},
+        {"ui/palm", "🌴"},      {"ui/basket", "🧺"},     {"ui/rock", "🪨"},     {"ui/wood", "🪵"},
         {"ui/npc_man", "👨"},   {"ui/npc_woman", "👩"},  {"ui/npc_doctor", "🧓"},
     };
     for (auto& [name, glyph] : kEmoji) {

@@ -20,6 +20,8 @@ class AdEvent {
   void Remove(int id);
   void Raise(AdNetworkId network, AdLocation location);
   int listenerCount() const { return static_cast<int>(handlers_.size()); }
+  // A new process starts with no handlers; ids keep counting so a stale one removes nothing.
+  void Reset() { handlers_.clear(); }
 
  private:
   bool Has(int id) const;

@@ -1,9 +1,12 @@
 #include "game/ads/AdsManagerScript.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "game/ads/KestroAdsScript.h"
+#include "game/state/GameFlags.h"
 #include "platform/AdNetwork.h"
 
 namespace game {
@@ -40,19 +43,41 @@ void AdsManagerScript::Start() {
 
 void AdsManagerScript::OnEnable() {
   if (!live()) return;
-  networkListener_ = AdNetwork::Instance().AddListener([](AdNetwork::Kind kind, AdNetwork::Outcome outcome, const std::string&) {
-    const auto net = AdNetworkId::Default;
-    if (kind == AdNetwork::Kind::Interstitial)
-      InterstitialAdCompleted.Raise(net, AdLocation::Default);
-    else if (outcome == AdNetwork::Outcome::Completed)
-      RewardedAdCompleted.Raise(net, AdLocation::Default);
-    else
-      RewardedAdSkipped.Raise(net, AdLocation::Default);
+  networkListener_ = AdNetwork::Instance().AddListener(
+      [](AdNetwork::Kind kind, AdNetwork::Outcome outcome, const std::string& place) {
+        const auto net = AdNetworkId::Default;
+        if (kind == AdNetwork::Kind::Interstitial) {
+          InterstitialAdCompleted.Raise(net, AdLocation::Default);
+          GameFlags::isAd = false;
+        } else {
+          RaiseRewarded(outcome == AdNetwork::Outcome::Completed, net, place);
+        }
+      });
+  kestroIds_[0] = KestroAdsScript::InterstitialAdCompleted.Add([](AdNetworkId n, AdLocation l) {
+    InterstitialAdCompleted.Raise(n, l);
+    GameFlags::isAd = false;
   });
-  kestroIds_[0] = KestroAdsScript::InterstitialAdCompleted.Add(
-      [](AdNetworkId n, AdLocation l) { InterstitialAdCompleted.Raise(n, l); });
-  kestroIds_[1] = KestroAdsScript::RewardedAdSkipped.Add([](AdNetworkId n, AdLocation l) { RewardedAdSkipped.Raise(n, l); });
-  kestroIds_[2] = KestroAdsScript::RewardedAdCompleted.Add([](AdNetworkId n, AdLocation l) { RewardedAdCompleted.Raise(n, l); });
+  kestroIds_[1] = KestroAdsScript::RewardedAdSkipped.Add([](AdNetworkId n, AdLocation) {
+    RaiseRewarded(false, n, std::exchange(kestroPlace_, {}));
+  });
+  kestroIds_[2] = KestroAdsScript::RewardedAdCompleted.Add([](AdNetworkId n, AdLocation) {
+    RaiseRewarded(true, n, std::exchange(kestroPlace_, {}));
+  });
+}
+
+// Whoever listens, the ad is over: a result nobody takes must not leave the game waiting on it.
+void AdsManagerScript::RaiseRewarded(bool completed, AdNetworkId network, const std::string& place) {
+  endingPlace_ = place;
+  (completed ? RewardedAdCompleted : RewardedAdSkipped).Raise(network, AdLocation::Default);
+  endingPlace_.clear();
+  GameFlags::isAd = false;
+}
+
+std::string AdsManagerScript::ShowingPlace() {
+  AdNetwork* net = AdNetwork::Showing();
+  if (!net) return {};
+  if (net->showingKind() == AdNetwork::Kind::Interstitial) return "interstitial";
+  return net == &AdNetwork::Instance() ? net->showingPlace() : kestroPlace_;
 }
 
 // A scene torn down at once (engine reset) destroys components without OnDisable/OnDestroy.
@@ -92,9 +117,10 @@ void AdsManagerScript::ShowInterstitialAd() {
 void AdsManagerScript::ShowRewardedAd(const std::string& place) {
   if (AdNetwork::Instance().IsReady(AdNetwork::Kind::Rewarded))
     AdNetwork::Instance().Show(AdNetwork::Kind::Rewarded, place);
-  else if (KestroAdsScript::IsRewardedAdReady(rewardedAdId))
+  else if (KestroAdsScript::IsRewardedAdReady(rewardedAdId)) {
+    kestroPlace_ = place;
     KestroAdsScript::ShowRewardedAd(rewardedAdId);
-  else
+  } else
     engine::Log("rewarded ad not ready: " + place);
 }
 

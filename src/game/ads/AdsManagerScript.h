@@ -7,10 +7,10 @@
 namespace game {
 
 // The ad manager every window calls: readiness and show requests for rewarded ads and
-// interstitials, and the three events raised when a shown ad of either network ends. A rewarded
-// result names no place: it reaches every handler listening at that moment (see
-// RewardedAdListener). One instance lives for the whole run (BuildAdsManager creates it); a later
-// one removes itself.
+// interstitials, and the three events raised when a shown ad of either network ends. While a
+// rewarded result is raised, EndingPlace() names the place that asked for that ad, so that only
+// that place's handlers pay (see RewardedAdListener). Every end clears GameFlags::isAd. One
+// instance lives for the whole run (BuildAdsManager creates it); a later one removes itself.
 //
 // Removing ads (gold membership): platform::AdNetwork::Instance().RemoveAds() / ResetRemoveAds().
 // Main-scene windows ask for rewarded ads through MainHud::ShowRewardAd, never here.
@@ -43,6 +43,12 @@ class AdsManagerScript : public engine::Component {
   static void RequestRewardedAdLoad();
   static void RequestInterstitialAdLoad();
 
+  // The place of the rewarded ad whose result is being raised; empty outside a raise.
+  static const std::string& EndingPlace() { return endingPlace_; }
+  // The ad on screen, on whichever network: its place ("interstitial" for an interstitial),
+  // empty when none shows.
+  static std::string ShowingPlace();
+
   AdsManagerScript() = default;
   ~AdsManagerScript() override;
 
@@ -54,6 +60,10 @@ class AdsManagerScript : public engine::Component {
  private:
   bool live() const;
   void StopListening();
+  static void RaiseRewarded(bool completed, AdNetworkId network, const std::string& place);
+  static inline std::string endingPlace_;
+  // The place asked for when the second network shows, which only knows its placement id.
+  static inline std::string kestroPlace_;
   int networkListener_ = 0;
   int kestroIds_[3] = {0, 0, 0};
 };

@@ -4,7 +4,7 @@
 
 #include "game/ads/AdsManagerScript.h"
 #include "game/state/DataManager.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void ChickenAdPacing::ShowInterstitialAd() {
   *id = AdsManagerScript::InterstitialAdCompleted.Add(
       [id](AdNetworkId, AdLocation) { AdsManagerScript::InterstitialAdCompleted.Remove(*id); });
   AdsManagerScript::ShowInterstitialAd();
-  platform::Tracking::Instance().TrackEvent("show_interstitial", "1");
+  AppsflyerMgr::TrackEvent("show_interstitial", "1");
   DataManager::showInterstitialNum = 0;
 }
 

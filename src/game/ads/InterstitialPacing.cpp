@@ -2,7 +2,7 @@
 
 #include "game/ads/AdsManagerScript.h"
 #include "game/state/GameFlags.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void InterstitialPacing::ShowInterstitialAd() {
   if (openNum < needOpenNum) return;
   GameFlags::isAd = true;
   AdsManagerScript::ShowInterstitialAd();
-  platform::Tracking::Instance().TrackEvent("show_interstitial", "1");
+  AppsflyerMgr::TrackEvent("show_interstitial", "1");
   openNum = 0;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "platform/AdNetwork.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
@@ -53,10 +53,10 @@ void KestroAdsScript::ShowRewardedAd(const std::string& placementId) {
   if (!IsRewardedAdReady(placementId)) return;
   AdNetwork::Placements().Show(AdNetwork::Kind::Rewarded, placementId, [](AdNetwork::Outcome outcome) {
     if (outcome == AdNetwork::Outcome::Skipped) {
-      platform::Tracking::Instance().TrackEvent("KestroAdsRewardSkip", "1");
+      AppsflyerMgr::TrackEvent("KestroAdsRewardSkip", "1");
       RewardedAdSkipped.Raise(AdNetworkId::Kestro, AdLocation::Default);
     } else {
-      platform::Tracking::Instance().TrackEvent("KestroAdsRewardComplete", "1");
+      AppsflyerMgr::TrackEvent("KestroAdsRewardComplete", "1");
       RewardedAdCompleted.Raise(AdNetworkId::Kestro, AdLocation::Default);
     }
   });

@@ -27,6 +27,7 @@
 #include "game/state/Global.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/MergeRule.h"
 #include "game/state/TutorialProgress.h"
 #include "game/state/Wallet.h"
 
@@ -51,6 +52,14 @@ void StopHint() {
 
 void SetPlayerControl(bool on) {
   if (MainGame* game = MainGame::Instance()) game->SetPlayerControl(on);
+}
+
+// A runner left the planet: with none left the income is nothing, whatever rounding the adds and
+// subtractions left over.
+void RunnerLeft() {
+  --DataManager::roleNum;
+  if (DataManager::roleNum <= 0 && DataManager::incomeSec.number != 0)
+    if (MainHud* canvas = MainHud::Instance()) canvas->ClearIncomeSec();
 }
 
 void Warn(const std::string& text) {
@@ -78,11 +87,7 @@ void Animal::InitBuildingData() {
   exp = BuildRow::MergeExp(buildInfo);
   if (!icon) icon = GetComponent<engine::Image>();
   if (!icon) return;
-  MainHud* canvas = MainHud::Instance();
-  if (canvas && level >= 1 && level <= static_cast<int>(canvas->AnimalIcons.size()))
-    icon->sprite = canvas->AnimalIcons[level - 1];
-  else
-    icon->sprite = "animal/" + std::to_string(level);
+  icon->sprite = MainHud::AnimalIconOf(level);
 }
 
 void Animal::CompoundCheck() {
@@ -130,28 +135,17 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   MainHud* canvas = MainHud::Instance();
   MainGame* game = MainGame::Instance();
   BlocksManager* board = BlocksManager::Instance();
-  bool newLevel = false;
-  if (DataManager::getMaxBuildLv < level + 1) {
-    DataManager::getMaxBuildLv = level + 1;
-    // The window reads the new highest level as it opens.
-    if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
-    DataManager::InitBuildInfo();
-    if (canvas) canvas->InitCanvas();
-    DataManager::showBuildBuyLv = 0;
-    ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", 0);
-    if (canvas) canvas->InitShowBuild();
-    newLevel = true;
-  } else if (SoundManager* sound = Sound()) {
-    sound->SoundMerge(false);
-  }
+  const bool newLevel = ReachLevel(level + 1);
+  if (!newLevel)
+    if (SoundManager* sound = Sound()) sound->SoundMerge(false);
 
   if (board && board->expEffect) {
     board->expEffect->SetWorldPosition(other->node()->WorldPosition());
     board->ShowExpEffect();
   }
-  if (DataManager::getMaxBuildLv > 7 && game) game->UpdateDailyTask("1900");
+  if (MergeRule::CountsForQuest() && game) game->UpdateDailyTask(MergeRule::kMergeQuest);
 
-  const int result = superLevel <= 0 ? level + 1 : std::min(superLevel, DataManager::getMaxBuildLv);
+  const int result = MergeRule::ResultLevel(level, superLevel);
   const bool mineRan = hasRole;
   const bool otherRan = other->hasRole;
 
@@ -161,17 +155,12 @@ void Animal::DoMerge(Animal* other, int superLevel) {
     engine::Node* r = a->role.get();
     const Role* runner = r ? r->GetComponent<Role>() : nullptr;
     if (canvas) canvas->UpdateIncomeSec("-", runner ? runner->profitSec : BuildRow::ProfitSec(a->buildInfo));
-    --DataManager::roleNum;
+    RunnerLeft();
     a->hasRole = false;
     if (r) r->Destroy();
     a->role = nullptr;
   }
-  mine->info->BuildLv = 0;
-  mine->info->BuildId = "0";
-  if (mineRan) mine->info->BuildState = 0;
-  target->info->BuildLv = result;
-  if (otherRan) target->info->BuildState = 0;
-  ManagerBlock::SetBlockXmlData({*mine->info, *target->info});
+  MergeRule::MoveRecords(*mine->info, *target->info, result, mineRan, otherRan);
   mine->SetRunning(false);
   target->SetRunning(false);
   mine->SetLevel(0);
@@ -180,7 +169,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   target->animal = nullptr;
   Block = nullptr;
   other->Block = nullptr;
-  if (mineRan || otherRan) BlocksManager::RefreshRoleCounter();
+  if (mineRan || otherRan) MainHud::RefreshRoleCounter();
 
   engine::Node* layer = node()->parent();
   engine::Node* made = engine::Resources::Instantiate(BlocksManager::AnimalPrefab, layer);
@@ -203,7 +192,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   node()->Destroy();
   if (game) game->RefreshLevelData(mergedExp, newLevel);
 
-  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", DataManager::getMaxBuildLv);
+  MergeRule::SaveHighestLevel();
   if (DataManager::getMaxBuildLv == 3 && canvas) {
     if (canvas->speedBtn) canvas->speedBtn->SetActive(true);
     // Same rule as the HUD's start-up: no shop window, no button that does nothing.
@@ -211,6 +200,20 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   }
   FlashBloom::SetShake();
   if (!isOnAutoMerge) TutorialProgress::Report(TutorialType::Merge);
+}
+
+bool Animal::ReachLevel(int reached) {
+  if (!MergeRule::ReachLevel(reached)) return false;
+  MainHud* canvas = MainHud::Instance();
+  // The window reads the new highest level as it opens.
+  if (canvas && canvas->buildingUnlock) canvas->buildingUnlock->SetActive(true);
+  MergeRule::AfterNewHighestLevel();
+  if (canvas) {
+    canvas->InitCanvas();
+    canvas->InitShowBuild();
+  }
+  MergeRule::SaveHighestLevel();
+  return true;
 }
 
 void Animal::ChangeLocation(game::Block* target) {
@@ -242,9 +245,14 @@ void Animal::ChangeLocation(game::Block* target) {
     target->SetLevel(level);
     target->info->BuildLv = mine->info->BuildLv;
     target->info->BuildId = mine->info->BuildId;
+    // The running state goes with the animal, or the old slot keeps a runner of nothing.
+    target->info->BuildState = mine->info->BuildState;
     mine->info->BuildId = "0";
     mine->info->BuildLv = 0;
+    mine->info->BuildState = 0;
     ManagerBlock::SetBlockXmlData({*target->info, *mine->info});
+    mine->SetRunning(false);
+    target->SetRunning(hasRole);
     node()->localPosition = target->node()->localPosition - glm::vec3(0, 8, 0);
     m_Origin = node()->localPosition;
     mine->animal = nullptr;
@@ -257,6 +265,8 @@ void Animal::ChangeLocation(game::Block* target) {
 }
 
 void Animal::Sell2Destroy() {
+  // A runner sold leaves the planet with it.
+  StopRunning();
   Wallet::Change(Currency::Coins, "+", BuildRow::Price(buildInfo));
   if (game::Block* slot = Block) {
     if (slot->info) {
@@ -319,8 +329,8 @@ void Animal::CallRunnerBack() {
     Block->info->BuildState = 0;
     ManagerBlock::SetBlockXmlData(*Block->info);
     Block->SetRunning(false);
-    --DataManager::roleNum;
-    BlocksManager::RefreshRoleCounter();
+    RunnerLeft();
+    MainHud::RefreshRoleCounter();
   }
   // Without its slot the runner must still stop paying, as its income is already gone.
   hasRole = false;
@@ -340,7 +350,8 @@ void Animal::AutoRunWithMergeEnd() { StartRoutine(DelayToSetting()); }
 
 engine::Routine Animal::DelayToSetting() {
   co_await engine::WaitSeconds{0.5f};
-  if (isAutoMergeForRunning && !hasRole) CreateRoleOnCycle(nullptr, false, glm::vec3(0.0f));
+  // Picked up meanwhile: the player decides where it goes.
+  if (isAutoMergeForRunning && !hasRole && !held) CreateRoleOnCycle(nullptr, false, glm::vec3(0.0f));
   isAutoMergeForRunning = false;
   isOnAutoMerge = false;
 }
@@ -399,6 +410,7 @@ void Animal::OnPointerClick(const engine::PointerEventData&) {
 }
 
 void Animal::OnBeginDrag(const engine::PointerEventData&) {
+  held = true;
   SetPlayerControl(true);
   node()->SetAsLastSibling();
   if (GuideMaskShown()) return;
@@ -412,7 +424,14 @@ void Animal::OnDrag(const engine::PointerEventData& e) {
 }
 
 void Animal::OnEndDrag(const engine::PointerEventData& e) {
+  held = false;
   StopHint();
+  // A runner is not moved by a drag: it only goes back to its slot.
+  if (hasRole) {
+    SetPlayerControl(false);
+    StartRoutine(Return());
+    return;
+  }
   if (!hasRole && !WindowFlags::isUILayer) CompoundCheckDismiss();
   MainHud* canvas = MainHud::Instance();
   const glm::vec2 here(node()->WorldPosition());

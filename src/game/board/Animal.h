@@ -40,6 +40,9 @@ class Animal : public engine::Component,
   bool isAutoMergeForRunning = false;
   bool isOnAutoMerge = false;
   glm::vec3 originalPos{0.0f};
+  // The finger holds this animal (from the start of a drag to its end): nothing else moves,
+  // merges or sends it meanwhile.
+  bool held = false;
   int SuperMergerInterval = 30;
   bool _bIsSuperMerger = false;
 
@@ -53,6 +56,9 @@ class Animal : public engine::Component,
   // The super-merge offer, when it comes up, replaces the merge; the window merges later.
   void Merge(Animal* other, bool byTrigger, int superLevel);
   void DoMerge(Animal* other, int superLevel);
+  // An animal of `level` came onto the board: a level above the highest reached becomes the
+  // highest, with its unlock window and the buy button's new offer. True when it was new.
+  static bool ReachLevel(int level);
   void ChangeLocation(game::Block* target);
   void Sell2Destroy();
   void CreateRoleOnCycle(engine::Node* start, bool isInit, glm::vec3 MousePos);

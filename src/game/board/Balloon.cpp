@@ -4,6 +4,8 @@
 
 #include "engine/Animator.h"
 #include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/Scene.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/board/BalloonOffer.h"
@@ -58,7 +60,19 @@ void Balloon::Update() {
   node()->localPosition = glm::vec3(fromX_ + (toX_ - fromX_) * k, flightHeight + bob, 0);
 }
 
-void Balloon::OnPointerClick(const engine::PointerEventData&) { ViewReward(); }
+// The balloon flies over the HUD, but a HUD button under it keeps its own taps.
+void Balloon::OnPointerClick(const engine::PointerEventData& e) {
+  if (engine::Node* hud = node()->scene() ? node()->scene()->Find("HudCanvas") : nullptr) {
+    std::vector<engine::Button*> buttons;
+    hud->GetComponentsInChildren(buttons, false);
+    for (engine::Button* b : buttons)
+      if (b->isActiveAndEnabled() && b->interactable && b->node()->WorldRect().Contains(e.position)) {
+        b->OnPointerClick(e);
+        return;
+      }
+  }
+  ViewReward();
+}
 
 void Balloon::ViewReward() {
   if (WindowFlags::isUIOpen) return;

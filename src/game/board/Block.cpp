@@ -4,7 +4,6 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
-#include "game/board/Animal.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/WindowFlags.h"
 
@@ -49,16 +48,6 @@ void Block::ShowMergeEffect() {
   if (!MergeEffect) return;
   if (engine::Node* first = MergeEffect->node()->GetChild(0))
     if (auto* anim = first->GetComponent<engine::Animator>()) anim->Play("dongzuo");
-}
-
-void Block::DestroyAnimal() {
-  if (animal) {
-    animal->Block = nullptr;
-    animal->node()->Destroy();
-  }
-  animal = nullptr;
-  SetRunning(false);
-  SetLevel(0);
 }
 
 void Block::OnPointerClick(const engine::PointerEventData&) {

@@ -41,7 +41,6 @@ class Block : public engine::Component, public engine::IPointerClickHandler {
   bool IsEmpty() const { return !HasEgg() && !animal && !isBlockBlock; }
   void ShowHatchEffect();
   void ShowMergeEffect();
-  void DestroyAnimal();
 
   void OnPointerClick(const engine::PointerEventData& e) override;
 };

@@ -87,11 +87,15 @@ Block* BlocksManager::BlockAt(int index) const {
   return index >= 0 && index < static_cast<int>(Blocks.size()) ? Blocks[index] : nullptr;
 }
 
-void BlocksManager::RefreshRoleCounter() {
-  MainHud* canvas = MainHud::Instance();
-  if (!canvas || !canvas->pathContent) return;
-  canvas->pathContent->SetText(LocalText("small_game_label_28") + std::to_string(DataManager::roleNum) +
-                               "/" + std::to_string(DataManager::roleMaxNum));
+void BlocksManager::DestroyAnimal(Block* slot) {
+  if (!slot) return;
+  if (Animal* animal = slot->animal) {
+    animal->Block = nullptr;
+    animal->node()->Destroy();
+  }
+  slot->animal = nullptr;
+  slot->SetRunning(false);
+  slot->SetLevel(0);
 }
 
 void BlocksManager::InitBlocks(std::vector<ModelBlock> blocks) {
@@ -123,7 +127,7 @@ void BlocksManager::AdjustBlockInfo(std::vector<ModelBlock>& blocks) {
   }
   // The withdrawn record no longer holds the animal, so its box must outlive a restart.
   if (boxesAdded) DataManager::SetBoxList();
-  RefreshRoleCounter();
+  MainHud::RefreshRoleCounter();
 }
 
 void BlocksManager::CreateBlock(std::optional<ModelBlock> info) {
@@ -197,7 +201,7 @@ void BlocksManager::RemoveLastBlock() {
   Block* last = Blocks.back();
   Blocks.pop_back();
   if (last == _lockedBlock) _lockedBlock = nullptr;
-  last->DestroyAnimal();
+  DestroyAnimal(last);
   last->node()->Destroy();
 }
 
@@ -228,7 +232,7 @@ void BlocksManager::ReserveAnimals() {
     Block* block = BlockAt(record.BlockId);
     if (!block || block->isBlockBlock) continue;
     block->info = record;
-    block->DestroyAnimal();
+    DestroyAnimal(block);
     // An egg's animal is among the levels counted above; it must not hatch on the cleared board.
     if (engine::Node* egg = block->egg.get()) egg->Destroy();
     block->egg = nullptr;

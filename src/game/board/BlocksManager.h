@@ -87,8 +87,9 @@ class BlocksManager : public engine::Component {
   // A slot a new animal could land on now.
   bool HasFreeSlot() const;
   Block* BlockAt(int index) const;
-  // The runner counter text "n/max" on the HUD.
-  static void RefreshRoleCounter();
+  // Takes the animal off `slot` (its node is destroyed at the end of the frame) and empties the
+  // slot's look; the slot's record is the caller's to save.
+  static void DestroyAnimal(Block* slot);
 
  private:
   int Limit() const;

@@ -4,6 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine/CanvasSize.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
@@ -135,6 +136,9 @@ void BuildBoard(engine::Scene& scene) {
   board->laterExpEffect = flashFx;
   board->blockLayer = blockLayer;
   board->animalLayer = animalLayer;
+  // The locked slot opens the More window (its membership page); the HUD's windows stand already.
+  board->MoreLayer = scene.Find("MoreLayerView");
+  if (!board->MoreLayer) engine::Log("BuildBoard: no More window for the locked slot");
   managerNode->AddChild("MergePoolManager")->AddComponent<MergePoolManager>();
 }
 

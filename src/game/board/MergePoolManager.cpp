@@ -132,7 +132,8 @@ engine::Routine MergePoolManager::SearchAnimalForMerge() {
   const int limit = DataManager::EraLimitedLevel();
   const auto& slots = board->Blocks;
   const auto available = [this](const Block* slot) {
-    return slot && slot->info && slot->animal && !Paired(slot->BlockId) && !slot->animal->isOnAutoMerge;
+    return slot && slot->info && slot->animal && !Paired(slot->BlockId) && !slot->animal->isOnAutoMerge &&
+           !slot->animal->held;
   };
   for (size_t i = 0; i < slots.size(); ++i) {
     const Block* a = slots[i];

@@ -25,6 +25,7 @@
 #include "game/board/RotateEarth.h"
 #include "game/board/RunnerTrail.h"
 #include "game/board/SphereRotator.h"
+#include "game/presentation/HudStyle.h"
 #include "game/state/DataManager.h"
 #include "game/state/Global.h"
 
@@ -175,15 +176,6 @@ void BuildFlyingEgg(engine::Node& root) {
   root.AddComponent<EggMove>();
 }
 
-engine::Node* UiRoot(engine::Scene& scene, const std::string& name, int order) {
-  engine::Node* root = scene.AddRoot(name, true);
-  root->rect.anchorMin = {0, 0};
-  root->rect.anchorMax = {1, 1};
-  root->rect.sizeDelta = {0, 0};
-  root->AddComponent<engine::Canvas>()->sortingOrder = order;
-  return root;
-}
-
 void BuildBalloon(engine::Node* layer, engine::Node* offer) {
   engine::Node* b = layer->AddUIChild("ballon");
   b->rect.sizeDelta = {90, 120};
@@ -253,7 +245,7 @@ void BuildPlanet(engine::Scene& scene, engine::Node* (*buildOffer)(engine::Node*
   scene.AddRoot("PlanetRoot");
   scene.AddRoot("Sphere");
 
-  engine::Node* touch = UiRoot(scene, "PlanetTouchLayer", kTouchLayerOrder);
+  engine::Node* touch = hud::CanvasLayer(scene, "PlanetTouchLayer", kTouchLayerOrder);
   engine::Node* area = touch->AddUIChild("planet");
   area->rect.sizeDelta = {500, 500};
   area->localPosition = {0, 320, 0};
@@ -263,8 +255,8 @@ void BuildPlanet(engine::Scene& scene, engine::Node* (*buildOffer)(engine::Node*
   area->AddComponent<PlanetTouchArea>();
   touch->AddUIChild("EggTrigger")->AddComponent<EggTrigger>();
 
-  engine::Node* offer = buildOffer ? buildOffer(UiRoot(scene, "BalloonOfferLayer", kOfferLayerOrder)) : nullptr;
-  BuildBalloon(UiRoot(scene, "BalloonLayer", kBalloonLayerOrder), offer);
+  engine::Node* offer = buildOffer ? buildOffer(hud::CanvasLayer(scene, "BalloonOfferLayer", kOfferLayerOrder)) : nullptr;
+  BuildBalloon(hud::CanvasLayer(scene, "BalloonLayer", kBalloonLayerOrder), offer);
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/board/BlocksManager.h"
 #include "game/board/PlanetLook.h"
 #include "game/board/RunnerTrail.h"
 #include "game/presentation/MainHud.h"
@@ -56,7 +55,7 @@ void Role::Awake() {
 
 void Role::Start() {
   ++DataManager::roleNum;
-  BlocksManager::RefreshRoleCounter();
+  MainHud::RefreshRoleCounter();
   // Reward areas stay put on the planet, so their centres are taken once, in the runners' space.
   if (engine::Node* space = node()->parent()) {
     const glm::mat4 toSpace = glm::inverse(space->WorldMatrix());
@@ -159,7 +158,7 @@ void Role::HideBehindHorizon() {
 void Role::PayLap() {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
   incomeValue = LapPayment(value);
-  Wallet::Change(Currency::Coins, plus, incomeValue);
+  Wallet::Earn(incomeValue);
   MainHud* canvas = MainHud::Instance();
   if (!canvas) return;
   PlayCoinAnimations(canvas);
@@ -200,7 +199,7 @@ void Role::Reward(const BigNumber& amount) { StartRoutine(RewardRoutine(amount))
 engine::Routine Role::RewardRoutine(BigNumber amount) {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundOnRoadReward();
   co_await engine::WaitSeconds{kRewardPayDelay};
-  Wallet::Change(Currency::Coins, plus, amount);
+  Wallet::Earn(amount);
   MainHud* canvas = MainHud::Instance();
   if (!canvas) co_return;
   if (canvas->CoinRef)

@@ -1,5 +1,8 @@
 #include "game/challenges/ChallengeRewards.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/PreferenceStore.h"
 #include "game/presentation/MainHud.h"
 #include "game/state/DataManager.h"
@@ -16,13 +19,19 @@ void ChallengeRewards::PayCaptureCoins() {
 }
 
 void ChallengeRewards::PayChickenWinnings() {
+  // The saved diamonds are the win itself, committed with it: a game killed before the main
+  // scene came back still pays them once, at the next start, with the ratio saved beside them.
   const float won = engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", 0);
-  if (!DataManager::isChallengeWin || won <= 0) return;
-  Wallet::Change(Currency::Diamond, "+", BigNumber(static_cast<double>(won) * DataManager::ChallengeRewardRatio, 0));
-  if (MainHud* hud = MainHud::Instance()) hud->ShowDiamondAnimation();
+  const int ratio = DataManager::isChallengeWin ? DataManager::ChallengeRewardRatio
+                                                : engine::PlayerPrefs::GetInt("ChickenRewardRatio", 1);
   DataManager::isChallengeWin = false;
   DataManager::ChallengeRewardRatio = 1;
+  if (!std::isfinite(won) || won <= 0) return;
+  // Cleared first: the wallet's save commits both in the same transaction.
   engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", 0);
+  engine::PlayerPrefs::SetInt("ChickenRewardRatio", 1);
+  Wallet::Change(Currency::Diamond, "+", BigNumber(static_cast<double>(won) * std::clamp(ratio, 1, kMostChickenRatio), 0));
+  if (MainHud* hud = MainHud::Instance()) hud->ShowDiamondAnimation();
 }
 
 }  // namespace game

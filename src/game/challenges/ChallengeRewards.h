@@ -7,7 +7,10 @@ namespace game {
 struct ChallengeRewards {
   // The capture game's coins ("key_captureCoin" with "key_captureUnit"), once.
   static void PayCaptureCoins();
-  // After a won chicken game, its diamonds ("ChickenRewarddiamond") times the reward ratio, once.
+  // The chicken game's ad multiplies its diamonds by at most this.
+  static constexpr int kMostChickenRatio = 4;
+  // After a won chicken game, its diamonds ("ChickenRewarddiamond") times the reward ratio, once;
+  // a saved value that is not a positive number pays nothing.
   static void PayChickenWinnings();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Component.h"
+#include "game/flow/hud/PopUpQueue.h"
 #include "game/state/DataManager.h"
 
 namespace game {
@@ -24,6 +25,8 @@ void BalloonSchedule::Start() {
 engine::Routine BalloonSchedule::Flights() {
   for (;;) {
     co_await engine::WaitSeconds{DataManager::balloonShowInterval};
+    // No flight over a lesson, a story scene or an ad: its offer would break in.
+    while (PopUpQueue::Held()) co_await engine::WaitSeconds{1};
     auto* animator = balloon_ ? balloon_->GetComponent<engine::Animator>() : nullptr;
     if (!animator) continue;
     animator->SetBool("isShow", true);

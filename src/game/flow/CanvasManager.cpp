@@ -1,5 +1,6 @@
-#include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
+
+#include "game/windows/CarDialView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CarGameManager.h"
 #include "game/flow/MainSceneSignals.h"
 #include "game/presentation/DeviceLanguage.h"
 #include "game/presentation/LocalText.h"
@@ -22,7 +22,9 @@
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/TimeText.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -56,6 +58,7 @@ void CanvasManager::Awake() {
 void CanvasManager::Start() {
   StartRoutine(SaveEverySecondHalf());
   MainSceneSignals::hudStarted.Emit();
+  CarDialView::ShowPrizeOfLastRun();
 }
 
 void CanvasManager::OnDestroy() {
@@ -77,7 +80,7 @@ void CanvasManager::Update() {
     offlineView->SetActive(true);
     openoffline = false;
   }
-  if (!CarGameManager::isBack) DataManager::curOnLineTime += dt;
+  if (!GameFlags::isBack) DataManager::curOnLineTime += dt;
   ManagerUserInfo::SetDataByKey("ONLINETIME", DataManager::curOnLineTime);
 
   animalGlow.Tick(dt);
@@ -165,8 +168,8 @@ void CanvasManager::InitData() {
 void CanvasManager::InitCanvas() {
   if (speedBtn) speedBtn->SetActive(DataManager::getMaxBuildLv > 2);
   if (spin) spin->SetActive(DataManager::getMaxBuildLv > 7);
-  // The shop button shows only once the scene has a shop window to open.
-  if (shopBtn) shopBtn->SetActive(store != nullptr);
+  // The shop opens with the speed boost, at the third animal level, once there is a shop window.
+  if (shopBtn) shopBtn->SetActive(store != nullptr && DataManager::getMaxBuildLv > 2);
 }
 
 void CanvasManager::UpdatePlayerTitle() {

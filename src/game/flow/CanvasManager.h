@@ -202,6 +202,9 @@ class CanvasManager : public MainHud {
   engine::Routine HideDiamondAnimation();
   engine::Routine ClearPopUpLater();
   engine::Routine ShowOffline();
+  // A member, not a free function: clang 14 cannot build a free coroutine under its function
+  // sanitizer with coverage ("a difference across sections").
+  engine::Routine LoadingAnimation(std::string place);
 
   int warningSerial_ = 0;
   int lastBuffSecond_ = -1;

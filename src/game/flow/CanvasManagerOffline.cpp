@@ -1,7 +1,7 @@
 #include "engine/Routine.h"
 #include "game/flow/CanvasManager.h"
-#include "game/flow/CarGameManager.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/OfflineEarnings.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/WindowRegistry.h"
@@ -17,8 +17,8 @@ void CanvasManager::ShowOffLineWindow() { StartRoutine(ShowOffline()); }
 engine::Routine CanvasManager::ShowOffline() {
   co_await engine::WaitSeconds{kOfflineCheckDelay};
   // Back from the runner challenge: that time away was spent playing.
-  if (CarGameManager::_bIntoChallenge) {
-    CarGameManager::_bIntoChallenge = false;
+  if (GameFlags::_bIntoChallenge) {
+    GameFlags::_bIntoChallenge = false;
     co_return;
   }
   if (!OfflineEarnings::GetOffLineTime(DataManager::curOnLineTime)) co_return;

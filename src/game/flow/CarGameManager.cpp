@@ -24,6 +24,8 @@
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/OfflineEarnings.h"
 #include "game/state/Wallet.h"
+#include "game/tracking/AppsflyerMgr.h"
+#include "game/tracking/EventConst.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -36,6 +38,7 @@ CarGameManager* gInstance = nullptr;
 CarGameManager* CarGameManager::Instance() { return gInstance; }
 
 void CarGameManager::Awake() {
+  AppsflyerMgr::TrackEvent(EventConst::MAINSCENE);
   gInstance = this;
   BecomeCurrent();
   EvolutionHost::current = this;
@@ -82,11 +85,20 @@ void CarGameManager::Start() {
   CreatePaths();
   MainSceneSignals::gameStarted.Emit();
   if (BlocksManager* board = blocksManager()) board->InitBlocks(ManagerBlock::GetBlockXmlData());
+  GoldVip::BoardBuilt();
   if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
   // The save is busy, full or read-only: the player should know that this session is not kept.
-  if (!engine::PlayerPrefs::Store().IsOpen())
+  savingSaid_ = true;
+  WarnWhenNotSaving();
+}
+
+void CarGameManager::WarnWhenNotSaving() {
+  // Said when saving stops (a full disk, a folder turned read-only) and again if it stops anew.
+  const bool saving = engine::PlayerPrefs::Store().Saving();
+  if (!saving && savingSaid_)
     if (CanvasManager* hud = canvasManager()) hud->ShowWarningFor(LocalText("WarningNotSaving"), kNotSavingWarningSeconds);
+  savingSaid_ = saving;
 }
 
 void CarGameManager::StartGuidance() {
@@ -138,7 +150,7 @@ void CarGameManager::OnApplicationPause(bool paused) {
     if (!isAd) {
       // Leaving with the offline window up collects its claim.
       if (WindowRegistry* windows = WindowRegistry::Instance()) windows->Close(CarOfflineWindowView::kName);
-      isBack = true;
+      GameFlags::isBack = true;
     }
     ManagerUserInfo::SaveData();
     return;
@@ -147,7 +159,7 @@ void CarGameManager::OnApplicationPause(bool paused) {
   if (!isAd) {
     OfflineEarnings::OnBackFromBackground(DataManager::curOnLineTime);
     DataManager::curOnLineTime = 0;
-    isBack = false;
+    GameFlags::isBack = false;
   }
 }
 

@@ -38,14 +38,12 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   static inline const std::array<std::string, 4>& PlanetsName = Global::PlanetsName;
   static inline bool& isSpeedUp = GameFlags::isSpeedUp;
   static inline bool& isIncomeUp = GameFlags::isIncomeUp;
-  static inline bool isBack = false;
   static inline bool& isAd = GameFlags::isAd;
   static inline float lastOnlineTime = 0;
   static inline float guideTimeWait = 60;
   static inline bool& GAMESTART = GameFlags::GAMESTART;
   static inline int& openNum = InterstitialPacing::openNum;
   static inline int& needOpenNum = InterstitialPacing::needOpenNum;
-  static inline bool _bIntoChallenge = false;
   static inline const std::string InterludeName = "Interlude";
 
   // Seconds of the speed hint's cycle: shown after this long without a speed boost...
@@ -131,6 +129,9 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   static constexpr float kGreetingSeconds = 3.0f;
   // Long enough to read at a start that cannot save.
   static constexpr float kNotSavingWarningSeconds = 6.0f;
+  // The "progress cannot be saved" warning, shown when saving stops.
+  void WarnWhenNotSaving();
+  bool savingSaid_ = true;  // saving worked when last looked at
 
   // The runner-slot markers and their "n/max" label.
   void CreatePaths();

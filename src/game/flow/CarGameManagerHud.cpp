@@ -7,6 +7,7 @@
 #include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/presentation/MainHud.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
 
@@ -42,6 +43,9 @@ void CarGameManager::ShowQuestMarkers(bool on) {
 }
 
 void CarGameManager::SetSpeedTip(bool value) {
+  // A tip about the speed button is no use before the button shows.
+  const MainHud* hud = MainHud::Instance();
+  if (value && !(hud && hud->speedBtn && hud->speedBtn->activeInHierarchy())) value = false;
   if (hud_.speedTip && hud_.speedTip->activeSelf() != value) hud_.speedTip->SetActive(value);
 }
 

@@ -11,7 +11,8 @@
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
+#include "game/tracking/CnorvaTrace.h"
 
 namespace game {
 
@@ -40,7 +41,10 @@ void CarGameManager::RefreshLevelData(int exp, bool queue) {
   if (p >= 1 && D::lv < ManagerUserInfo::MaxLevel) {
     const FieldMap oldRow = std::move(D::userConfigDic);
     D::lv += 1;
-    if (D::lv > 4) platform::Tracking::Instance().TrackEvent("userlevel_" + std::to_string(D::lv), "1");
+    if (D::lv > 4) {
+      AppsflyerMgr::TrackEvent("userlevel_" + std::to_string(D::lv), "1");
+      CnorvaTrace::RecordEventCheckPlayerLv(D::lv);
+    }
     if (hud && hud->playerLvText) hud->playerLvText->SetText(std::to_string(D::lv));
     ManagerUserInfo::SetDataByKey("Level", D::lv);
     D::exp -= CarGlobalKeyValue::GetIntDataByKey(oldRow, "Exp", 0);

@@ -30,6 +30,7 @@ void CarGameManager::Update() {
   UpdateIncomeDisplay();
   SetBuffIncomeText();
   UpdateBubbles();
+  WarnWhenNotSaving();
 }
 
 void CarGameManager::UpdateBoosts(float dt) {

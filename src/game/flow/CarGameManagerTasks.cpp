@@ -1,9 +1,7 @@
-#include <chrono>
-
-#include "engine/Clock.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/membership/GoldVip.h"
 #include "game/state/CarGlobalKeyValue.h"
+#include "game/state/DailyGrant.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerTask.h"
 #include "game/state/ManagerUserInfo.h"
@@ -12,15 +10,15 @@ namespace game {
 
 namespace {
 bool IsDailyTask(const ModelTask& t) { return t.TaskId == "1900" || t.TaskId == "1901"; }
+constexpr const char* kTasksDay = "DailyTasksDay";
 }  // namespace
 
 void CarGameManager::InitDailyTask() {
-  using namespace std::chrono;
-  const local_seconds last{seconds{ManagerUserInfo::GetLongDataByKey("LoginTime")}};
-  const local_days lastDay = floor<days>(last);
-  const local_days today = floor<days>(DataManager::LocalNow());
-  if (lastDay < today) {
-    ManagerUserInfo::SetDataByKey("IsGetDailyVipReward", 0);
+  // Each daily thing keeps its own day: a run too short to move "LoginTime" on must not make
+  // the next start a new day.
+  DailyGrant::SeedFromLoginTime(kTasksDay);
+  if (DailyGrant::Due(kTasksDay)) {
+    DailyGrant::Mark(kTasksDay);
     for (ModelTask& t : DataManager::taskInfoList) {
       if (!IsDailyTask(t)) continue;
       t.CurAchieveNum = 0;
@@ -31,8 +29,8 @@ void CarGameManager::InitDailyTask() {
       auto it = row.find("Multiple");
       if (it != row.end()) ManagerUserInfo::SetDataByKey("offlineTimes" + it->second, 0);
     }
-    if (DataManager::isGoldVip == 1) GoldVip::GetDailyVipReward();
   }
+  if (DataManager::isGoldVip == 1) GoldVip::GetDailyVipReward();
   ShowQuestMarkers(false);
   if (DataManager::getMaxBuildLv < 8) return;
   for (const ModelTask& t : DataManager::taskInfoList)

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "game/flow/GameScenes.h"
+#include "game/flow/SceneNames.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/SaveArchive.h"
 

@@ -1,10 +1,7 @@
 #pragma once
+#include "game/flow/SceneNames.h"
 
 namespace game {
-
-inline constexpr const char* kLauncherScene = "Launcher";
-inline constexpr const char* kPreludeScene = "Prelude";
-inline constexpr const char* kMainScene = "mainScene";
 
 // Registers the launcher, the prelude, the main scene and the interlude with the engine.
 void RegisterGameScenes();

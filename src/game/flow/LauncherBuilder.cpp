@@ -8,6 +8,9 @@
 #include "game/presentation/LanguageSelector.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/GlobalEffectsData.h"
+#include "game/state/Wallet.h"
+#include "game/tracking/AppsflyerMgr.h"
+#include "game/tracking/CnorvaTrace.h"
 
 namespace game {
 
@@ -17,6 +20,11 @@ void BuildPersistentServices(engine::Scene& scene) {
   sound->AddComponent<SoundManager>();
   BuildAdsManager(scene);
   scene.AddRoot("GlobalEffectsData")->AddComponent<GlobalEffectsData>();
+  auto* trace = scene.AddRoot("CnorvaTrace")->AddComponent<CnorvaTrace>();
+  // The diamond milestones follow every change of the balance, for as long as the tracker lives.
+  Wallet::changed.Connect(trace->lifeToken(), [](Currency c) {
+    if (c == Currency::Diamond) AppsflyerMgr::TrackDiamond();
+  });
 }
 
 void BuildLauncher(engine::Scene& scene) {

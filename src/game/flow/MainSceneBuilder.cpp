@@ -18,6 +18,7 @@
 #include "game/flow/mist/MistScreenBuilder.h"
 #include "game/presentation/effects/LineMove.h"
 #include "game/guide/GuideBuilder.h"
+#include "game/presentation/NotificationEvent.h"
 #include "game/windows/CommonAdWindowView.h"
 
 namespace game {
@@ -91,6 +92,7 @@ void BuildMainScene(engine::Scene& scene) {
   engine::Node* gmNode = scene.AddRoot("CarGameManager");
   auto* gm = gmNode->AddComponent<CarGameManager>();
   BuildPersistentServices(scene);
+  scene.AddRoot("NotificationEvent")->AddComponent<NotificationEvent>();
 
   // The planet's world, seen in the upper half of the screen.
   engine::Node* camNode = scene.AddRoot("Main Camera");

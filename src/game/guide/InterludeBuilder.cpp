@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/guide/DialogBox.h"
 #include "game/guide/InterludeController.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/Localization.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
@@ -27,15 +28,6 @@ constexpr int kBackdropOrder = -50;
 constexpr int kFrontOrder = 95;
 // Where the planet sits on screen, in canvas units.
 constexpr float kPlanetY = 320;
-
-engine::Node* Canvas(engine::Scene& scene, const std::string& name, int order) {
-  engine::Node* c = scene.AddRoot(name, true);
-  c->rect.anchorMin = {0, 0};
-  c->rect.anchorMax = {1, 1};
-  c->rect.sizeDelta = {0, 0};
-  c->AddComponent<engine::Canvas>()->sortingOrder = order;
-  return c;
-}
 
 engine::Image* Pic(engine::Node* parent, const std::string& name, const std::string& sprite, glm::vec2 pos,
                    glm::vec2 size, engine::Color color = engine::Color::Rgb(255, 255, 255)) {
@@ -135,8 +127,8 @@ void BuildInterlude(engine::Scene& scene) {
   engine::Camera* camera = camNode->AddComponent<engine::Camera>();
   engine::Node* holder = scene.AddRoot("InterludePlanet");
 
-  engine::Node* back = Canvas(scene, "InterludeBackdrop", kBackdropOrder);
-  engine::Node* front = Canvas(scene, "InterludeCanvas", kFrontOrder);
+  engine::Node* back = hud::CanvasLayer(scene, "InterludeBackdrop", kBackdropOrder);
+  engine::Node* front = hud::CanvasLayer(scene, "InterludeCanvas", kFrontOrder);
   // The main scene stays out of reach while the story plays.
   auto* catcher = front->AddComponent<engine::Image>();
   catcher->color = engine::Color{0, 0, 0, 0};

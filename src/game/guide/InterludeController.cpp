@@ -1,5 +1,6 @@
 #include "game/guide/InterludeController.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Camera.h"
@@ -11,6 +12,7 @@
 #include "game/guide/DialogBox.h"
 #include "game/guide/EvolutionHost.h"
 #include "game/guide/InterludeEffect.h"
+#include "game/presentation/Localization.h"
 #include "game/state/DataManager.h"
 
 namespace game {
@@ -47,7 +49,6 @@ void InterludeController::Start() {
     for (engine::Node* fx : e->Effects)
       if (fx) fx->SetActive(true);
   lines_ = StartRoutine(PlayLines());
-  exit_ = StartRoutine(ExitTimer());
 }
 
 void InterludeController::Update() {
@@ -56,29 +57,41 @@ void InterludeController::Update() {
   planet_->localRotation = spin * planet_->localRotation;
 }
 
-engine::Routine InterludeController::PlayLines() {
-  const size_t index = static_cast<size_t>(era - 1);
-  if (index < Effects.size() && Dialog) {
-    Dialog->tapsEnabled = false;
-    for (const DialogConfig& line : Effects[index].DialogConfigs) {
-      Dialog->Show(line);
-      co_await engine::WaitSeconds{DialogInterval};
-    }
-    Dialog->Close();
-  }
+float InterludeController::ReadingSeconds(const std::string& text) {
+  // Characters, not bytes: a Chinese line is as long to read as its signs.
+  size_t chars = 0;
+  for (unsigned char c : text) chars += (c & 0xC0) != 0x80 ? 1 : 0;
+  return std::max(kLineAtLeast, 1.0f + kSecondsPerCharacter * static_cast<float>(chars));
 }
 
-engine::Routine InterludeController::ExitTimer() {
-  co_await engine::WaitSeconds{kSkipShownFor};
-  if (BtnSkip) BtnSkip->SetActive(false);
+// Each line stays until it can have been read, or until a tap; the era changes once the last
+// line is through, with Skip there all along.
+engine::Routine InterludeController::PlayLines() {
+  const size_t index = static_cast<size_t>(era - 1);
+  if (index < Effects.size() && Dialog && !Effects[index].DialogConfigs.empty()) {
+    Dialog->tapsEnabled = true;
+    Dialog->onTapFinished = [this] { tapped_ = true; };
+    for (const DialogConfig& line : Effects[index].DialogConfigs) {
+      Dialog->Show(line);
+      tapped_ = false;
+      const float stay = std::max(DialogInterval, ReadingSeconds(Localization::GetTextValue(line.DialogTag)));
+      for (float shown = 0; shown < stay && !tapped_; shown += engine::Time::deltaTime) co_await engine::WaitFrames{1};
+    }
+    Dialog->onTapFinished = nullptr;
+    Dialog->Close();
+  } else {
+    co_await engine::WaitSeconds{kSkipShownFor};
+  }
   co_await engine::WaitSeconds{kExitAfterSkipHidden};
   Finish();
 }
 
 void InterludeController::Skip() {
   StopRoutine(lines_);
-  StopRoutine(exit_);
-  if (Dialog) Dialog->Close();
+  if (Dialog) {
+    Dialog->onTapFinished = nullptr;
+    Dialog->Close();
+  }
   Finish();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -30,6 +31,11 @@ class InterludeController : public engine::Component {
   int era = 1;
   static constexpr float kSkipShownFor = 5.0f;
   static constexpr float kExitAfterSkipHidden = 0.5f;
+  // Each line stays long enough to be read (a tap goes on at once), at least this long.
+  static constexpr float kLineAtLeast = 3.0f;
+  static constexpr float kSecondsPerCharacter = 0.07f;
+  // The seconds a line of `text` stays up.
+  static float ReadingSeconds(const std::string& text);
   static constexpr float kSpinDegreesPerSecond = 70.0f;
 
   void Awake() override;
@@ -41,10 +47,10 @@ class InterludeController : public engine::Component {
 
  private:
   engine::Routine PlayLines();
-  engine::Routine ExitTimer();
   void Finish();
   engine::Node* planet_ = nullptr;
-  engine::RoutineId lines_ = 0, exit_ = 0;
+  engine::RoutineId lines_ = 0;
+  bool tapped_ = false;  // the line on show was tapped away
   bool finished_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include "game/guide/TypeWriter.h"
 #include "game/presentation/Localization.h"
 #include "game/state/ManagerUserInfo.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ void PreludeController::Click() {
 }
 
 void PreludeController::Skip() {
-  platform::Tracking::Instance().TrackEvent("SkipPrelude", "1");
+  AppsflyerMgr::TrackEvent("SkipPrelude", "1");
   FinishAll();
 }
 

@@ -20,6 +20,7 @@
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/TutorialProgress.h"
 #include "game/state/Wallet.h"
+#include "game/tracking/AppsflyerMgr.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -91,6 +92,7 @@ void TutorialController::Begin() {
     ManagerUserInfo::SetDataByKey("NewPlayerStep0", 1);
     Wallet::Change(Currency::Coins, "+", BigNumber(20000.0, 0));
     engine::PlayerPrefs::Save();
+    AppsflyerMgr::TrackEvent("NewPlayer");
   }
   running_ = true;
   _curStep = -1;
@@ -157,6 +159,7 @@ void TutorialController::Continue(TutorialType type) {
   if (!running_ || type == TutorialType::Dialog || _curStep < 0 || _curStep >= static_cast<int>(Steps.size()) ||
       Steps[static_cast<size_t>(_curStep)].Type != type)
     return;
+  if (!TutorialProgress::Done(KeyOf(type))) AppsflyerMgr::TrackEvent(KeyOf(type));
   TutorialProgress::Mark(KeyOf(type));
   if (type == TutorialType::Merge)
     if (GuideHost* host = GuideHost::current) host->SetLessonInProgress(false);
@@ -177,6 +180,7 @@ void TutorialController::Finish() {
   if (!TutorialProgress::Done("NewPlayerStep4")) {
     ManagerUserInfo::SetDataByKey("NewPlayerStep4", 1);
     TutorialProgress::Mark("NewPlayer");
+    AppsflyerMgr::TrackEvent("NewPlayerStep4");
     if (host) host->LetBubblesAppear();
   }
 }
@@ -197,13 +201,16 @@ bool TutorialController::StartExtra(size_t index) {
   });
   guide->ShowMask();
   guide->ShowDialogWithNpc(Extras[index].Tag, NpcType::Man, NpcAction::Speak);
+  if (Extras[index].Key == "NewPlayerStep5") AppsflyerMgr::TrackEvent("NewPlayerStep5");
   return true;
 }
 
 void TutorialController::FinishExtra() {
   if (extra_ < 0) return;
   if (GuideController* guide = GuideController::Instance()) guide->ClearCallback();
-  TutorialProgress::Mark(Extras[static_cast<size_t>(extra_)].Key);
+  const std::string& key = Extras[static_cast<size_t>(extra_)].Key;
+  if (key == "NewPlayerStep5" && !TutorialProgress::Done(key)) AppsflyerMgr::TrackEvent(key);
+  TutorialProgress::Mark(key);
   extra_ = -1;
   extraPointing_ = false;
   HideLessonParts();

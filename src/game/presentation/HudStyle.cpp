@@ -3,10 +3,21 @@
 #include <algorithm>
 
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace game::hud {
+
+engine::Node* CanvasLayer(engine::Scene& scene, const std::string& name, int order) {
+  engine::Node* root = scene.AddRoot(name, true);
+  root->rect.anchorMin = {0, 0};
+  root->rect.anchorMax = {1, 1};
+  root->rect.sizeDelta = {0, 0};
+  root->AddComponent<engine::Canvas>()->sortingOrder = order;
+  return root;
+}
 
 engine::Node* Box(engine::Node* parent, const std::string& name, glm::vec2 pos, glm::vec2 size) {
   engine::Node* n = parent->AddUIChild(name);

@@ -10,6 +10,7 @@ namespace engine {
 class Button;
 class Image;
 class Node;
+class Scene;
 }  // namespace engine
 
 namespace game::hud {
@@ -27,6 +28,8 @@ struct Palette {
   static constexpr engine::Color kWarning = engine::Color::Rgb(200, 60, 50);
 };
 
+// A root of `scene` covering the screen, with a canvas drawn in `order` (higher on top).
+engine::Node* CanvasLayer(engine::Scene& scene, const std::string& name, int order);
 // A UI child at `pos` (relative to the parent's centre) of `size`.
 engine::Node* Box(engine::Node* parent, const std::string& name, glm::vec2 pos, glm::vec2 size);
 // A round-cornered panel in a colour (no pointer catching unless `catches`).

@@ -5,7 +5,10 @@
 #include "engine/Camera.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/effects/EffectsPool.h"
+#include "game/state/DataManager.h"
 
 namespace game {
 
@@ -47,6 +50,13 @@ void MainHud::CollectObj(engine::Node* node, float sec, int id) {
     co_await engine::WaitSeconds{wait};
     if (EffectsPool* p = EffectsPool::Instance(); p && n) p->Give(n.get(), pool);
   }(target, sec, id));
+}
+
+void MainHud::RefreshRoleCounter() {
+  MainHud* canvas = Instance();
+  if (!canvas || !canvas->pathContent) return;
+  canvas->pathContent->SetText(LocalText("small_game_label_28") + std::to_string(DataManager::roleNum) + "/" +
+                               std::to_string(DataManager::roleMaxNum));
 }
 
 std::string MainHud::AnimalIconOf(int lv) {

@@ -61,6 +61,8 @@ class MainHud : public engine::Component {
   static std::vector<std::string> DefaultAnimalIcons();
   // The sprite of animal level `lv`, from the live HUD when there is one.
   static std::string AnimalIconOf(int lv);
+  // The runner counter text "n/max" on the live HUD.
+  static void RefreshRoleCounter();
 
   // Messages.
   virtual void ShowWarning(const std::string& text) = 0;

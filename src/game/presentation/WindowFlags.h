@@ -12,8 +12,11 @@ struct WindowFlags {
   static inline bool isPopUp = false;
   // The dial's own layer is up.
   static inline bool isOtherLayerOpen = false;
+  // Set while the automatic pop-ups open a window: one the player did not ask for, after
+  // which no interstitial may follow.
+  static inline bool openingUnasked = false;
 
-  static void Reset() { isUILayer = isUIOpen = isPopUp = isOtherLayerOpen = false; }
+  static void Reset() { isUILayer = isUIOpen = isPopUp = isOtherLayerOpen = openingUnasked = false; }
 };
 
 }  // namespace game

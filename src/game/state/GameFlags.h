@@ -9,6 +9,8 @@ struct GameFlags {
   static inline bool isSpeedUp = false;
   static inline bool isIncomeUp = false;
   static inline bool GAMESTART = false;  // the main scene finished its start
+  static inline bool isBack = false;     // the app is in the background
+  static inline bool _bIntoChallenge = false;  // a mini-game was entered: the next offline check is skipped
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/state/ManagerTask.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -74,7 +75,15 @@ bool ManagerTask::Repair() {
   int fixed = 0;
   for (pugi::xml_node e : store.Records()) {
     fixed += RecordFile::ClampField(e, "CurAchieveNum", 0, INT32_MAX / 2, 0);
-    fixed += RecordFile::ClampField(e, "NeedAchieveNum", 0, INT32_MAX / 2, 0);
+    // A target below one would be reached without any progress: the table's target stands.
+    int target = 1;
+    const std::string id = RecordFile::TextField(e, "TaskId");
+    for (const FieldMap& row : taskConfigList)
+      if (Text(row, "TaskId") == id) target = std::max(1, ParseCond(Text(row, "Cond")).achieveNum);
+    if (RecordFile::IntField(e, "NeedAchieveNum") < 1)
+      fixed += RecordFile::ClampField(e, "NeedAchieveNum", target, target, target);
+    else
+      fixed += RecordFile::ClampField(e, "NeedAchieveNum", 1, INT32_MAX / 2, target);
     fixed += RecordFile::ClampField(e, "NeedBuildLv", 0, 50, 0);
     fixed += RecordFile::ClampField(e, "IsGet", 0, 1, 0);
   }

@@ -6,12 +6,13 @@
 #include "engine/Log.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
+#include "game/state/LatestTime.h"
 #include "game/state/ManagerUserInfo.h"
 
 namespace game {
 
 namespace {
-int64_t Now() { return DataManager::ConvertDateTimeToLong(DataManager::LocalNow()); }
+int64_t Now() { return LatestTime::Now(); }
 const std::string kCounter = "offlineTimes";
 }  // namespace
 
@@ -34,22 +35,28 @@ int OfflineEarnings::BracketMultiple(int hours) {
 
 bool OfflineEarnings::GetOffLineTime(float lastOnlineTime) {
   awaySeconds = 0;
+  pendingCounter_.clear();
   const int64_t last = ManagerUserInfo::GetLongDataByKey("LoginTime");
   const int64_t now = Now();
-  ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(now));
-  // Played time counts from this check on, the same moment "LoginTime" now stands at.
-  DataManager::curOnLineTime = 0;
-  if (ManagerUserInfo::GetIntDataByKey("NewPlayer") == 0 || DataManager::incomeSec.number < 0.01) return false;
+  // Nothing to claim: the time is accounted for at once. Earnings on offer leave "LoginTime"
+  // and the played time as they stand until the claim, so that a run ending first offers them
+  // again at its next start.
+  auto noClaim = [now] {
+    ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(now));
+    DataManager::curOnLineTime = 0;
+    return false;
+  };
+  if (ManagerUserInfo::GetIntDataByKey("NewPlayer") == 0 || DataManager::incomeSec.number < 0.01) return noClaim();
 
   int multiple = 0;
   if (last > 0) {
     const double played = PlayedSeconds(lastOnlineTime);
     const double away = static_cast<double>(now - last) - played;
     if (away < 1) {
-      // A clock set back: nothing is paid, and "LoginTime" above already stands at now again.
+      // A clock set back: nothing is paid, and "LoginTime" stands at now again.
       if (now < last) engine::Log("OfflineEarnings: the saved login time lies in the future; nothing paid");
       DataManager::offLineTimeSec = 0;
-      return false;
+      return noClaim();
     }
     const bool overADay = away / 3600.0 > 24.5;
     awaySeconds = overADay ? static_cast<int64_t>(std::min(away, 1e15)) : static_cast<int64_t>(away);
@@ -63,10 +70,20 @@ bool OfflineEarnings::GetOffLineTime(float lastOnlineTime) {
   }
   const std::string key = kCounter + std::to_string(multiple);
   const int shown = ManagerUserInfo::GetIntDataByKey(key);
-  if (multiple <= 0 || shown >= multiple || !(DataManager::incomeSec.number > 0)) return false;
+  if (multiple <= 0 || shown >= multiple || !(DataManager::incomeSec.number > 0)) return noClaim();
   DataManager::offLineMultiple = multiple;
-  ManagerUserInfo::SetDataByKey(key, shown + 1);
+  pendingCounter_ = key;
   return true;
+}
+
+void OfflineEarnings::Claimed() {
+  // The time away, the day's count of claims and the coins paid commit together.
+  ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(Now()));
+  DataManager::curOnLineTime = 0;
+  if (!pendingCounter_.empty())
+    ManagerUserInfo::SetDataByKey(pendingCounter_, ManagerUserInfo::GetIntDataByKey(pendingCounter_) + 1);
+  pendingCounter_.clear();
+  ManagerUserInfo::SaveData();
 }
 
 BigNumber OfflineEarnings::BaseIncome() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "game/state/BigNumber.h"
 
@@ -17,9 +18,13 @@ class OfflineEarnings {
   // The seconds away before the one-day cap, of the last check (0 when none counted).
   static inline int64_t awaySeconds = 0;
 
-  // Measures the time away (`lastOnlineTime`: seconds played since the last check), sets `DataManager::offLineTimeSec`, moves "LoginTime" to now and decides
-  // whether the window shows; counts the showing in today's "offlineTimes" counter.
+  // Measures the time away (`lastOnlineTime`: seconds played since the last check), sets
+  // `DataManager::offLineTimeSec` and decides whether the window shows. Without a window
+  // "LoginTime" moves to now at once; with one, only at the claim.
   static bool GetOffLineTime(float lastOnlineTime);
+  // The earnings on offer are paid: "LoginTime" moves to now, today's "offlineTimes" counter of
+  // the bracket counts the claim, and all of it commits with the coins at the end of the frame.
+  static void Claimed();
   // A saved count of played seconds, read tolerantly: not a number or negative is none.
   static float PlayedSeconds(float saved);
   // Hours away rounded to the nearest, a half to the even neighbour.
@@ -31,6 +36,9 @@ class OfflineEarnings {
   // Back from the background: the seconds played since "LoginTime" move it on, so that only the
   // time really away counts at the next start.
   static void OnBackFromBackground(float playedSeconds);
+
+ private:
+  static inline std::string pendingCounter_;  // the counter a claim of the earnings on offer raises
 };
 
 }  // namespace game

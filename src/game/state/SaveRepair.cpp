@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "game/state/NumberParse.h"
+#include "game/state/SavedKeys.h"
 
 namespace game {
 namespace {
@@ -29,13 +31,35 @@ void CheckInt(const std::string& key, int lo, int hi, int def) {
   Repaired(key, std::to_string(v), std::to_string(c));
 }
 
+// Out of range becomes the nearer end of the range.
+void ClampInt(const std::string& key, int lo, int hi) {
+  if (!PlayerPrefs::HasKey(key)) return;
+  const int v = PlayerPrefs::GetInt(key, lo);
+  const int c = std::clamp(v, lo, hi);
+  if (c == v) return;
+  PlayerPrefs::SetInt(key, c);
+  Repaired(key, std::to_string(v), std::to_string(c));
+}
+
 void ClampFloat(const std::string& key, float lo, float hi, float def) {
   if (!PlayerPrefs::HasKey(key)) return;
   const float v = PlayerPrefs::GetFloat(key, def);
-  const float c = std::isfinite(v) ? std::clamp(v, lo, hi) : def;
+  // A countdown of a denormal size would run one frame below zero.
+  float c = std::isfinite(v) ? std::clamp(v, lo, hi) : def;
+  if (std::fpclassify(c) == FP_SUBNORMAL) c = 0;
   if (c == v) return;
   PlayerPrefs::SetFloat(key, c);
   Repaired(key, std::to_string(v), std::to_string(c));
+}
+
+// A timestamp as decimal text: one that does not parse reads as 0 already; out of range is 0.
+void CheckLong(const std::string& key, int64_t lo, int64_t hi) {
+  if (!PlayerPrefs::HasKey(key)) return;
+  const std::string text = PlayerPrefs::GetString(key);
+  const auto v = NumberParse::Long(text);
+  if (!v || (*v >= lo && *v <= hi)) return;
+  PlayerPrefs::SetString(key, "0");
+  Repaired(key, text, "0");
 }
 
 // A wallet: mantissa text that is a finite number not below zero, units within their range.
@@ -48,27 +72,31 @@ void ClampBig(const std::string& key) {
       Repaired(key, text, "0");
     }
   }
-  CheckInt(key + "Unit", 0, SaveRepair::kMaxUnits, 0);
 }
 
-// "3,5,1": only animal levels stay.
+// "3,5,1": every box stays; a part that is no animal level becomes 0, a box of a random level.
 void RepairBoxLevels() {
   const std::string text = PlayerPrefs::GetString("BoxLevel");
   if (text.empty()) return;
   std::istringstream parts(text);
   std::string part, kept;
-  bool dropped = false;
+  bool changed = false;
+  auto keep = [&](int lv) {
+    if (!kept.empty()) kept += ',';
+    kept += std::to_string(lv);
+  };
   while (std::getline(parts, part, ',')) {
     const auto lv = NumberParse::Int(part);
-    if (!lv || *lv < 1 || *lv > SaveRepair::kMaxAnimalLevel) {
-      dropped = true;
-      continue;
-    }
-    if (!kept.empty()) kept += ',';
-    kept += std::to_string(*lv);
+    const bool level = lv && *lv >= 0 && *lv <= SaveRepair::kMaxAnimalLevel;
+    changed = changed || !level || std::to_string(*lv) != part;
+    keep(level ? *lv : 0);
   }
-  if (text.back() == ',') dropped = true;
-  if (!dropped) return;
+  // The empty part after a last comma is a box as well.
+  if (text.back() == ',') {
+    keep(0);
+    changed = true;
+  }
+  if (!changed) return;
   PlayerPrefs::SetString("BoxLevel", kept);
   Repaired("BoxLevel", "\"" + text + "\"", "\"" + kept + "\"");
 }
@@ -76,29 +104,33 @@ void RepairBoxLevels() {
 }  // namespace
 
 void SaveRepair::Preferences(float speedUpTimeLimit, float autoMergeTimeLimit) {
-  CheckInt("Level", 1, kMaxPlayerLevel, 1);
-  CheckInt("recent_level_reward", 0, kMaxPlayerLevel, 1);
-  // Far beyond what play earns, with room left for the merges still to come.
-  CheckInt("Exp", 0, INT32_MAX / 2, 0);
-  CheckInt("AllExp", 0, INT32_MAX / 2, 0);
-  CheckInt("GetMaxBuildLv", 1, kMaxAnimalLevel, 1);
-  CheckInt("GetShowBuildBuyLv", 0, kMaxAnimalLevel, 0);
-  CheckInt("BoxNum", 0, 10000, 0);
-  // An owned equipment level is a row of the boost table; +1 of it must not overflow.
-  CheckInt("equipmentId1", -1, 1000, -1);
-  CheckInt("equipmentId2", -1, 1000, -1);
+  // Every scalar key by the range its table entry gives; the two boost caps are the game's own.
+  for (const SavedKeys::Entry& e : SavedKeys::All()) {
+    if (e.isPrefix || !e.Ranged()) continue;
+    const std::string key(e.key);
+    float hi = static_cast<float>(e.hi);
+    if (key == "SpeedBuffTime") hi = speedUpTimeLimit;
+    if (key == "BuffAutoMergeTime") hi = autoMergeTimeLimit;
+    switch (e.kind) {
+      case SavedKeys::Kind::Int:
+        CheckInt(key, static_cast<int>(e.lo), static_cast<int>(e.hi), NumberParse::Int(e.fallback).value_or(0));
+        break;
+      case SavedKeys::Kind::Float:
+        ClampFloat(key, static_cast<float>(e.lo), hi, NumberParse::Float(e.fallback).value_or(0));
+        break;
+      case SavedKeys::Kind::Long: CheckLong(key, static_cast<int64_t>(e.lo), static_cast<int64_t>(e.hi)); break;
+      default: break;
+    }
+  }
   for (const char* wallet : {"Coins", "Diamond", "PathCoins", "IncomeAll", "IncomeSecond"}) ClampBig(wallet);
   // Coins a capture left to pay at the next start.
-  ClampFloat("key_captureCoin", 0, std::numeric_limits<float>::max(), 0);
-  CheckInt("key_captureUnit", 0, kMaxUnits, 0);
-  ClampFloat("SpeedBuffTime", 0, speedUpTimeLimit, 0);
-  // Income boosts stack without a limit of their own; a week is beyond any that can be bought.
-  ClampFloat("BuffIncomeTime", 0, 7 * 24 * 3600.0f, 0);
-  ClampFloat("BuffAutoMergeTime", 0, autoMergeTimeLimit, 0);
-  ClampFloat("SpeedBuffNum", 1, 100, 1);
-  ClampFloat("IncomeBuffNum", 1, 100, 1);
-  ClampFloat("CutPriceBuffNum", 0, 0.99f, 0);
-  ClampFloat("ONLINETIME", 0, 1e9f, 0);
+  ClampFloat("key_captureCoin", 0, kMaxCaptureCoin, 0);
+  ClampInt("key_captureUnit", 0, kMaxCaptureUnits);
+  ClampInt("key_captureLevel", 1, kMaxCaptureLevel);
+  // The chicken game's level and the diamonds a win left to pay, with their ratio (x4 at most).
+  ClampInt("Last Level", 1, kMaxChickenLevel);
+  ClampFloat("ChickenRewarddiamond", 0, std::numeric_limits<float>::max(), 0);
+  CheckInt("ChickenRewardRatio", 1, 4, 1);
   RepairBoxLevels();
 }
 

@@ -17,9 +17,16 @@ class SavedKeys {
     std::string_view fallback;  // text of the default; empty for "no value"
     bool isPrefix;              // the key is this text followed by a level, id or event
     bool direct = false;        // read with SavedKeys::GetInt/GetFloat, not through ManagerUserInfo
+    // The values a healthy save holds, for integer, float and timestamp keys; SaveRepair brings
+    // a saved value outside them back on load. No range when hi < lo.
+    double lo = 0;
+    double hi = -1;
+    bool Ranged() const { return hi >= lo; }
   };
 
   static std::span<const Entry> All();
+  // Timestamps beyond this (2100-01-01) are damaged.
+  static constexpr double kMaxTime = 4102444800.0;
   // The entry of an exact key, else of the longest prefix entry it starts with; null if unknown.
   static const Entry* Find(std::string_view key);
 

@@ -33,6 +33,17 @@ BigNumber& Wallet::Amount(Currency currency) {
 }
 
 void Wallet::Change(Currency currency, const std::string& symbol, const BigNumber& amount) {
+  Apply(currency, symbol, amount);
+  ManagerUserInfo::SaveData();
+  changed.Emit(currency);
+}
+
+void Wallet::Earn(const BigNumber& amount) {
+  Apply(Currency::Coins, "+", amount);
+  changed.Emit(Currency::Coins);
+}
+
+void Wallet::Apply(Currency currency, const std::string& symbol, const BigNumber& amount) {
   BigNumber& purse = Amount(currency);
   const bool add = symbol == "+";
   if (add) purse.Add(amount);
@@ -42,9 +53,6 @@ void Wallet::Change(Currency currency, const std::string& symbol, const BigNumbe
     Save("IncomeAll", DataManager::incomeAll);
   }
   Save(KeyOf(currency), purse);
-  // Diamonds are rare and bought with real effort: they reach the disk at once.
-  if (currency == Currency::Diamond) ManagerUserInfo::SaveData();
-  changed.Emit(currency);
 }
 
 }  // namespace game

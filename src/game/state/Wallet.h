@@ -12,12 +12,18 @@ enum class Currency { Coins, Diamond, PathCoins };
 // Every change is applied, balanced, saved and then announced, whether or not a HUD listens.
 class Wallet {
  public:
-  // `symbol` "+" adds `amount`, anything else takes it away.
+  // `symbol` "+" adds `amount`, anything else takes it away. An action's change: committed at
+  // the end of the frame, with whatever else the action changed.
   static void Change(Currency currency, const std::string& symbol, const BigNumber& amount);
+  // Coins the runners earn as time goes by: saved, and committed by the timed save.
+  static void Earn(const BigNumber& amount);
   static BigNumber& Amount(Currency currency);
 
   // Raised after every change, with the currency that changed.
   static inline engine::Signal<Currency> changed;
+
+ private:
+  static void Apply(Currency currency, const std::string& symbol, const BigNumber& amount);
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@ class AutoMergeView : public BoostWindow {
   float BuyMargin() const override { return 300; }
   const char* FreeTimeKey() const override { return "LastAutoMergeFreeTime"; }
   const char* LimitWarningKey() const override { return "AutoMergeTimeLimit"; }
+  std::string_view AdPlaceName() const override { return AdPlace::AutoMerge; }
 
  private:
   int shownSecond_ = -1;

@@ -18,7 +18,7 @@
 namespace game {
 
 void BoostWindow::OnShown() {
-  ads_.Listen([this]() { OnAdCompleted(); }, [this]() { OnAdSkipped(); });
+  ads_.Listen(AdPlaceName(), [this]() { OnAdCompleted(); }, [this]() { OnAdSkipped(); });
   UpdateFreeCount();
 }
 

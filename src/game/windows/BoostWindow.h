@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "game/ads/AdPlaces.h"
 #include "game/ads/RewardedAdListener.h"
 #include "game/state/BigNumber.h"
 #include "game/windows/HudWindow.h"
@@ -64,6 +65,8 @@ class BoostWindow : public HudWindow {
   // The saved key of the day of the last free grant, and the warning key of a full boost.
   virtual const char* FreeTimeKey() const = 0;
   virtual const char* LimitWarningKey() const = 0;
+  // The place this window names with its ad requests.
+  virtual std::string_view AdPlaceName() const = 0;
 
   void OnShown() override;
   void OnHidden() override;

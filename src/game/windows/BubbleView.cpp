@@ -37,7 +37,7 @@ void BubbleView::Show(float factor) {
 void BubbleView::OnShown() {
   claimed_ = false;
   _extraFactor = 1;
-  ads_.Listen(
+  ads_.Listen(AdPlace::Bubble,
       [this]() {
         if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
         GameFlags::isAd = false;

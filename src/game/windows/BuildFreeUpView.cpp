@@ -10,6 +10,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/board/Block.h"
+#include "game/board/Animal.h"
 #include "game/board/BlocksManager.h"
 #include "game/board/MainGame.h"
 #include "game/presentation/HudStyle.h"
@@ -65,7 +66,7 @@ void BuildFreeUpView::OnShown() {
   upLv = buyNum = payType = 0;
   priceBigNumber = BigNumber(0, 1);
   priceDiamond = BigNumber(5, 0);
-  ads_.Listen(
+  ads_.Listen(place,
       [this]() {
         SoundManager::ResumeBGM();
         if (DataManager::getMaxBuildLv > 7)
@@ -144,13 +145,17 @@ void BuildFreeUpView::GetNextLvBuilding() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundRewardClaim();
   const int lv = buildLv + upLv;
   BlocksManager* board = BlocksManager::Instance();
+  bool placed = false;
   if (board && lv >= 1 && lv <= static_cast<int>(DataManager::buildInfoList.size())) {
     ModelBuild& model = DataManager::buildInfoList[lv - 1];
-    buyNum += board->CreateBuildingByCoin(priceBigNumber, model, model.BuildLv, payType) ? 1 : 0;
+    placed = board->CreateBuildingByCoin(priceBigNumber, model, model.BuildLv, payType);
+    buyNum += placed ? 1 : 0;
   }
   isGet = true;
   if (ShopManager* shop = ShopManager::Instance()) shop->CloseCallBack();
   Close();
+  // The upgrade may deliver a level never reached: it counts as reached, as by a merge.
+  if (placed) Animal::ReachLevel(lv);
 }
 
 void BuildFreeUpView::OnHidden() {

@@ -18,8 +18,9 @@
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/state/Wallet.h"
+#include "game/tracking/AppsflyerMgr.h"
+#include "game/windows/RateGameManager.h"
 #include "game/windows/UnlockReward.h"
-#include "platform/Tracking.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ engine::Node* BuildingUnlockView::Build(engine::Node* layer) {
 void BuildingUnlockView::OnShown() {
   isShowCon = isLevelBiggerSix = false;
   paid_ = false;
-  ads_.Listen(
+  ads_.Listen(AdPlace::BuildUnlockReward,
       [this]() {
         SoundManager::ResumeBGM();
         GameFlags::isAd = false;
@@ -82,7 +83,7 @@ void BuildingUnlockView::OnShown() {
 
 void BuildingUnlockView::InitView(int level) {
   if (level < 1) return;
-  platform::Tracking::Instance().TrackEvent("carlevel_" + std::to_string(level), "1");
+  AppsflyerMgr::TrackEvent("carlevel_" + std::to_string(level), "1");
   unlockLevel = level;
   // A level whose reward was taken before pays nothing again.
   paid_ = UnlockReward::State(level) == 1;
@@ -91,9 +92,7 @@ void BuildingUnlockView::InitView(int level) {
   animalDes->SetText(LocalText("BuildingDesc" + std::to_string(level)));
   // Open from now on: taken here, or offered again in the handbook.
   if (!paid_) UnlockReward::SetState(level, 0);
-  MainHud* hud = MainHud::Instance();
-  center->sprite = hud && level <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[level - 1]
-                                                                              : "animal/" + std::to_string(level);
+  center->sprite = MainHud::AnimalIconOf(level);
   progressSpeed->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Speed", 0), 0.0f, 1.0f);
   progressIncome->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Earnings", 0), 0.0f, 1.0f);
   claimBig = UnlockReward::Claim(level);
@@ -133,6 +132,7 @@ void BuildingUnlockView::Pay(const BigNumber& amount) {
   Wallet::Change(Currency::Coins, "+", paid);
   Close();
   if (MainHud* hud = MainHud::Instance()) hud->ShowPrompt(0, paid.ToString());
+  RateGameManager::OfferAfterUnlock(DataManager::getMaxBuildLv);
 }
 
 void BuildingUnlockView::OnHidden() {

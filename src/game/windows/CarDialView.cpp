@@ -14,6 +14,7 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/board/MainGame.h"
 #include "game/presentation/LocalText.h"
+#include "game/state/NumberParse.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
@@ -73,11 +74,15 @@ void CarDialView::InitData() {
       else
         text = LocalText(s >= 86400 ? "RewardValue5" : "RewardValue1");
     } else if (type == "2") {
-      text = LocalText("RewardValue2") + "\nX" + num;
+      text = StringExtensions::Format(LocalText("dial_piece_boxes"), {num});
     } else if (type == "3") {
-      text = LocalText("RewardValue6") + "\nX" + num + LocalText("RewardValue7");
+      // Seconds of speed read as minutes or hours: "30 min speed".
+      const int s = NumberParse::Int(num).value_or(0);
+      text = s >= 3600 && s % 3600 == 0
+                 ? StringExtensions::Format(LocalText("dial_piece_speed_hours"), {std::to_string(s / 3600)})
+                 : StringExtensions::Format(LocalText("dial_piece_speed_minutes"), {std::to_string(s / 60)});
     } else if (type == "5") {
-      text = LocalText("RewardValue3") + "\nX" + num;
+      text = StringExtensions::Format(LocalText("dial_piece_diamonds"), {num});
     } else {
       continue;
     }
@@ -118,7 +123,7 @@ void CarDialView::OnShown() {
   Init();
   showBannerTypes.clear();
   AdsManagerScript::RequestRewardedAdLoad();
-  ads_.Listen([this]() { OnAdCompleted(); },
+  ads_.Listen(AdPlace::Dial, [this]() { OnAdCompleted(); },
               []() {
                 GameFlags::isAd = false;
                 if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
@@ -131,6 +136,8 @@ void CarDialView::Update() {
   if (!clock || adsCount > 2) return;
   const long long now = BoostGrants::Now();
   adsTime = ManagerUserInfo::GetLongDataByKey("DialAdsTime");
+  // A time before 1970 is a damaged save: the wait counts as long over.
+  if (adsTime < 0) adsTime = 0;
   if (now < adsTime) {
     // The clock went back: no spin comes back for it, and the wait starts again from now
     // rather than from a moment in the future.
@@ -205,10 +212,15 @@ void CarDialView::RunDial() {
   isRotate = false;
   const int index = PieceFor(engine::Random::Range(1, 100));
   rotateAngle = _cyclesNum * 360 + index * 60;
+  // The prize is the player's from the press: it commits with the price, and the wheel only
+  // shows it. A run that ends during the spin shows it at the next start.
+  GrantReward(index);
+  ManagerUserInfo::SetDataByKey(kPrizeKey, index);
+  ManagerUserInfo::SaveData();
   if (!imgPiece) {
     isRotate = true;
     lastPiece = index;
-    GetReward(index);
+    ShowReward(index);
     return;
   }
   // The wheel turns on from where it stands, always forward, and stops with the drawn piece
@@ -228,49 +240,91 @@ void CarDialView::RunDial() {
         self->restAngle_ = std::fmod(to, 360.0f);
         self->_last = static_cast<int>(self->imgPiece->LocalEuler().x);
         self->lastPiece = index;
-        self->GetReward(index);
+        self->ShowReward(index);
       });
 }
 
 void CarDialView::GetReward(int index) {
+  GrantReward(index);
+  ShowReward(index);
+}
+
+void CarDialView::GrantReward(int index) {
   const FieldMap* row = Row(index);
+  prizeAmount_.clear();
   if (!row) return;
-  MainHud* hud = MainHud::Instance();
   const std::string type = Field(*row, "RewardType");
   const int s = CarGlobalKeyValue::GetIntDataByKey(*row, "Time", 0);
   const int n = CarGlobalKeyValue::GetIntDataByKey(*row, "RewardNum", 0);
-  auto congratulate = [&](int icon, const char* key, float w, float h) {
-    if (hud) hud->ShowCongratulationViewWithIcon(Rewards[icon], LocalText(key), w, h, false);
-  };
   if (type == "1") {
     BigNumber amount(DataManager::incomeSec.number * n * 3.6, DataManager::incomeSec.units + 1);
     engine::Log("Dial coins " + amount.ToString());
     Wallet::Change(Currency::Coins, "+", amount);
-    if (hud) hud->ShowPrompt(0, amount.ToString());
-    if (n == 4) congratulate(0, "FourHoursProfit", 110, 130);
-    else congratulate(1, "OneDayProfit", 160, 134);
+    prizeAmount_ = amount.ToString();
   } else if (type == "2") {
-    AddToBannerType(3);
     const int level = DataManager::GetBuildBoxLv(1, DataManager::getMaxBuildLv);
     for (int i = 0; i < 4; ++i) DataManager::boxLevel.push_back(level);
     DataManager::SetBoxList();
-    congratulate(2, "FourGiftBox", 160, 200);
   } else if (type == "3") {
-    AddToBannerType(1);
     BoostGrants::AddSpeed(static_cast<float>(n));
-    congratulate(5, "SpeedUpX4", 142, 213);
   } else if (type == "4") {
-    AddToBannerType(2);
     BoostGrants::AddIncome(static_cast<float>(s), static_cast<float>(n));
-    congratulate(4, "IncomePackDes", 165, 200);
   } else if (type == "5") {
     Wallet::Change(Currency::Diamond, "+", BigNumber(n, 0));
-    if (hud) {
-      hud->ShowPrompt(1, std::to_string(n));
+    prizeAmount_ = std::to_string(n);
+  }
+}
+
+void CarDialView::ShowReward(int index) {
+  ManagerUserInfo::SetDataByKey(kPrizeKey, -1);
+  ManagerUserInfo::SaveData();
+  if (const int banner = Present(index, prizeAmount_); banner > 0) AddToBannerType(banner);
+  prizeAmount_.clear();
+}
+
+int CarDialView::Present(int index, const std::string& amount) {
+  // Congratulation icons: 0 four-hour coins, 1 other coins, 2 gift boxes, 3 diamonds, 4 income, 5 speed.
+  static const char* const icons[] = {"ui/coin", "ui/income", "ui/gift", "ui/diamond", "ui/income", "ui/speed"};
+  const FieldMap* row = Row(index);
+  if (!row) return 0;
+  MainHud* hud = MainHud::Instance();
+  const std::string type = Field(*row, "RewardType");
+  const int n = CarGlobalKeyValue::GetIntDataByKey(*row, "RewardNum", 0);
+  auto congratulate = [&](int icon, const char* key, float w, float h) {
+    if (hud) hud->ShowCongratulationViewWithIcon(icons[icon], LocalText(key), w, h, false);
+  };
+  if (type == "1") {
+    if (hud && !amount.empty()) hud->ShowPrompt(0, amount);
+    if (n == 4) congratulate(0, "FourHoursProfit", 110, 130);
+    else congratulate(1, "OneDayProfit", 160, 134);
+  } else if (type == "2") {
+    congratulate(2, "FourGiftBox", 160, 200);
+    return 3;
+  } else if (type == "3") {
+    congratulate(5, "SpeedUpX4", 142, 213);
+    return 1;
+  } else if (type == "4") {
+    congratulate(4, "IncomePackDes", 165, 200);
+    return 2;
+  } else if (type == "5") {
+    if (hud && !amount.empty()) {
+      hud->ShowPrompt(1, amount);
       hud->ShowDiamondAnimation();
     }
     congratulate(3, "GetDiamond20", 112, 87);
   }
+  return 0;
+}
+
+void CarDialView::ShowPrizeOfLastRun() {
+  const int index = ManagerUserInfo::GetIntDataByKey(kPrizeKey);
+  if (index < 0) return;
+  ManagerUserInfo::SetDataByKey(kPrizeKey, -1);
+  ManagerUserInfo::SaveData();
+  if (DataManager::DialConfigList.empty()) DataManager::DialConfigList = CarGlobalKeyValue::GetXmlData(DataManager::DialInfoXML);
+  if (!Row(index)) return;
+  engine::Log("Dial: showing the prize of a spin the last run ended during (piece " + std::to_string(index) + ")");
+  Present(index, "");
 }
 
 void CarDialView::AddToBannerType(int type) {

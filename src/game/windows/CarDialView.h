@@ -34,8 +34,6 @@ class CarDialView : public HudWindow {
   bool isRotate = true;
   int lastPiece = -1;  // the piece the last spin stopped on
   std::vector<int> showBannerTypes;
-  // Congratulation icons: 0 four-hour coins, 1 other coins, 2 gift boxes, 3 diamonds, 4 income, 5 speed.
-  std::vector<std::string> Rewards = {"ui/coin", "ui/income", "ui/gift", "ui/diamond", "ui/income", "ui/speed"};
   BigNumber spinPrice{10, 0};
 
   CarDialView() {
@@ -53,7 +51,16 @@ class CarDialView : public HudWindow {
   void RunDial();
   // The prize piece for a draw r in 1..99; 1 when no piece matches.
   int PieceFor(int r) const;
+  // Grants and shows at once (a prize paid outside a spin).
   void GetReward(int index);
+  // The prize into the state, committed with the frame.
+  void GrantReward(int index);
+  // The congratulation, prompt and boost banner of a prize already granted.
+  void ShowReward(int index);
+  // A spin the last run ended during: its prize was granted; show it now.
+  static void ShowPrizeOfLastRun();
+  // The piece won but not yet shown, -1 when none.
+  static constexpr const char* kPrizeKey = "DialPrizeShown";
   void AddToBannerType(int type);
   void BtnCloseCallback();
   std::string Long2Time(long long t) const;
@@ -63,10 +70,13 @@ class CarDialView : public HudWindow {
   void OnHidden() override;
 
  private:
+  // The congratulation and prompt of a piece; the boost banner type it adds, 0 for none.
+  static int Present(int index, const std::string& amount);
   void OnAdCompleted();
   void RefreshCountText();
   void ShowNextFree(long long left);
   long long shownLeft_ = -1;
+  std::string prizeAmount_;  // the coins or diamonds of the prize on its way to be shown
   float restAngle_ = 0;  // where the wheel stands, 0 to 360
   RewardedAdListener ads_;
 };

@@ -83,8 +83,7 @@ void CarOfflineWindowView::OnShown() {
     earnedText->SetText(StringExtensions::Format(LocalText("offline_earned"), {BigNumber(income).ToString()}));
   if (boostsText) boostsText->SetText(BoostsLine());
   AdsManagerScript::RequestRewardedAdLoad();
-  ads_.Listen([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
-  DataManager::curOnLineTime = 0;
+  ads_.Listen(AdPlace::Offline, [this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
 }
 
 void CarOfflineWindowView::OnHidden() {
@@ -107,6 +106,7 @@ void CarOfflineWindowView::Pay(int coefficient) {
   isGetOffline = true;
   const BigNumber pay(income.number * coefficient, income.units);
   Wallet::Change(Currency::Coins, "+", pay);
+  OfflineEarnings::Claimed();
   ShowEffect();
   if (MainHud* hud = MainHud::Instance()) hud->ShowPrompt(0, BigNumber(pay).ToString());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Node.h"
+#include "game/ads/AdPlaces.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -169,7 +170,7 @@ void CommonAdWindowView::SetData(int t) {
 
 void CommonAdWindowView::OnShown() {
   showBannerTypes.clear();
-  ads_.Listen([this] { OnRewardedAdCompleted(); }, [this] { OnRewardedAdSkipped(); });
+  ads_.Listen(AdPlace::UFO, [this] { OnRewardedAdCompleted(); }, [this] { OnRewardedAdSkipped(); });
 }
 
 void CommonAdWindowView::OnHidden() { ads_.Stop(); }
@@ -204,7 +205,7 @@ void CommonAdWindowView::BtnBuyCallBack() {
 
 void CommonAdWindowView::ShowRewardedAd() {
   if (SoundManager* sound = SoundManager::Instance()) sound->SoundUIClick();
-  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd("UFO");
+  if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::UFO));
 }
 
 void CommonAdWindowView::OnRewardedAdCompleted() {

@@ -13,6 +13,7 @@
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/RefusedPress.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/LineMove.h"
 #include "game/state/DataManager.h"
@@ -35,12 +36,44 @@ bool AtLeastExactly(const BigNumber& a, const BigNumber& b) {
 }
 }  // namespace
 
-BigNumber ExchangeView::CostOf(const BigNumber& n) { return BigNumber(n.number * 10, n.units + 1); }
+namespace {
+// Balanced both ways: a mantissa from 1 to below 1000, or a whole value below 1 at units 0.
+BigNumber Normal(BigNumber n) {
+  if (!(n.number > 0)) return BigNumber(0, 0);
+  n.BalanceUnits();
+  while (n.number > 0 && n.number < 1 && n.units > 0) {
+    n.number *= 1000;
+    --n.units;
+  }
+  return n;
+}
+// Cut down to whole path coins; far above units 0 no fraction is left to cut.
+BigNumber Whole(BigNumber n) {
+  n = Normal(n);
+  if (n.number <= 0) return BigNumber(0, 0);
+  if (n.units > 4) return n;
+  const double scale = std::pow(1000.0, n.units);
+  return Normal(BigNumber(std::floor(n.number * scale + 1e-6), 0));
+}
+// log10 of a positive amount.
+double Digits(const BigNumber& n) { return std::log10(n.number) + 3.0 * n.units; }
+}  // namespace
+
+BigNumber ExchangeView::CostOf(const BigNumber& n) { return Normal(BigNumber(n.number * 10, n.units + 1)); }
 
 BigNumber ExchangeView::MaxFor(const BigNumber& coins) {
-  const double a = coins.number / kCoinsPerPathCoin;
-  if (a < 1 && coins.units > 1) return BigNumber(std::floor(coins.number / 10), coins.units - 1);
-  return BigNumber(std::floor(a), coins.units);
+  const BigNumber c = Normal(coins);
+  if (c.number <= 0) return BigNumber(0, 0);
+  // 10,000 coins a path coin: a tenth of the mantissa one unit down.
+  return Whole(c.units > 0 ? BigNumber(c.number / 10, c.units - 1) : BigNumber(c.number / kCoinsPerPathCoin, 0));
+}
+
+BigNumber ExchangeView::StepFor(const BigNumber& max) {
+  const BigNumber m = Normal(max);
+  if (m.number < 1 && m.units == 0) return BigNumber(1, 0);
+  // The largest power of ten within the most the coins pay for: a few presses reach it.
+  const int power = static_cast<int>(std::floor(Digits(m) + 1e-9));
+  return Normal(BigNumber(std::pow(10.0, power % 3), power / 3));
 }
 
 void ExchangeView::Start() { Min(); }
@@ -92,8 +125,7 @@ void ExchangeView::OnDisable() {
 void ExchangeView::Update() {
   if (!exchangeBtn) return;
   // On a copy: the comparison brings its operands into working form.
-  BigNumber n = exchangeNum;
-  const bool on = n.IsBiggerAndNotEquals(min);
+  const bool on = exchangeNum.number > 0;
   if (on == exchangeBtn->interactable) return;
   exchangeBtn->interactable = on;
   if (auto* img = exchangeBtn->GetComponent<engine::Image>()) img->sprite = on ? "ui/button_green" : "ui/button_grey";
@@ -126,17 +158,31 @@ bool ExchangeView::Check() {
 }
 
 void ExchangeView::Add() {
-  exchangeNum.Add(one);
-  if (Check()) ShowAmount();
-  else exchangeNum.Minus(one);
+  const BigNumber max = MaxFor(DataManager::coins);
+  // Nothing more the coins pay for: the press answers with a shake and why.
+  if (!(max.number > 0) || (exchangeNum.number > 0 && AtLeastExactly(exchangeNum, max))) {
+    RefusedPress::Answer(node()->Find("BtnAdd"), "NoMoreCoin");
+    return;
+  }
+  BigNumber next = Normal(exchangeNum);
+  next.Add(StepFor(max));
+  next = Whole(next);
+  // Past what the coins pay for, the amount stops at the most they do.
+  exchangeNum = AtLeastExactly(max, next) ? next : max;
+  ShowAmount();
   SetUseCoinsText();
 }
 
 void ExchangeView::Minus() {
-  BigNumber before = exchangeNum;
-  // Below one there is nothing to take away; the wallet's subtraction would go negative.
-  if (AtLeastExactly(exchangeNum, one)) exchangeNum.Minus(one);
-  if (exchangeNum.number < 0 || !AtLeastExactly(exchangeNum, min)) exchangeNum = before;
+  const BigNumber step = StepFor(MaxFor(DataManager::coins));
+  // Less than a step left: down to nothing; the amount never goes negative.
+  if (exchangeNum.number > 0 && AtLeastExactly(exchangeNum, step)) {
+    BigNumber next = exchangeNum;
+    next.Minus(step);
+    exchangeNum = Whole(next);
+  } else {
+    exchangeNum = BigNumber(0, 0);
+  }
   ShowAmount();
   SetUseCoinsText();
 }
@@ -150,8 +196,7 @@ void ExchangeView::Max() {
 void ExchangeView::Exchange() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
   // Nothing chosen, or more than the coins pay for (they may have been spent meanwhile): refuse.
-  BigNumber chosen = exchangeNum;
-  if (!chosen.IsBiggerAndNotEquals(min) || !Check()) {
+  if (!(exchangeNum.number > 0) || !Check()) {
     if (MainHud* hud = MainHud::Instance()) hud->ShowWarning(LocalText("NoMoreCoin"));
     Min();
     return;

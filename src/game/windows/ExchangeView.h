@@ -49,9 +49,10 @@ class ExchangeView : public engine::Component {
   void BtnClose();
   // The coin cost of `n` path coins: n x 10,000.
   static BigNumber CostOf(const BigNumber& n);
-  // The whole number of path coins that `coins` pay for, cut to whole units one step below
-  // the coins' unit.
+  // The most whole path coins that `coins` pay for, whatever form the coins are in.
   static BigNumber MaxFor(const BigNumber& coins);
+  // What `+` and `-` add and take: the largest power of ten within `max` (at least one).
+  static BigNumber StepFor(const BigNumber& max);
 
  private:
   void ShowAmount();

@@ -21,13 +21,11 @@ void FreeAnimalPopup::Show(int lv) {
   if (TextTitle)
     TextTitle->SetText(StringExtensions::Format(
         "Lv{0} {1}", {std::to_string(lv), LocalText("Building" + std::to_string(lv))}));
-  MainHud* hud = MainHud::Instance();
-  if (ImageAnimal && hud && lv >= 1 && lv <= static_cast<int>(hud->AnimalIcons.size()))
-    ImageAnimal->sprite = hud->AnimalIcons[lv - 1];
+  if (ImageAnimal) ImageAnimal->sprite = MainHud::AnimalIconOf(lv);
 }
 
 void FreeAnimalPopup::OnShown() {
-  ads_.Listen(
+  ads_.Listen(AdPlace::FreeAnimal,
       [this]() {
         if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
         GameFlags::isAd = false;

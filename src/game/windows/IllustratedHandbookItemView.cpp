@@ -83,9 +83,7 @@ void IllustratedHandbookItemView::InitItemData(const ModelBuild& modelBuild, con
     EraPlanetImage->color = engine::Color::Rgb(170, 170, 185);
     return;
   }
-  MainHud* hud = MainHud::Instance();
-  AnimalIcon->sprite = hud && animalLevel <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[animalLevel - 1]
-                                                                                        : "animal/" + std::to_string(animalLevel);
+  AnimalIcon->sprite = MainHud::AnimalIconOf(animalLevel);
   Shown(AnimalIcon->node(), true);
   Shown(InfoIcon, true);
   buildConfigInfo = BuildRow::Of(animalLevel);

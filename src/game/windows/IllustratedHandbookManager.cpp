@@ -115,7 +115,7 @@ void IllustratedHandbookManager::WatchAdToGetReward(int level, const BigNumber& 
   ads_.Stop();
   adLevel_ = level;
   const BigNumber amount = reward;
-  ads_.ListenOnce(
+  ads_.ListenOnce(AdPlace::IllustratedHandbookReward,
       [this, level, amount]() {
         GameFlags::isAd = false;
         adLevel_ = 0;

@@ -15,6 +15,7 @@
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Membership.h"
 #include "game/windows/CarDiamondItemView.h"
+#include "game/windows/WaitingCard.h"
 #include "platform/Browser.h"
 #include "platform/PurchaseStore.h"
 
@@ -143,20 +144,24 @@ void MemberLayerView::Update() {
   }
 }
 
+void MemberLayerView::WaitForStore(MainHud* hud) {
+  if (WaitingCard* card = WaitingCard::Of(hud->Loading))
+    card->Show(LocalText("wait_store"), kStoreWait, LocalText("wait_store_failed"));
+}
+
 void MemberLayerView::SubscribeGoldVip() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
   // Without the store the overlay would wait for an answer that never comes.
   if (!CarDiamondItemView::RequestPurchase(Membership::kProduct)) return;
   if (MainHud* hud = MainHud::Instance()) {
-    if (hud->Loading) hud->Loading->SetActive(true);
+    WaitForStore(hud);
     hud->memberSubClicked = true;
   }
 }
 
 void MemberLayerView::RestoreVip() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
-  MainHud* hud = MainHud::Instance();
-  if (hud && hud->Loading) hud->Loading->SetActive(true);
+  if (MainHud* hud = MainHud::Instance()) WaitForStore(hud);
   platform::PurchaseStore::Instance().Restore();
 }
 

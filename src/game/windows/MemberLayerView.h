@@ -12,6 +12,8 @@ class Text;
 
 namespace game {
 
+class MainHud;
+
 // The gold membership offer: what a member gets, the price, subscribing and restoring; once
 // the player is a member it says so instead. The first opening ever greets the player.
 class MemberLayerView : public HudWindow {
@@ -50,6 +52,9 @@ class MemberLayerView : public HudWindow {
 
  private:
   engine::Routine HideGreetingLater();
+  // The waiting card while the store answers, saying so when it does not.
+  static void WaitForStore(MainHud* hud);
+  static constexpr float kStoreWait = 10.0f;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/RefusedPress.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
@@ -115,7 +116,8 @@ void OtherItemView::InitModelData(const void* model) {
     priceBigNumber = BigNumber(CarGlobalKeyValue::GetDoubleDataByKey(row, "Buff_price", 0),
                                CarGlobalKeyValue::GetIntDataByKey(row, "Units", 0));
     priceText->SetText(priceBigNumber.ToString());
-    buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::pathCoins);
+    // Short of paw coins the price still answers: a shake and why.
+    buyBtn->interactable = true;
   }
 }
 
@@ -130,7 +132,7 @@ void OtherItemView::BuyBtnCallBack() {
     return;
   }
   if (!DataManager::pathCoins.IsBiggerThan(priceBigNumber)) {
-    if (hud) hud->ShowWarning(LocalText("NoMorePathCoin"));
+    RefusedPress::Answer(buyBtn->node(), "NoMorePathCoin");
     return;
   }
   if (SoundManager* s = SoundManager::Instance()) s->SoundPayCash();

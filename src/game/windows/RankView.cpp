@@ -13,6 +13,7 @@
 #include "game/windows/RankItemView.h"
 #include "game/windows/UserInfoView.h"
 #include "game/presentation/WindowFlags.h"
+#include "game/windows/WaitingCard.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -45,9 +46,10 @@ void RankView::OnEnable() {
   if (rankText) rankText->SetText(saved);
 
   if (GS::IsInitialised() && user) {
-    // The loading card covers the row only while an answer is awaited.
-    MainHud* hud = MainHud::Instance();
-    if (hud && hud->Loading) hud->Loading->SetActive(true);
+    // The waiting card covers the row only while an answer is awaited, and says so when none comes.
+    if (MainHud* hud = MainHud::Instance())
+      if (WaitingCard* card = WaitingCard::Of(hud->Loading))
+        card->Show(LocalText("wait_connecting"), kAnswerWait, LocalText("wait_rank_failed"));
     engine::Handle<RankView> self(this);
     GS::LoadLocalUserScore(kLeaderboard, [self](const std::string& board, const GS::Score& score) {
       if (self) self->OnLocalUserLoaded(board, score);

@@ -20,6 +20,8 @@ class RankItemView;
 class RankView : public engine::Component {
  public:
   static constexpr const char* kLeaderboard = "PointsRank";
+  // Seconds the leaderboard has to answer before the waiting card says it did not.
+  static constexpr float kAnswerWait = 5.0f;
 
   engine::Node* content = nullptr;
   RankItemView* userItem = nullptr;

@@ -14,10 +14,12 @@
 #include "game/board/BlocksManager.h"
 #include "game/board/BuildRow.h"
 #include "game/board/MainGame.h"
+#include "game/board/ShopOffer.h"
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/effects/RefusedPress.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
@@ -120,6 +122,8 @@ bool ShopItemView::nextEra() const {
 void ShopItemView::SetPriceKind(int kind) {
   priceKind_ = kind;
   if (!priceImg) return;
+  // The lock stands only while the player level is short of the row's need.
+  Shown(priceImg->node(), kind != 3 || lockShown_);
   priceImg->sprite = PriceSps[kind];
   const float scale = kind == 2 ? 0.5f : kind == 1 ? 0.7f : 1.0f;
   priceImg->node()->SetSize(glm::vec2(60, 60) * scale);
@@ -128,6 +132,19 @@ void ShopItemView::SetPriceKind(int kind) {
 void ShopItemView::SetButtonImage(const std::string& sprite) {
   if (buyBtn)
     if (auto* img = buyBtn->GetComponent<engine::Image>()) img->sprite = sprite;
+}
+
+std::string ShopItemView::NeedText(int playerLv, int animalLv) {
+  lockShown_ = DataManager::lv < playerLv;
+  return lockShown_ ? StringExtensions::Format(LocalText("shop_need_player_lv"), {std::to_string(playerLv)})
+                    : StringExtensions::Format(LocalText("shop_need_animal_lv"), {std::to_string(animalLv)});
+}
+
+int ShopItemView::AnimalLvForSale(int level) {
+  // Diamonds sell up to two levels above the coin level, which follows the highest animal.
+  for (int top = DataManager::getMaxBuildLv; top <= static_cast<int>(DataManager::buildConfigList.size()); ++top)
+    if (CarGlobalKeyValue::GetIntDataByKey(DataManager::buildConfigList[top - 1], "UnlockLv", 0) >= level - 2) return top;
+  return level;
 }
 
 void ShopItemView::ShowPriceText(const std::string& text) {
@@ -154,66 +171,55 @@ void ShopItemView::InitModelData(const void* model) {
   buyBtn->node()->SetName("ShopBuy" + std::to_string(buildLv));
   Level->SetText("Lv. " + std::to_string(buildLv));
   buildConfigInfo = BuildRow::Of(buildLv);
-  const FieldMap freeRow = CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild" + std::to_string(DataManager::getMaxBuildLv));
-  const int freeLv = CarGlobalKeyValue::GetIntDataByKey(freeRow, "FreeBuildLv", 0);
+  const ShopOffer offer = ShopOffer::Of(buildLv);
 
   buyBtn->interactable = false;
   Shown(grayImg, false);
   Shown(buyBtn->node()->parent(), true);
   Shown(NextEra, false);
   Shown(Level->node(), true);
-  MainHud* hud = MainHud::Instance();
-  icon->sprite = hud && buildLv >= 1 && buildLv <= static_cast<int>(hud->AnimalIcons.size()) ? hud->AnimalIcons[buildLv - 1]
-                                                                                              : "animal/" + std::to_string(buildLv);
+  icon->sprite = MainHud::AnimalIconOf(buildLv);
   buildNameText->SetText(LocalText("Building" + std::to_string(buildLv)));
-  const int unlock = CarGlobalKeyValue::GetIntDataByKey(buildConfigInfo, "UnlockNeedLv", 0);
-  const std::string unlockText = "Lv." + std::to_string(unlock);
-  int kind = 1;
-  if (buildLv > DataManager::getMaxBuildLv) {
+  Shown(icon->node(), offer.reached);
+  Shown(questionMarkText->node(), !offer.reached);
+  if (!offer.reached) {
     // Not made yet: only the player level that opens it.
-    Shown(icon->node(), false);
     Shown(grayImg, true);
-    Shown(questionMarkText->node(), true);
-    ShowPriceText(unlockText);
+    ShowPriceText(NeedText(offer.unlockLevel, buildLv));
     SetButtonImage(SpriteBtnGrey);
     buildNameText->SetText("???????");
     speedProgressImg->fillAmount = earnProgressImg->fillAmount = 0;
-    kind = 3;
   } else {
-    Shown(icon->node(), true);
-    Shown(questionMarkText->node(), false);
-    const int d = buildLv - DataManager::maxBuildByCoinLv;
-    if (d < 1) {
-      ComputeCoinPrice();
-      if (DataManager::isFree == 1 && freeLv >= 4 && freeLv == buildLv) {
-        payType = 2;
+    payType = offer.PayType();
+    // Short of coins or diamonds a price still answers the press, with a shake and why.
+    buyBtn->interactable = offer.kind != ShopOffer::Kind::Locked;
+    if (offer.kind == ShopOffer::Kind::Coins || offer.kind == ShopOffer::Kind::FreeForAd) priceBigNumber = offer.price;
+    switch (offer.kind) {
+      case ShopOffer::Kind::FreeForAd:
         buyBtnText->SetText(LocalText("Free"));
         Shown(buyBtnText->node(), false);
         Shown(AdsDecText->node(), true);
-        buyBtn->interactable = true;
         SetButtonImage(SpriteBtnPurple);
-        kind = 2;
-      } else {
+        break;
+      case ShopOffer::Kind::Coins:
         SetButtonImage(SpriteBtnGreen);
         ShowPriceText(priceBigNumber.ToString());
-        buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
-      }
-    } else if (d <= 2) {
-      payType = 1;
-      buyBtn->interactable = true;
-      SetButtonImage(SpriteBtnOrange);
-      priceBigNumber = BigNumber(CarGlobalKeyValue::GetDoubleDataByKey(buildConfigInfo, "DimondPrice", 0), 0);
-      ShowPriceText(priceBigNumber.ToString());
-      kind = 0;
-    } else {
-      SetButtonImage(SpriteBtnGrey);
-      Shown(grayImg, true);
-      ShowPriceText(unlockText);
-      kind = 3;
+        break;
+      case ShopOffer::Kind::Diamonds:
+        SetButtonImage(SpriteBtnOrange);
+        priceBigNumber = offer.price;
+        ShowPriceText(priceBigNumber.ToString());
+        break;
+      case ShopOffer::Kind::Locked:
+        SetButtonImage(SpriteBtnGrey);
+        Shown(grayImg, true);
+        ShowPriceText(NeedText(offer.unlockLevel, AnimalLvForSale(buildLv)));
+        break;
     }
     speedProgressImg->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Speed", 0), 0.0f, 1.0f);
     earnProgressImg->fillAmount = std::clamp(CarGlobalKeyValue::GetFloatDataByKey(buildConfigInfo, "Earnings", 0), 0.0f, 1.0f);
   }
+  const int kind = static_cast<int>(offer.kind);
   UpdateDiscount();
   SetPriceKind(kind);
 
@@ -245,7 +251,7 @@ void ShopItemView::OnCoinsChanged() {
 void ShopItemView::UpdateCoinBtn() {
   ComputeCoinPrice();
   if (!grayImg->activeSelf()) {
-    buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
+    buyBtn->interactable = true;
     ShowPriceText(priceBigNumber.ToString());
   }
 }
@@ -270,7 +276,7 @@ void ShopItemView::BuyBuildCallBack() {
   if (payType == 0 && !DataManager::coins.IsBiggerThan(priceBigNumber)) {
     // Refused before any offer is drawn, so that nothing is taken and no window opens.
     if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
-    if (hud) hud->ShowWarning(LocalText("NoMoreCoin"));
+    RefusedPress::Answer(buyBtn->node(), "NoMoreCoin");
     UpdateCoinBtn();
     return;
   }
@@ -301,7 +307,7 @@ void ShopItemView::ShowRewardedAd() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
   if (!isListen) {
     isListen = true;
-    ads_.ListenOnce([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+    ads_.ListenOnce(AdPlace::ShopItem, [this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
   }
   if (MainHud* hud = MainHud::Instance()) hud->ShowRewardAd(std::string(AdPlace::ShopItem));
 }
@@ -322,7 +328,7 @@ void ShopItemView::OnRewardedAdCompleted() {
   SetPriceKind(1);
   SetButtonImage(SpriteBtnPurple);
   ShowPriceText(priceBigNumber.ToString());
-  buyBtn->interactable = !priceBigNumber.IsBiggerAndNotEquals(DataManager::coins);
+  buyBtn->interactable = true;
 }
 
 void ShopItemView::OnRewardedAdSkipped() {

@@ -44,6 +44,10 @@ class ShopItemView : public engine::Component {
   FieldMap buildConfigInfo;
   // Price marks by kind: 0 diamonds, 1 coins, 2 free for an ad, 3 locked.
   std::array<std::string, 4> PriceSps = {"ui/diamond", "ui/coin", "ui/ad", "ui/lock"};
+  // A row not for sale says what it waits for: "Player Lv. 8" with the lock while the player
+  // level is short, else the animal level that opens it.
+  std::string NeedText(int playerLv, int animalLv);
+  static int AnimalLvForSale(int level);
   std::string SpriteBtnPurple = "ui/button_blue";
   std::string SpriteBtnGreen = "ui/button_green";
   std::string SpriteBtnOrange = "ui/button_yellow";
@@ -78,6 +82,7 @@ class ShopItemView : public engine::Component {
   void ShowPriceText(const std::string& text);
   void ComputeCoinPrice();
   int priceKind_ = 1;
+  bool lockShown_ = false;
   RewardedAdListener ads_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdPlaces.h"
 #include "game/ads/AdsManagerScript.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/ads/InterstitialPacing.h"
 #include "game/board/MainGame.h"
 #include "game/presentation/LocalText.h"
@@ -26,6 +27,7 @@
 namespace game {
 
 void SpeedUpWindowView::OnShown() {
+  unasked_ = WindowFlags::openingUnasked;
   AdsManagerScript::RequestRewardedAdLoad();
   BoostWindow::OnShown();
   UpdateDataAndView();
@@ -41,8 +43,9 @@ void SpeedUpWindowView::OnShown() {
 
 void SpeedUpWindowView::OnHidden() {
   BoostWindow::OnHidden();
-  // Going on to the time warp is no leaving: no interstitial in between.
-  if (!toTimeWarp_) InterstitialPacing::ShowInterstitialAd();
+  // Going on to the time warp is no leaving, and a window the player never asked for is no
+  // visit: no interstitial after either.
+  if (!toTimeWarp_ && !unasked_) InterstitialPacing::ShowInterstitialAd();
   toTimeWarp_ = false;
 }
 
@@ -121,6 +124,8 @@ void SpeedUpWindowView::Update() {
   }
   const long long now = BoostGrants::Now();
   cdTime = ManagerUserInfo::GetLongDataByKey("SpeedUpAdRewardedCdTime");
+  // A time before 1970 is a damaged save: the cool-down counts as long over.
+  if (cdTime < 0) cdTime = 0;
   // A claim time in the future (the clock was set back) cools down from now, not for years.
   if (cdTime > now) {
     cdTime = now;

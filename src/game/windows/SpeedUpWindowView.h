@@ -52,6 +52,7 @@ class SpeedUpWindowView : public BoostWindow {
   float BuyMargin() const override { return 900; }
   const char* FreeTimeKey() const override { return "LastSpeedUpFreeTime"; }
   const char* LimitWarningKey() const override { return "SpeedTimeLimit"; }
+  std::string_view AdPlaceName() const override { return AdPlace::SpeedUp; }
 
  private:
   void SetBonusButton(bool ready);
@@ -59,6 +60,7 @@ class SpeedUpWindowView : public BoostWindow {
   int shownSecond_ = -1;
   long long shownCd_ = -1;
   bool toTimeWarp_ = false;
+  bool unasked_ = false;
 };
 
 }  // namespace game

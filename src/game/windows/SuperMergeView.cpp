@@ -76,7 +76,7 @@ void SuperMergeView::SetView(Animal* active, Animal* passive) {
 void SuperMergeView::OnShown() {
   WindowFlags::isPopUp = true;
   if (MainHud* hud = MainHud::Instance()) hud->ChangePopUp();
-  ads_.Listen(
+  ads_.Listen(AdPlace::SuperMerge,
       [this]() {
         SoundManager::ResumeBGM();
         GameFlags::isAd = false;

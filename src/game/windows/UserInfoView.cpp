@@ -14,6 +14,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/XMLFileMgr.h"
+#include "game/tracking/CnorvaTrace.h"
 #include "platform/GameServices.h"
 
 namespace game {
@@ -107,6 +108,7 @@ void UserInfoView::SetSound() {
 void UserInfoView::InitMusicUIState() {
   ShowLook(SoundEffectBtn, ManagerUserInfo::GetIntDataByKey("SoundEffect") == 1);
   ShowLook(PhoneShakeBtn, engine::PlayerPrefs::GetInt("PhoneShake", 1) != 0);
+  ShowLook(TrackingBtn, CnorvaTrace::Sending());
   const bool music = ManagerUserInfo::GetIntDataByKey("SoundMusic") == 1;
   ShowLook(SoundMusicBtn, music);
   if (SoundManager* s = SoundManager::Instance()) {
@@ -124,6 +126,13 @@ void UserInfoView::SetSoundEffect() {
   ManagerUserInfo::SetDataByKey("SoundEffect", on ? 1 : 0);
   ManagerUserInfo::SaveData();
   ShowLook(SoundEffectBtn, on);
+  if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
+}
+
+void UserInfoView::SetTracking() {
+  const bool on = !CnorvaTrace::Sending();
+  CnorvaTrace::SetSending(on);
+  ShowLook(TrackingBtn, on);
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
 }
 
@@ -241,7 +250,8 @@ engine::Node* UserInfoView::Build(engine::Node* layer) {
   const struct { const char* name; const char* icon; const char* key; } rows[] = {
       {"SoundEffectBtn", "ui/sound", "SettingSound"},
       {"SoundMusicBtn", "ui/music", "SettingMusic"},
-      {"PhoneShakeBtn", "ui/heart", "SettingVibration"}};
+      {"PhoneShakeBtn", "ui/heart", "SettingVibration"},
+      {"TrackingBtn", "ui/stars", "SettingTracking"}};
   float y = 170;
   for (const auto& r : rows) {
     engine::Image* row = Panel(settings, std::string(r.name) + "Row", {0, y}, {480, 96}, engine::Color::Rgb(240, 225, 200));
@@ -252,11 +262,13 @@ engine::Node* UserInfoView::Build(engine::Node* layer) {
     engine::Node* t = Toggle(row->node(), r.name, [view, name]() {
       if (name == "SoundEffectBtn") view->SetSoundEffect();
       else if (name == "SoundMusicBtn") view->SetSoundMusic();
-      else view->SetPhoneShake();
+      else if (name == "PhoneShakeBtn") view->SetPhoneShake();
+      else view->SetTracking();
     });
     if (name == "SoundEffectBtn") view->SoundEffectBtn = t;
     else if (name == "SoundMusicBtn") view->SoundMusicBtn = t;
-    else view->PhoneShakeBtn = t;
+    else if (name == "PhoneShakeBtn") view->PhoneShakeBtn = t;
+    else view->TrackingBtn = t;
     y -= 130;
   }
   view->SettingLayer = settings;

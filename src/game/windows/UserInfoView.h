@@ -13,7 +13,7 @@ class Text;
 namespace game {
 
 // The profile: the player's figures, the glory page of the ranking achievements and the sound
-// switches.
+// switches (sound, music, vibration, usage events).
 class UserInfoView : public HudWindow {
  public:
   engine::Node* UserInfoLayer = nullptr;
@@ -33,6 +33,7 @@ class UserInfoView : public HudWindow {
   engine::Node* SoundEffectBtn = nullptr;  // child 0 the look for on, child 1 for off
   engine::Node* SoundMusicBtn = nullptr;
   engine::Node* PhoneShakeBtn = nullptr;  // the vibration switch, the same look
+  engine::Node* TrackingBtn = nullptr;    // sending usage events, the same look
   std::vector<engine::Node*> GolryButtons;  // achievements 1872..1881; child 1 the lit look
   std::vector<std::string> SpriteRunaways;
   std::vector<std::string> SpriteDiscounts;
@@ -51,6 +52,7 @@ class UserInfoView : public HudWindow {
   void SetSoundEffect();
   void SetSoundMusic();
   void SetPhoneShake();
+  void SetTracking();
   // Shows page index (0 figures, 1 glory, 2 settings) and fills it.
   void ShowPage(int index);
   int page() const { return page_; }

@@ -12,6 +12,7 @@
 #include "game/windows/ExchangeView.h"
 #include "game/windows/MoreLayerView.h"
 #include "game/windows/RankView.h"
+#include "game/windows/RateGameManager.h"
 #include "game/windows/UserInfoView.h"
 #include "game/windows/WindowsBuilder.h"
 
@@ -39,6 +40,7 @@ const std::vector<WindowEntry>& WindowRegistry::Catalog() {
       {"RankView", &RankView::Build},
       {"MoreLayerView", &MoreLayerView::Build},
       {"ExchangeView", &ExchangeView::Build},
+      {RateGameManager::kName, &RateGameManager::Build},
       {"congratulationView", &BuildCongratulationWindow},
   };
   return windows;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Animator.h"
+#include "engine/CanvasSize.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/SpeedUpWindowView.h"
 #include "game/windows/StoreCardView.h"
+#include "game/windows/WaitingCard.h"
 #include "game/windows/WindowRegistry.h"
 
 namespace game {
@@ -27,6 +29,7 @@ namespace game {
 namespace {
 using namespace hud;
 constexpr int kWindowsOrder = 40;
+constexpr int kLoadingOrder = 850;  // over windows, messages and panels, under the store and ad cards
 std::string T(const std::string& key) { return LocalText(key); }
 
 // A wide caption button with an optional icon on its left.
@@ -230,28 +233,27 @@ HudWindows BuildHudWindows(engine::Scene& scene, MainHud& hud) {
   w.freeAnimal = registry->Find("FreeAnimalPopup");
   w.congratulation = registry->Find("congratulationView");
 
-  // Shown while a rewarded ad is being fetched.
-  engine::Node* loading = layer->AddUIChild("Loading");
+  // Shown while a rewarded ad is being fetched: a layer of its own over every window, the mist
+  // panel and the level-up view included, so that nothing under it takes a second press.
+  engine::Node* loading = scene.AddRoot("Loading", true);
+  loading->AddComponent<engine::Canvas>()->sortingOrder = kLoadingOrder;
   loading->rect.anchorMin = {0, 0};
   loading->rect.anchorMax = {1, 1};
   loading->rect.sizeDelta = {0, 0};
-  auto* dim = loading->AddComponent<engine::Image>();
-  dim->color = Palette::kDim;
-  // A dark card of its own, so the spinner and its caption read over any window.
-  engine::Image* card = Panel(loading, "LoadingCard", {0, 0}, {340, 250}, engine::Color::Rgb(40, 30, 60));
-  card->cornerRadius = 28;
-  engine::Image* spinner = Picture(card->node(), "Spinner", "ui/spinner", {0, 30}, {120, 120});
-  spinner->node()->AddComponent<engine::Animator>()->Play("spin");
-  Label(card->node(), "LoadingText", T("Loading"), {0, -75}, {310, 50}, 30);
+  WaitingCard::Build(loading);
   loading->SetActive(false);
   hud.Loading = loading;
 
-  // Coins stay readable over the windows.
-  engine::Image* pill = Panel(layer, "coinTextLeft", {0, 585}, {340, 66}, Palette::kPill);
+  // Coins stay readable over the windows: a bar of its own over the whole top of the HUD, so
+  // that the level bar and the counters under it do not show through.
+  engine::Image* strip = Panel(layer, "coinTextLeft", {0, 575}, {720, 150}, engine::Color::Rgb(30, 24, 48));
+  strip->raycastTarget = false;
+  engine::AnchorToNearerEdge(strip->node());
+  engine::Image* pill = Panel(strip->node(), "coinPill", {0, 10}, {340, 66}, Palette::kPill);
   pill->cornerRadius = 33;
   Picture(pill->node(), "Icon", "ui/coin", {-140, 0}, {60, 60});
   hud.leftCoinText = Label(pill->node(), "leftCoinText", "0", {30, 0}, {260, 58}, 36, Palette::kGold);
-  hud.coinTextLeft = pill->node();
+  hud.coinTextLeft = strip->node();
   hud.coinTextLeft->SetActive(false);
 
   hud.offlineView = registry->Find(CarOfflineWindowView::kName);

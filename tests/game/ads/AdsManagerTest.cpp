@@ -28,36 +28,54 @@ TEST_F(AdsManagerTest, ReadinessFollowsTheLoadTimeAndTheDriverOverride) {
   EXPECT_TRUE(AdsManagerScript::IsRewardedAdReady());
 }
 
-TEST_F(AdsManagerTest, OneCompletedAdPaysEveryWindowListeningAtThatMoment) {
-  Window whileOpen, oneRequest, closed;
-  whileOpen.ads.Listen([&] { ++whileOpen.paid; }, [&] { ++whileOpen.skipped; });
-  oneRequest.ads.ListenOnce([&] { ++oneRequest.paid; }, [&] { ++oneRequest.skipped; });
-  closed.ads.Listen([&] { ++closed.paid; }, [] {});
+// Two windows open at once, each listening for its own place: one video pays the one that asked.
+TEST_F(AdsManagerTest, OneCompletedAdPaysOnlyThePlaceThatAskedForIt) {
+  Window asker, other, oneRequest, closed;
+  asker.ads.Listen("SpeedUp", [&] { ++asker.paid; }, [&] { ++asker.skipped; });
+  other.ads.Listen("Dial", [&] { ++other.paid; }, [&] { ++other.skipped; });
+  oneRequest.ads.ListenOnce("SpeedUp", [&] { ++oneRequest.paid; }, [&] { ++oneRequest.skipped; });
+  closed.ads.Listen("SpeedUp", [&] { ++closed.paid; }, [] {});
   closed.ads.Stop();
   LoadAds();
 
+  CarGameManager::isAd = true;
   AdsManagerScript::ShowRewardedAd("SpeedUp");
   ASSERT_TRUE(Net::Instance().showing());
-  EXPECT_EQ(whileOpen.paid + oneRequest.paid, 0) << "nothing is paid at request time";
+  EXPECT_EQ(AdsManagerScript::ShowingPlace(), "SpeedUp");
+  EXPECT_EQ(asker.paid + oneRequest.paid, 0) << "nothing is paid at request time";
   Net::Instance().Finish(Net::Outcome::Completed);
-  EXPECT_EQ(whileOpen.paid, 1);
+  EXPECT_EQ(asker.paid, 1);
   EXPECT_EQ(oneRequest.paid, 1);
+  EXPECT_EQ(other.paid + other.skipped, 0) << "the dial did not ask for this video";
   EXPECT_EQ(closed.paid, 0);
+  EXPECT_FALSE(CarGameManager::isAd) << "the end of an ad always ends the ad state";
   EXPECT_FALSE(oneRequest.ads.listening()) << "a one-request listener leaves after its result";
-  EXPECT_TRUE(whileOpen.ads.listening());
+  EXPECT_TRUE(asker.ads.listening());
 
   LoadAds();
-  AdsManagerScript::ShowRewardedAd("SpeedUp");
+  AdsManagerScript::ShowRewardedAd("Dial");
   Net::Instance().Finish(Net::Outcome::Skipped);
-  EXPECT_EQ(whileOpen.paid, 1);
-  EXPECT_EQ(whileOpen.skipped, 1);
-  EXPECT_EQ(oneRequest.skipped, 0);
+  EXPECT_EQ(other.skipped, 1);
+  EXPECT_EQ(asker.skipped, 0);
+  EXPECT_EQ(asker.paid, 1);
+
+  // A result of the second network carries the place that asked as well.
+  LoadAds();
+  ASSERT_TRUE(Net::Instance().Show(Net::Kind::Rewarded, "elsewhere"));  // the default one is busy
+  AdsManagerScript::ShowRewardedAd("Dial");
+  ASSERT_TRUE(Net::Placements().showing());
+  EXPECT_EQ(AdsManagerScript::ShowingPlace(), "elsewhere") << "the first network's ad is up";
+  Net::Instance().Finish(Net::Outcome::Completed);
+  EXPECT_EQ(AdsManagerScript::ShowingPlace(), "Dial");
+  Net::Placements().Finish(Net::Outcome::Completed);
+  EXPECT_EQ(other.paid, 1);
+  EXPECT_EQ(asker.paid, 1);
 }
 
 TEST_F(AdsManagerTest, AHandlerThatClosesAnotherWindowKeepsItFromBeingPaid) {
   Window first, second;
-  first.ads.Listen([&] { ++first.paid; second.ads.Stop(); }, [] {});
-  second.ads.Listen([&] { ++second.paid; }, [] {});
+  first.ads.Listen("Dial", [&] { ++first.paid; second.ads.Stop(); }, [] {});
+  second.ads.Listen("Dial", [&] { ++second.paid; }, [] {});
   LoadAds();
   AdsManagerScript::ShowRewardedAd("Dial");
   Net::Instance().Finish(Net::Outcome::Completed);
@@ -67,7 +85,7 @@ TEST_F(AdsManagerTest, AHandlerThatClosesAnotherWindowKeepsItFromBeingPaid) {
 
 TEST_F(AdsManagerTest, TheSecondNetworkStandsInWhenTheDefaultHasNoAd) {
   Window w;
-  w.ads.Listen([&] { ++w.paid; }, [&] { ++w.skipped; });
+  w.ads.Listen("UFO", [&] { ++w.paid; }, [&] { ++w.skipped; });
   LoadAds();
   ASSERT_TRUE(Net::Instance().Show(Net::Kind::Rewarded, "elsewhere"));  // the default one is busy
   ASSERT_TRUE(AdsManagerScript::IsRewardedAdReady());
@@ -77,12 +95,12 @@ TEST_F(AdsManagerTest, TheSecondNetworkStandsInWhenTheDefaultHasNoAd) {
   Net::Placements().Finish(Net::Outcome::Completed);
   EXPECT_EQ(w.paid, 1);
   EXPECT_EQ(Tracked("KestroAdsRewardComplete"), 1);
-  w.paid = 0;
   Net::Instance().Finish(Net::Outcome::Completed);
-  EXPECT_EQ(w.paid, 1) << "the default network's result is forwarded as well";
+  EXPECT_EQ(w.paid, 1) << "the video asked for elsewhere pays nothing here";
 
   LoadAds();
-  KestroAdsScript::ShowRewardedAd(AdsManagerScript::rewardedAdId);
+  ASSERT_TRUE(Net::Instance().Show(Net::Kind::Rewarded, "elsewhere"));
+  AdsManagerScript::ShowRewardedAd("UFO");
   Net::Placements().Finish(Net::Outcome::Skipped);
   EXPECT_EQ(w.skipped, 1);
   EXPECT_EQ(Tracked("KestroAdsRewardSkip"), 1);
@@ -90,7 +108,7 @@ TEST_F(AdsManagerTest, TheSecondNetworkStandsInWhenTheDefaultHasNoAd) {
 
 TEST_F(AdsManagerTest, NoShowWhenNoNetworkHasAnAd) {
   Window w;
-  w.ads.Listen([&] { ++w.paid; }, [&] { ++w.skipped; });
+  w.ads.Listen("Bubble", [&] { ++w.paid; }, [&] { ++w.skipped; });
   AdsManagerScript::ShowRewardedAd("Bubble");
   EXPECT_EQ(platform::AdNetwork::Showing(), nullptr);
   Net::Instance().Finish(Net::Outcome::Completed);
@@ -115,7 +133,7 @@ TEST_F(AdsManagerTest, OneManagerLivesAcrossSceneLoads) {
   EXPECT_EQ(managers, 1);
 
   Window w;
-  w.ads.Listen([&] { ++w.paid; }, [] {});
+  w.ads.Listen("Offline", [&] { ++w.paid; }, [] {});
   LoadAds();
   AdsManagerScript::ShowRewardedAd("Offline");
   Net::Instance().Finish(Net::Outcome::Completed);
@@ -124,7 +142,7 @@ TEST_F(AdsManagerTest, OneManagerLivesAcrossSceneLoads) {
 
 TEST_F(AdsManagerTest, AnInactiveManagerForwardsNothing) {
   Window w;
-  w.ads.Listen([&] { ++w.paid; }, [] {});
+  w.ads.Listen("Offline", [&] { ++w.paid; }, [] {});
   LoadAds();
   AdsManagerScript::Instance()->node()->SetActive(false);
   AdsManagerScript::ShowRewardedAd("Offline");
@@ -164,7 +182,7 @@ class AdCardTest : public AdsTestEnv {
 TEST_F(AdCardTest, ClosingEarlySkipsAndTheCountdownCompletes) {
   Net::cardCompletes = true;
   Window w;
-  w.ads.Listen([&] { ++w.paid; }, [&] { ++w.skipped; });
+  w.ads.Listen("SpeedUp", [&] { ++w.paid; }, [&] { ++w.skipped; });
   AdCardView* card = Card();
   ASSERT_NE(card, nullptr);
   LoadAds();
@@ -189,7 +207,7 @@ TEST_F(AdCardTest, ClosingEarlySkipsAndTheCountdownCompletes) {
 
 TEST_F(AdCardTest, ScriptsAnswerAdsThemselves) {
   Window w;
-  w.ads.Listen([&] { ++w.paid; }, [&] { ++w.skipped; });
+  w.ads.Listen("SpeedUp", [&] { ++w.paid; }, [&] { ++w.skipped; });
   LoadAds();
   AdsManagerScript::ShowRewardedAd("SpeedUp");
   Frames(60 * 30);

@@ -66,7 +66,7 @@ TEST_F(InterstitialPacingTest, RemovedAdsStopInterstitialsOnly) {
 
   int paid = 0;
   RewardedAdListener w;
-  w.Listen([&] { ++paid; }, [] {});
+  w.Listen("ShowBuild", [&] { ++paid; }, [] {});
   AdsManagerScript::ShowRewardedAd("ShowBuild");
   ASSERT_TRUE(Net::Instance().showing()) << "rewarded ads stay";
   Net::Instance().Finish(Net::Outcome::Completed);

@@ -18,7 +18,11 @@ class RewardRequestTest : public MainSceneFixture {
     MainSceneFixture::SetUp();
     StartMainScene();
     platform::Tracking::Instance().Clear();
-    ads.Listen([this] { ++paid; }, [this] { ++skipped; });
+  }
+  // A window of `place` that listens while open asks for a video.
+  void Ask(const std::string& place) {
+    ads.Listen(place, [this] { ++paid; }, [this] { ++skipped; });
+    Hud().ShowRewardAd(place);
   }
   static CanvasManager& Hud() { return *CanvasManager::Instance(); }
   // Frames for `seconds`, counting how often the warning box came up.
@@ -40,7 +44,7 @@ class RewardRequestTest : public MainSceneFixture {
 
 TEST_F(RewardRequestTest, NoAdReadyGivesOneWarningAndNoHandlerRuns) {
   Run("ad ready off");
-  Hud().ShowRewardAd("LevelUp");
+  Ask("LevelUp");
   EXPECT_TRUE(Hud().isAdLoading);
   ASSERT_NE(Hud().Loading, nullptr);
   EXPECT_TRUE(Hud().Loading->activeSelf());
@@ -59,7 +63,7 @@ TEST_F(RewardRequestTest, NoAdReadyGivesOneWarningAndNoHandlerRuns) {
 
 TEST_F(RewardRequestTest, AnAdThatArrivesDuringTheWaitIsShownAfterIt) {
   Run("ad ready off");
-  Hud().ShowRewardAd("Dial");
+  Ask("Dial");
   Wait(1);
   Run("ad ready on");
   Wait(1.5f);
@@ -77,13 +81,56 @@ TEST_F(RewardRequestTest, AnAdThatArrivesDuringTheWaitIsShownAfterIt) {
 
 TEST_F(RewardRequestTest, AReadyAdShowsAtOnce) {
   Run("ad ready on");
-  Hud().ShowRewardAd("SpeedUp");
+  Ask("SpeedUp");
   ASSERT_NE(platform::AdNetwork::Showing(), nullptr);
   EXPECT_TRUE(CarGameManager::isAd);
   EXPECT_FALSE(Hud().isAdLoading);
   EXPECT_EQ(platform::Tracking::Instance().Count("show_rewarded_SpeedUp"), 1);
   Run("ad skip");
   EXPECT_EQ(skipped, 1);
+  EXPECT_EQ(paid, 0);
+}
+
+// One press, one request: presses while the loading card waits ask for nothing more, and a
+// window closed during the wait takes its request with it.
+TEST_F(RewardRequestTest, ARequestIsAskedOnceAndGoesWithItsWindow) {
+  Run("ad ready off");
+  Ask("UnlockMist");
+  Hud().ShowRewardAd("UnlockMist");
+  Wait(1);
+  Hud().ShowRewardAd("UnlockMist");
+  Run("ad ready on");
+  Wait(2.5f);
+  ASSERT_NE(platform::AdNetwork::Showing(), nullptr);
+  Run("ad complete");
+  EXPECT_EQ(paid, 1);
+  Wait(4);
+  EXPECT_EQ(platform::AdNetwork::Showing(), nullptr) << "the extra presses asked for nothing";
+  EXPECT_EQ(platform::Tracking::Instance().Count("total_rewarded"), 1);
+  EXPECT_FALSE(CarGameManager::isAd);
+
+  Run("ad ready off");
+  Ask("UnlockMist");
+  Wait(1);
+  ads.Stop();  // the panel closes
+  Run("ad ready on");
+  EXPECT_EQ(WarningsDuring(4), 0);
+  EXPECT_EQ(platform::AdNetwork::Showing(), nullptr) << "nobody waits for that video any more";
+  EXPECT_FALSE(Hud().isAdLoading);
+  EXPECT_FALSE(Hud().Loading->activeSelf());
+  EXPECT_FALSE(CarGameManager::isAd);
+  Ask("LevelUp");
+  EXPECT_NE(platform::AdNetwork::Showing(), nullptr) << "the next press is served";
+}
+
+// An ad nobody listens for any more (its window closed while it played) still ends the ad state.
+TEST_F(RewardRequestTest, TheAdStateEndsWithTheAdEvenWhenNobodyListens) {
+  Run("ad ready on");
+  Ask("BuildUnlockReward");
+  ads.Stop();
+  ASSERT_TRUE(CarGameManager::isAd);
+  Run("ad complete");
+  EXPECT_FALSE(CarGameManager::isAd);
   EXPECT_EQ(paid, 0);
 }
 

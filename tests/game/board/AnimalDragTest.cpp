@@ -298,7 +298,7 @@ class SuperMergeTest : public AnimalDragTest {
   // Drops a fresh level-1 animal on slot 0 onto one on slot 1 until the offer comes (or not).
   void DropUntilOffered(int tries) {
     for (int i = 0; i < tries && probe.offers == 0; ++i) {
-      Slot(1)->DestroyAnimal();
+      BlocksManager::DestroyAnimal(Slot(1));
       Board().CreateBuilding(Slot(0), 0, 1);
       Board().CreateBuilding(Slot(1), 1, 1);
       Slot(0)->animal->Merge(Slot(1)->animal, true, -1);

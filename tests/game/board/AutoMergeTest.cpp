@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../../app/BoardInvariant.h"
 #include "BoardFixture.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
 #include "game/board/MergePoolManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
@@ -124,6 +127,55 @@ TEST_F(AutoMergeTest, ADragDuringAGlidePutsTheGliderBackAndEmptiesThePool) {
   CarGameManager::Instance()->SetPlayerControl(false);
   Wait(4);
   EXPECT_EQ(AnimalLevels(3)[0], 4) << "and it starts again from scratch afterwards";
+}
+
+// A runner's merge result picked up before it is sent back: it stays with the finger, and dropped
+// on an empty slot it moves there whole. The board, the planet and the income stay in step.
+TEST_F(AutoMergeTest, AMergeResultHeldByTheFingerIsNotSentAndMovesWhole) {
+  StartWith({3, 3, 0, 0, 0}, {1});
+  for (int i = 0; i < 200 && AnimalLevels(2)[0] != 4; ++i) Frames(1);
+  ASSERT_EQ(AnimalLevels(2)[0], 4);
+  Animal* merged = Slot(0)->animal;
+  ASSERT_TRUE(merged->isAutoMergeForRunning);
+  using K = engine::Input::Kind;
+  auto& input = engine::Engine::Instance().input();
+  std::string error;
+  const glm::vec2 from = *app::ScriptDriver::Resolve("slot:0", error), to = *app::ScriptDriver::Resolve("slot:3", error);
+  input.Queue(K::Down, from);
+  Frames(1);
+  for (int i = 1; i <= 60; ++i) {  // a second in the hand, past the moment it would be sent
+    input.Queue(K::Move, glm::mix(from, to, static_cast<float>(i) / 60.0f));
+    Frames(1);
+  }
+  EXPECT_FALSE(merged->hasRole) << "sent to the planet out of the player's hand";
+  input.Queue(K::Up, to);
+  Frames(8);
+  EXPECT_EQ(AnimalLevels(4), (std::vector<int>{0, 0, 0, 4}));
+  EXPECT_EQ(app::test::BoardFault(State()), "");
+  Wait(2);
+  EXPECT_EQ(app::test::BoardFault(State()), "");
+  Drag("slot:3", "slot:1");
+  EXPECT_EQ(AnimalLevels(4), (std::vector<int>{0, 4, 0, 0})) << "the moved animal can still be dragged";
+  Drag("slot:1", "bin");
+  EXPECT_EQ(app::test::BoardFault(State()), "");
+}
+
+// Runners called back one by one: the last leaves no income behind, not even what rounding left.
+TEST_F(AutoMergeTest, TheLastRunnerLeavingLeavesNoIncome) {
+  StartWith({1, 2, 7});
+  DataManager::buffAutoMergeTime = 0;
+  for (int slot : {0, 1, 2}) Drag("slot:" + std::to_string(slot), "planet");
+  ASSERT_EQ(DataManager::roleNum, 3);
+  EXPECT_EQ(app::test::BoardFault(State()), "");
+  // What rounding of the adds and subtractions leaves over in a long play (5 coins a second).
+  DataManager::incomeSec.Add(BigNumber(5, 0));
+  for (int slot : {2, 0, 1}) {
+    Run("press slot:" + std::to_string(slot));
+    Frames(2);
+  }
+  EXPECT_EQ(app::test::BoardFault(State()), "");
+  EXPECT_EQ(DataManager::roleNum, 0);
+  EXPECT_EQ(DataManager::incomeSec.number, 0) << "left over from the adds and subtractions";
 }
 
 }  // namespace

@@ -112,11 +112,12 @@ TEST_F(BoardGrowthTest, LosingTheMembershipTurnsTheLostAnimalsIntoGiftBoxes) {
   EXPECT_EQ(Find("Block6"), nullptr);
 }
 
+// The scene's own More window, as the board builder hands it to the slots.
 TEST_F(BoardGrowthTest, TouchingTheLockedSlotOpensTheMembershipOfferUnlessAWindowIsOpen) {
   StartMainScene();
-  engine::Node* offer = MainScene().AddRoot("MoreLayer", true);
-  offer->SetActive(false);
-  Board().MoreLayer = offer;
+  engine::Node* offer = Find("MoreLayerView");
+  ASSERT_NE(offer, nullptr);
+  ASSERT_FALSE(offer->activeSelf());
   Board().CreateBlock(std::nullopt);
   ASSERT_TRUE(Slot(5)->isBlockBlock);
   CanvasManager::isUILayer = true;
@@ -128,7 +129,9 @@ TEST_F(BoardGrowthTest, TouchingTheLockedSlotOpensTheMembershipOfferUnlessAWindo
   Frames(1);
   EXPECT_TRUE(offer->activeSelf());
   // An ordinary slot does nothing.
-  offer->SetActive(false);
+  Run("press BtnClose");
+  Frames(1);
+  ASSERT_FALSE(offer->activeSelf());
   Run("press slot:4");
   EXPECT_FALSE(offer->activeSelf());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/PointerEvents.h"
+
 #include "../MainSceneFixture.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -300,6 +302,25 @@ TEST_F(PlanetSceneTest, BalloonCrossesTheScreenAndLandsItsFlagsWhenItFliesOff) {
   EXPECT_FALSE(animator->GetBool("isShow"));
   EXPECT_FALSE(animator->GetBool("isRight"));
   EXPECT_FLOAT_EQ(node->localPosition.x, Balloon::kOutOfViewX);
+}
+
+// The balloon flies under the HUD: a button it crosses takes the tap, the balloon elsewhere its own.
+TEST_F(PlanetSceneTest, TheHudsButtonsWinOverTheBalloon) {
+  StartPlaying();
+  D::getMaxBuildLv = 5;
+  engine::Node* node = Find("ballon");
+  auto* balloon = node->GetComponent<Balloon>();
+  auto* animator = node->GetComponent<engine::Animator>();
+  animator->SetBool("isShow", true);
+  animator->SetBool("isRight", true);
+  Frames(2);
+  ASSERT_TRUE(balloon->flying());
+  // A tap on the balloon where it crosses the More button.
+  engine::PointerEventData tap;
+  tap.position = glm::vec2(Find("BtnMore")->WorldRect().Center());
+  balloon->OnPointerClick(tap);
+  EXPECT_TRUE(Find("MoreLayerView")->activeSelf()) << "the button under the balloon";
+  EXPECT_FALSE(balloon->rewardPage->activeSelf()) << "the balloon took the button's tap";
 }
 
 TEST_F(PlanetSceneTest, BalloonOffersItsRewardAndTheQueueNeverOffersASecondIncomeBoost) {

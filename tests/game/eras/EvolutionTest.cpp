@@ -4,7 +4,14 @@
 #include "engine/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/ScreenEffects.h"
+#include "engine/ui/Text.h"
 #include "game/flow/hud/EvolveMask.h"
+#include "game/guide/DialogBox.h"
+#include "game/guide/TypeWriter.h"
+#include "game/presentation/Localization.h"
 #include "ErasFixture.h"
 
 namespace game::test {
@@ -27,6 +34,10 @@ class EvolutionTest : public ErasFixture {
     Run("press BtnEvolve");
   }
   bool MaskShown() { return CanvasManager::Instance()->evolveMask->shown(); }
+  // Runs until the interlude has played its lines and the next era began (at most half a minute).
+  void UntilTheInterludeEnds() {
+    for (int i = 0; i < 30 * 60 && (InterludeLoaded() || Game().evolving); ++i) Frames(1);
+  }
 };
 
 TEST_F(EvolutionTest, EvolvingKeepsWalletsBonusAndTheThreeBestAnimalsAndBuildsTheNextPlanet) {
@@ -48,7 +59,7 @@ TEST_F(EvolutionTest, EvolvingKeepsWalletsBonusAndTheThreeBestAnimalsAndBuildsTh
   EXPECT_EQ(D::CurEra(), 2);  // the era changes only once the interlude is over
   EXPECT_FALSE(Find("HudCanvas")->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
 
-  Wait(5.6f);  // the interlude ends by itself
+  for (int i = 0; i < 30 * 60 && InterludeLoaded(); ++i) Frames(1);  // it ends once its lines are read
   EXPECT_FALSE(InterludeLoaded());
   EXPECT_EQ(D::CurEra(), 3);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("era_id"), 3);
@@ -89,7 +100,7 @@ TEST_F(EvolutionTest, ASecondEvolveWhileOneRunsChangesNothing) {
   Wait(0.7f);
   ASSERT_TRUE(InterludeLoaded());
   Game().Evolve();  // during the interlude
-  Wait(7.0f);
+  Wait(16.0f);
   EXPECT_EQ(D::CurEra(), 3);
   EXPECT_FALSE(InterludeLoaded());
   // And an era that is not complete does not evolve at all.
@@ -97,6 +108,34 @@ TEST_F(EvolutionTest, ASecondEvolveWhileOneRunsChangesNothing) {
   Wait(8.0f);
   EXPECT_EQ(D::CurEra(), 3);
   EXPECT_FALSE(Game().evolving);
+}
+
+// The interlude reads: the frame is not twirled while it plays, each line stays long enough to
+// be read, a tap goes on to the next, and Skip stays until the end.
+TEST_F(EvolutionTest, TheInterludesLinesCanBeReadAndTappedOn) {
+  StartNearTheEndOfEraTwo();
+  EvolveFromThePopUp();
+  Wait(0.5f);
+  EXPECT_TRUE(engine::ScreenEffects::twirl.has_value()) << "the fade into the era change turns";
+  Wait(0.6f);
+  ASSERT_TRUE(InterludeLoaded());
+  engine::Scene& story = *engine::Engine::Instance().GetScene("Interlude");
+  auto* dialog = story.Find("InterludeDialog")->GetComponent<DialogBox>();
+  const std::string first = dialog->content->text();
+  Wait(2.5f);
+  EXPECT_FALSE(engine::ScreenEffects::twirl.has_value()) << "the texts and Skip must stay straight";
+  EXPECT_TRUE(story.Find("BtnSkip")->activeInHierarchy());
+  dialog->typeWriter->Finish();
+  EXPECT_EQ(dialog->content->text(), game::Localization::GetTextValue("interlude_2_1")) << "the first line is still up after 2.5 s";
+  Run("press InterludeDialog");
+  Frames(2);
+  dialog->typeWriter->Finish();
+  EXPECT_EQ(dialog->content->text(), game::Localization::GetTextValue("interlude_2_2")) << "a tap goes on";
+  Wait(5);
+  EXPECT_TRUE(story.Find("BtnSkip")->activeInHierarchy()) << "Skip stays while lines remain";
+  Wait(10);
+  EXPECT_FALSE(InterludeLoaded());
+  EXPECT_EQ(D::CurEra(), 3);
 }
 
 TEST_F(EvolutionTest, SkippingBeforeTheFirstLineStillEntersTheNextEra) {
@@ -127,7 +166,8 @@ TEST_F(EvolutionTest, AKillDuringTheInterludeRestartsInTheOldEraWithTheCutBoard)
   EXPECT_EQ(Popup().Page(), "overview");
   Run("press BtnNext");
   Run("press BtnEvolve");
-  Wait(8.0f);
+  Wait(1.2f);
+  UntilTheInterludeEnds();
   EXPECT_EQ(D::CurEra(), 3);
   std::vector<int> kept = BoardLevels();
   std::sort(kept.begin(), kept.end());
@@ -144,7 +184,8 @@ TEST_F(EvolutionTest, TheEraLimitLiftsWithTheNextEra) {
   EXPECT_EQ(BoardLevels(), (std::vector<int>{10, 10}));
   BuyNextMist();
   EvolveFromThePopUp();
-  Wait(8.0f);
+  Wait(1.2f);
+  UntilTheInterludeEnds();
   ASSERT_EQ(D::CurEra(), 2);
   Run("drag slot:0 slot:1");
   Frames(2);

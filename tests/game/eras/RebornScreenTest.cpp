@@ -1,6 +1,7 @@
 // The mist screen: the affordability hint, the era panel, the info panel and the rebirth pop-up.
 #include <cmath>
 
+#include "engine/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/board/SphereRotator.h"
 #include "engine/ui/Text.h"
@@ -101,7 +102,13 @@ TEST_F(RebornScreenTest, HalfPriceAfterACompletedAdOnlyAndASkippedAdKeepsThePane
   Run("press BtnNextMist");
   Frames(1);
   ASSERT_TRUE(Reborn().MistInfo->activeSelf());
-  EXPECT_FALSE(Reborn().BtnFull->interactable);
+  // Short of the full price, "Pay in full" answers: it says why and the panel stays.
+  Run("press BtnFull");
+  engine::Node* warning = CanvasManager::Instance()->Warning;
+  EXPECT_TRUE(warning->activeSelf());
+  EXPECT_EQ(warning->GetChild(0)->GetComponentInChildren<engine::Text>(true)->text(), CanvasManager::LocalText("NoMoreCoin"));
+  EXPECT_TRUE(Reborn().MistInfo->activeSelf());
+  EXPECT_EQ(D::CurMistId(), 0);
   EXPECT_TRUE(Reborn().BtnHalf->interactable);
   EXPECT_FALSE(Reborn().sphereRotator->enabled());
   Run("ad ready on");
@@ -134,6 +141,24 @@ TEST_F(RebornScreenTest, APurchaseAnnouncesTheBonusItAdds) {
             StringExtensions::Localize("small_game_label_31") + std::to_string(step) + "%");
   Wait(3.2f);
   EXPECT_EQ(Reborn().pre->Find("MistPrompt"), nullptr);
+}
+
+// The hint that a mist can be cleared goes with the last mist, and does not come back.
+TEST_F(RebornScreenTest, NoMistHintAfterTheLastMist) {
+  StartInEra(2, 206);
+  GiveRiches();
+  Frames(1);
+  ASSERT_TRUE(HintShown());
+  BuyNextMist();
+  ASSERT_TRUE(D::IsEraComplete());
+  Frames(1);
+  EXPECT_FALSE(HintShown());
+  EXPECT_EQ(Reborn().eraBadge->state(), "pulse") << "the main screen says the planet can evolve";
+  Run("press BtnClose");
+  for (int i = 0; i < 12; ++i) {
+    Wait(5);
+    EXPECT_FALSE(HintShown()) << "after " << 5 * (i + 1) << " s";
+  }
 }
 
 TEST_F(RebornScreenTest, TheLastMistOfAnEraOpensTheOverviewThenTheDecision) {

@@ -14,9 +14,9 @@ TEST_F(AppLifecycleTest, BackFromTheHomeScreenRestartsThePlayedTime) {
   StartMainScene();
   D::curOnLineTime = 50;
   Run("pause");
-  EXPECT_TRUE(CarGameManager::isBack);
+  EXPECT_TRUE(GameFlags::isBack);
   Run("resume");
-  EXPECT_FALSE(CarGameManager::isBack);
+  EXPECT_FALSE(GameFlags::isBack);
   EXPECT_FLOAT_EQ(D::curOnLineTime, 0.0f);
 }
 
@@ -25,7 +25,7 @@ TEST_F(AppLifecycleTest, BackFromAnAdKeepsThePlayedTime) {
   D::curOnLineTime = 50;
   CarGameManager::isAd = true;
   Run("pause");
-  EXPECT_FALSE(CarGameManager::isBack);
+  EXPECT_FALSE(GameFlags::isBack);
   Run("resume");
   EXPECT_FLOAT_EQ(D::curOnLineTime, 50.0f);
 }

@@ -21,6 +21,7 @@ class HintsTest : public MainSceneFixture {
 };
 
 TEST_F(HintsTest, SpeedHintShowsEverySeventySecondsForTenSecondsWithoutABoost) {
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 3);  // the speed button shows from here
   StartMainScene();
   ASSERT_NE(Find("TextSpeedTip"), nullptr);
   Wait(69);
@@ -35,7 +36,19 @@ TEST_F(HintsTest, SpeedHintShowsEverySeventySecondsForTenSecondsWithoutABoost) {
   EXPECT_TRUE(Game().SpeedTipShown());
 }
 
+// Before the speed button shows, no tip points at it.
+TEST_F(HintsTest, NoSpeedHintBeforeTheSpeedButton) {
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 1);
+  StartMainScene();
+  ASSERT_FALSE(Find("speedBtn")->activeSelf());
+  for (int i = 0; i < 16; ++i) {
+    Wait(10);
+    EXPECT_FALSE(Game().SpeedTipShown()) << "after " << 10 * (i + 1) << " s";
+  }
+}
+
 TEST_F(HintsTest, ARunningSpeedBoostHidesTheHintAndShowsItsTimer) {
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 3);
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", 3700.0f);
   StartMainScene();
   Wait(1);
@@ -137,7 +150,7 @@ TEST_F(HintsTest, WithNothingOnTheBoardNoHintStarts) {
   StartMainScene();
   BlocksManager* board = BlocksManager::Instance();
   ASSERT_NE(board, nullptr);
-  for (Block* b : board->Blocks) b->DestroyAnimal();
+  for (Block* b : board->Blocks) BlocksManager::DestroyAnimal(b);
   Frames(1);
   Wait(61);
   EXPECT_FALSE(Game().guideStart);

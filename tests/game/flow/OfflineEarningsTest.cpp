@@ -65,7 +65,8 @@ TEST_F(OfflineEarningsTest, HoursRoundToTheNearestWithHalvesToEvenAndADayCapsThe
     LeftAgo(c.away);
     EXPECT_EQ(OfflineEarnings::GetOffLineTime(0), c.shows);
     EXPECT_EQ(D::offLineTimeSec, c.counted);
-    EXPECT_EQ(ManagerUserInfo::GetLongDataByKey("LoginTime"), Now());
+    // Earnings on offer keep the old time until they are claimed.
+    EXPECT_EQ(ManagerUserInfo::GetLongDataByKey("LoginTime") == Now(), !c.shows);
   }
   EXPECT_EQ(OfflineEarnings::RoundedHours(1799), 0);
   EXPECT_EQ(OfflineEarnings::RoundedHours(3 * 1800), 2);
@@ -209,11 +210,11 @@ TEST_F(OfflineEarningsTest, TheCheckWaitsFiveSecondsAndTheWindowWaitsForAnotherW
 
 TEST_F(OfflineEarningsTest, SkippedOnceAfterTheRunnerChallenge) {
   LeftAgo(3600);
-  CarGameManager::_bIntoChallenge = true;
+  GameFlags::_bIntoChallenge = true;
   const std::string saved = ManagerUserInfo::GetStringValueByKey("LoginTime");
   StartAndCheck();
   EXPECT_FALSE(Shown());
-  EXPECT_FALSE(CarGameManager::_bIntoChallenge);
+  EXPECT_FALSE(GameFlags::_bIntoChallenge);
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("LoginTime"), saved) << "the check did not run";
 }
 
@@ -272,6 +273,54 @@ TEST_F(OfflineEarningsTest, LeavingAgainBeforeTheCheckDoesNotTurnPlayIntoTimeAwa
   Wait(5.2f);
   EXPECT_NEAR(D::offLineTimeSec, 3600, 2);
   EXPECT_TRUE(Shown());
+}
+
+// The earnings on offer and the time they cover commit together, when the player takes them:
+// a run killed while the window is open offers them again, and a claim killed a frame later
+// is kept and not offered again.
+TEST_F(OfflineEarningsTest, EarningsOnOfferSurviveAKillAndTheirClaimCommitsWithItsFrame) {
+  LeftAgo(2 * 3600);
+  StartAndCheck();
+  ASSERT_TRUE(Shown());
+  Wait(3);
+  KillAndRestart();
+  Wait(5.2f);
+  ASSERT_TRUE(Shown()) << "offered again";
+  EXPECT_NEAR(D::offLineTimeSec, 7200, 10) << "the seconds played are not away";
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("offlineTimes2"), 0) << "nothing claimed yet";
+  const double before = Coins();
+  const double base = 10 * 0.65 * static_cast<double>(D::offLineTimeSec);
+  Run("ad ready on");
+  Run("press getByAdButton");
+  Run("ad complete");
+  ASSERT_FALSE(Shown());
+  KillAndRestart();
+  EXPECT_NEAR(Coins() - before, 8 * base, 1e-6 * 8 * base);
+  Wait(5.2f);
+  EXPECT_FALSE(Shown()) << "claimed once only";
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("offlineTimes2"), 1);
+}
+
+// A clock set back days and then forward again counts no time away twice and starts no second
+// day: time before the latest ever seen counts as none.
+TEST_F(OfflineEarningsTest, AClockSetBackAndForwardAgainPaysNoSecondDay) {
+  LeftAgo(0);
+  ManagerUserInfo::SetDataByKey("LoginTime", std::string(""));
+  const double start = engine::Clock::Now();
+  StartAndCheck();
+  Wait(10);
+  ManagerUserInfo::SetDataByKey("IsGetDailyVipReward", 1);  // today's taken
+  engine::Clock::SetManual(start - 3 * 86400);
+  RestartApp();
+  Wait(5.2f);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsGetDailyVipReward"), 1);
+  Wait(10);
+  engine::Clock::SetManual(start + 60);
+  RestartApp();
+  Wait(5.2f);
+  EXPECT_LE(D::offLineTimeSec, 120) << "only the minute really away";
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsGetDailyVipReward"), 1) << "the same day";
 }
 
 }  // namespace

@@ -17,13 +17,13 @@ namespace game::test {
 // The process-wide flags of the main scene and the runtime fields InitXmlData does not load.
 inline void ResetFlowFlags() {
   CarGameManager::isSpeedUp = CarGameManager::isIncomeUp = false;
-  CarGameManager::isBack = CarGameManager::isAd = false;
+  GameFlags::isBack = CarGameManager::isAd = false;
   CarGameManager::lastOnlineTime = 0;
   CarGameManager::guideTimeWait = 60;
   CarGameManager::GAMESTART = false;
   CarGameManager::openNum = 0;
   CarGameManager::needOpenNum = 5;
-  CarGameManager::_bIntoChallenge = false;
+  GameFlags::_bIntoChallenge = false;
   CanvasManager::isUILayer = CanvasManager::isUIOpen = CanvasManager::isPopUp = false;
   WindowFlags::isOtherLayerOpen = false;
   ExchangeView::isSecondView = false;

@@ -105,7 +105,7 @@ TEST_F(TutorialTest, TheMergeLessonLightsThePairOrTheBuyButtonWhenThereIsNone) {
   EXPECT_TRUE(Game().guideStart) << "the hint shows the merge at once";
 
   // Without a pair (the bought animal sold behind the lesson's back) the buy button is lit.
-  board->BlockAt(1)->DestroyAnimal();
+  BlocksManager::DestroyAnimal(board->BlockAt(1));
   Frames(2);
   EXPECT_TRUE(lit(Find("mainShopBuyBtn")));
   EXPECT_FALSE(lit(board->BlockAt(0)->node()));
@@ -311,9 +311,11 @@ TEST_F(LaterLessonsTest, TheChallengeLessonShowsTheButtonsAndEndsWithAPressOnOne
   // The hand points at the game that plays today.
   ASSERT_EQ(Tutorial().Target().press, "ChallengeMode3Btn");
   EXPECT_EQ(Key("NewPlayerStep5"), 0) << "seen only once a button is pressed";
-  Follow();
+  Run("press ChallengeMode3Btn");
   EXPECT_EQ(Tutorial().extra(), -1);
   EXPECT_EQ(Key("NewPlayerStep5"), 1);
+  Wait(1);
+  EXPECT_EQ(engine::Engine::Instance().activeScene()->name(), "CaptureAnimal") << "the press enters the game";
 }
 
 TEST_F(TutorialTest, TheIdleHintWaitsAMinuteAfterEveryTouchAndShowsNothingWithoutAMove) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "MemberFixture.h"
 #include "engine/ui/Text.h"
 #include "game/windows/CarDialView.h"
 #include "game/windows/CongratulationWindowView.h"
 #include "game/windows/WindowRegistry.h"
+#include "game/state/Wallet.h"
 
 namespace game::test {
 namespace {
@@ -40,6 +42,24 @@ class DialTest : public MemberFixture {
   static long long Saved(const char* key) { return ManagerUserInfo::GetLongDataByKey(key); }
   static constexpr long long kHour = 3600;
 };
+
+// The pieces say what they give as a player reads it ("30 min speed", "20 diamonds"), never a
+// raw multiplier of seconds ("Speed X1800s").
+TEST_F(DialTest, ThePiecesReadAsWhatTheyGive) {
+  CarDialView* dial = Open();
+  ASSERT_NE(dial->imgPiece, nullptr);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 6; ++i) texts.push_back(dial->imgPiece->GetChild(i)->GetChild(0)->GetComponent<engine::Text>()->text());
+  const std::regex raw("X[0-9]+s|Speed\\s*\\nX|Diamonds\\s*\\nX");
+  bool speed = false, diamonds = false;
+  for (const std::string& t : texts) {
+    EXPECT_FALSE(std::regex_search(t, raw)) << t;
+    speed = speed || t.find("min\nspeed") != std::string::npos || t.find("h\nspeed") != std::string::npos;
+    diamonds = diamonds || t.find("\ndiamonds") != std::string::npos;
+  }
+  EXPECT_TRUE(speed) << "the speed piece";
+  EXPECT_TRUE(diamonds) << "the diamonds piece";
+}
 
 TEST_F(DialTest, FreeSpinsRefillEveryEightHoursAcrossMidnight) {
   const long long t10 = static_cast<long long>(engine::Clock::Now());  // "10:00"
@@ -97,6 +117,18 @@ TEST_F(DialTest, AClockMovedBackRefillsNothingAndForwardAtMostToThree) {
   dial = Open();
   EXPECT_EQ(dial->adsCount, 3);
   EXPECT_FALSE(dial->nextFreeTime->node()->activeSelf());
+}
+
+// A refill time before 1970 (a damaged save met while playing) is a wait long over: all three
+// spins come back, and the time since it must not overflow.
+TEST_F(DialTest, ARefillTimeBefore1970GivesEverySpinBack) {
+  ManagerUserInfo::SetDataByKey("DialAdsCount", 0);
+  ManagerUserInfo::SetDataByKey("DialAdsTime", std::string("-9223372036854775808"));
+  CarDialView* dial = Open();
+  Frames(1);
+  EXPECT_EQ(dial->adsCount, 3);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("DialAdsCount"), 3);
+  EXPECT_GE(Saved("DialAdsTime"), 0);
 }
 
 TEST_F(DialTest, ASkippedAdSpendsNoSpinAndCountsNoQuest) {
@@ -159,8 +191,8 @@ TEST_F(DialTest, ASpeedPrizeIsClampedToTheBoostLimit) {
   DataManager::buffSpeedTime = 0;
   CarDialView* dial = Open();
   AdSpin(dial);
-  // Clamped when granted; the boost has run for the frames since.
-  EXPECT_NEAR(DataManager::buffSpeedTime, 10800, 1);
+  // Clamped when granted at the press; the boost has run through the spin since.
+  EXPECT_NEAR(DataManager::buffSpeedTime, 10800, 4);
   EXPECT_LE(DataManager::buffSpeedTime, 10800);
   EXPECT_EQ(dial->showBannerTypes, std::vector<int>{1});
 }
@@ -205,6 +237,43 @@ TEST_F(DialTest, AGiftBoxPrizeQueuesFourBoxesOfOneLevel) {
   for (int lv : DataManager::boxLevel) EXPECT_EQ(lv, DataManager::boxLevel.front());
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel").size(), 4 * std::to_string(DataManager::boxLevel.front()).size() + 3);
   EXPECT_EQ(dial->showBannerTypes, std::vector<int>{3});
+}
+
+// The prize is drawn and committed with its price at the press; a run that ends while the
+// wheel turns keeps both and shows the prize at the next start. Kills in the frame after the
+// press, and a plain quit, for a paid and for an ad spin.
+TEST_F(DialTest, ARunEndingDuringTheSpinKeepsThePriceAndThePrize) {
+  const struct { bool ad; bool kill; } cases[] = {{false, true}, {true, true}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.ad ? "ad spin" : "paid spin") + (c.kill ? ", killed" : ", quit"));
+    OnlyPrize("5", "20", "0");
+    Run("ad ready on");
+    Wallet::Change(Currency::Diamond, "+", BigNumber(100, 0));
+    const double diamonds = Diamonds();
+    const int spins = ManagerUserInfo::GetIntDataByKey("DialAdsCount");
+    CarDialView* dial = Open();
+    if (c.ad) {
+      dial->ShowRewardAdsCallBack();
+      Run("ad complete");
+    } else {
+      dial->BuyCallBack();
+    }
+    Frames(2);
+    ASSERT_FALSE(dial->isRotate) << "the wheel still turns";
+    if (c.kill) KillAndRestart();
+    else Restart();
+    EXPECT_NEAR(Diamonds() - diamonds, c.ad ? 20 : 10, 1e-6);
+    EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("DialAdsCount"), c.ad ? spins - 1 : spins);
+    Frames(2);
+    EXPECT_TRUE(IsOpen("congratulationView")) << "the prize won is shown";
+    EXPECT_EQ(ManagerUserInfo::GetIntDataByKey(CarDialView::kPrizeKey), -1);
+    Find("congratulationView")->SetActive(false);
+    // Shown once only.
+    Restart();
+    Frames(2);
+    EXPECT_FALSE(IsOpen("congratulationView"));
+    EXPECT_NEAR(Diamonds() - diamonds, c.ad ? 20 : 10, 1e-6);
+  }
 }
 
 }  // namespace

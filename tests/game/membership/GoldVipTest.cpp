@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MemberFixture.h"
+#include "game/state/Membership.h"
+#include "game/state/ManagerTask.h"
 #include "platform/AdNetwork.h"
 #include "game/windows/MemberLayerView.h"
 #include "platform/Tracking.h"
@@ -126,6 +128,21 @@ TEST_F(GoldVipTest, AnOwnedSubscriptionIsRestoredForAPlayerWhoseSaveLostIt) {
   EXPECT_EQ(DataManager::roleMaxNum, LevelRunners() + 2);
 }
 
+TEST_F(GoldVipTest, AMembershipRestoredAtStartHasItsTwoSlotsNowAndLater) {
+  LastLoginNow();
+  Start();
+  const int slots = Slots();
+  // Bought on another device: this save knows nothing of it.
+  Store().Own(Membership::kProduct);
+  LastLoginNow();
+  Restart();
+  ASSERT_EQ(DataManager::isGoldVip, 1);
+  EXPECT_EQ(Slots(), slots + 2);
+  LastLoginNow();
+  Restart();
+  EXPECT_EQ(Slots(), slots + 2);
+}
+
 TEST_F(GoldVipTest, TheDailyDiamondsComeOnceADay) {
   LastLoginNow();
   Start();
@@ -143,6 +160,48 @@ TEST_F(GoldVipTest, TheDailyDiamondsComeOnceADay) {
   LastLoginNow();
   Restart();
   EXPECT_NEAR(Diamonds() - afterJoining, 50, 1e-6);
+}
+
+// Runs shorter than the offline check leave "LoginTime" on the day before: the day's diamonds and
+// the daily quests' fresh start still come once that day, not at every start.
+TEST_F(GoldVipTest, ShortRunsMakeNoNewDay) {
+  LastLoginNow();
+  Start();
+  Subscribe();
+  const double afterJoining = Diamonds();
+  engine::Clock::Advance(86400);
+  ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(static_cast<long long>(engine::Clock::Now()) - 86400));
+  Restart();  // the next day, a run of half a second: "LoginTime" stays where it was
+  ASSERT_NEAR(Diamonds() - afterJoining, 50, 1e-6);
+  ASSERT_EQ(ManagerUserInfo::GetLongDataByKey("LoginTime"), static_cast<long long>(engine::Clock::Now()) - 86400);
+  ModelTask* quest = nullptr;
+  for (ModelTask& t : DataManager::taskInfoList)
+    if (t.TaskId == "1900") quest = &t;
+  ASSERT_NE(quest, nullptr);
+  quest->CurAchieveNum = 3;
+  ManagerTask::SetTaskXmlData(*quest);
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    Restart();
+    EXPECT_NEAR(Diamonds() - afterJoining, 50, 1e-6);
+    for (const ModelTask& t : DataManager::taskInfoList)
+      if (t.TaskId == "1900") EXPECT_EQ(t.CurAchieveNum, 3) << "the daily quests started again";
+  }
+}
+
+// The lapse found at a start takes the member's pace from the runners at once.
+TEST_F(GoldVipTest, ALapsedMembersRunnersLoseTheirPaceAtOnce) {
+  LastLoginNow();
+  Start();
+  Subscribe();
+  ASSERT_FLOAT_EQ(DataManager::buffSpeed, 1.5f);
+  Run("store lapse");
+  LastLoginNow();
+  Restart();
+  ASSERT_EQ(DataManager::isGoldVip, 0);
+  EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1.0f);
+  Wait(2);
+  EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1.0f);
 }
 
 TEST_F(GoldVipTest, TheGreetingShowsOnlyTheFirstTime) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MemberFixture.h"
 #include "game/flow/membership/PurchaseHandler.h"
 #include "engine/ui/Text.h"
 #include "game/state/PurchaseLedger.h"
+#include "game/windows/CarDiamondItemView.h"
 #include "game/windows/GemShopView.h"
 #include "platform/AdNetwork.h"
 #include "platform/Tracking.h"
@@ -124,6 +127,61 @@ TEST_F(StorePurchaseTest, TwoPaidPurchasesOfOnePackAreBothGrantedWhicheverComesF
   EXPECT_NEAR(Diamonds() - before, 60, 1e-6);
   EXPECT_TRUE(Store().unfinished().empty());
   EXPECT_TRUE(PurchaseLedger::Asked().empty());
+}
+
+// A kill before the frame of a request or of its answer ends loses the whole step; after the
+// frame the whole step is kept. Either way the purchase is granted exactly once in the end.
+TEST_F(StorePurchaseTest, AKillAroundARequestOrItsAnswerKeepsTheStepWholeOrNotAtAll) {
+  Start();
+  const std::string pack = "180 Diamonds Pack";
+  const double before = Diamonds();
+  auto killAndStart = [&] {
+    KillAndRestart();
+    Wait(0.5f);
+  };
+
+  ASSERT_TRUE(CarDiamondItemView::RequestPurchase(pack));
+  killAndStart();
+  EXPECT_EQ(Store().pending(), "") << "a request killed in its frame is not half kept";
+  EXPECT_TRUE(PurchaseLedger::Asked().empty());
+
+  ASSERT_TRUE(CarDiamondItemView::RequestPurchase(pack));
+  Frames(1);
+  killAndStart();
+  ASSERT_EQ(Store().pending(), pack);
+  ASSERT_EQ(PurchaseLedger::Asked(), std::vector<std::string>{pack});
+
+  // The answer killed in its frame: the store still waits and answers again.
+  ASSERT_TRUE(Store().Respond(Answer::Completed));
+  killAndStart();
+  ASSERT_EQ(Store().pending(), pack);
+  EXPECT_EQ(Diamonds(), before);
+
+  // The answer committed, the game killed before it heard it: handed over at the next start.
+  ASSERT_TRUE(Store().Respond(Answer::Completed));
+  Frames(1);
+  killAndStart();
+  EXPECT_NEAR(Diamonds() - before, 180, 1e-6);
+  EXPECT_TRUE(Store().pending().empty());
+  Restart();
+  EXPECT_NEAR(Diamonds() - before, 180, 1e-6);
+  EXPECT_TRUE(Store().unfinished().empty());
+  EXPECT_TRUE(PurchaseLedger::Asked().empty());
+}
+
+// The store's transaction counter at its largest starts again rather than overflowing; each
+// purchase is still granted once.
+TEST_F(StorePurchaseTest, TheLastTransactionNumberIsFollowedByTheFirst) {
+  engine::PlayerPrefs::SetInt("platform.store.next", std::numeric_limits<int>::max());
+  Start();
+  const double before = Diamonds();
+  Run("press diamondAddBtn");
+  for (int i = 0; i < 2; ++i) {
+    Run("press BuyDiamond0");
+    Run("store complete");
+  }
+  EXPECT_NEAR(Diamonds() - before, 60, 1e-6);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("platform.store.next"), 2);
 }
 
 TEST_F(StorePurchaseTest, TheDiscountPanelCountsItsHourDown) {

@@ -1,4 +1,8 @@
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <variant>
 #include <fstream>
 #include <ctime>
 
@@ -232,12 +236,14 @@ TEST_F(PlayerStateLoad, GiftBoxListRoundTrips) {
   EXPECT_TRUE(DataManager::boxLevel.empty());
 }
 
+// Through the whole load, the save's repair included: no box is lost.
 TEST_F(PlayerStateLoad, GiftBoxPartsThatAreNoNumberBecomeRandomLevels) {
-  const std::pair<const char*, std::vector<int>> cases[] = {
-      {"3,x,,5", {3, 0, 0, 5}}, {"7,", {7, 0}}, {",", {0, 0}}, {" 4 ", {4}}};
+  const std::pair<const char*, std::vector<int>> cases[] = {{"3,x,5", {3, 0, 5}}, {"3,x,,5", {3, 0, 0, 5}},
+                                                            {"7,", {7, 0}},       {",", {0, 0}},
+                                                            {" 4 ", {4}},         {"99,-4", {0, 0}}};
   for (const auto& [text, levels] : cases) {
     ManagerUserInfo::SetDataByKey("BoxLevel", std::string(text));
-    DataManager::GetBoxList();
+    DataManager::InitXmlData();
     EXPECT_EQ(DataManager::boxLevel, levels) << text;
   }
 }
@@ -287,6 +293,60 @@ TEST(PlayerStateTime, LocalTimesCountFromTheLocalEpoch) {
   const auto midnight = std::chrono::floor<std::chrono::days>(DataManager::LocalNow());
   EXPECT_EQ(DataManager::ConvertDateTimeToLong(midnight), 1'699'974'000);
   engine::Clock::UseSystem();
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// Keys of the later features, damaged or edited, are brought back into their ranges on load;
+// healthy values stay exactly as saved.
+TEST_F(PlayerStateLoad, EveryScalarKeyIsRepairedByItsRange) {
+  struct Case {
+    const char* key;
+    engine::PreferenceStore::Value saved, loaded;
+  };
+  const Case cases[] = {
+      {"DialAdsCount", 1000000, 3},
+      {"DialAdsCount", INT32_MIN, 3},
+      {"DialAdsCount", 2, 2},
+      {"SpeedUpAdCount", -1, 0},
+      {"SpeedUpAdCount", INT32_MAX, 0},
+      {"IsGoldVip", -1, 0},
+      {"IsGoldVip", 77777, 0},
+      {"BuffAutoMergeTime", 1e-45f, 0.0f},
+      {"BuffAutoMergeTime", 90.5f, 90.5f},
+      {"DialAdsTime", std::string("-9223372036854775808"), std::string("0")},
+      {"SpeedUpAdRewardedCdTime", std::string("-9223372036854775808"), std::string("0")},
+      {"DialAdsTime", std::string("1772445600"), std::string("1772445600")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    engine::PlayerPrefs::DeleteAll();
+    ResetState();
+    std::visit([&](const auto& v) {
+      using T = std::decay_t<decltype(v)>;
+      if constexpr (std::is_same_v<T, int32_t>) engine::PlayerPrefs::SetInt(c.key, v);
+      else if constexpr (std::is_same_v<T, float>) engine::PlayerPrefs::SetFloat(c.key, v);
+      else engine::PlayerPrefs::SetString(c.key, v);
+    }, c.saved);
+    DataManager::InitXmlData();
+    const engine::PreferenceStore::Value* now = engine::PlayerPrefs::Store().Find(c.key);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(*now, c.loaded);
+  }
+  // A key added later must say what a healthy value is.
+  // (The era and the mist are checked against their tables, to the nearest valid state, and the
+  // mini-games' keys are brought to their nearest sane value by SaveRepair's own clamps.)
+  const std::set<std::string_view> checkedElsewhere = {"era_id", "mist_id", "key_captureCoin", "key_captureUnit",
+                                                       "key_captureLevel", "Last Level", "ChickenRewarddiamond",
+                                                       "ChickenRewardRatio"};
+  for (const SavedKeys::Entry& e : SavedKeys::All())
+    if (!e.isPrefix && !checkedElsewhere.count(e.key) &&
+        (e.kind == SavedKeys::Kind::Int || e.kind == SavedKeys::Kind::Float || e.kind == SavedKeys::Kind::Long))
+      EXPECT_TRUE(e.Ranged()) << e.key << " has no range";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include <openssl/evp.h>
-
 #include "StateTestEnv.h"
 #include "game/state/XmlManager.h"
+#include "../../support/ForeignCipher.h"
 
 namespace game::test {
 namespace {
@@ -10,23 +9,6 @@ using RecordCipher = StateTestEnv;
 
 const char* const kXml = "<BlockInfo>\n  <Block0>\n    <BlockId>0</BlockId>\n  </Block0>\n</BlockInfo>\n";
 const char* const kCompact = "<BlockInfo><Block0><BlockId>0</BlockId></Block0></BlockInfo>";
-
-// The same cipher under another key, as an older or foreign build would write it.
-std::string EncryptWithKey(const std::string& text, const std::string& key) {
-  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-  std::string cipher(text.size() + 16, '\0');
-  int len = 0, tail = 0;
-  EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr);
-  EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &len,
-                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(cipher.data()) + len, &tail);
-  EVP_CIPHER_CTX_free(ctx);
-  cipher.resize(len + tail);
-  std::string out((cipher.size() + 2) / 3 * 4 + 1, '\0');
-  out.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                             reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size())));
-  return out;
-}
 
 std::string ReadAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -58,7 +40,7 @@ TEST(RecordCipherText, RoundTripsAsOneLineOfBase64) {
 
 TEST(RecordCipherText, ForeignOrDamagedCipherTextIsRefused) {
   const std::string good = XmlManager::Encrypt(kXml);
-  const std::string foreign = EncryptWithKey(kXml, "99999999999999999999999999999999");
+  const std::string foreign = ::test::EncryptWithKey(kXml, "99999999999999999999999999999999");
   EXPECT_NE(foreign, good);
   EXPECT_NE(XmlManager::Decrypt(foreign), std::optional<std::string>(kXml));
   for (const std::string& bad : {std::string("not base64!"), std::string("QUJD"), good.substr(0, good.size() - 4),
@@ -105,7 +87,7 @@ TEST_F(RecordCipher, UnreadableFilesAreMovedAsideNotOverwritten) {
 
   const std::pair<const char*, std::string> spoiled[] = {
       {"plain text", "<BlockInfo/>"},
-      {"another key", EncryptWithKey(kXml, "99999999999999999999999999999999")},
+      {"another key", ::test::EncryptWithKey(kXml, "99999999999999999999999999999999")},
       {"not xml", XmlManager::Encrypt("this is no xml <")},
       {"empty", ""}};
   for (const auto& [what, content] : spoiled) {

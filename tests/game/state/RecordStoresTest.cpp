@@ -261,6 +261,23 @@ TEST_F(RecordStores, AnimalDrawsAreCheckedAgainstTheTable) {
   EXPECT_EQ(ManagerAnimals::GetAnimalsXmlData().size(), 3u);
 }
 
+TEST_F(RecordStores, AQuestTargetBelowOneTakesTheTablesTarget) {
+  // Task 1 of the table needs 10 of level 3; saved as -1 and 0 it could be claimed at once.
+  for (const char* need : {"-1", "0", "x"}) {
+    SCOPED_TRACE(need);
+    Restart(ManagerTask::store);
+    engine::PlayerPrefs::Store().WriteFiles();  // the last round's repair is on disk before this file replaces it
+    XmlManager::EncryptSaveXML(std::string("<TaskInfo><Task1><TaskId>1</TaskId><CurAchieveNum>0</CurAchieveNum><NeedAchieveNum>") +
+                                    need + "</NeedAchieveNum><NeedBuildLv>3</NeedBuildLv><IsGet>0</IsGet></Task1></TaskInfo>",
+                                XmlManager::GetPersistentFilePath("TaskInfoXML"));
+    ManagerTask::LoadTaskInfoXml(CarGlobalKeyValue::GetXmlData("TaskInfo"));
+    EXPECT_TRUE(ManagerTask::Repair());
+    const auto tasks = ManagerTask::GetTaskXmlData();
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0].NeedAchieveNum, 10);
+  }
+}
+
 TEST_F(RecordStores, StoresLoadOncePerProcessButTheBoardEveryStart) {
   DataManager::InitXmlData();
   ManagerBuild::SetBuildXmlData({1, "1", 2, 2});

@@ -15,21 +15,27 @@ bool Same(BigNumber a, BigNumber b) {
   return a.units == b.units && std::abs(a.number - b.number) < 1e-9;
 }
 
-TEST(ExchangeMaxTest, MaxIsCutToWholeUnitsOneStepBelowTheCoins) {
+// One rule for Max, the steps of + and - and the cost: the most whole path coins the coins pay
+// for, at 10,000 coins each, whatever form the coins are in.
+TEST(ExchangeMaxTest, MaxIsTheMostWholePathCoinsTheCoinsPayFor) {
   const struct {
-    BigNumber coins, max, cost;
+    BigNumber coins, max, cost, step;
   } cases[] = {
-      {{25, 2}, {2, 1}, {20, 2}},    // twenty-five thousand: 2 path coins for 20,000 coins
-      {{25, 3}, {2, 2}, {20, 3}},    // twenty-five million: 2,000, although 2,500 would be affordable
-      {{500, 1}, {0, 1}, {0, 2}},    // not even one
-      {{750, 2}, {75, 1}, {750, 2}},
-      {{90, 3}, {9, 2}, {90, 3}},
+      {{25, 1}, {2, 0}, {20, 1}, {1, 0}},         // 25K coins: 2 path coins for 20K
+      {{25, 2}, {2.5, 1}, {25, 2}, {1, 1}},       // 25M: 2,500 for all of it
+      {{500, 0}, {0, 0}, {0, 0}, {1, 0}},         // 500 coins: not even one
+      {{5, 3}, {500, 1}, {5, 3}, {100, 1}},       // 5B: 500K
+      {{5000, 2}, {500, 1}, {5, 3}, {100, 1}},    // the same 5B left unbalanced
+      {{0.005, 4}, {500, 1}, {5, 3}, {100, 1}},   // and the other way
+      {{12, 3}, {1.2, 2}, {12, 3}, {1, 2}},       // 12B: 1.2M
+      {{999.999, 1}, {99, 0}, {990, 1}, {10, 0}},  // 999,999 coins: 99
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.coins.ToString());
+    SCOPED_TRACE(c.coins.ToString() + " at " + std::to_string(c.coins.units));
     const BigNumber max = ExchangeView::MaxFor(c.coins);
     EXPECT_TRUE(Same(max, c.max)) << max.number << "," << max.units;
     EXPECT_TRUE(Same(ExchangeView::CostOf(max), c.cost));
+    EXPECT_TRUE(Same(ExchangeView::StepFor(max), c.step));
   }
 }
 
@@ -61,20 +67,25 @@ TEST_F(ExchangeViewTest, ThreePathCoinsTakeThirtyThousandCoinsAndTheAmountStarts
 }
 
 TEST_F(ExchangeViewTest, TheMaxButtonShowsTheAmountAndItsCost) {
-  ExchangeView& v = Open({25, 3});
+  ExchangeView& v = Open({5000, 2});  // 5B, left unbalanced as the shop may leave it
   Run("press BtnMax");
-  EXPECT_TRUE(Same(v.exchangeNum, {2, 2}));
-  EXPECT_EQ(Shown("exchangeNumText"), BigNumber(2, 2).ToString());
-  EXPECT_EQ(Shown("useCoinsText"), BigNumber(20, 3).ToString());
+  EXPECT_TRUE(Same(v.exchangeNum, {500, 1}));
+  EXPECT_EQ(Shown("exchangeNumText"), BigNumber(500, 1).ToString());
+  EXPECT_EQ(Shown("useCoinsText"), BigNumber(5, 3).ToString());
 }
 
-TEST_F(ExchangeViewTest, AnAmountTheCoinsCannotPayAndOneBelowZeroAreUndone) {
-  ExchangeView& v = Open({25, 2});
-  for (int i = 0; i < 4; ++i) Run("press BtnAdd");
-  EXPECT_TRUE(Same(v.exchangeNum, {2, 1}));  // the third was taken back
-  for (int i = 0; i < 4; ++i) Run("press BtnMinus");
+// A small purse buys path coins one by one; + stops at what the coins pay for, - at nothing.
+TEST_F(ExchangeViewTest, PlusStopsAtTheMostTheCoinsPayForAndMinusAtNothing) {
+  ExchangeView& v = Open({25, 1});
+  for (int i = 0; i < 4; ++i) v.Add();
+  EXPECT_TRUE(Same(v.exchangeNum, {2, 0}));
+  EXPECT_TRUE(Same(v.useCoinsNum, {20, 1}));
+  for (int i = 0; i < 4; ++i) v.Minus();
   EXPECT_EQ(v.exchangeNum.number, 0);
-  EXPECT_GE(v.exchangeNum.number, 0);
+
+  DataManager::coins = BigNumber(25, 2);
+  for (int i = 0; i < 3; ++i) v.Add();
+  EXPECT_TRUE(Same(v.exchangeNum, {2.5, 1})) << "the third step stops at 2,500";
 }
 
 TEST_F(ExchangeViewTest, CoinsSpentMeanwhileBuyNothingAndNeverGoNegative) {

@@ -140,7 +140,7 @@ TEST_F(HudWindowsTest, UnmatchedDrawsPayTheSecondPiece) {
   w->SetActive(false);
 }
 
-TEST_F(HudWindowsTest, ADiamondSpinPaysItsPrizeWhenTheWheelStops) {
+TEST_F(HudWindowsTest, ADiamondSpinPaysItsPrizeAtThePressAndShowsItWhenTheWheelStops) {
   DataManager::DialConfigList.clear();
   for (int i = 0; i < 6; ++i)
     DataManager::DialConfigList.push_back({{"RewardType", "5"}, {"RewardNum", "20"}, {"Rate", "0.165"}, {"Time", "0"}});
@@ -150,7 +150,9 @@ TEST_F(HudWindowsTest, ADiamondSpinPaysItsPrizeWhenTheWheelStops) {
   auto* dial = w->GetComponent<CarDialView>();
   dial->BuyCallBack();
   EXPECT_FALSE(dial->isRotate);
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 5);
+  // Price and prize together, so that nothing ending the run during the spin loses the prize.
+  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 25);
+  EXPECT_FALSE(IsOpen("congratulationView"));
   dial->BtnCloseCallback();  // ignored while the wheel turns
   EXPECT_TRUE(w->activeSelf());
   Wait(3.2f);

@@ -53,8 +53,18 @@ TEST_F(ShopWindowTest, TheTwoLevelsAboveTheCoinLevelSellForDiamondsAndTheNextTwo
     EXPECT_TRUE(row->grayImg->activeSelf());
     EXPECT_FALSE(row->buyBtn->interactable);
     EXPECT_EQ(row->priceKind(), 3);
-    EXPECT_EQ(row->buyBtnText->text(), "Lv." + std::to_string(static_cast<int>(Field(coinLv + d, "UnlockNeedLv"))));
+    // The need says whose level it is: the player's, with the lock, while it is short.
+    const int need = static_cast<int>(Field(coinLv + d, "UnlockNeedLv"));
+    ASSERT_LT(DataManager::lv, need);
+    EXPECT_EQ(row->buyBtnText->text(), "Player Lv. " + std::to_string(need));
+    EXPECT_TRUE(row->priceImg->node()->activeSelf());
   }
+  // Once the player level is there, no lock: the row says which animal level opens it.
+  DataManager::lv = 40;
+  ShopItemView* met = Row(coinLv + 3);
+  met->InitModelData(&DataManager::buildInfoList[coinLv + 2]);
+  EXPECT_EQ(met->buyBtnText->text().rfind("Animal Lv. ", 0), 0u) << met->buyBtnText->text();
+  EXPECT_FALSE(met->priceImg->node()->activeSelf());
   ShopItemView* locked = Row(13);
   EXPECT_EQ(locked->buildNameText->text(), "???????");
   EXPECT_TRUE(locked->questionMarkText->node()->activeSelf());
@@ -143,22 +153,20 @@ TEST_F(ShopWindowTest, APurchaseIsRefusedWithAWarningAndNothingTakenWithoutASlot
   EXPECT_EQ(BoardLevels(), full);
   EXPECT_EQ(DataManager::buildInfoList[1].BuyNum, 0);
 
-  // Room again but no coins: the button is off, and a call past it takes nothing either.
-  Board().Blocks[0]->DestroyAnimal();
+  // Room again but no coins: the price still answers the press, says why and takes nothing.
+  BlocksManager::DestroyAnimal(Board().Blocks[0]);
   ManagerBlock::SetBlockXmlData({0, "0", 0, 0});
   ClearWarning();
   Wallet::Change(Currency::Coins, "-", BigNumber(1e9 - 1, 0));
   ShopItemView* row = Row(2);
-  EXPECT_FALSE(row->buyBtn->interactable);
-  row->buyBtn->interactable = true;
+  EXPECT_TRUE(row->buyBtn->interactable) << "an unaffordable price must not look ready and do nothing";
   row->BuyBuildCallBack();
   EXPECT_EQ(Warning(), LocalText("NoMoreCoin"));
   EXPECT_NEAR(Coins(), 1, 1e-6);
   EXPECT_EQ(CountOnBoard(2), 0);
-  EXPECT_FALSE(row->buyBtn->interactable);
-  // The row wakes up as soon as the coins are there.
   Wallet::Change(Currency::Coins, "+", BigNumber(1e9, 0));
-  EXPECT_TRUE(row->buyBtn->interactable);
+  row->BuyBuildCallBack();
+  EXPECT_EQ(CountOnBoard(2), 1) << "and buys as soon as the coins are there";
 }
 
 TEST_F(ShopWindowTest, BuyingTheNextUpgradeOpensTheOneAfterItAndClosesTheShop) {
@@ -181,7 +189,7 @@ TEST_F(ShopWindowTest, BuyingTheNextUpgradeOpensTheOneAfterItAndClosesTheShop) {
   ASSERT_EQ(stateOf(102), 2);
   const BigNumber price = first->priceBigNumber;
   const float firstValue = first->buffValue;
-  EXPECT_FALSE(first->buyBtn->interactable) << "no path coins yet";
+  EXPECT_TRUE(first->buyBtn->interactable) << "no path coins yet, but the price answers the press";
 
   // Short of path coins, or not next in line: refused, nothing taken.
   first->BuyBtnCallBack();
@@ -240,7 +248,10 @@ TEST_F(ShopWindowTest, ASavedCountThatIsNegativeOrAbsurdStillShowsASanePrice) {
     EXPECT_EQ(text.find("nan"), std::string::npos) << text;
     EXPECT_EQ(text.find('-'), std::string::npos) << text;
   }
-  EXPECT_FALSE(Row(2)->buyBtn->interactable);
+  // The absurd price is out of reach: a press says so and takes nothing.
+  Row(2)->BuyBuildCallBack();
+  EXPECT_EQ(Warning(), LocalText("NoMoreCoin"));
+  EXPECT_NEAR(Coins(), 1e9, 1e-3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "WindowsFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/board/Animal.h"
 #include "game/board/SuperMergeOffer.h"
 #include "game/presentation/SystemLanguage.h"
 #include "game/state/Global.h"
@@ -200,6 +201,32 @@ TEST_F(FreeUpTest, TheAdUpgradeAlsoPaysTheCoinPrice) {
   EXPECT_EQ(CountOnBoard(lv + 1), 1);
   EXPECT_NEAR(Coins(), 1e9 - Price(lv), 1e-3);
   EXPECT_FALSE(IsOpen("buildingFreeUp"));
+}
+
+// The upgrade of the first purchase at the first animal level delivers a level never reached:
+// it becomes the highest, and its unlock window comes as after a merge.
+TEST_F(FreeUpTest, AnUpgradeToALevelNeverReachedCountsAsReached) {
+  Start(1);
+  const int lv = DataManager::maxBuildByCoinLv;
+  ASSERT_EQ(lv, 1);
+  SetCoins(1e9);
+  Offer(lv);
+  Run("ad ready on");
+  Run("press FreeUpAd");
+  Run("ad complete");
+  Frames(2);
+  ASSERT_EQ(CountOnBoard(2), 1);
+  EXPECT_EQ(DataManager::getMaxBuildLv, 2);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetMaxBuildLv"), 2);
+  EXPECT_TRUE(IsOpen("buildingUnlock")) << "the new animal's window and reward";
+}
+
+// The shop button shows from the third animal level, with the speed boost, and not before.
+TEST_F(FreeUpTest, TheShopOpensFromTheThirdAnimalLevel) {
+  Start(2);
+  EXPECT_FALSE(Find("shopBtn")->activeSelf());
+  Animal::ReachLevel(3);
+  EXPECT_TRUE(Find("shopBtn")->activeSelf());
 }
 
 class SuperMergeWindowTest : public UnlockWindowsTest {

@@ -52,7 +52,7 @@ void BuyButton::Refresh() {
     showBuildIcon = engine::Resources::Instantiate("Prefabs/UI/AnimalIcon", showBuild);
     if (showBuildIcon) {
       if (auto* img = showBuildIcon->GetComponent<engine::Image>())
-        img->sprite = lv - 1 < static_cast<int>(hud_.AnimalIcons.size()) ? hud_.AnimalIcons[lv - 1] : "";
+        img->sprite = MainHud::AnimalIconOf(lv);
       showBuildIcon->localPosition = {-90, 0, 0};
       showBuildIcon->SetSize({70, 70});
       showBuildIcon->SetAsFirstSibling();
@@ -85,7 +85,7 @@ void BuyButton::Press() {
 }
 
 void BuyButton::ShowRewardedAd() {
-  ads_.ListenOnce([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+  ads_.ListenOnce(AdPlace::ShowBuild, [this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
   hud_.ShowRewardAd(std::string(AdPlace::ShowBuild));
 }
 

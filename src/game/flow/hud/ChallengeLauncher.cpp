@@ -10,7 +10,7 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/TutorialProgress.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
@@ -49,12 +49,13 @@ engine::Routine ChallengeLauncher::Enter(ChallengeGame game, std::string event) 
   }
   co_await engine::WaitSeconds{kCloseSeconds};
   if (!TutorialProgress::Done("NewPlayerStep5")) {
+    AppsflyerMgr::TrackEvent("NewPlayerStep5");
     TutorialProgress::Mark("NewPlayerStep5");
     TutorialController* tc = TutorialController::Instance();
     if (tc && tc->extra() >= 0 && tc->Extras[static_cast<size_t>(tc->extra())].Key == "NewPlayerStep5")
       tc->FinishExtra();
   }
-  platform::Tracking::Instance().TrackEvent(event, "1");
+  AppsflyerMgr::TrackEvent(event, "1");
   ChallengeEntries::Run(game);
 }
 

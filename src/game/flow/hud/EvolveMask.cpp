@@ -11,7 +11,11 @@ namespace game {
 bool EvolveMask::shown() const { return mask && mask->node()->activeSelf(); }
 
 void EvolveMask::Update() {
-  if (twirl && shown()) twirl->angle = mask->color.a * kTwirlDegrees;
+  if (!twirl) return;
+  // Only the fades turn: over the interlude the frame holds its texts and Skip, which must read.
+  const bool story = engine::Engine::Instance().sceneCount() > 1;
+  if (twirl->enabled() == story) twirl->SetEnabled(!story);
+  if (!story && shown()) twirl->angle = mask->color.a * kTwirlDegrees;
 }
 
 void EvolveMask::BeginEvolve(std::function<void()> then) {

@@ -28,6 +28,7 @@
 #include "game/state/FlickerCounter.h"
 #include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/WindowRegistry.h"
+#include "game/tracking/PromoBuilder.h"
 #include "game/windows/WindowsBuilder.h"
 
 namespace game {
@@ -311,6 +312,7 @@ void BuildHud(engine::Scene& scene) {
   BuildEffects(root, *cm);
   BuildHudSettings(root);
   BuildHudWindowButtons(root);
+  BuildPromo(scene, root);
   engine::Node* transition = scene.AddRoot("HudTransition", true);
   transition->rect.anchorMin = {0, 0};
   transition->rect.anchorMax = {1, 1};

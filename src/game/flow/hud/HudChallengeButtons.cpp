@@ -42,7 +42,7 @@ void BuildChallengeButtons(engine::Node* hudRoot, engine::Node* curtainRoot, Can
   launcher->toggle = toggle->node();
 
   // The tray drops under it, over the top of the planet.
-  engine::Image* tray = Panel(hudRoot, "ChallengePanel", {10, 330}, {410, 200}, engine::Color::Rgb(40, 30, 70, 0.9f), true);
+  engine::Image* tray = Panel(hudRoot, "ChallengePanel", {32, 330}, {410, 200}, engine::Color::Rgb(40, 30, 70, 0.9f), true);
   tray->cornerRadius = 28;
   launcher->tray = tray->node();
   CanvasManager* hud = &cm;

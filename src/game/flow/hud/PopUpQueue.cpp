@@ -2,20 +2,36 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
 #include "game/board/Balloon.h"
 #include "game/board/MainGame.h"
 #include "game/flow/hud/FreeAnimalOffer.h"
+#include "game/guide/TutorialController.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/windows/BubbleView.h"
+#include "platform/AdNetwork.h"
 
 namespace game {
 
+bool PopUpQueue::Held() {
+  if (GameFlags::isAd || platform::AdNetwork::Showing()) return true;
+  if (const MainHud* hud = MainHud::Instance(); hud && hud->isAdLoading) return true;
+  if (engine::Engine::Instance().sceneCount() > 1) return true;
+  const TutorialController* tutorial = TutorialController::Instance();
+  return tutorial && (tutorial->running() || tutorial->extra() >= 0);
+}
+
 void PopUpQueue::Tick(float dt) {
+  if (Held()) {
+    ResetCountdown();
+    return;
+  }
   _autoShowPageCountdown -= dt;
   if (_autoShowPageCountdown <= 0 && !WindowFlags::isUILayer && !WindowFlags::isUIOpen) {
     Pop();
@@ -33,6 +49,11 @@ void PopUpQueue::Shuffle() {
 }
 
 void PopUpQueue::Pop() {
+  if (Held()) return;
+  WindowFlags::openingUnasked = true;
+  struct Done {
+    ~Done() { WindowFlags::openingUnasked = false; }
+  } done;
   auto walk = [this]() {
     for (int entry : _openSort) {
       if (_bOpenList[entry]) continue;

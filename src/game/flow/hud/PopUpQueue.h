@@ -13,7 +13,8 @@ class MainHud;
 
 // The automatic pop-ups: every AutoShowPageInterval seconds with no window open, the next entry
 // of a shuffled cycle of six (balloon, dial, speed, auto-merge, bubbles, free animal) that can
-// open, opens.
+// open, opens. While a lesson, a story scene or an ad holds the screen, the queue waits and its
+// countdown starts again afterwards.
 class PopUpQueue {
  public:
   PopUpQueue(MainHud& hud, FreeAnimalOffer& freeOffer) : hud_(hud), freeOffer_(freeOffer) {}
@@ -30,6 +31,8 @@ class PopUpQueue {
   // A fresh shuffled cycle.
   void Shuffle();
   void ResetCountdown() { _autoShowPageCountdown = AutoShowPageInterval; }
+  // A lesson runs, a story scene is up, or an ad is asked for or showing: nothing may pop up.
+  static bool Held();
 
  private:
   bool TryOpen(int entry);

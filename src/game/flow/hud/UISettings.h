@@ -8,7 +8,8 @@ class Node;
 
 namespace game {
 
-// Opens and closes the settings panel.
+// Opens and closes the settings panel: its button toggles it; a press anywhere else, a window
+// or an ad closes it.
 class UISettings : public engine::Component {
  public:
   engine::Animator* settings = nullptr;
@@ -16,6 +17,8 @@ class UISettings : public engine::Component {
   bool isOpen = false;
 
   void Toggle();
+  void Close();
+  void Update() override;
 };
 
 }  // namespace game

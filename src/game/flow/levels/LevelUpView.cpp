@@ -54,10 +54,6 @@ void OnButton(engine::Node* n, std::function<void()> fn) {
   if (auto* b = n->GetComponent<engine::Button>()) b->AddListener(std::move(fn));
 }
 
-engine::Routine DelayClaim(int lv, float seconds) {
-  co_await engine::WaitSeconds{seconds};
-  if (LevelUpView* v = LevelUpView::Instance()) v->GetReward(lv);
-}
 }  // namespace
 
 LevelUpView* LevelUpView::Instance() { return gInstance; }
@@ -155,6 +151,11 @@ void LevelUpView::ShowLatestView() {
 }
 
 void LevelUpView::ScheduleClaim(int lv, float seconds) { StartRoutine(DelayClaim(lv, seconds)); }
+
+engine::Routine LevelUpView::DelayClaim(int lv, float seconds) {
+  co_await engine::WaitSeconds{seconds};
+  if (LevelUpView* v = LevelUpView::Instance()) v->GetReward(lv);
+}
 
 void LevelUpView::GetReward(int lv) {
   if (IsRewardClaimed(lv)) return;
@@ -310,7 +311,7 @@ void LevelUpView::Open() {
     if (SoundManager* s = SoundManager::Instance()) s->SoundLevelUp();
   WindowFlags::isUILayer = true;
   WindowFlags::isUIOpen = true;
-  ads_.Listen(
+  ads_.Listen(AdPlace::LevelUp,
       [this] {
         SoundManager::ResumeBGM();
         CarGameManager::isAd = false;

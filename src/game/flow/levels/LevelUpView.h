@@ -109,6 +109,9 @@ class LevelUpView : public AppInterfaceHelper {
   void ScheduleClaim(int lv, float seconds);
   void ClaimPassed();
   engine::Routine HideDialogLater();
+  // A member, not a free function: clang 14 cannot build a free coroutine under its function
+  // sanitizer with coverage ("a difference across sections").
+  engine::Routine DelayClaim(int lv, float seconds);
   RewardedAdListener ads_;
   int queuedLevel_ = 0;
   engine::RoutineId dialogRoutine_ = 0;

@@ -7,7 +7,10 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/BoostTimes.h"
+#include "game/state/DailyGrant.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Membership.h"
 #include "game/state/Wallet.h"
@@ -30,11 +33,14 @@ void ShowSlots() {
 }
 }  // namespace
 
+constexpr const char* kRewardDay = "DailyVipRewardDay";
+
 bool GoldVip::StoreOwns() { return platform::PurchaseStore::Instance().IsOwned(Membership::kProduct); }
 bool GoldVip::StoreReady() { return platform::PurchaseStore::Instance().initialized(); }
 
 void GoldVip::NewRun() {
   slotsAdded_ = false;
+  slotsOwed_ = false;
   if (CarGameManager* g = CarGameManager::Instance()) g->isVipPast = false;
 }
 
@@ -61,6 +67,18 @@ void GoldVip::GoldVipRestore() {
 void GoldVip::OnIapSucceed() {
   if (DataManager::isGoldVip == 1 && !StoreOwns()) GoldVipOverdue();
   if (DataManager::isGoldVip == 0 && StoreOwns()) GoldVipRestore();
+  // The day's diamonds waited for the store to confirm the membership.
+  if (DataManager::isGoldVip == 1) GetDailyVipReward();
+}
+
+void GoldVip::BoardBuilt() {
+  if (!slotsOwed_) return;
+  slotsOwed_ = false;
+  if (DataManager::isGoldVip != 1) return;
+  if (BlocksManager* board = Board()) {
+    board->BuyBlocks(kExtraSlots);
+    ManagerUserInfo::SaveData();
+  }
 }
 
 void GoldVip::GetGoldVipReward() {
@@ -81,6 +99,7 @@ void GoldVip::MakeMember() {
   ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
   // A board not built yet gets the member's slots when it is.
   if (BlocksManager* board = Board()) board->BuyBlocks(kExtraSlots);
+  else slotsOwed_ = true;
   DataManager::buffSpeed = kSpeed;
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", kSpeed);
   platform::AdNetwork::Instance().RemoveAds();
@@ -95,7 +114,12 @@ void GoldVip::MakeMember() {
 }
 
 void GoldVip::GetDailyVipReward() {
-  if (ManagerUserInfo::GetIntDataByKey("IsGetDailyVipReward") != 0) return;
+  // Once per local day, and only while the store confirms the membership: a lapse the store has
+  // not reported yet pays nothing.
+  if (!StoreReady() || !StoreOwns()) return;
+  if (ManagerUserInfo::GetIntDataByKey("IsGetDailyVipReward") != 0) DailyGrant::SeedFromLoginTime(kRewardDay);
+  if (!DailyGrant::Due(kRewardDay)) return;
+  DailyGrant::Mark(kRewardDay);
   if (SoundManager* s = SoundManager::Instance()) s->SoundRewardClaim();
   // Diamonds are counted at units 0 everywhere; (50, 1) would be 50 thousand.
   Wallet::Change(Currency::Diamond, "+", BigNumber(kDailyDiamonds, 0));
@@ -109,8 +133,9 @@ void GoldVip::DoExpire() {
   ManagerUserInfo::SetDataByKey("IsGoldVip", 0);
   DataManager::isGoldVip = 0;
   ManagerUserInfo::SetDataByKey("VipSubscribeTime", 0);
-  // The factor in memory stays until the next start or the end of a speed boost.
+  // The runners lose the member's pace at once, under a running speed boost as well.
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", 1.0f);
+  DataManager::buffSpeed = BoostTimes::BaseSpeed() * (GameFlags::isSpeedUp ? 4.0f : 1.0f);
   platform::AdNetwork::Instance().ResetRemoveAds();
   if (BlocksManager* board = Board()) board->WithdrawBlocks();
   // The two runner slots go with the membership, as the two board slots do.

@@ -29,6 +29,8 @@ class GoldVip {
 
   // A new run of the main scene: nothing applied yet, no expiry seen.
   static void NewRun();
+  // The board of this run is built: a membership restored before it gets its slots now.
+  static void BoardBuilt();
 
  private:
   static void MakeMember();
@@ -36,6 +38,8 @@ class GoldVip {
   static bool StoreReady();
   // Whether this run's runner limit holds the member's two slots.
   static inline bool slotsAdded_ = false;
+  // Made a member before this run's board was built: its two slots are added once it is.
+  static inline bool slotsOwed_ = false;
 };
 
 }  // namespace game

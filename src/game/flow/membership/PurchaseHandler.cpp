@@ -9,7 +9,7 @@
 #include "game/state/Membership.h"
 #include "game/state/PurchaseLedger.h"
 #include "game/state/Wallet.h"
-#include "platform/Tracking.h"
+#include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
@@ -69,10 +69,10 @@ void PurchaseHandler::OnPurchaseCompleted(const std::string& product, const std:
     if (SoundManager* s = SoundManager::Instance()) s->SoundRewardClaim();
     Wallet::Change(Currency::Diamond, "+", BigNumber(static_cast<double>(pack->diamonds), 0));
     if (CanvasManager* hud = CanvasManager::Instance()) hud->ShowDiamondAnimation();
-    platform::Tracking::Instance().TrackEvent(pack->event, "1");
+    AppsflyerMgr::TrackEvent(pack->event, "1");
   } else if (product == Membership::kProduct) {
     GoldVip::GetGoldVipReward();
-    platform::Tracking::Instance().TrackEvent("vipmembership", "1");
+    AppsflyerMgr::TrackEvent("vipmembership", "1");
   }
   store.Finish(transaction);
   HideLoading();

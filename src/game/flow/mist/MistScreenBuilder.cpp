@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/CanvasSize.h"
+#include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -36,15 +37,6 @@ constexpr engine::Color kOrange = engine::Color::Rgb(245, 150, 60);
 
 std::string T(const std::string& key) { return CanvasManager::LocalText(key); }
 
-engine::Node* Layer(engine::Scene& scene, const std::string& name, int order) {
-  engine::Node* root = scene.AddRoot(name, true);
-  root->rect.anchorMin = {0, 0};
-  root->rect.anchorMax = {1, 1};
-  root->rect.sizeDelta = {0, 0};
-  root->AddComponent<engine::Canvas>()->sortingOrder = order;
-  return root;
-}
-
 // Three era badges with their markers and the two bars between them, centred at `y`.
 void ThreeErasRow(engine::Node* parent, float y, std::array<engine::Image*, 3>& points,
                   std::array<engine::Image*, 3>& eras, std::array<engine::Text*, 3>& names, engine::Image*& left,
@@ -76,6 +68,7 @@ RebornController* BuildBar(engine::Node* layer) {
   badge->GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
   badge->GetComponent<engine::Image>()->color = engine::Color::Rgb(40, 30, 60, 0.8f);
   reborn->ImageEra = Picture(badge->node(), "ImageEra", "ui/planet1", {0, 0}, {88, 88});
+  reborn->eraBadge = badge->node()->AddComponent<engine::Animator>();
   reborn->TextMistProgress = Label(bar, "TextMistProgress", "", {5, 20}, {380, 30}, 22, Palette::kWhite,
                                    engine::Text::Align::MiddleLeft);
   Picture(bar, "MistIcon", "ui/mist", {-210, 20}, {34, 34});
@@ -199,18 +192,18 @@ RebornPopup* BuildPopup(engine::Node* layer, RebornController* reborn) {
 }  // namespace
 
 void BuildMistScreen(engine::Scene& scene, CanvasManager& hud, CarGameManager& gm) {
-  RebornController* reborn = BuildBar(Layer(scene, "MistHud", kBarOrder));
-  engine::Node* windows = Layer(scene, "MistWindows", kWindowsOrder);
+  RebornController* reborn = BuildBar(CanvasLayer(scene, "MistHud", kBarOrder));
+  engine::Node* windows = CanvasLayer(scene, "MistWindows", kWindowsOrder);
   BuildStatPanel(windows, reborn);
   BuildMistInfo(windows, reborn);
   BuildPopup(windows, reborn);
 
-  engine::Node* greeting = Layer(scene, "StoryLayer", kGreetingOrder);
+  engine::Node* greeting = CanvasLayer(scene, "StoryLayer", kGreetingOrder);
   // The greeting only talks: taps go through it to the board and the HUD.
   gm.DialogsAfterEvolve = DialogBox::Build(greeting, "DialogsAfterEvolve", -300)->node();
   gm.DialogsAfterEvolve->GetComponent<engine::Image>()->raycastTarget = false;
 
-  engine::Node* maskLayer = Layer(scene, "EvolveMaskLayer", kMaskOrder);
+  engine::Node* maskLayer = CanvasLayer(scene, "EvolveMaskLayer", kMaskOrder);
   engine::Node* maskNode = maskLayer->AddUIChild("EvolveMask");
   maskNode->rect.anchorMin = {0, 0};
   maskNode->rect.anchorMax = {1, 1};

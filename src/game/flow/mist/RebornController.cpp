@@ -7,6 +7,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Button.h"
@@ -20,7 +21,9 @@
 #include "game/flow/mist/RebornPopup.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
+#include "game/presentation/effects/RefusedPress.h"
 #include "game/state/DataManager.h"
+#include "game/state/ManagerUserInfo.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -104,6 +107,9 @@ void RebornController::UpdateProgress() {
   UpdateSubProgress();
   Show(MistLock, u != n);
   Show(BtnNextMist, u != n);
+  // All mists gone and an era to come: the badge says the planet can evolve.
+  const bool ready = n > 0 && u == n && D::CurEra() < D::MaxEra;
+  if (eraBadge && (eraBadge->state() == "pulse") != ready) eraBadge->Play(ready ? "pulse" : "");
 }
 
 float RebornController::Fraction(const BigNumber& coins, const BigNumber& price) {
@@ -115,6 +121,11 @@ float RebornController::Fraction(const BigNumber& coins, const BigNumber& price)
 }
 
 void RebornController::UpdateSubProgress() {
+  // The last mist gone: a hint still up (or about to come back) has nothing left to clear.
+  if (isopen && D::IsEraComplete()) {
+    Show(UnlockPanel, false);
+    CancelHint();
+  }
   const bool halfReached = CoinsReach(_halfPrice);
   if (isopen && halfReached) return;
   if (!_price) {
@@ -131,10 +142,11 @@ void RebornController::UpdateSubProgress() {
   if (MistSubProgress) MistSubProgress->fillAmount = Fraction(coins, price);
   if (D::IsEraComplete()) {
     Show(UnlockPanel, false);
-  } else {
-    if (halfReached) SetHintText();
-    Show(UnlockPanel, halfReached);
+    AdjustPriceBtn();
+    return;
   }
+  if (halfReached) SetHintText();
+  Show(UnlockPanel, halfReached);
   AdjustPriceBtn();
   if (halfReached) {
     isopen = true;
@@ -166,7 +178,12 @@ engine::Routine RebornController::CallLater(float seconds, void (RebornControlle
 }
 
 void RebornController::AdjustPriceBtn() {
-  if (BtnFull) BtnFull->interactable = CoinsReach(_price);
+  // "Pay in full" answers every press; short of coins it is dimmed and says so when pressed.
+  if (BtnFull) {
+    BtnFull->interactable = true;
+    if (auto* img = BtnFull->GetComponent<engine::Image>())
+      img->color = CoinsReach(_price) ? engine::Color{1, 1, 1, 1} : engine::Color{0.6f, 0.6f, 0.6f, 1};
+  }
   if (BtnHalf) BtnHalf->interactable = CoinsReach(_price) || CoinsReach(_halfPrice);
 }
 
@@ -178,7 +195,7 @@ void RebornController::closeunlock() {
 
 void RebornController::openunlock() {
   open_ = 0;
-  if (MistInfo && MistInfo->activeSelf()) return;
+  if ((MistInfo && MistInfo->activeSelf()) || D::IsEraComplete()) return;
   SetHintText();
   Show(UnlockPanel, true);
   close_ = StartRoutine(CallLater(kHintAgain, &RebornController::closeunlock));
@@ -266,7 +283,7 @@ int RebornController::BonusStep(float newShare, float oldShare) {
 
 void RebornController::ShowMistInfo() {
   if (!_eventRegistered) {
-    ads_.Listen([this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
+    ads_.Listen(AdPlace::UnlockMist, [this]() { OnRewardedAdCompleted(); }, [this]() { OnRewardedAdSkipped(); });
     _eventRegistered = true;
   }
   Show(MistInfo, true);
@@ -294,9 +311,16 @@ void RebornController::UnlockMist(bool hasDiscount) {
   // The hint cycle of this mist ends here; the progress below starts the next mist's own.
   CancelHint();
   const std::optional<BigNumber> cost = hasDiscount ? _halfPrice : _price;
+  if (!hasDiscount && cost && !CoinsReach(cost)) {
+    // The panel stays: the player sees the price and why it is not paid.
+    RefusedPress::Answer(BtnFull ? BtnFull->node() : nullptr, "NoMoreCoin");
+    return;
+  }
   if (cost && CoinsReach(cost)) {
     Wallet::Change(Currency::Coins, "-", *cost);
     D::UnlockMist();
+    // Shown as bought at once, so committed with this frame like every purchase.
+    ManagerUserInfo::SaveData();
     UpdateProgress();
     // The info panel goes before the pop-up comes, so that the pop-up keeps the window flags.
     HideMistInfo();

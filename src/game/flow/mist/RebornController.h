@@ -9,6 +9,7 @@
 #include "game/state/BigNumber.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class Node;
@@ -34,6 +35,8 @@ class RebornController : public engine::Component {
   engine::Text* TextMistProgress = nullptr;
   engine::Text* TextMistProgressInStat = nullptr;
   engine::Image* ImageEra = nullptr;
+  // The era badge pulses while the planet is ready to evolve.
+  engine::Animator* eraBadge = nullptr;
   engine::Node* UnlockPanel = nullptr;
   engine::Node* StatPanel = nullptr;
   std::array<std::string, 4> EraSprites = {"ui/planet1", "ui/planet2", "ui/planet3", "ui/planet4"};

@@ -112,6 +112,16 @@ TEST_F(BoostsTest, DaysSavedUnderAClockSinceSetBackCountAsToday) {
   Open<SpeedUpWindowView>("SpeedUpWindow");
   Frames(1);
   EXPECT_EQ(view->cdtime_text->text(), "24:00:00");
+  WindowRegistry::Instance()->Close("SpeedUpWindow");
+
+  // A claim time before 1970 (a damaged save met while playing) is a cool-down long over; the
+  // time since it must not overflow into a garbled countdown.
+  ManagerUserInfo::SetDataByKey("SpeedUpAdCount", 7);
+  ManagerUserInfo::SetDataByKey("SpeedUpAdRewardedCdTime", std::string("-9223372036854775808"));
+  Open<SpeedUpWindowView>("SpeedUpWindow");
+  Frames(1);
+  EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount"), 0);
+  EXPECT_FALSE(view->clock);
 }
 
 TEST_F(BoostsTest, TheSpeedWindowsGuideSaysEveryLineOnceBeforeRepeatingAndFallsSilentAfterThreeSeconds) {

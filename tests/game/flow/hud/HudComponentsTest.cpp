@@ -32,6 +32,33 @@ TEST_F(HudComponentsTest, SettingSwitchesReadDefaultOnAndWriteWhatTheyShow) {
   EXPECT_FALSE(Find("SettingsPanel")->activeSelf());
 }
 
+// The drop-down stays for presses on itself; a press anywhere else, a window or an ad closes it.
+TEST_F(HudComponentsTest, TheSettingsDropDownClosesOnAPressOutsideAWindowOrAnAd) {
+  struct Case {
+    const char* what;
+    std::function<void()> act, undo;
+  };
+  const Case cases[] = {
+      {"a press outside", [this] { Run("press 360,900"); }, [] {}},
+      {"a window", [this] { Run("press LevelBadge"); }, [this] { Run("press BtnClose"); }},
+      {"an ad", [] { CarGameManager::isAd = true; }, [] { CarGameManager::isAd = false; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run("press BtnSettings");
+    ASSERT_TRUE(Find("SettingsPanel")->activeSelf());
+    Run("press SwitchSoundMusic");  // its own rows keep it open
+    Run("press Toggle");
+    EXPECT_TRUE(Find("SettingsPanel")->activeSelf());
+    c.act();
+    Frames(1);
+    EXPECT_FALSE(Find("SettingsPanel")->activeSelf());
+    EXPECT_FALSE(Find("BtnSettings")->GetComponent<UISettings>()->isOpen);
+    c.undo();
+    Frames(1);
+  }
+}
+
 TEST_F(HudComponentsTest, ALockTapOpensTheMistInfoOnlyWithoutAWindowLayer) {
   engine::Node* lock = MainScene().AddRoot("TestLock");
   auto* click = lock->AddComponent<ClickLock>();

@@ -1,6 +1,11 @@
 #include <set>
 
 #include "HudFixture.h"
+#include "game/ads/AdsManagerScript.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/ads/RewardedAdListener.h"
+#include "game/guide/TutorialController.h"
+#include "platform/AdNetwork.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/windows/FreeAnimalPopup.h"
@@ -109,6 +114,72 @@ TEST_F(HudPopUpTest, TheFreeAnimalPopUpWaitsForItsCountdownAndRestartsItWhenClos
   popup->CloseView();
   EXPECT_FLOAT_EQ(Hud()._freeAnimalCountdown, 120);
   EXPECT_FALSE(CanvasManager::isUILayer || CanvasManager::isUIOpen);
+}
+
+// While a video is asked for or plays, or a lesson runs, nothing pops up over it; a full
+// interval after it ends, the queue goes on.
+TEST_F(HudPopUpTest, NothingPopsUpOverAnAdOrALesson) {
+  struct Case {
+    const char* what;
+    std::function<void()> begin, end;
+  };
+  RewardedAdListener asker;
+  const Case cases[] = {
+      {"a showing video",
+       [&] {
+         Run("ad ready on");
+         asker.Listen("ShowBuild", [] {}, [] {});
+         Hud().ShowRewardAd("ShowBuild");
+       },
+       [&] { Run("ad complete"); }},
+      {"a video being fetched",
+       [&] {
+         Run("ad ready off");
+         asker.Listen("ShowBuild", [] {}, [] {});
+         Hud().ShowRewardAd("ShowBuild");
+       },
+       [&] { asker.Stop(); }},
+      {"a later lesson",
+       [&] {
+         ManagerUserInfo::SetDataByKey(TutorialController::Instance()->Extras[0].Key, 0);
+         ASSERT_TRUE(TutorialController::Instance()->StartExtra(0));
+       },
+       [&] { TutorialController::Instance()->FinishExtra(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Hud().InitOpenState();
+    Hud()._autoShowPageCountdown = 1;
+    c.begin();
+    Wait(2.9f);  // the fetch gives up after three seconds; the others hold as long as they like
+    EXPECT_EQ(ShownEntries(), 0) << OpenWindows();
+    c.end();
+    Wait(1);
+    EXPECT_EQ(ShownEntries(), 0) << "a full interval follows";
+    Wait(Hud().AutoShowPageInterval);
+    EXPECT_EQ(ShownEntries(), 1);
+    CloseAllWindows();
+    asker.Stop();
+  }
+}
+
+// A window the queue opened is no visit of the player's: closing it brings no interstitial.
+TEST_F(HudPopUpTest, NoInterstitialFollowsAWindowThePlayerDidNotOpen) {
+  Run("ad ready on");
+  DataManager::buffSpeedTime = 0;
+  InterstitialPacing::openNum = 10;
+  Hud()._openSort = {3, 1, 2, 4, 5, 6};
+  Hud().PopWindow();
+  ASSERT_TRUE(IsOpen("SpeedUpWindow"));
+  Find("SpeedUpWindow")->SetActive(false);
+  EXPECT_EQ(platform::AdNetwork::Showing(), nullptr);
+  EXPECT_FALSE(CarGameManager::isAd);
+
+  Find("speedBtn")->SetActive(true);
+  Run("press speedBtn");
+  ASSERT_TRUE(IsOpen("SpeedUpWindow"));
+  Find("SpeedUpWindow")->SetActive(false);
+  EXPECT_EQ(AdsManagerScript::ShowingPlace(), "interstitial") << "the player's own visit counts";
 }
 
 }  // namespace

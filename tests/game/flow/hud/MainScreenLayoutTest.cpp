@@ -34,7 +34,7 @@ const std::vector<std::string> kTopHud = {
     "TopBar",        "LevelBadge",     "playerNameText", "expImg",       "DiamondPill",     "PathCoinPill",
     "BtnSettings",   "CoinPill",       "incomeSecText",  "playerBuffText", "bufftimetext",  "pathContent",
     "SpeedTimePanel", "freeAnimalGlow", "BtnOpenAutoMergePage", "questsBtn",    "vipBtn",  "BtnHandbook",
-    "ChallengeToggle"};
+    "ChallengeToggle", "MoreGame",     "CnorvaCPE"};
 const std::vector<std::string> kBottomHud = {"MistBarBack", "BtnEraPanel", "BottomBar", "recycle",
                                              "spin",        "mainShopBuyBtn", "speedBtn", "shopBtn"};
 // Parts drawn inside another part.
