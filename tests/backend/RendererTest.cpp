@@ -401,6 +401,29 @@ TEST_F(MeshRenderTest, PlanetTextureIsReusedUntilThePlanetVisiblyTurns) {
   EXPECT_GT(turned, 1000);
 }
 
+// The frame writes every pixel of the output, whether the background covers it or leaves bars:
+// nothing of what was there before shows through (the bars are cleared only where they are).
+TEST_F(EngineTest, EveryPixelOfTheOutputIsDrawnWithOrWithoutBars) {
+  struct Case {
+    int w, h;
+  };
+  for (const Case c : {Case{360, 640}, Case{450, 800}, Case{600, 640}, Case{361, 640}, Case{360, 900}}) {
+    auto r = backend::SdlRenderer::CreateOffscreen(c.w, c.h);
+    ASSERT_NE(r, nullptr);
+    SDL_SetRenderDrawColor(r->renderer(), 200, 10, 150, 255);
+    SDL_RenderClear(r->renderer());
+    r->Draw(E());
+    const backend::Bitmap px = r->ReadPixels();
+    const backend::Letterbox box(c.w, c.h);
+    int stale = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) stale += px.At(x, y).r == 200 && px.At(x, y).b == 150;
+    EXPECT_EQ(stale, 0) << c.w << "x" << c.h;
+    EXPECT_TRUE(Near(px.At(c.w / 2, c.h / 2), {28, 36, 64, 255})) << c.w << "x" << c.h;
+    if (box.origin().x >= 1.0f) EXPECT_TRUE(Near(px.At(0, c.h / 2), {0, 0, 0, 255})) << c.w << "x" << c.h;
+  }
+}
+
 // A mesh that may not be kept in a texture is drawn straight, and looks the same as when kept.
 TEST_F(MeshRenderTest, AMeshNotToBeKeptInATextureIsDrawnStraight) {
   engine::MeshRenderer* planet = AddSphere(S(), "Planet", {0, 0, 0}, 4, {1, 1, 1, 1});

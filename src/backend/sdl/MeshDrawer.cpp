@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "backend/sdl/ProceduralLook.h"
+#include "backend/sdl/TriangleFill.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/MeshRenderer.h"
@@ -21,6 +23,7 @@ constexpr float kSmallShare = 0.35f;
 
 MeshDrawer::~MeshDrawer() {
   if (cache_.texture) SDL_DestroyTexture(cache_.texture);
+  if (cache_.surface) SDL_FreeSurface(cache_.surface);
 }
 
 MeshDrawer::Box MeshDrawer::BoxOf(const SDL_Vertex* v, int n) {
@@ -34,7 +37,7 @@ MeshDrawer::Box MeshDrawer::BoxOf(const SDL_Vertex* v, int n) {
 
 void MeshDrawer::Refresh(Painter& painter, const void* owner, std::vector<uint32_t>& visible,
                          std::vector<SDL_Vertex>& fresh, std::vector<float>& depths) {
-  bool keep = cache_.texture && cache_.owner == owner && cache_.visible == visible;
+  bool keep = cache_.ready() && cache_.owner == owner && cache_.visible == visible;
   for (size_t i = 0; keep && i < fresh.size(); ++i) {
     const SDL_Vertex &a = fresh[i], &b = cache_.tris[i];
     keep = std::abs(a.position.x - b.position.x) <= kStalePixels && std::abs(a.position.y - b.position.y) <= kStalePixels &&
@@ -54,9 +57,24 @@ void MeshDrawer::Refresh(Painter& painter, const void* owner, std::vector<uint32
   Box b = cache_.tris.empty() ? Box{} : BoxOf(cache_.tris.data(), static_cast<int>(cache_.tris.size()));
   const int x0 = std::max(0, static_cast<int>(std::floor(b.lo.x))), y0 = std::max(0, static_cast<int>(std::floor(b.lo.y)));
   const int x1 = std::min(ow, static_cast<int>(std::ceil(b.hi.x)) + 1), y1 = std::min(oh, static_cast<int>(std::ceil(b.hi.y)) + 1);
+  SDL_Surface* frame = painter.directSurface();
+  const bool own = frame && frame->format->format == SDL_PIXELFORMAT_ARGB8888;
+  if (own != (cache_.surface != nullptr)) {
+    if (cache_.texture) SDL_DestroyTexture(cache_.texture);
+    if (cache_.surface) SDL_FreeSurface(cache_.surface);
+    cache_.texture = nullptr;
+    cache_.surface = nullptr;
+  }
   int tw = 0, th = 0;
   if (cache_.texture) SDL_QueryTexture(cache_.texture, nullptr, nullptr, &tw, &th);
-  if (x1 - x0 > tw || y1 - y0 > th) {
+  if (cache_.surface) tw = cache_.surface->w, th = cache_.surface->h;
+  if (own && (x1 - x0 > tw || y1 - y0 > th)) {
+    if (cache_.surface) SDL_FreeSurface(cache_.surface);
+    tw = std::max(tw, x1 - x0 + 16);
+    th = std::max(th, y1 - y0 + 16);
+    cache_.surface = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!cache_.surface) return;
+  } else if (!own && (x1 - x0 > tw || y1 - y0 > th)) {
     // Grown a little beyond the need, so that a turning planet does not ask for a new one.
     if (cache_.texture) SDL_DestroyTexture(cache_.texture);
     tw = std::max(tw, x1 - x0 + 16);
@@ -82,6 +100,12 @@ void MeshDrawer::Refresh(Painter& painter, const void* owner, std::vector<uint32
       v.position.y -= static_cast<float>(y0);
       shifted.push_back(v);
     }
+  if (own) {
+    // Opaque triangles written straight over clear pixels, as SDL would draw them into a texture.
+    for (int y = 0; y < th; ++y) std::memset(static_cast<uint8_t*>(cache_.surface->pixels) + y * cache_.surface->pitch, 0, static_cast<size_t>(tw) * 4);
+    FillTriangles(cache_.surface, {0, 0, tw, th}, shifted.data(), static_cast<int>(shifted.size()));
+    return;
+  }
   painter.Flush();
   SDL_BlendMode blend;
   Uint8 cr, cg, cb, ca;
@@ -271,7 +295,7 @@ void MeshDrawer::AddMesh(const engine::MeshRenderer& r, float radius, const Eye&
   }
   if (!toCache) return;
   Refresh(painter, &r, freshVisible_, freshTris_, freshDepths_);
-  if (!cache_.texture) {
+  if (!cache_.ready()) {
     // No texture to be had: the triangles as they are.
     for (size_t k = 0; k < cache_.depths.size(); ++k) {
       tris_.insert(tris_.end(), cache_.tris.begin() + k * 3, cache_.tris.begin() + k * 3 + 3);
@@ -334,7 +358,8 @@ void MeshDrawer::Paint(Painter& painter, bool fromTexture) {
         if (i == firstPlanet_) {
           painter.Flush();
           const SDL_Rect src{0, 0, cache_.area.w, cache_.area.h};
-          SDL_RenderCopy(painter.renderer(), cache_.texture, &src, &cache_.area);
+          if (cache_.surface) painter.CopyCovered(cache_.surface, cache_.area.x, cache_.area.y);
+          else SDL_RenderCopy(painter.renderer(), cache_.texture, &src, &cache_.area);
         }
         break;
       case ItemKind::Triangle:

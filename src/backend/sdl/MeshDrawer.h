@@ -74,7 +74,11 @@ class MeshDrawer {
     std::vector<float> depths;
     std::vector<Box> boxes;  // of each triangle
     SDL_Texture* texture = nullptr;
+    // Instead of the texture where the frame is written straight: drawn and copied by our own
+    // fills, the same pixels without a render target.
+    SDL_Surface* surface = nullptr;
     SDL_Rect area{0, 0, 0, 0};  // of the texture, in output pixels
+    bool ready() const { return texture || surface; }
   };
   // The stages of a frame, in order.
   // Every mesh renderer and 3D effect of the loaded scenes, with the renderers' world radii.

@@ -4,11 +4,23 @@
 #include <cmath>
 
 #include "backend/sdl/RectFill.h"
+#include "backend/sdl/TextureBlit.h"
 #include "backend/sdl/TriangleFill.h"
 
 namespace backend {
 
+Painter::~Painter() {
+  if (scratch_) SDL_DestroyTexture(scratch_);
+}
+
 void Painter::Begin(const Letterbox& box) {
+  ++frame_;
+  std::erase_if(slices_, [&](const auto& kv) {
+    const bool old = frame_ - kv.second.lastFrame > kSliceFrames;
+    if (old) sliceBytes_ -= (kv.second.pixels.size() + kv.second.tinted.size()) * 4;
+    return old;
+  });
+  std::erase_if(seen_, [&](const auto& kv) { return kv.second < frame_ - 1; });
   box_ = box;
   texture_ = nullptr;
   verts_.clear();
@@ -50,6 +62,21 @@ bool Painter::DirectClip(SDL_Rect& clip) {
     SDL_RenderGetClipRect(renderer_, &c);
     SDL_IntersectRect(&view, &c, &clip);
   }
+  return true;
+}
+
+SDL_Surface* Painter::directSurface() {
+  SDL_Rect clip;
+  return DirectClip(clip) ? surface_ : nullptr;
+}
+
+bool Painter::CopyCovered(const SDL_Surface* src, int x, int y) {
+  Flush();
+  SDL_Rect clip;
+  if (!DirectClip(clip)) return false;
+  SDL_RenderFlush(renderer_);
+  if (!backend::CopyCovered(surface_, clip, src, x, y)) return false;
+  ++drawCalls_;
   return true;
 }
 
@@ -150,6 +177,12 @@ void Painter::Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& loc
     ++drawCalls_;
     return;
   }
+  if (m[0][1] == 0.0f && m[1][0] == 0.0f && t.min == glm::vec2(0.0f) && t.max == glm::vec2(1.0f) &&
+      BlitWhole(tex, ToPixel(m, {r.min.x, r.max.y}), ToPixel(m, {r.max.x, r.min.y}), c))
+    return;
+  // A stretched upright texture on its own is kept at the size shown, as nine-slices are.
+  const bool keep = tex && !slicing_ && Keepable(m);
+  if (keep) Flush();
   Use(tex);
   const int base = static_cast<int>(verts_.size());
   Vertex(m, {r.min.x, r.max.y}, t.min, c);
@@ -165,6 +198,39 @@ void Painter::Quad(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& loc
     }
   }
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  if (keep && SliceFromCache(tex, 0, c)) {
+    verts_.clear();
+    indices_.clear();
+  }
+}
+
+bool Painter::Keepable(const glm::mat4& m) const {
+  // Upright and not mirrored: SDL copies such quads as stretched rects.
+  return surface_ && m[0][1] == 0.0f && m[1][0] == 0.0f && m[0][0] > 0.0f && m[1][1] > 0.0f;
+}
+
+bool Painter::BlitWhole(SDL_Texture* tex, glm::vec2 topLeft, glm::vec2 bottomRight, SDL_Color c) {
+  // A whole texture at its own size (text is made at the size it is shown) is blended by our
+  // own blitter, as SDL would copy it, faster; the corners end on whole pixels as below.
+  const int x0 = static_cast<int>(std::round(topLeft.x)), y0 = static_cast<int>(std::round(topLeft.y));
+  const int x1 = static_cast<int>(std::round(bottomRight.x)), y1 = static_cast<int>(std::round(bottomRight.y));
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  SDL_Rect clip;
+  SDL_BlendMode blend;
+  if (!surface_ || SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ABGR8888 || x1 - x0 != w || y1 - y0 != h || SDL_GetTextureBlendMode(tex, &blend) != 0 ||
+      blend != SDL_BLENDMODE_BLEND || !DirectClip(clip))
+    return false;
+  Flush();
+  SDL_RenderFlush(renderer_);
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex, nullptr, &texels, &pitch) != 0) return false;
+  const bool done = BlendTexture(surface_, clip, texels, pitch, w, h, x0, y0, c);
+  SDL_UnlockTexture(tex);
+  if (done) ++drawCalls_;
+  return done;
 }
 
 void Painter::NineSlice(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& local, glm::vec4 border,
@@ -175,6 +241,13 @@ void Painter::NineSlice(SDL_Texture* tex, const glm::mat4& m, const engine::Rect
   const float fy = border.z + border.w > size.y ? size.y / (border.z + border.w) : 1.0f;
   const float f = std::min(fx, fy);
   border *= f;
+  const bool keep = !cut && !slicing_ && Keepable(m);
+  if (keep) {
+    Flush();
+    Use(tex);
+  }
+  const long calls = drawCalls_;
+  slicing_ = true;
   const float xs[4] = {local.min.x, local.min.x + border.x, local.max.x - border.y, local.max.x};
   const float ys[4] = {local.max.y, local.max.y - border.z, local.min.y + border.w, local.min.y};  // top down
   const float us[4] = {0.0f, uvBorder.x, 1.0f - uvBorder.y, 1.0f};
@@ -185,6 +258,105 @@ void Painter::NineSlice(SDL_Texture* tex, const glm::mat4& m, const engine::Rect
       if (piece.min.x >= piece.max.x || piece.min.y >= piece.max.y) continue;
       Quad(tex, m, piece, {{us[i], vs[j]}, {us[i + 1], vs[j + 1]}}, c, cut);
     }
+  slicing_ = false;
+  if (keep && drawCalls_ == calls && texture_ == tex && !verts_.empty() && SliceFromCache(tex, 0, c)) {
+    verts_.clear();
+    indices_.clear();
+  }
+}
+
+bool Painter::SliceFromCache(SDL_Texture* tex, size_t from, SDL_Color c) {
+  // Panels hardly change size: their pieces stretched by SDL are kept at the size shown and
+  // blended 1:1 as SDL blends what it stretched, the same pixels without stretching each frame.
+  SDL_Rect clip;
+  SDL_BlendMode blend;
+  if (!tex || SDL_GetTextureBlendMode(tex, &blend) != 0 || blend != SDL_BLENDMODE_BLEND || !DirectClip(clip)) return false;
+  float x0 = verts_[from].position.x, y0 = verts_[from].position.y, x1 = x0, y1 = y0;
+  for (size_t i = from; i < verts_.size(); ++i) {
+    x0 = std::min(x0, verts_[i].position.x);
+    y0 = std::min(y0, verts_[i].position.y);
+    x1 = std::max(x1, verts_[i].position.x);
+    y1 = std::max(y1, verts_[i].position.y);
+  }
+  // Cut by the clip or the surface, SDL stretches the cut piece anew: left to it.
+  const SDL_Rect box{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  if (box.w <= 0 || box.h <= 0 || box.x < clip.x || box.y < clip.y || box.x + box.w > clip.x + clip.w ||
+      box.y + box.h > clip.y + clip.h)
+    return false;
+  std::string key(reinterpret_cast<const char*>(&tex), sizeof tex);
+  for (size_t i = from; i < verts_.size(); ++i) {
+    const float v[4] = {verts_[i].position.x - x0, verts_[i].position.y - y0, verts_[i].tex_coord.x, verts_[i].tex_coord.y};
+    key.append(reinterpret_cast<const char*>(v), sizeof v);
+  }
+  auto it = slices_.find(key);
+  if (it == slices_.end()) {
+    // Kept from its second frame on: what changes size every frame (a pulse) is not.
+    const auto [at, first] = seen_.try_emplace(key, frame_);
+    const bool again = !first && at->second == frame_ - 1;
+    at->second = frame_;
+    if (!again) return false;
+    // Two screens of pixels at most, so that a resized or animated panel cannot grow it.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const size_t bytes = static_cast<size_t>(box.w) * box.h * 4;
+    if (sliceBytes_ + bytes > static_cast<size_t>(ow) * oh * 8) return false;
+    if (box.w > scratchW_ || box.h > scratchH_) {
+      if (scratch_) SDL_DestroyTexture(scratch_);
+      scratchW_ = std::max(scratchW_, box.w);
+      scratchH_ = std::max(scratchH_, box.h);
+      scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
+      if (!scratch_) {
+        scratchW_ = scratchH_ = 0;
+        return false;
+      }
+    }
+    // The pieces untinted and unblended, as SDL stretches them before it blends.
+    std::vector<SDL_Vertex> shifted(verts_.begin() + static_cast<long>(from), verts_.end());
+    for (SDL_Vertex& v : shifted) {
+      v.position.x -= x0;
+      v.position.y -= y0;
+      v.color = {255, 255, 255, 255};
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_SetRenderTarget(renderer_, scratch_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    std::vector<int> idx;
+    for (size_t i = 0; i < indices_.size(); ++i) idx.push_back(indices_[i] - static_cast<int>(from));
+    const int ok = SDL_RenderGeometry(renderer_, tex, shifted.data(), static_cast<int>(shifted.size()), idx.data(),
+                                      static_cast<int>(idx.size()));
+    Slice slice;
+    slice.w = box.w;
+    slice.h = box.h;
+    slice.pixels.resize(static_cast<size_t>(box.w) * box.h);
+    const SDL_Rect area{0, 0, box.w, box.h};
+    const int read = ok == 0 ? SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, slice.pixels.data(), box.w * 4) : -1;
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (read != 0) return false;
+    sliceBytes_ += bytes;
+    it = slices_.emplace(std::move(key), std::move(slice)).first;
+  }
+  Slice& slice = it->second;
+  slice.lastFrame = frame_;
+  SDL_RenderFlush(renderer_);
+  const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  if (plain) {
+    if (!BlendTexture(surface_, clip, slice.pixels.data(), slice.w * 4, slice.w, slice.h, box.x, box.y, c)) return false;
+  } else {
+    // A tinted panel keeps its tinted pixels too: each frame is then a blend of those alone.
+    if (slice.tinted.empty() || slice.tint.r != c.r || slice.tint.g != c.g || slice.tint.b != c.b || slice.tint.a != c.a) {
+      if (slice.tinted.empty()) sliceBytes_ += slice.pixels.size() * 4;
+      slice.tinted.resize(slice.pixels.size());
+      Premultiply(slice.pixels.data(), slice.pixels.size(), c, slice.tinted.data());
+      slice.tint = c;
+    }
+    if (!BlendPremultiplied(surface_, clip, slice.tinted.data(), slice.w, slice.h, box.x, box.y)) return false;
+  }
+  ++drawCalls_;
+  ++slicesFromCache_;
+  return true;
 }
 
 void Painter::Pie(SDL_Texture* tex, const glm::mat4& m, const engine::Rect& local, const engine::Rect& uv,

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/sdl/Letterbox.h"
@@ -45,11 +47,27 @@ class Painter {
   // Triangles already in output pixels (meshes).
   void Triangles(SDL_Texture* tex, const SDL_Vertex* v, int count);
 
+  // The surface this frame is written into straight (software, no target, no scale), or none.
+  SDL_Surface* directSurface();
+  // Copies the opaque pixels of `src` (clear or opaque only) with its top left at (x, y), as SDL
+  // blends such a texture; false when the frame is not written straight.
+  bool CopyCovered(const SDL_Surface* src, int x, int y);
+
   glm::vec2 ToPixel(const glm::mat4& m, glm::vec2 local) const;
   long drawCalls() const { return drawCalls_; }
+  // Nine-sliced images drawn from their pixels kept at the size shown; for tests and benchmarks.
+  long slicesFromCache() const { return slicesFromCache_; }
+  // Frames a kept nine-slice stays unused before it is dropped.
+  static constexpr long kSliceFrames = 120;
 
  private:
   void Use(SDL_Texture* tex);
+  // Draws a whole texture placed 1:1 straight into the surface; false when it cannot.
+  bool BlitWhole(SDL_Texture* tex, glm::vec2 topLeft, glm::vec2 bottomRight, SDL_Color c);
+  // Draws the batch (the pieces of one nine-slice, from `from`) from its pixels kept at their
+  // size, made once by SDL itself; false when it cannot.
+  bool SliceFromCache(SDL_Texture* tex, size_t from, SDL_Color c);
+  bool Keepable(const glm::mat4& m) const;
   bool FillDirectly();
   // Whether this frame's pixels may be written straight into the surface (no target texture,
   // no scale, no viewport offset), with the clip to keep to.
@@ -64,6 +82,26 @@ class Painter {
   SDL_Surface* surface_ = nullptr;
   std::vector<SDL_Vertex> flat_;
   long drawCalls_ = 0;
+  // The untinted pixels (RGBA) of nine-slices as SDL stretches them, by texture and pieces.
+  struct Slice {
+    std::vector<uint32_t> pixels;
+    std::vector<uint32_t> tinted;  // premultiplied with `tint`, for a tinted blend
+    SDL_Color tint{255, 255, 255, 255};
+    int w = 0, h = 0;
+    long lastFrame = 0;
+  };
+  std::unordered_map<std::string, Slice> slices_;
+  std::unordered_map<std::string, long> seen_;  // not kept yet: the frame each was last drawn
+  bool slicing_ = false;                        // the pieces of a nine-slice go as one
+  size_t sliceBytes_ = 0;
+  long frame_ = 0;
+  long slicesFromCache_ = 0;
+  SDL_Texture* scratch_ = nullptr;  // where a new slice is drawn
+  int scratchW_ = 0, scratchH_ = 0;
+ public:
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
 };
 
 }  // namespace backend

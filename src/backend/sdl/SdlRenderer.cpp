@@ -71,10 +71,15 @@ void SdlRenderer::Draw(engine::Engine& engine) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
-  painter_.Begin(box);
   const glm::mat4 identity(1.0f);
   const glm::vec2 half(engine::kCanvasWidth * 0.5f, engine::CanvasHeight() * 0.5f);
+  // The bars are cleared only where the opaque background leaves some: each pixel written once
+  // where it covers the output (its rect truncated to whole pixels, as SDL fills it).
+  const glm::vec2 a = box.ToPixel({-half.x, half.y}), b = box.ToPixel({half.x, -half.y});
+  const bool covered = static_cast<int>(a.x) == 0 && static_cast<int>(a.y) == 0 && static_cast<int>(b.x - a.x) >= w &&
+                       static_cast<int>(b.y - a.y) >= h;
+  if (!covered) SDL_RenderClear(renderer_);
+  painter_.Begin(box);
   painter_.Quad(nullptr, identity, {-half, half}, kFullUv, kBackground);
 
   front_.clear();

@@ -10,7 +10,12 @@ namespace backend {
 Texture Texture::FromBitmap(SDL_Renderer* renderer, const Bitmap& bitmap) {
   Texture t;
   if (bitmap.empty()) return t;
-  t.tex_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height());
+  // The software renderer's streaming textures let the painter read their pixels and blend them
+  // itself; they cost no more memory there.
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  t.tex_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                             bitmap.width(), bitmap.height());
   if (!t.tex_) {
     engine::Log(std::string("texture: cannot create: ") + SDL_GetError());
     return t;

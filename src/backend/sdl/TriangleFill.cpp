@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace backend {
 
 namespace {
@@ -55,6 +59,8 @@ struct Channel {
 struct Format {
   int rs, gs, bs, as;
   uint32_t amask;
+  // Blue, green, red and alpha from the lowest byte up (ARGB8888, RGB888).
+  bool Standard() const { return bs == 0 && gs == 8 && rs == 16 && as == 24; }
   uint32_t Map(int r, int g, int b, int a) const {
     return (static_cast<uint32_t>(r & 255) << rs) | (static_cast<uint32_t>(g & 255) << gs) |
            (static_cast<uint32_t>(b & 255) << bs) | ((static_cast<uint32_t>(a & 255) << as) & amask);
@@ -93,6 +99,10 @@ void Fill(SDL_Surface* dst, const SDL_Rect& clip, const Format& f, Point d0, Poi
   const int64_t da = static_cast<int64_t>(d2d1y) * c0.a + static_cast<int64_t>(d0d2y) * c1.a + static_cast<int64_t>(d1d0y) * c2.a;
   // Colours that change only from row to row (a vertical gradient) make one value per row.
   const bool rowsOnly = dr == 0 && dg == 0 && db == 0 && da == 0;
+  // Remainders below the area and steps small enough for 32-bit lanes.
+  auto small = [&](int64_t dn) { return dn > -(int64_t{1} << 30) && dn < (int64_t{1} << 30); };
+  const bool fits = f.Standard() && area < (int64_t{1} << 30) && small(dr) && small(dg) && small(db) && small(da);
+  const uint32_t keep = 0x00FFFFFFu | f.amask;
   for (int y = 0; y < box.h; ++y, row += dst->pitch) {
     int64_t lo = 0, hi = box.w - 1;
     Narrow(w0row, d2d1y, b0, lo, hi);
@@ -113,6 +123,31 @@ void Fill(SDL_Surface* dst, const SDL_Rect& clip, const Format& f, Point d0, Poi
       const int64_t w0 = w0row + lo * d2d1y, w1 = w1row + lo * d0d2y, w2 = w2row + lo * d1d0y;
       Channel r(w0 * c0.r + w1 * c1.r + w2 * c2.r, dr, area), g(w0 * c0.g + w1 * c1.g + w2 * c2.g, dg, area);
       Channel b(w0 * c0.b + w1 * c1.b + w2 * c2.b, db, area), a(w0 * c0.a + w1 * c1.a + w2 * c2.a, da, area);
+#if defined(__SSE2__)
+      if (fits) {
+        // The same exact steps, the four channels side by side in 32-bit lanes.
+        __m128i q = _mm_setr_epi32(int(b.q), int(g.q), int(r.q), int(a.q));
+        __m128i rem = _mm_setr_epi32(int(b.r), int(g.r), int(r.r), int(a.r));
+        const __m128i dq = _mm_setr_epi32(int(b.dq), int(g.dq), int(r.dq), int(a.dq));
+        const __m128i drem = _mm_setr_epi32(int(b.dr), int(g.dr), int(r.dr), int(a.dr));
+        const __m128i areav = _mm_set1_epi32(static_cast<int>(area)), below = _mm_set1_epi32(static_cast<int>(area - 1));
+        for (int64_t x = lo;; ++x) {
+          const __m128i bytes = _mm_and_si128(q, _mm_set1_epi32(255));
+          const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, bytes), _mm_setzero_si128());
+          out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(packed)) & keep;
+          if (x == hi) break;
+          q = _mm_add_epi32(q, dq);
+          rem = _mm_add_epi32(rem, drem);
+          const __m128i over = _mm_cmpgt_epi32(rem, below);
+          rem = _mm_sub_epi32(rem, _mm_and_si128(over, areav));
+          q = _mm_sub_epi32(q, over);
+        }
+        w0row += d1d2x;
+        w1row += d2d0x;
+        w2row += d0d1x;
+        continue;
+      }
+#endif
       for (int64_t x = lo;; ++x) {
         out[x] = f.Map(static_cast<int>(r.q), static_cast<int>(g.q), static_cast<int>(b.q), static_cast<int>(a.q));
         if (x == hi) break;
