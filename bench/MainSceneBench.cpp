@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LateGame.h"
+#include "engine/PreferenceStore.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CarGameManager.h"
@@ -25,11 +26,15 @@ static void BM_MainSceneFrame(benchmark::State& state) {
     for (const game::Block* b : board->Blocks) animals += b->animal ? 1 : 0;
   state.counters["animals"] = animals;
   int frames = 0;
+  const long commitsBefore = engine::PlayerPrefs::Store().commits();
   for (auto _ : state) {
     app->Frame();
     // Keep the merger and its search running for the whole measurement.
     if (++frames % 1024 == 0) DataManager::buffAutoMergeTime = 1800;
   }
+  // Writes while the board plays by itself: each is battery and flash wear on a phone.
+  state.counters["commitsPerGameHour"] =
+      static_cast<double>(engine::PlayerPrefs::Store().commits() - commitsBefore) * 3600.0 * 60.0 / std::max(frames, 1);
   app.reset();
   Cleanup(dir);
 }

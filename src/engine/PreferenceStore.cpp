@@ -382,6 +382,7 @@ bool PreferenceStore::Save() {
   }
   if (failing_) Log("preferences: saving again");
   failing_ = false;
+  ++commits_;
   dirty_.clear();
   clearAll_ = false;
   written_.clear();

@@ -70,6 +70,8 @@ class PreferenceStore {
   // Asks for a Save at the end of the current frame (an action's changes commit together).
   void RequestSave() { saveRequested_ = true; }
   bool SaveRequested() const { return saveRequested_; }
+  // Transactions committed since the store was made (writes are flash wear on a phone).
+  long commits() const { return commits_; }
 
  private:
   bool OpenDatabase(const std::filesystem::path& file);
@@ -105,6 +107,7 @@ class PreferenceStore {
   std::chrono::steady_clock::time_point lastFileWrite_{};
   bool clearAll_ = false;
   bool saveRequested_ = false;
+  long commits_ = 0;
   bool failing_ = false;
 };
 

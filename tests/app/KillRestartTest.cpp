@@ -12,6 +12,7 @@
 
 #include "BinaryRun.h"
 #include "../support/TestFolder.h"
+#include "game/flow/CanvasManager.h"
 #include "game/state/XmlManager.h"
 
 namespace app::test {
@@ -156,6 +157,9 @@ std::string Show(const Saved& s) {
          std::to_string(s.allExp) + " boosts " + std::to_string(s.speed) + "/" + std::to_string(s.autoMerge);
 }
 
+// Frames a kill may find the wallet behind: the timed commit's interval, and one frame.
+constexpr int kTimedLag = static_cast<int>(game::CanvasManager::kIdleSaveSeconds * 60) + 1;
+
 int Trials(int ci) {
   // A longer run: TINYARK_KILL_TRIALS=100.
   const char* n = std::getenv("TINYARK_KILL_TRIALS");
@@ -166,8 +170,8 @@ int Trials(int ci) {
 // a random moment, and checks each restart: no file set aside; the board, wallet and experience
 // of one frame the player saw (nothing paid for without the purchase, nothing earned that the
 // game had not earned); what the actions did kept once shown; the wallet at most `lagFrames`
-// behind the last frame shown (income waits for the half-second commit); the boosts saved within
-// a second of that frame.
+// behind the last frame shown (income and countdowns wait for the timed commit of what moves
+// with time); the boosts saved within a second of one of those frames.
 //
 // A kill lands at a random moment, or (atCommits) at commit points spread evenly over all the
 // run passes: just before or after a preference commit or a file replacement.
@@ -288,7 +292,7 @@ TEST(KillRestart, AKillAtAnyMomentLeavesAStateThePlayerSaw) {
 
 TEST(KillRestart, RunnersAndBoostsKeepWhatTheGameHadEarned) {
   // Laps pay between the half-second commits: a kill may lose up to that much income.
-  KillTrials("runners", RunnerScript(), Trials(6), 31);
+  KillTrials("runners", RunnerScript(), Trials(6), kTimedLag);
 }
 
 TEST(KillRestart, AKillAtAnyCommitPointLeavesAStateThePlayerSaw) {
@@ -298,8 +302,8 @@ TEST(KillRestart, AKillAtAnyCommitPointLeavesAStateThePlayerSaw) {
 // Purchases, the dial, the offline claim, quests, mists and the evolution: at random moments and
 // at commit points. Laps pay between the half-second commits, as above.
 TEST(KillRestart, TheLaterActionsKeepAStateThePlayerSaw) {
-  KillTrials("later", EveryActionScript(), Trials(3), 31, false, &MakeRichFolder);
-  KillTrials("later-commits", EveryActionScript(), Trials(3), 31, true, &MakeRichFolder);
+  KillTrials("later", EveryActionScript(), Trials(3), kTimedLag, false, &MakeRichFolder);
+  KillTrials("later-commits", EveryActionScript(), Trials(3), kTimedLag, true, &MakeRichFolder);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void CanvasManager::Awake() {
 }
 
 void CanvasManager::Start() {
-  StartRoutine(SaveEverySecondHalf());
+  StartRoutine(SaveWhatMovesWithTime());
   MainSceneSignals::hudStarted.Emit();
   CarDialView::ShowPrizeOfLastRun();
 }
@@ -66,9 +66,11 @@ void CanvasManager::OnDestroy() {
   StopBeingCurrent();
 }
 
-engine::Routine CanvasManager::SaveEverySecondHalf() {
+engine::Routine CanvasManager::SaveWhatMovesWithTime() {
   for (;;) {
-    co_await engine::WaitSeconds{0.5f};
+    // Only what moves with time waits for this (lap income, play time, the offline clock):
+    // actions commit at the end of their frame, and pause and quit commit everything.
+    co_await engine::WaitSeconds{kIdleSaveSeconds};
     IntervalSaveData();
   }
 }

@@ -35,6 +35,8 @@ class FlickerCounter;
 // counters when the wallet announces a change.
 class CanvasManager : public MainHud {
  public:
+  // Values that move only with time are committed this often; a kill loses at most this much.
+  static constexpr float kIdleSaveSeconds = 5.0f;
   // Null while no main HUD lives.
   static CanvasManager* Instance();
 
@@ -197,7 +199,7 @@ class CanvasManager : public MainHud {
  private:
   void OnWalletChanged(Currency currency);
   void ShowBuffTime();
-  engine::Routine SaveEverySecondHalf();
+  engine::Routine SaveWhatMovesWithTime();
   engine::Routine HideWarningLater(int serial, float seconds);
   engine::Routine HideDiamondAnimation();
   engine::Routine ClearPopUpLater();

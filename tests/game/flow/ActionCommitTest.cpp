@@ -7,6 +7,7 @@
 
 #include "../membership/MemberFixture.h"
 #include "app/StateReport.h"
+#include "game/flow/CanvasManager.h"
 
 namespace game::test {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 // Every action commits at the end of its own frame: a kill in the frame after it finds it
-// saved, not only after the half-second save. The board earns nothing by itself here (no
+// saved, not only after the timed save of what moves with time. The board earns nothing by itself here (no
 // runners), so whatever differs after the restart was lost.
 class ActionCommitTest : public MemberFixture {
  protected:
@@ -68,6 +69,23 @@ TEST_F(ActionCommitTest, EachActionIsSavedByTheEndOfItsFrame) {
 
 // The disk fills: the warning says so, `state` says so, play goes on, and everything done
 // meanwhile is saved once there is room again.
+// Idle play writes only what moves with time, and that at most every few seconds; a kill then
+// loses at most those seconds of play time.
+TEST_F(ActionCommitTest, IdlePlayCommitsOnlyEveryFewSeconds) {
+  Start();
+  Wait(10);  // the start's own windows and saves are over
+  const long before = engine::PlayerPrefs::Store().commits();
+  Wait(60);
+  const long idle = engine::PlayerPrefs::Store().commits() - before;
+  EXPECT_GE(idle, 60 / CanvasManager::kIdleSaveSeconds - 1);
+  EXPECT_LE(idle, 60 / CanvasManager::kIdleSaveSeconds + 2);
+  // What the minute of play counted is on disk within those seconds.
+  const float played = ManagerUserInfo::GetFloatDataByKey("ONLINETIME");
+  Wait(CanvasManager::kIdleSaveSeconds + 0.1f);
+  KillAndRestart();
+  EXPECT_GE(ManagerUserInfo::GetFloatDataByKey("ONLINETIME"), played - 0.01f);
+}
+
 TEST_F(ActionCommitTest, AFullDiskIsSaidOutLoudAndCaughtUpWhenThereIsRoom) {
   Start();
   Frames(40);
@@ -90,7 +108,7 @@ TEST_F(ActionCommitTest, AFullDiskIsSaidOutLoudAndCaughtUpWhenThereIsRoom) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
   }
-  Frames(40);  // the next timed save
+  Wait(CanvasManager::kIdleSaveSeconds + 0.1f);  // the next timed save
   EXPECT_TRUE(json::parse(app::StateReport::State())["saving"].get<bool>());
   KillAndRestart();
   EXPECT_EQ(Kept(), shown);
