@@ -3,23 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "backend/sdl/Div255.h"
 
 namespace backend {
-
-namespace {
-// floor(x / 255) for 0 <= x <= 255 * 255, as SDL divides.
-inline uint32_t Div255(uint32_t x) { return x / 255; }
-
-#if defined(__SSE2__)
-// floor(x / 255) in each 16-bit lane for 0 <= x <= 255 * 255: (x + 1 + (x >> 8)) >> 8.
-inline __m128i Div255x8(__m128i x) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
-#endif
-}  // namespace
 
 bool BlendFillRect(SDL_Surface* dst, const SDL_Rect& clip, const SDL_FRect& rect, SDL_Color c) {
   if (!dst || SDL_MUSTLOCK(dst) || dst->format->BytesPerPixel != 4 || dst->format->Rloss || dst->format->Gloss ||

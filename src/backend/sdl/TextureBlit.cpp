@@ -2,20 +2,12 @@
 
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "backend/sdl/Div255.h"
 
 namespace backend {
 
 namespace {
-inline uint32_t Div255(uint32_t x) { return x / 255; }
-
 #if defined(__SSE2__)
-// floor(x / 255) in each 16-bit lane for 0 <= x <= 255 * 255.
-inline __m128i Div255x8(__m128i x) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
 // Two pixels in 16-bit lanes: the texture's R, G, B, A bytes in the surface's B, G, R, A order.
 inline __m128i Swap(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xC6), 0xC6); }
 inline __m128i Alphas(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF); }
