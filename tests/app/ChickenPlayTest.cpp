@@ -63,7 +63,7 @@ class ChickenPlay : public ::testing::Test {
     bool holding = false;
     for (int spent = 0; spent < frames;) {
       c = game_.State()["chicken"];
-      if (c.is_null() || c["result"] != "playing" && c["result"] != "start") break;
+      if (c.is_null() || (c["result"] != "playing" && c["result"] != "start")) break;
       const json& next = c["nextRing"];
       const double aim = avoid ? SafeAngle(next, 4) : ObstacleAngle(next);
       const double gap = c["nextRingY"].is_null() ? 99 : c["height"].get<double>() - c["nextRingY"].get<double>();

@@ -420,7 +420,9 @@ TEST_F(EngineTest, EveryPixelOfTheOutputIsDrawnWithOrWithoutBars) {
       for (int x = 0; x < c.w; ++x) stale += px.At(x, y).r == 200 && px.At(x, y).b == 150;
     EXPECT_EQ(stale, 0) << c.w << "x" << c.h;
     EXPECT_TRUE(Near(px.At(c.w / 2, c.h / 2), {28, 36, 64, 255})) << c.w << "x" << c.h;
-    if (box.origin().x >= 1.0f) EXPECT_TRUE(Near(px.At(0, c.h / 2), {0, 0, 0, 255})) << c.w << "x" << c.h;
+    if (box.origin().x >= 1.0f) {
+      EXPECT_TRUE(Near(px.At(0, c.h / 2), {0, 0, 0, 255})) << c.w << "x" << c.h;
+    }
   }
 }
 

@@ -28,7 +28,7 @@ bool MergeRule::CountsForQuest() { return DataManager::getMaxBuildLv > 7; }
 
 void MergeRule::MoveRecords(ModelBlock& from, ModelBlock& onto, int result, bool fromRan, bool ontoRan) {
   from.BuildLv = 0;
-  from.BuildId = "0";
+  from.BuildId.assign(1, '0');
   if (fromRan) from.BuildState = 0;
   onto.BuildLv = result;
   if (ontoRan) onto.BuildState = 0;

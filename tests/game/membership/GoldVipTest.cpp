@@ -185,7 +185,9 @@ TEST_F(GoldVipTest, ShortRunsMakeNoNewDay) {
     Restart();
     EXPECT_NEAR(Diamonds() - afterJoining, 50, 1e-6);
     for (const ModelTask& t : DataManager::taskInfoList)
-      if (t.TaskId == "1900") EXPECT_EQ(t.CurAchieveNum, 3) << "the daily quests started again";
+      if (t.TaskId == "1900") {
+        EXPECT_EQ(t.CurAchieveNum, 3) << "the daily quests started again";
+      }
   }
 }
 
