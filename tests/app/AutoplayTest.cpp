@@ -10,30 +10,6 @@
 namespace app::test {
 namespace {
 
-BinaryRun RunArgs(const std::vector<std::string>& extra, const fs::path& work) {
-  fs::create_directories(work);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, (work / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, (work / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> args = {TINYARK_BINARY};
-  args.insert(args.end(), extra.begin(), extra.end());
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  BinaryRun r;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, args[0].c_str(), &fa, nullptr, argv.data(), environ) == 0) {
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -WTERMSIG(st);
-  }
-  posix_spawn_file_actions_destroy(&fa);
-  r.out = Slurp(work / "out.txt");
-  r.err = Slurp(work / "err.txt");
-  return r;
-}
-
 class Autoplay : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -75,7 +51,7 @@ TEST(AutoplayOptions, HoursThatAreNotAPositiveNumberAreRefused) {
 }
 
 TEST_F(Autoplay, TheFirstEraKeepsThePaceStatedInTheBalanceNotes) {
-  const BinaryRun r = RunArgs({"--autoplay", "2.5", "--seed", "7", "--data-dir", (root_ / "data").string(), "--report",
+  const BinaryRun r = RunWithArgs({"--autoplay", "2.5", "--seed", "7", "--data-dir", (root_ / "data").string(), "--report",
                                (root_ / "report").string()},
                               root_ / "run");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -109,7 +85,7 @@ TEST_F(Autoplay, ADamagedSaveIsPlayedOnFromWhatTheGameLoads) {
   const fs::path data = root_ / "data";
   fs::create_directories(data);
   std::ofstream(data / "BlockInfoXML.xml") << "not a record file";
-  const BinaryRun r = RunArgs({"--autoplay", "0.05", "--seed", "3", "--data-dir", data.string()}, root_ / "run");
+  const BinaryRun r = RunWithArgs({"--autoplay", "0.05", "--seed", "3", "--data-dir", data.string()}, root_ / "run");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("game hours in"), std::string::npos) << r.out;
   EXPECT_TRUE(fs::exists(data / "BlockInfoXML.xml.bad"));

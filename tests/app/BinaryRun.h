@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -100,6 +101,46 @@ inline BinaryRun RunBinary(const fs::path& data, const std::string& script, cons
     nlohmann::json state = nlohmann::json::parse(line, nullptr, false);
     if (!state.is_discarded()) r.states.push_back(std::move(state));
   }
+  return r;
+}
+
+// One run of the binary with these arguments to its end; status, both outputs and the states
+// printed. `env` entries ("NAME=value") take the place of the same names in the environment.
+inline BinaryRun RunWithArgs(const std::vector<std::string>& extra, const fs::path& work,
+                             const std::vector<std::string>& env = {}) {
+  fs::create_directories(work);
+  const fs::path outFile = work / "out.txt", errFile = work / "err.txt";
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> args = {TINYARK_BINARY};
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envText(env);
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    const auto named = [&](const std::string& own) { return entry.substr(0, entry.find('=')) == own.substr(0, own.find('=')); };
+    if (std::none_of(env.begin(), env.end(), named)) envText.emplace_back(entry);
+  }
+  std::vector<char*> envp;
+  for (auto& e : envText) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  BinaryRun r;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, args[0].c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -WTERMSIG(st);
+  }
+  posix_spawn_file_actions_destroy(&fa);
+  r.out = Slurp(outFile);
+  r.err = Slurp(errFile);
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] == '{') r.states.push_back(nlohmann::json::parse(line, nullptr, false));
   return r;
 }
 

@@ -13,32 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-// One run of the binary with these arguments (no script); status and both outputs.
-BinaryRun RunWith(const std::vector<std::string>& extra, const fs::path& work) {
-  fs::create_directories(work);
-  const fs::path outFile = work / "out.txt", errFile = work / "err.txt";
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> args = {TINYARK_BINARY};
-  args.insert(args.end(), extra.begin(), extra.end());
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  BinaryRun r;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, args[0].c_str(), &fa, nullptr, argv.data(), environ) == 0) {
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -WTERMSIG(st);
-  }
-  posix_spawn_file_actions_destroy(&fa);
-  r.out = Slurp(outFile);
-  r.err = Slurp(errFile);
-  return r;
-}
-
 // Every file of the folder with its bytes, but the log, which refusals write to.
 std::map<std::string, std::string> Contents(const fs::path& dir) {
   std::map<std::string, std::string> out;
@@ -75,7 +49,7 @@ class SaveFile : public ::testing::Test {
               "frames 3\npress mainShopBuyBtn\npress mainShopBuyBtn\nframes 30\ndrag slot:1 slot:2\nframes 30\n"
               "press UnlockClose\nframes 3\ndrag slot:0 planet\nwait 5\nquit\n",
               root_ / "play");
-    const BinaryRun r = RunWith({"--data-dir", played_.string(), "--export-save", (root_ / "save.txt").string()}, root_ / "x");
+    const BinaryRun r = RunWithArgs({"--data-dir", played_.string(), "--export-save", (root_ / "save.txt").string()}, root_ / "x");
     ASSERT_EQ(r.status, 0) << r.err;
     file_ = Slurp(root_ / "save.txt");
   }
@@ -87,7 +61,7 @@ class SaveFile : public ::testing::Test {
 
 TEST_F(SaveFile, ExportThenImportOnAFreshFolderGivesTheSameState) {
   const fs::path fresh = root_ / "fresh";
-  const BinaryRun imp = RunWith({"--data-dir", fresh.string(), "--import-save", (root_ / "save.txt").string()}, root_ / "i");
+  const BinaryRun imp = RunWithArgs({"--data-dir", fresh.string(), "--import-save", (root_ / "save.txt").string()}, root_ / "i");
   ASSERT_EQ(imp.status, 0) << imp.err;
   const std::string script = "frames 30\nstate\nquit\n";
   const BinaryRun a = RunBinary(played_, script, root_ / "ra");
@@ -105,7 +79,7 @@ TEST_F(SaveFile, ExportThenImportOnAFreshFolderGivesTheSameState) {
   for (const auto& e : fs::directory_iterator(fresh))
     if (e.path().filename().string().rfind("before-import-", 0) == 0) aside.push_back(e.path());
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(RunWith({"--data-dir", fresh.string(), "--import-save", aside[0].string()}, root_ / "i2").status, 0);
+  EXPECT_EQ(RunWithArgs({"--data-dir", fresh.string(), "--import-save", aside[0].string()}, root_ / "i2").status, 0);
   const BinaryRun back = RunBinary(fresh, script, root_ / "rc");
   ASSERT_EQ(back.states.size(), 1u) << back.err;
   EXPECT_EQ(back.states[0]["scenes"][0], "Prelude");
@@ -143,7 +117,7 @@ TEST_F(SaveFile, ADamagedForeignOrNewerFileIsRefusedAndChangesNothing) {
     SCOPED_TRACE(c.name);
     const fs::path file = root_ / (std::string(c.name) + ".txt");
     if (c.content != "-") std::ofstream(file, std::ios::binary) << c.content;
-    const BinaryRun r = RunWith({"--data-dir", played_.string(), "--import-save", file.string()}, root_ / c.name);
+    const BinaryRun r = RunWithArgs({"--data-dir", played_.string(), "--import-save", file.string()}, root_ / c.name);
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("nothing was changed"), std::string::npos) << r.err;
@@ -158,7 +132,7 @@ TEST_F(SaveFile, AnImportWaitsForTheRunningGameToClose) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
   const auto before = Contents(played_);
-  const BinaryRun r = RunWith({"--data-dir", played_.string(), "--import-save", (root_ / "save.txt").string()}, root_ / "l");
+  const BinaryRun r = RunWithArgs({"--data-dir", played_.string(), "--import-save", (root_ / "save.txt").string()}, root_ / "l");
   ::close(fd);
   EXPECT_EQ(r.status, 2) << r.err;
   EXPECT_NE(r.err.find("close it first"), std::string::npos) << r.err;

@@ -10,34 +10,8 @@ namespace {
 BinaryRun RunInWindow(const fs::path& dir, const std::string& script) {
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, (dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, (dir / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> args = {TINYARK_BINARY, "--seed", "5", "--data-dir", (dir / "data").string(),
-                                   "--script", (dir / "script.txt").string()};
-  std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
-  for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).rfind("SDL_", 0) != 0) env.emplace_back(*e);
-  std::vector<char*> argv, envp;
-  for (auto& a : args) argv.push_back(a.data());
-  for (auto& e : env) envp.push_back(e.data());
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
-  BinaryRun r;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, args[0].c_str(), &fa, nullptr, argv.data(), envp.data()) == 0) {
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -WTERMSIG(st);
-  }
-  posix_spawn_file_actions_destroy(&fa);
-  r.out = Slurp(dir / "out.txt");
-  r.err = Slurp(dir / "err.txt");
-  std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] == '{') r.states.push_back(nlohmann::json::parse(line));
-  return r;
+  return RunWithArgs({"--seed", "5", "--data-dir", (dir / "data").string(), "--script", (dir / "script.txt").string()}, dir,
+                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
 }
 
 class WindowScript : public ::testing::Test {
