@@ -247,11 +247,19 @@ void MeshDrawer::AddMesh(const engine::MeshRenderer& r, float radius, const Eye&
   const engine::Mesh& mesh = *r.mesh;
   const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
   const size_t nv = mesh.positions.size();
-  std::vector<glm::vec2> ui(nv);
-  std::vector<float> depth(nv);
-  std::vector<char> ok(nv);
-  std::vector<SDL_Color> col(nv);
-  std::vector<glm::vec3> worldPos(nv), worldNormal(nv);
+  // Kept from frame to frame: a frame projects a few dozen meshes.
+  std::vector<glm::vec2>& ui = scratch_.ui;
+  std::vector<float>& depth = scratch_.depth;
+  std::vector<char>& ok = scratch_.ok;
+  std::vector<SDL_Color>& col = scratch_.col;
+  std::vector<glm::vec3>& worldPos = scratch_.worldPos;
+  std::vector<glm::vec3>& worldNormal = scratch_.worldNormal;
+  ui.resize(nv);
+  depth.resize(nv);
+  ok.resize(nv);
+  col.resize(nv);
+  worldPos.resize(nv);
+  worldNormal.resize(nv);
   for (size_t i = 0; i < nv; ++i) {
     worldPos[i] = glm::vec3(model * glm::vec4(mesh.positions[i], 1.0f));
     ok[i] = eye.Project(worldPos[i], ui[i], depth[i]);

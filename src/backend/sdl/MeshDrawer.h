@@ -120,6 +120,13 @@ class MeshDrawer {
   float smallLimit_ = 0;      // radius under which an object sorts as a whole
   size_t firstPlanet_ = 0;    // the planet's first item in the order
   Cache cache_;
+  struct Projected {  // of one mesh's vertices
+    std::vector<glm::vec2> ui;
+    std::vector<float> depth;
+    std::vector<char> ok;
+    std::vector<SDL_Color> col;
+    std::vector<glm::vec3> worldPos, worldNormal;
+  } scratch_;
   std::vector<uint32_t> freshVisible_;
   std::vector<SDL_Vertex> freshTris_;
   std::vector<float> freshDepths_;

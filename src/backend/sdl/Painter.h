@@ -15,7 +15,11 @@
 namespace backend {
 
 // A colour channel from 0..1 to a vertex colour byte.
-inline uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Rounded half away from zero as std::lround does, without its library call: adding the half
+// in double precision is exact for these values.
+inline uint8_t Channel(float v) {
+  return static_cast<uint8_t>(static_cast<int>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5));
+}
 
 // Batches textured triangles for SDL_RenderGeometry. Positions come in UI units through a
 // node's world matrix and end in output pixels through the letterbox; a texture or clip change

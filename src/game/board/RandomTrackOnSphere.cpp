@@ -24,23 +24,44 @@ constexpr int kProbeCount = 4;
 constexpr float kProbeStep = 5.5f;
 constexpr float kProbeDistance = 5.0f;
 
-// Spherical interpolation of two points about the centre, magnitude interpolated linearly.
-glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t) {
-  const float la = glm::length(a), lb = glm::length(b);
-  if (la < 1e-6f || lb < 1e-6f) return a + (b - a) * t;
-  const glm::vec3 ua = a / la, ub = b / lb;
+}  // namespace
+
+// Spherical interpolation of two points about the centre, magnitude interpolated linearly. What
+// depends on the two ends alone is worked out once per leg (the same operations, so the same
+// points); each frame then turns the start by its share of the angle.
+void RandomTrackOnSphere::Leg::Reset(const glm::vec3& a, const glm::vec3& b) {
+  from = a;
+  to = b;
+  la = glm::length(a);
+  lb = glm::length(b);
+  degenerate = la < 1e-6f || lb < 1e-6f;
+  if (degenerate) return;
+  ua = a / la;
+  ub = b / lb;
   const float d = std::clamp(glm::dot(ua, ub), -1.0f, 1.0f);
-  const float theta = std::acos(d);
-  const float mag = la + (lb - la) * t;
-  if (theta < 1e-4f) return glm::normalize(ua + (ub - ua) * t) * mag;
-  glm::vec3 axis = glm::cross(ua, ub);
+  theta = std::acos(d);
+  if (theta < 1e-4f) return;
+  axis = glm::cross(ua, ub);
   if (glm::dot(axis, axis) < 1e-10f) {
     // Opposite points: any great circle through both serves.
     axis = glm::cross(ua, std::abs(ua.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0));
   }
-  const glm::quat q = glm::angleAxis(theta * t, glm::normalize(axis));
+  axis = glm::normalize(axis);
+}
+
+glm::vec3 RandomTrackOnSphere::Leg::At(const glm::vec3& a, const glm::vec3& b, float t) {
+  if (a != from || b != to || !ready) {
+    Reset(a, b);
+    ready = true;
+  }
+  if (degenerate) return a + (b - a) * t;
+  const float mag = la + (lb - la) * t;
+  if (theta < 1e-4f) return glm::normalize(ua + (ub - ua) * t) * mag;
+  const glm::quat q = glm::angleAxis(theta * t, axis);
   return (q * ua) * mag;
 }
+
+namespace {
 
 // Rotation whose +Z looks along `forward` with `up` as the up hint.
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
@@ -82,7 +103,7 @@ void RandomTrackOnSphere::Update() {
       FindOther();
     return;
   }
-  const glm::vec3 pos = Slerp(Begin, End, _elapsed / _total);
+  const glm::vec3 pos = leg_.At(Begin, End, _elapsed / _total);
   n->localPosition = pos;
   const glm::vec3 step = pos - lastPos;
   if (glm::dot(step, step) > 1e-12f) n->localRotation = LookRotation(step, pos);
@@ -140,7 +161,7 @@ void RandomTrackOnSphere::CreateLerpPoint() {
   const int n = std::max(_lerpNum, 1);
   if (static_cast<int>(_lerpPoints.size()) != n + 1) _lerpPoints.assign(n + 1, glm::vec3(0.0f));
   _lerpPoints[0] = Begin;
-  for (int i = 1; i < n; ++i) _lerpPoints[i] = Slerp(Begin, End, static_cast<float>(i) / n);
+  for (int i = 1; i < n; ++i) _lerpPoints[i] = leg_.At(Begin, End, static_cast<float>(i) / n);
   _lerpPoints[n] = End;
 }
 

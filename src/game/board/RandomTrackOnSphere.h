@@ -69,6 +69,15 @@ class RandomTrackOnSphere : public engine::Component {
   static void CollectObstacles(engine::Node* planet, std::vector<glm::vec3>& centres, std::vector<float>& radii);
 
  private:
+  // Slerp from one end of a leg to the other, with what the ends alone decide kept.
+  struct Leg {
+    glm::vec3 from{0.0f}, to{0.0f}, ua{0.0f}, ub{0.0f}, axis{0.0f};
+    float la = 0, lb = 0, theta = 0;
+    bool degenerate = true, ready = false;
+    void Reset(const glm::vec3& a, const glm::vec3& b);
+    glm::vec3 At(const glm::vec3& a, const glm::vec3& b, float t);
+  };
+  Leg leg_;
   void PlaceAt(const glm::vec3& p);
   glm::vec3 RandomSurfacePoint();
   bool started_ = false;

@@ -47,12 +47,39 @@ void RunnerTrail::LateUpdate() {
 
 void RunnerTrail::Rebuild() {
   if (!mesh_) return;
-  mesh_->positions.clear();
-  mesh_->normals.clear();
-  mesh_->colors.clear();
-  mesh_->indices.clear();
   const int n = static_cast<int>(points_.size());
-  if (n < 2) return;
+  if (n < 2) {
+    mesh_->positions.clear();
+    mesh_->normals.clear();
+    mesh_->colors.clear();
+    mesh_->indices.clear();
+    shapedFor_ = 0;
+    return;
+  }
+  const size_t verts = static_cast<size_t>(2 * n);
+  mesh_->positions.resize(verts);
+  mesh_->normals.resize(verts);
+  // The fade and the strip's triangles follow the number of points alone: made again only when
+  // it or the colours change, not at each recorded point.
+  if (shapedFor_ != n || shapedColors_[0] != startColor || shapedColors_[1] != endColor) {
+    shapedFor_ = n;
+    shapedColors_[0] = startColor;
+    shapedColors_[1] = endColor;
+    mesh_->colors.resize(verts);
+    mesh_->indices.clear();
+    for (int i = 0; i < n; ++i) {
+      const float k = static_cast<float>(i) / static_cast<float>(n - 1);
+      const engine::Color c{startColor.r + (endColor.r - startColor.r) * k,
+                            startColor.g + (endColor.g - startColor.g) * k,
+                            startColor.b + (endColor.b - startColor.b) * k,
+                            startColor.a + (endColor.a - startColor.a) * k};
+      mesh_->colors[2 * i] = mesh_->colors[2 * i + 1] = c;
+      if (i + 1 < n) {
+        const uint32_t a = static_cast<uint32_t>(2 * i);
+        mesh_->indices.insert(mesh_->indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+      }
+    }
+  }
   for (int i = 0; i < n; ++i) {
     const glm::vec3 p = points_[i];
     const glm::vec3 along = i + 1 < n ? points_[i] - points_[i + 1] : points_[i - 1] - points_[i];
@@ -61,19 +88,9 @@ void RunnerTrail::Rebuild() {
     side = glm::dot(side, side) > 1e-12f ? glm::normalize(side) : glm::vec3(1, 0, 0);
     const float k = static_cast<float>(i) / static_cast<float>(n - 1);
     const float half = width * 0.5f * (1.0f - 0.7f * k);
-    const engine::Color c{startColor.r + (endColor.r - startColor.r) * k,
-                          startColor.g + (endColor.g - startColor.g) * k,
-                          startColor.b + (endColor.b - startColor.b) * k,
-                          startColor.a + (endColor.a - startColor.a) * k};
-    for (float s : {-1.0f, 1.0f}) {
-      mesh_->positions.push_back(p + side * (half * s) + up * 0.4f);
-      mesh_->normals.push_back(up);
-      mesh_->colors.push_back(c);
-    }
-    if (i + 1 < n) {
-      const uint32_t a = static_cast<uint32_t>(2 * i);
-      mesh_->indices.insert(mesh_->indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
-    }
+    mesh_->positions[2 * i] = p + side * (half * -1.0f) + up * 0.4f;
+    mesh_->positions[2 * i + 1] = p + side * (half * 1.0f) + up * 0.4f;
+    mesh_->normals[2 * i] = mesh_->normals[2 * i + 1] = up;
   }
 }
 

@@ -36,6 +36,9 @@ class RunnerTrail : public engine::Component {
   std::vector<glm::vec3> points_;  // newest first
   engine::Handle<engine::Node> runner_;
   bool detached_ = false;
+  // The point count and colours the mesh's colours and triangles were made for.
+  int shapedFor_ = 0;
+  engine::Color shapedColors_[2];
 };
 
 }  // namespace game
