@@ -22,10 +22,9 @@ class Handle {
  public:
   Handle() = default;
   Handle(T* obj) : obj_(obj), alive_(obj ? obj->lifeToken().Watch() : std::weak_ptr<bool>{}) {}  // NOLINT
-  T* get() const {
-    auto a = alive_.lock();
-    return a && *a ? obj_ : nullptr;
-  }
+  // The token's flag turns false only as the token itself goes, so a token not yet expired is
+  // alive: read without taking a lock (two atomic writes) at every use.
+  T* get() const { return alive_.expired() ? nullptr : obj_; }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
 

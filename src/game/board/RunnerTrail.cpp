@@ -41,7 +41,11 @@ void RunnerTrail::LateUpdate() {
     if (glm::dot(d, d) < minStep * minStep) return;
   }
   points_.insert(points_.begin(), here);
-  if (static_cast<int>(points_.size()) > maxPoints) points_.pop_back();
+  frames_.insert(frames_.begin(), Frame{});
+  if (static_cast<int>(points_.size()) > maxPoints) {
+    points_.pop_back();
+    frames_.pop_back();
+  }
   Rebuild();
 }
 
@@ -82,10 +86,17 @@ void RunnerTrail::Rebuild() {
   }
   for (int i = 0; i < n; ++i) {
     const glm::vec3 p = points_[i];
-    const glm::vec3 along = i + 1 < n ? points_[i] - points_[i + 1] : points_[i - 1] - points_[i];
-    const glm::vec3 up = glm::dot(p, p) > 1e-12f ? glm::normalize(p) : glm::vec3(0, 1, 0);
-    glm::vec3 side = glm::cross(along, up);
-    side = glm::dot(side, side) > 1e-12f ? glm::normalize(side) : glm::vec3(1, 0, 0);
+    // A point keeps its up and side while it keeps its neighbour: only the newest and the last
+    // (whose neighbour is the one before it) are worked out again.
+    Frame& frame = frames_[static_cast<size_t>(i)];
+    if (!frame.made || i == 0 || i + 1 == n) {
+      const glm::vec3 along = i + 1 < n ? points_[i] - points_[i + 1] : points_[i - 1] - points_[i];
+      frame.up = glm::dot(p, p) > 1e-12f ? glm::normalize(p) : glm::vec3(0, 1, 0);
+      frame.side = glm::cross(along, frame.up);
+      frame.side = glm::dot(frame.side, frame.side) > 1e-12f ? glm::normalize(frame.side) : glm::vec3(1, 0, 0);
+      frame.made = true;
+    }
+    const glm::vec3 up = frame.up, side = frame.side;
     const float k = static_cast<float>(i) / static_cast<float>(n - 1);
     const float half = width * 0.5f * (1.0f - 0.7f * k);
     mesh_->positions[2 * i] = p + side * (half * -1.0f) + up * 0.4f;

@@ -34,6 +34,11 @@ class RunnerTrail : public engine::Component {
   engine::MeshRenderer* renderer_ = nullptr;
   std::shared_ptr<engine::Mesh> mesh_;
   std::vector<glm::vec3> points_;  // newest first
+  struct Frame {
+    glm::vec3 up{0.0f}, side{0.0f};
+    bool made = false;
+  };
+  std::vector<Frame> frames_;  // of each point
   engine::Handle<engine::Node> runner_;
   bool detached_ = false;
   // The point count and colours the mesh's colours and triangles were made for.
