@@ -25,15 +25,20 @@ bool TopLeft(const Point& a, const Point& b, bool clockwise) {
 
 bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-// floor(n / d) and its remainder for d > 0, through a double (exact once corrected by a step or
-// two) rather than a 64-bit integer division, many times slower; a triangle divides a dozen times.
-void DivFloor(int64_t n, int64_t d, int64_t& q, int64_t& r) {
+// floor(n / d) and its remainder for d > 0, through a double rather than a 64-bit integer
+// division, many times slower (a triangle divides a dozen times). Below 2^52 the double's
+// quotient, truncated, is at most one off: one step each way mends it, without branching.
+inline void DivFloor(int64_t n, int64_t d, int64_t& q, int64_t& r) {
   constexpr int64_t kExact = int64_t{1} << 52;
   if (n > -kExact && n < kExact && d < kExact) {
     q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
     r = n - q * d;
-    for (; r < 0; r += d) --q;
-    for (; r >= d; r -= d) ++q;
+    const int64_t under = r >> 63;  // all ones when r < 0
+    q += under;
+    r += d & under;
+    const int64_t over = ~((r - d) >> 63);  // all ones when r >= d
+    q -= over;
+    r -= d & over;
     return;
   }
   q = n / d;
@@ -67,13 +72,12 @@ struct Edge {
   }
   void Down() {
     v += rowStep;
-    if (step == 0) return;
     q += dq;
     r += dr;
-    if (r >= s) {
-      r -= s;
-      ++q;
-    }
+    // Without a branch: the carry is as likely as not from row to row.
+    const int64_t over = ~((r - s) >> 63);  // all ones when r >= s
+    q -= over;
+    r -= s & over;
   }
 };
 
@@ -105,10 +109,9 @@ struct Shades {
     for (int k = 0; k < 4; ++k) {
       q[k] += sq[k];
       r[k] += sr[k];
-      if (r[k] >= area) {
-        r[k] -= area;
-        ++q[k];
-      }
+      const int64_t over = ~((r[k] - area) >> 63);  // all ones when r >= area
+      q[k] -= over;
+      r[k] -= area & over;
     }
   }
   void Step() { Add(dq, dr); }
@@ -117,10 +120,9 @@ struct Shades {
     for (int k = 0; k < 4; ++k) {
       q[k] -= dq[k];
       r[k] -= dr[k];
-      if (r[k] < 0) {
-        r[k] += area;
-        --q[k];
-      }
+      const int64_t under = r[k] >> 63;  // all ones when r < 0
+      q[k] += under;
+      r[k] += area & under;
     }
   }
   uint32_t Pixel(const Format& f) const {
@@ -237,10 +239,12 @@ void Fill(SDL_Surface* dst, const SDL_Rect& clip, const Format& f, Point d0, Poi
   const bool uniform = Same(c0, c1) && Same(c1, c2);
   const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
   const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
-  SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
-  const SDL_Rect whole{0, 0, dst->w, dst->h};
-  SDL_IntersectRect(&box, &whole, &box);
-  SDL_IntersectRect(&box, &clip, &box);
+  // The bounding box within the surface and the clip (as SDL_IntersectRect twice, inline).
+  const int bx = minX >> 1, by = minY >> 1, bw = (maxX - minX) >> 1, bh = (maxY - minY) >> 1;
+  if (bw <= 0 || bh <= 0) return;
+  const int x0 = std::max({bx, 0, clip.x}), y0 = std::max({by, 0, clip.y});
+  const int x1 = std::min({bx + bw, dst->w, clip.x + clip.w}), y1 = std::min({by + bh, dst->h, clip.y + clip.h});
+  const SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
   if (box.w <= 0 || box.h <= 0) return;
   const bool clockwise = area > 0;
   if (area < 0) area = -area;
