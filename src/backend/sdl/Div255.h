@@ -11,9 +11,9 @@ namespace backend {
 inline uint32_t Div255(uint32_t x) { return x / 255; }
 
 #if defined(__SSE2__)
-// The same in each 16-bit lane: (x + 1 + (x >> 8)) >> 8.
+// The same in each 16-bit lane: (x * 0x8081) >> 23, exact for every 16-bit x, in two steps.
 inline __m128i Div255x8(__m128i x) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+  return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 #endif
 

@@ -1,8 +1,11 @@
 #include "game/windows/BoostGrants.h"
 
 #include <chrono>
+#include <climits>
+#include <ctime>
 #include <string>
 
+#include "engine/Clock.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
@@ -51,6 +54,22 @@ bool BoostGrants::FreeGrantReady(const char* key, long long waitTime) {
   return Now() - last > waitTime;
 }
 
-long long BoostGrants::Now() { return DataManager::ConvertDateTimeToLong(DataManager::LocalNow()); }
+long long BoostGrants::Now() {
+  // Asked every frame by the boost windows, and two local-time conversions each: kept for the
+  // second and the time zone (as tzset leaves it) it was worked out for.
+  struct Memo {
+    int64_t second = INT64_MIN;
+    long zone = 0;
+    int daylight = 0;
+    const char* names[2] = {nullptr, nullptr};
+    long long now = 0;
+  };
+  static Memo memo;
+  const int64_t second = engine::Clock::NowSeconds();
+  if (second != memo.second || memo.zone != ::timezone || memo.daylight != ::daylight || memo.names[0] != ::tzname[0] ||
+      memo.names[1] != ::tzname[1])
+    memo = {second, ::timezone, ::daylight, {::tzname[0], ::tzname[1]}, DataManager::ConvertDateTimeToLong(DataManager::LocalNow())};
+  return memo.now;
+}
 
 }  // namespace game
