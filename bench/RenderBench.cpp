@@ -111,13 +111,14 @@ static void RenderMainScene(benchmark::State& state, bool withLesson) {
     app->Frame();
     r->Draw(e);
   }
-  const long redrawsBefore = r->meshes().cacheRedraws();
+  const long redrawsBefore = r->meshes().cacheRedraws(), patchesBefore = r->meshes().cachePatches();
   for (auto _ : state) {
     app->Frame();
     r->Draw(e);
   }
   state.counters["drawCalls"] = static_cast<double>(r->painter().drawCalls());
   state.counters["planetRedraws"] = benchmark::Counter(static_cast<double>(r->meshes().cacheRedraws() - redrawsBefore), benchmark::Counter::kAvgIterations);
+  state.counters["planetPatches"] = benchmark::Counter(static_cast<double>(r->meshes().cachePatches() - patchesBefore), benchmark::Counter::kAvgIterations);
   r.reset();
   app.reset();
   bench::Cleanup(dir);

@@ -445,3 +445,55 @@ TEST_F(MeshRenderTest, AMeshNotToBeKeptInATextureIsDrawnStraight) {
     }
   EXPECT_LT(differing, straight.width() * straight.height() / 100);
 }
+
+// Large see-through meshes on the planet (its mists) are kept in its texture when the frame
+// writes triangles straight: the frame is the one drawn straight. A turn too small to see that
+// turns a few of their triangles towards or away from the eye mends the texture round them
+// alone, and turning back gives the very texture first drawn.
+TEST_F(MeshRenderTest, MistsAreKeptWithThePlanetAndMendedRoundTrianglesThatTurn) {
+  engine::MeshRenderer* planet = AddSphere(S(), "Planet", {0, 0, 0}, 4, {1, 1, 1, 1});
+  auto striped = std::make_shared<engine::Mesh>(*planet->mesh);
+  striped->colors.clear();
+  for (const glm::vec3& p : striped->positions)
+    striped->colors.push_back(std::sin(std::atan2(p.z, p.x) * 6.0f) > 0 ? engine::Color{1, 0.2f, 0.2f, 1} : engine::Color{0.2f, 0.2f, 1, 1});
+  planet->mesh = striped;
+  std::vector<engine::MeshRenderer*> mists;
+  for (int i = 0; i < 3; ++i) {
+    engine::Node* n = planet->node()->AddChild("Mist" + std::to_string(i));
+    const float a = glm::radians(-20.0f + 20.0f * static_cast<float>(i));
+    n->localPosition = glm::normalize(glm::vec3(std::sin(a), 0.25f * static_cast<float>(i - 1), std::cos(a)));
+    n->localScale = glm::vec3(0.5f, 0.2f, 0.45f);
+    auto* r = n->AddComponent<engine::MeshRenderer>();
+    r->mesh = engine::Mesh::Sphere(10, 18);
+    r->tint = {0.86f, 0.84f, 0.92f, 0.94f};
+    mists.push_back(r);
+  }
+  auto sameRgb = [](const backend::Bitmap& a, const backend::Bitmap& b) {
+    return std::equal(a.data(), a.data() + a.width() * a.height(), b.data(),
+                      [](const backend::Rgba& x, const backend::Rgba& y) { return x.r == y.r && x.g == y.g && x.b == y.b; });
+  };
+  Draw();
+  ASSERT_EQ(renderer_->meshes().cacheRedraws(), 1);
+  const backend::Bitmap first = pixels_;
+  {
+    planet->keepInTexture = false;
+    auto straight = backend::SdlRenderer::CreateOffscreen(width_, height_);
+    straight->Draw(E());
+    EXPECT_EQ(straight->meshes().cacheRedraws(), 0);
+    EXPECT_TRUE(sameRgb(straight->ReadPixels(), first));
+    planet->keepInTexture = true;
+  }
+  // Turned by hundredths of a degree until some triangle turns.
+  float deg = 0;
+  while (renderer_->meshes().cachePatches() == 0 && deg < 3.0f) {
+    deg += 0.01f;
+    planet->node()->localRotation = glm::angleAxis(glm::radians(deg), glm::vec3(0, 1, 0));
+    Draw();
+  }
+  ASSERT_GT(renderer_->meshes().cachePatches(), 0) << "no triangle turned";
+  EXPECT_EQ(renderer_->meshes().cacheRedraws(), 1) << "turned " << deg << " degrees";
+  planet->node()->localRotation = glm::quat(1, 0, 0, 0);
+  Draw();
+  EXPECT_EQ(renderer_->meshes().cacheRedraws(), 1);
+  EXPECT_TRUE(sameRgb(pixels_, first));
+}

@@ -35,17 +35,17 @@ MeshDrawer::Box MeshDrawer::BoxOf(const SDL_Vertex* v, int n) {
   return b;
 }
 
-void MeshDrawer::Refresh(Painter& painter, const void* owner, std::vector<uint32_t>& visible,
+void MeshDrawer::Refresh(Painter& painter, std::vector<const void*>& owners, std::vector<uint32_t>& visible,
                          std::vector<SDL_Vertex>& fresh, std::vector<float>& depths) {
-  bool keep = cache_.ready() && cache_.owner == owner && cache_.visible == visible;
+  bool keep = cache_.ready() && cache_.owners == owners && cache_.visible == visible;
   for (size_t i = 0; keep && i < fresh.size(); ++i) {
     const SDL_Vertex &a = fresh[i], &b = cache_.tris[i];
     keep = std::abs(a.position.x - b.position.x) <= kStalePixels && std::abs(a.position.y - b.position.y) <= kStalePixels &&
            std::abs(a.color.r - b.color.r) <= kStaleColour && std::abs(a.color.g - b.color.g) <= kStaleColour &&
            std::abs(a.color.b - b.color.b) <= kStaleColour;
   }
-  if (keep) return;
-  cache_.owner = owner;
+  if (keep || (cache_.surface && cache_.owners == owners && Patch(painter, visible, fresh, depths))) return;
+  cache_.owners.swap(owners);
   cache_.visible.swap(visible);
   cache_.tris.swap(fresh);
   cache_.depths.swap(depths);
@@ -122,6 +122,96 @@ void MeshDrawer::Refresh(Painter& painter, const void* owner, std::vector<uint32
   SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
 }
 
+bool MeshDrawer::Patch(Painter& painter, const std::vector<uint32_t>& visible, const std::vector<SDL_Vertex>& fresh,
+                       const std::vector<float>& depths) {
+  // A few triangles turned towards or away from the eye (the rims of the mists turn often) while
+  // the rest stayed within the texture's tolerance: only the pixels round them are drawn again,
+  // from every kept triangle over them in order, the very pixels a whole new texture would have.
+  constexpr size_t kMostChanged = 24;
+  std::vector<uint32_t>& nv = patch_.visible;
+  std::vector<SDL_Vertex>& nt = patch_.tris;
+  std::vector<float>& nd = patch_.depths;
+  std::vector<Box>& changed = patch_.changed;
+  nv.clear();
+  nt.clear();
+  nd.clear();
+  changed.clear();
+  auto near = [](const SDL_Vertex* a, const SDL_Vertex* b) {
+    for (int j = 0; j < 3; ++j)
+      if (std::abs(a[j].position.x - b[j].position.x) > kStalePixels || std::abs(a[j].position.y - b[j].position.y) > kStalePixels ||
+          std::abs(a[j].color.r - b[j].color.r) > kStaleColour || std::abs(a[j].color.g - b[j].color.g) > kStaleColour ||
+          std::abs(a[j].color.b - b[j].color.b) > kStaleColour)
+        return false;
+    return true;
+  };
+  // Both lists run in the order the triangles were met: walked side by side.
+  size_t i = 0, k = 0;
+  while (i < visible.size() || k < cache_.visible.size()) {
+    if (changed.size() > kMostChanged) return false;
+    if (i < visible.size() && k < cache_.visible.size() && visible[i] == cache_.visible[k]) {
+      if (!near(&fresh[i * 3], &cache_.tris[k * 3])) return false;
+      nv.push_back(visible[i]);
+      nt.insert(nt.end(), cache_.tris.begin() + static_cast<long>(k * 3), cache_.tris.begin() + static_cast<long>(k * 3 + 3));
+      nd.push_back(cache_.depths[k]);
+      ++i;
+      ++k;
+    } else if (k == cache_.visible.size() || (i < visible.size() && visible[i] < cache_.visible[k])) {
+      nv.push_back(visible[i]);
+      nt.insert(nt.end(), fresh.begin() + static_cast<long>(i * 3), fresh.begin() + static_cast<long>(i * 3 + 3));
+      nd.push_back(depths[i]);
+      changed.push_back(BoxOf(&fresh[i * 3], 3));
+      ++i;
+    } else {
+      changed.push_back(cache_.boxes[k]);
+      ++k;
+    }
+  }
+  // A new triangle reaching outside the texture's area asks for a new texture.
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(painter.renderer(), &ow, &oh);
+  const SDL_Rect& a = cache_.area;
+  for (const Box& b : changed) {
+    const float lx = std::max(b.lo.x, 0.0f), ly = std::max(b.lo.y, 0.0f);
+    const float hx = std::min(b.hi.x, static_cast<float>(ow)), hy = std::min(b.hi.y, static_cast<float>(oh));
+    if (lx < a.x || ly < a.y || hx > a.x + a.w - 1 || hy > a.y + a.h - 1) return false;
+  }
+  cache_.visible.swap(nv);
+  cache_.tris.swap(nt);
+  cache_.depths.swap(nd);
+  cache_.boxes.clear();
+  for (size_t t = 0; t * 3 + 2 < cache_.tris.size(); ++t) cache_.boxes.push_back(BoxOf(&cache_.tris[t * 3], 3));
+  std::vector<uint32_t>& order = patch_.order;
+  order.resize(cache_.depths.size());
+  for (size_t t = 0; t < order.size(); ++t) order[t] = static_cast<uint32_t>(t);
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return cache_.depths[x] > cache_.depths[y]; });
+  SDL_Surface* surface = cache_.surface;
+  std::vector<SDL_Vertex>& shifted = patch_.shifted;
+  for (const Box& b : changed) {
+    // As DrawCacheTriangles bounds a triangle's pixels, in the texture's own pixels.
+    const int x0 = static_cast<int>(std::floor(b.lo.x)) - 1 - a.x, y0 = static_cast<int>(std::floor(b.lo.y)) - 1 - a.y;
+    SDL_Rect box{x0, y0, static_cast<int>(std::ceil(b.hi.x)) + 2 - a.x - x0, static_cast<int>(std::ceil(b.hi.y)) + 2 - a.y - y0};
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&box, &whole, &box)) continue;
+    for (int y = 0; y < box.h; ++y)
+      std::memset(static_cast<uint8_t*>(surface->pixels) + (box.y + y) * surface->pitch + box.x * 4, 0, static_cast<size_t>(box.w) * 4);
+    const Box over{{static_cast<float>(box.x + a.x), static_cast<float>(box.y + a.y)},
+                   {static_cast<float>(box.x + box.w + a.x), static_cast<float>(box.y + box.h + a.y)}};
+    shifted.clear();
+    for (uint32_t t : order) {
+      if (!cache_.boxes[t].Overlaps(over)) continue;
+      for (int j = 0; j < 3; ++j) {
+        SDL_Vertex v = cache_.tris[t * 3 + j];
+        v.position.x -= static_cast<float>(a.x);
+        v.position.y -= static_cast<float>(a.y);
+        shifted.push_back(v);
+      }
+    }
+    FillTriangles(surface, box, shifted.data(), static_cast<int>(shifted.size()));
+  }
+  ++cachePatches_;
+  return true;
+}
+
 void MeshDrawer::DrawCacheTriangles(Painter& painter, size_t from, const Box& over) {
   // Only inside what came between: elsewhere the texture already shows the right triangle.
   SDL_Renderer* r = painter.renderer();
@@ -164,12 +254,24 @@ void MeshDrawer::Draw(engine::Engine& engine, Painter& painter, SpriteLibrary& s
 
   Collect(engine);
   const void* planet = PickPlanet(painter);
+  // See-through meshes join the planet's texture only where the frame writes triangles straight
+  // into a surface of the texture's own kind, unblended, as the texture is drawn.
+  SDL_Surface* frame = painter.directSurface();
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  const bool straight = frame && frame->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                        SDL_GetRenderDrawBlendMode(painter.renderer(), &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+  owners_.clear();
+  kept_.clear();
+  freshVisible_.clear();
+  freshTris_.clear();
+  freshDepths_.clear();
   for (size_t i = 0; i < renderers_.size(); ++i) {
     engine::MeshRenderer& r = *renderers_[i];
     if (!r.isActiveAndEnabled()) continue;
     if (!r.billboardSprite.empty()) AddBillboard(r, radii_[i], eye, sprites);
-    else if (r.mesh) AddMesh(r, radii_[i], eye, &r == planet, painter);
+    else if (r.mesh) AddMesh(r, radii_[i], eye, planet && Joins(r, radii_[i], planet), straight, painter);
   }
+  AddPlanet(painter);
   std::stable_sort(items_.begin(), items_.end(), [](const Item& x, const Item& y) {
     return x.depth != y.depth ? x.depth > y.depth : x.subDepth > y.subDepth;
   });
@@ -219,6 +321,12 @@ const void* MeshDrawer::PickPlanet(Painter& painter) const {
   return planet;
 }
 
+bool MeshDrawer::Joins(const engine::MeshRenderer& r, float radius, const void* planet) const {
+  // Besides the planet, what is kept with it: other large meshes (they sort triangle by
+  // triangle between the planet's, as the mists on it) that may be kept.
+  return &r == planet || (r.keepInTexture && !r.mesh->normals.empty() && radius >= smallLimit_);
+}
+
 void MeshDrawer::AddBillboard(const engine::MeshRenderer& r, float radius, const Eye& eye, SpriteLibrary& sprites) {
   engine::Node* node = r.node();
   const glm::mat4 model = node->WorldMatrix();
@@ -240,7 +348,8 @@ void MeshDrawer::AddBillboard(const engine::MeshRenderer& r, float radius, const
   items_.push_back({radius < smallLimit_ ? objectDepth : depth, depth, ItemKind::Billboard, static_cast<int>(boards_.size()) - 1});
 }
 
-void MeshDrawer::AddMesh(const engine::MeshRenderer& r, float radius, const Eye& eye, bool planet, Painter& painter) {
+void MeshDrawer::AddMesh(const engine::MeshRenderer& r, float radius, const Eye& eye, bool kept, bool straight,
+                         Painter& painter) {
   const glm::mat4 model = r.node()->WorldMatrix();
   const bool small = radius < smallLimit_;
   const float objectDepth = -(eye.view * model[3]).z - radius;
@@ -271,11 +380,12 @@ void MeshDrawer::AddMesh(const engine::MeshRenderer& r, float radius, const Eye&
               Channel(base.a * r.tint.a)};
   }
   const bool cull = !mesh.normals.empty();
-  // The planet goes through its texture when it is opaque.
-  const bool toCache = planet && std::all_of(col.begin(), col.end(), [](const SDL_Color& c) { return c.a == 255; });
-  freshVisible_.clear();
-  freshTris_.clear();
-  freshDepths_.clear();
+  // Kept in the planet's texture when opaque, or where see-through triangles are written
+  // straight all the same.
+  const bool toCache =
+      kept && (straight || std::all_of(col.begin(), col.end(), [](const SDL_Color& c) { return c.a == 255; }));
+  const uint32_t member = static_cast<uint32_t>(owners_.size()) << 24;
+  if (toCache) owners_.push_back(&r);
   for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
     if (a >= nv || b >= nv || c >= nv || !ok[a] || !ok[b] || !ok[c]) continue;
@@ -291,8 +401,11 @@ void MeshDrawer::AddMesh(const engine::MeshRenderer& r, float radius, const Eye&
         const glm::vec2 p = painter.letterbox().ToPixel(ui[k]);
         freshTris_.push_back({{p.x, p.y}, col[k], {0, 0}});
       }
-      freshVisible_.push_back(static_cast<uint32_t>(t));
+      freshVisible_.push_back(member | static_cast<uint32_t>(t));
       freshDepths_.push_back(own);
+      // In its place in the order; AddPlanet gives it the depth the texture was drawn with.
+      kept_.push_back(items_.size());
+      items_.push_back({own, own, ItemKind::PlanetTriangle, static_cast<int>(freshDepths_.size()) - 1});
       continue;
     }
     for (uint32_t k : {a, b, c}) {
@@ -301,17 +414,21 @@ void MeshDrawer::AddMesh(const engine::MeshRenderer& r, float radius, const Eye&
     }
     items_.push_back({small ? objectDepth : own, own, ItemKind::Triangle, static_cast<int>(tris_.size() / 3) - 1});
   }
-  if (!toCache) return;
-  Refresh(painter, &r, freshVisible_, freshTris_, freshDepths_);
-  if (!cache_.ready()) {
-    // No texture to be had: the triangles as they are.
-    for (size_t k = 0; k < cache_.depths.size(); ++k) {
-      tris_.insert(tris_.end(), cache_.tris.begin() + k * 3, cache_.tris.begin() + k * 3 + 3);
-      items_.push_back({cache_.depths[k], cache_.depths[k], ItemKind::Triangle, static_cast<int>(tris_.size() / 3) - 1});
+}
+
+void MeshDrawer::AddPlanet(Painter& painter) {
+  if (owners_.empty()) return;
+  Refresh(painter, owners_, freshVisible_, freshTris_, freshDepths_);
+  for (size_t at : kept_) {
+    Item& it = items_[at];
+    const size_t k = static_cast<size_t>(it.index);
+    it.depth = it.subDepth = cache_.depths[k];
+    if (!cache_.ready()) {
+      // No texture to be had: the triangles as they are.
+      tris_.insert(tris_.end(), cache_.tris.begin() + static_cast<long>(k * 3), cache_.tris.begin() + static_cast<long>(k * 3 + 3));
+      it.kind = ItemKind::Triangle;
+      it.index = static_cast<int>(tris_.size() / 3) - 1;
     }
-  } else {
-    for (size_t k = 0; k < cache_.depths.size(); ++k)
-      items_.push_back({cache_.depths[k], cache_.depths[k], ItemKind::PlanetTriangle, static_cast<int>(k)});
   }
 }
 

@@ -40,6 +40,8 @@ class MeshDrawer {
   int lastTriangles() const { return lastTriangles_; }
   // Times the planet's texture was drawn; for tests and benchmarks.
   long cacheRedraws() const { return cacheRedraws_; }
+  // Times it was mended round a few triangles that came or went instead.
+  long cachePatches() const { return cachePatches_; }
 
  private:
   enum class ItemKind {
@@ -68,8 +70,8 @@ class MeshDrawer {
   };
   // The planet as last drawn into its texture: triangles in output pixels.
   struct Cache {
-    const void* owner = nullptr;  // the mesh renderer drawn
-    std::vector<uint32_t> visible;  // first index of each triangle drawn
+    std::vector<const void*> owners;  // the mesh renderers drawn, the planet's first
+    std::vector<uint32_t> visible;    // of each triangle drawn: its owner (top byte) and first index
     std::vector<SDL_Vertex> tris;
     std::vector<float> depths;
     std::vector<Box> boxes;  // of each triangle
@@ -87,7 +89,12 @@ class MeshDrawer {
   const void* PickPlanet(Painter& painter) const;
   // One item for a billboard; one per visible triangle of a mesh, back faces culled.
   void AddBillboard(const engine::MeshRenderer& r, float radius, const Eye& eye, SpriteLibrary& sprites);
-  void AddMesh(const engine::MeshRenderer& r, float radius, const Eye& eye, bool planet, Painter& painter);
+  // Whether a mesh is kept in the planet's texture with it (the planet itself among them).
+  bool Joins(const engine::MeshRenderer& r, float radius, const void* planet) const;
+  // A kept mesh's triangles go to the texture's list (see-through ones too when the frame writes
+  // triangles `straight`); AddPlanet then makes their items.
+  void AddMesh(const engine::MeshRenderer& r, float radius, const Eye& eye, bool kept, bool straight, Painter& painter);
+  void AddPlanet(Painter& painter);
   // After the sort: the runs between the planet's triangles; whether the planet comes from its
   // texture this frame.
   bool PlanRuns(Painter& painter);
@@ -95,8 +102,18 @@ class MeshDrawer {
   void DrawSparkles(Painter& painter, SpriteLibrary& sprites, const Eye& eye);
 
   // Keeps the cache when `fresh` is close enough to it; otherwise takes `fresh` and redraws.
-  void Refresh(Painter& painter, const void* owner, std::vector<uint32_t>& visible, std::vector<SDL_Vertex>& fresh,
+  void Refresh(Painter& painter, std::vector<const void*>& owners, std::vector<uint32_t>& visible, std::vector<SDL_Vertex>& fresh,
                std::vector<float>& depths);
+  // Keeps the texture when only a few triangles came or went, drawing again round them alone;
+  // false when a new texture is needed.
+  bool Patch(Painter& painter, const std::vector<uint32_t>& visible, const std::vector<SDL_Vertex>& fresh,
+             const std::vector<float>& depths);
+  struct PatchWork {
+    std::vector<uint32_t> visible, order;
+    std::vector<SDL_Vertex> tris, shifted;
+    std::vector<float> depths;
+    std::vector<Box> changed;
+  } patch_;
   void DrawCacheTriangles(Painter& painter, size_t from, const Box& over);
   // Between the planet's first and last triangle in the order: runs of other things, each with
   // the box it covers and where it ends.
@@ -127,11 +144,14 @@ class MeshDrawer {
     std::vector<SDL_Color> col;
     std::vector<glm::vec3> worldPos, worldNormal;
   } scratch_;
+  std::vector<const void*> owners_;  // of this frame's triangles for the texture
+  std::vector<size_t> kept_;         // their items
   std::vector<uint32_t> freshVisible_;
   std::vector<SDL_Vertex> freshTris_;
   std::vector<float> freshDepths_;
   int lastTriangles_ = 0;
   long cacheRedraws_ = 0;
+  long cachePatches_ = 0;
 };
 
 }  // namespace backend

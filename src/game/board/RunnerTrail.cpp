@@ -9,6 +9,8 @@ namespace game {
 void RunnerTrail::Start() {
   renderer_ = GetComponent<engine::MeshRenderer>();
   if (!renderer_) renderer_ = node()->AddComponent<engine::MeshRenderer>();
+  // It changes as its runner moves: cheaper drawn straight than kept with the planet.
+  renderer_->keepInTexture = false;
   if (!mesh_) mesh_ = std::make_shared<engine::Mesh>();
   renderer_->mesh = mesh_;
   auto* track = node()->GetComponentInParent<RandomTrackOnSphere>();
