@@ -1,0 +1,71 @@
+// End-to-end runs of the real binary over what a player reads: the exchange's amounts, the shop's
+// levels, the lesson lines, the income figures and where floating rewards end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BinaryRun.h"
+
+namespace app::test {
+namespace {
+
+using nlohmann::json;
+
+// A player past the tutorial and every later lesson.
+const std::string kPastLessons =
+    "pref-set NewPlayer int 1\npref-set NewPlayerStep0 int 1\npref-set NewPlayerStep1 int 1\n"
+    "pref-set NewPlayerStep2 int 1\npref-set NewPlayerStep3 int 1\npref-set NewPlayerStep4 int 1\n"
+    "pref-set NewPlayerStep5 int 1\npref-set NewPlayerExtraBoosts int 1\npref-set NewPlayerExtraMist int 1\n"
+    "pref-set NewPlayerExtraShop int 1\n";
+
+class PlayerReadingsPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tinyark-readings-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  // The `state` lines of one run (the `texts` and `nodes` lines are in `others`).
+  std::vector<json> Play(const std::string& script, int seed = 5) {
+    BinaryRun r = RunBinary(dir_ / ("data" + std::to_string(++runs_)), script, dir_ / "work", std::nullopt, {}, seed);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<json> states;
+    others.clear();
+    for (json& j : r.states) (j.contains("scenes") ? states : others).push_back(std::move(j));
+    return states;
+  }
+
+  std::vector<json> others;
+
+ private:
+  fs::path dir_;
+  int runs_ = 0;
+};
+
+// Above 10M coins "-" took nothing off (a step of garbage): from Max it now steps down and back.
+TEST_F(PlayerReadingsPlay, TheExchangeStepsDownAndUpFromMaxOnABigPurse) {
+  const struct {
+    const char* mantissa;
+    int unit;
+    const char *max, *minus, *cost;
+  } purses[] = {{"12", 2, "1.2K", "200", "2M"}, {"5000", 2, "500K", "400K", "4B"}};
+  for (const auto& p : purses) {
+    SCOPED_TRACE(p.max);
+    const auto states = Play(kPastLessons + "pref-set Coins string " + p.mantissa + "\npref-set CoinsUnit int " +
+                             std::to_string(p.unit) +
+                             "\nwait 1\npress BtnSkip\nwait 1\npress BtnExchange\nframes 2\npress BtnMax\nstate\n"
+                             "press BtnMinus\nstate\npress BtnAdd\nstate\n");
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0]["exchange"]["amount"]["text"], p.max);
+    EXPECT_EQ(states[1]["exchange"]["amount"]["text"], p.minus);
+    EXPECT_EQ(states[1]["exchange"]["cost"]["text"], p.cost);
+    EXPECT_EQ(states[2]["exchange"]["amount"]["text"], p.max);
+  }
+}
+
+}  // namespace
+}  // namespace app::test
