@@ -30,8 +30,10 @@ class PlayerReadingsPlay : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
   // The `state` lines of one run (the `texts` and `nodes` lines are in `others`).
-  std::vector<json> Play(const std::string& script, int seed = 5) {
-    BinaryRun r = RunBinary(dir_ / ("data" + std::to_string(++runs_)), script, dir_ / "work", std::nullopt, {}, seed);
+  // `locale` is the device's language as the environment gives it ("ja_JP.UTF-8").
+  std::vector<json> Play(const std::string& script, const std::string& locale = "en_US.UTF-8", int seed = 5) {
+    BinaryRun r = RunBinary(dir_ / ("data" + std::to_string(++runs_)), script, dir_ / "work", std::nullopt,
+                            {"LC_ALL=" + locale}, seed);
     EXPECT_EQ(r.status, 0) << r.err;
     std::vector<json> states;
     others.clear();
@@ -64,6 +66,26 @@ TEST_F(PlayerReadingsPlay, TheExchangeStepsDownAndUpFromMaxOnABigPurse) {
     EXPECT_EQ(states[1]["exchange"]["amount"]["text"], p.minus);
     EXPECT_EQ(states[1]["exchange"]["cost"]["text"], p.cost);
     EXPECT_EQ(states[2]["exchange"]["amount"]["text"], p.max);
+  }
+}
+
+// A new board starts with a spider on slot 0: the buy lesson asks for the second animal, in
+// every language, instead of the first.
+TEST_F(PlayerReadingsPlay, TheBuyLessonSaysTheFirstAnimalIsAlreadyThere) {
+  const std::string script = "frames 3\npress BtnSkip\nframes 10\nwait 6\npress GuideView\nframes 5\nstate\ntexts\n";
+  const struct {
+    const char* locale;
+    const char* line;
+  } langs[] = {{"en_US.UTF-8", "Here is your first animal! Tap the buy button to get a second one."},
+               {"zh_CN.UTF-8", "你的第一只动物已经来了！点击购买按钮，再买一只。"},
+               {"ja_JP.UTF-8", "最初の動物はもういるよ！購入ボタンをタップして、もう一匹手に入れよう。"}};
+  for (const auto& l : langs) {
+    SCOPED_TRACE(l.locale);
+    const auto states = Play(script, l.locale);
+    ASSERT_EQ(states.size(), 1u);
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(states[0]["blocks"][0]["BuildLv"], 1) << "the spider the board starts with";
+    EXPECT_EQ(others[0]["GuideTipText"], l.line);
   }
 }
 

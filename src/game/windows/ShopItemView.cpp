@@ -169,7 +169,8 @@ void ShopItemView::InitModelData(const void* model) {
   buyNum = build->BuyNum;
   node()->SetName("ShopItem" + std::to_string(buildLv));
   buyBtn->node()->SetName("ShopBuy" + std::to_string(buildLv));
-  Level->SetText("Lv. " + std::to_string(buildLv));
+  // Whose level it is, as the row's need says it: the animal's, not the player's.
+  Level->SetText(StringExtensions::Format(LocalText("shop_animal_lv"), {std::to_string(buildLv)}));
   buildConfigInfo = BuildRow::Of(buildLv);
   const ShopOffer offer = ShopOffer::Of(buildLv);
 
