@@ -89,5 +89,21 @@ TEST_F(PlayerReadingsPlay, TheBuyLessonSaysTheFirstAnimalIsAlreadyThere) {
   }
 }
 
+// The HUD said "Income 150%" while the mist panel said "50% -> 100%" for the same purse: both now
+// show what the runners earn against their worth, under the same word.
+TEST_F(PlayerReadingsPlay, TheHudAndTheMistPanelShowOneIncomeFigure) {
+  const auto states = Play(kPastLessons +
+                           "pref-set Coins string 500\npref-set CoinsUnit int 3\npref-set mist_id int 101\nwait 1\n"
+                           "press BtnSkip\nwait 1\npress BtnEraPanel\nframes 2\npress BtnNextMist\nframes 2\nstate\ntexts\n");
+  ASSERT_EQ(states.size(), 1u);
+  ASSERT_EQ(others.size(), 1u);
+  EXPECT_DOUBLE_EQ(states[0]["mistBonus"].get<double>(), 0.5);
+  const json& t = others[0];
+  EXPECT_EQ(t["playerBuffText"], "Income 150%");
+  EXPECT_EQ(t["BonusCaption"], "Income");
+  EXPECT_EQ(t["TextOldBuff"], "150%") << "the panel's figure now is the HUD's";
+  EXPECT_EQ(t["TextNewBuff"], "200%") << "mist 102 brings the bonus to 100%";
+}
+
 }  // namespace
 }  // namespace app::test
