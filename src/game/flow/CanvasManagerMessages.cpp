@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -61,9 +62,17 @@ void CanvasManager::ShowPrompt(int type, const std::string& value) {
       t->SetText("+" + value);
     }
   }
+  // It rises, but ends below the counters and the title of any window showing: "+14.5K" once
+  // came to rest on "19/s" and read "+914.5K".
+  constexpr float kRise = 120, kClearance = 8;
+  const glm::vec3 at = start_tra->WorldPosition();
+  const glm::vec2 size = tpl->rect.sizeDelta;
+  const float ceiling = FloatCeiling(at.x - size.x / 2, at.x + size.x / 2, true);
+  const float end = std::min(kRise, ceiling - kClearance - size.y / 2 - at.y);
+  copy->localPosition = {0, end - kRise, 0};
   copy->SetActive(true);
   auto& tw = engine::Engine::Instance().tweens();
-  tw.MoveLocal(copy, {0, 120, 0}, 3.0f).SetEase(engine::Ease::OutQuad);
+  tw.MoveLocal(copy, {0, end, 0}, 3.0f).SetEase(engine::Ease::OutQuad);
   tw.DelayedCall(3.0f, [h = engine::Handle<engine::Node>(copy)]() {
     if (h) h->Destroy();
   }, copy);

@@ -319,6 +319,11 @@ void BuildHud(engine::Scene& scene) {
   transition->rect.sizeDelta = {0, 0};
   transition->AddComponent<engine::Canvas>()->sortingOrder = kTransitionOrder;
   BuildChallengeButtons(root, transition, *cm);
+  // What floating numbers must not come to rest on.
+  for (const char* name : {"TopBar", "LevelBadge", "playerNameText", "expImg", "DiamondPill", "PathCoinPill", "CoinPill",
+                           "incomeSecText", "playerBuffText", "bufftimetext", "pathContent", "SpeedTimePanel",
+                           "TextSpeedTip"})
+    if (engine::Node* n = root->FindDeep(name)) cm->counters.push_back(n);
   // The bars keep to the screen's edges; a taller screen gives the planet the room between.
   for (auto& c : root->children()) engine::AnchorToNearerEdge(c.get());
 
