@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
+#include "game/presentation/effects/PromptRise.h"
 #include "game/presentation/SoundManager.h"
 #include "game/flow/hud/CarBannerView.h"
 #include "game/windows/CongratulationWindowView.h"
@@ -64,15 +64,9 @@ void CanvasManager::ShowPrompt(int type, const std::string& value) {
   }
   // It rises, but ends below the counters and the title of any window showing: "+14.5K" once
   // came to rest on "19/s" and read "+914.5K".
-  constexpr float kRise = 120, kClearance = 8;
-  const glm::vec3 at = start_tra->WorldPosition();
-  const glm::vec2 size = tpl->rect.sizeDelta;
-  const float ceiling = FloatCeiling(at.x - size.x / 2, at.x + size.x / 2, true);
-  const float end = std::min(kRise, ceiling - kClearance - size.y / 2 - at.y);
-  copy->localPosition = {0, end - kRise, 0};
+  copy->AddComponent<PromptRise>()->Update();
   copy->SetActive(true);
   auto& tw = engine::Engine::Instance().tweens();
-  tw.MoveLocal(copy, {0, end, 0}, 3.0f).SetEase(engine::Ease::OutQuad);
   tw.DelayedCall(3.0f, [h = engine::Handle<engine::Node>(copy)]() {
     if (h) h->Destroy();
   }, copy);

@@ -1,6 +1,7 @@
 #include "HudFixture.h"
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
@@ -55,15 +56,21 @@ TEST_F(HudMessagesTest, APromptFloatsForThreeSecondsAndUnknownTypesShowNothing) 
 // the shop's title: a prompt ends under the counters, and under the title of a window showing.
 TEST_F(HudMessagesTest, APromptEndsUnderTheCountersAndUnderTheTitleOfAWindowShowing) {
   const char* const counters[] = {"TopBar", "CoinPill", "incomeSecText", "DiamondPill", "PathCoinPill"};
-  for (const char* window : {"", "store", "ExchangeView"}) {
-    SCOPED_TRACE(window);
-    if (*window) ASSERT_TRUE(WindowRegistry::Instance()->Open(window));
+  const struct {
+    const char* window;
+    bool opensAfter;  // as the dial's congratulation window opens right after its prize's prompt
+  } cases[] = {{"", false}, {"store", false}, {"ExchangeView", false}, {"store", true}};
+  for (const auto& [window, opensAfter] : cases) {
+    SCOPED_TRACE(std::string(window) + (opensAfter ? " opened after" : ""));
+    if (*window && !opensAfter) ASSERT_TRUE(WindowRegistry::Instance()->Open(window));
     Frames(1);
     const int before = Hud().start_tra->childCount();
     Hud().ShowPrompt(0, "14.5K");
     ASSERT_EQ(Hud().start_tra->childCount(), before + 1);
     engine::Node* copy = Hud().start_tra->GetChild(before);
-    Wait(2.9f);
+    Wait(0.5f);
+    if (*window && opensAfter) ASSERT_TRUE(WindowRegistry::Instance()->Open(window));
+    Wait(2.4f);
     const engine::Rect r = copy->WorldRect();
     for (const char* name : counters) {
       engine::Node* c = Find(name);
