@@ -65,22 +65,24 @@ class ExchangeViewTest : public HudFixture {
   std::string Shown(const char* text) { return Find(text)->GetComponent<engine::Text>()->text(); }
 };
 
-// Max, then - and + by press, on every purse: the amount, its shown cost and the coins agree.
+// Max, then - and +, on every purse: the amount, its shown cost and the coins agree (the presses
+// themselves are played by the driver run of the same purses).
 TEST_F(ExchangeViewTest, MaxMinusAndPlusFollowOneRuleOnEveryPurse) {
   for (const Purse& c : kPurses) {
     SCOPED_TRACE(Show(c.coins));
     ExchangeView& v = Open(c.coins);
-    Run("press BtnMax");
+    v.Max();
     EXPECT_TRUE(Same(v.exchangeNum, c.max)) << Show(v.exchangeNum);
     EXPECT_EQ(Shown("useCoinsText"), c.max.number > 0 ? ExchangeView::CostOf(c.max).ToString() : "0");
-    Run("press BtnMinus");
+    v.Minus();
     EXPECT_TRUE(Same(v.exchangeNum, c.afterMinus)) << Show(v.exchangeNum);
     EXPECT_EQ(Shown("exchangeNumText"), c.afterMinus.number > 0 ? c.afterMinus.ToString() : "0");
     EXPECT_TRUE(Same(v.useCoinsNum, ExchangeView::CostOf(c.afterMinus)));
     EXPECT_TRUE(DataManager::coins.IsBiggerThan(v.useCoinsNum));
-    Run("press BtnAdd");
+    v.Add();
     EXPECT_TRUE(Same(v.exchangeNum, c.max.number > 0 ? c.max : BigNumber(0, 0))) << Show(v.exchangeNum);
-    Run("press BtnClose");
+    v.BtnClose();
+    CloseAllWindows();
   }
 }
 
