@@ -72,7 +72,7 @@ engine::Node* ShopItemView::Build(engine::Node* content) {
   engine::Node* iconParent = Box(row, "iconParent", {-220, 12}, {100, 100});
   v->icon = Picture(iconParent, "icon", "", {0, 0}, {100, 100});
   v->questionMarkText = Label(row, "questionMarkText", "?", {-220, 10}, {100, 100}, 64, Palette::kWhite);
-  v->Level = Label(row, "Level", "", {-220, -55}, {130, 30}, 22, Palette::kInk);
+  v->Level = Label(row, "Level", "", {-224, -55}, {126, 30}, 22, Palette::kInk);
   v->buildNameText = Label(row, "buildNameText", "", {-30, 42}, {260, 40}, 28, Palette::kInk,
                            engine::Text::Align::MiddleLeft);
   engine::Node* bars = Box(row, "Bars", {0, 0}, {kWidth, kHeight});
