@@ -16,8 +16,10 @@
 #include "game/guide/InterludeController.h"
 #include "game/guide/TutorialController.h"
 #include "game/guide/TutorialMask.h"
+#include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/windows/BoostGrants.h"
+#include "game/windows/ExchangeView.h"
 #include "game/windows/ShopItemView.h"
 #include "game/windows/ShopManager.h"
 #include "engine/ui/Button.h"
@@ -62,6 +64,23 @@ PlayView PlayView::Read() {
   v.busy = (gm && gm->evolving) || game::InterludeController::Instance() != nullptr;
   v.coins = Log10(D::coins.number, D::coins.units);
   v.income = Log10(D::incomeSec.number, D::incomeSec.units);
+  v.incomeFactor = static_cast<double>(D::buffIncome) + D::MistBonus();
+  v.earning = v.income + std::log10(std::max(v.incomeFactor * D::buffSpeed, 1e-9));
+  v.pathCoins = Log10(D::pathCoins.number, D::pathCoins.units);
+  for (const game::ModelBuff& b : D::buffInfoList) {
+    if (b.BuffType != 1 || b.BuffState != 0) continue;
+    const auto row = game::CarGlobalKeyValue::GetXmlDataByKey("BuffInfo", "Buff" + std::to_string(b.BuffId));
+    if (row.empty()) break;
+    v.upgradeId = b.BuffId;
+    v.upgradePrice = Log10(game::CarGlobalKeyValue::GetDoubleDataByKey(row, "Buff_price", 0),
+                           game::CarGlobalKeyValue::GetIntDataByKey(row, "Units", 0));
+    // The upgrade sets the base factor (shown without a running income boost): what it adds to
+    // the lap factor, as a share of that factor.
+    const double base = D::buffIncomeTime > 0 ? D::buffIncome / 5.0 : D::buffIncome;
+    const double raised = game::CarGlobalKeyValue::GetDoubleDataByKey(row, "BuffValue", 0) + 1;
+    v.upgradeGain = (raised - base) / std::max(base + D::MistBonus(), 1e-9);
+    break;
+  }
   v.level = D::lv;
   v.maxAnimal = D::getMaxBuildLv;
   v.era = D::CurEra();
@@ -89,6 +108,11 @@ PlayView PlayView::Read() {
   v.freeSpeed = game::BoostGrants::FreeGrantReady("LastSpeedUpFreeTime");
   v.freeAutoMerge = game::BoostGrants::FreeGrantReady("LastAutoMergeFreeTime");
   if (engine::Node* glow = e.Find("freeAnimalGlow")) v.glowVisible = glow->activeInHierarchy();
+  if (engine::Node* ex = e.Find("ExchangeView"); ex && ex->activeInHierarchy())
+    if (auto* view = ex->GetComponent<game::ExchangeView>()) {
+      v.exchangeOpen = true;
+      v.exchangeAmount = Log10(view->exchangeNum.number, view->exchangeNum.units);
+    }
   // A lesson shows its hand over a mask; only what it points at takes touches.
   if (game::TutorialController* tc = game::TutorialController::Instance();
       tc && (tc->running() || (tc->Mask && tc->Mask->node()->activeInHierarchy()))) {
