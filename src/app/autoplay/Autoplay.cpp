@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
@@ -201,8 +200,7 @@ bool Autoplay::PlayBoard(const PlayView& v) {
       idleByLevel[s.level].push_back(s.id);
     }
   }
-  // The last era has no cap (its limit reads -1).
-  const int cap = v.eraLimit < 0 ? std::numeric_limits<int>::max() : v.eraLimit;
+  const int cap = v.eraLimit;
   // Merges first: they make the levels and the experience.
   for (const auto& [lv, ids] : idleByLevel)
     if (ids.size() >= 2 && lv < cap) {
@@ -416,13 +414,15 @@ int Autoplay::Run() {
       if (!Do("press BtnSkip")) Idle(0.5, "the story");
       continue;
     }
-    // The challenges lesson ends in a mini-game; the bot plays only the main game, so it goes home.
-    if (!v.mainScene && (Do("press CaptureHome") || Do("press BackToMain"))) {
-      Idle(1, "leaving a challenge");
+    // The challenges lesson ends in a mini-game; the bot plays only the main game, so it goes
+    // home at once, as a player who only looked in would, and waits for the main scene.
+    if (!v.mainScene && !v.prelude && (Do("press CaptureHome") || Do("press BackToMain"))) {
+      ++run_.challengesLeft;
+      for (int i = 0; i < 50 && !PlayView::Read().mainScene; ++i) Idle(0.2, "leaving a challenge");
       continue;
     }
     if (!v.mainScene || v.busy) {
-      Idle(0.5, "the evolution");
+      Idle(0.5, "a change of scene");
       continue;
     }
     if (!v.tutorialPress.empty()) {

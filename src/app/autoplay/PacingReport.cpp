@@ -87,6 +87,7 @@ std::string PacingReport::Markdown(const std::vector<PacingRun>& runs) {
     return std::to_string(r.purchases) + " / " + std::to_string(r.merges) + " / " + std::to_string(r.sold) + " / " +
            std::to_string(r.upgrades);
   });
+  row("mini-games entered (by the challenges lesson) and left", [](const PacingRun& r) { return std::to_string(r.challengesLeft); });
   row("wall time, peak memory", [](const PacingRun& r) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.1f s, %.1f MB", r.wallSeconds, r.peakKb / 1024.0);

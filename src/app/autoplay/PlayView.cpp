@@ -12,6 +12,7 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/hud/ChallengeLauncher.h"
 #include "game/flow/mist/RebornController.h"
 #include "game/guide/InterludeController.h"
 #include "game/guide/TutorialController.h"
@@ -86,7 +87,9 @@ PlayView PlayView::Read() {
   v.era = D::CurEra();
   v.mistsCleared = D::GetUnlockedMistCount();
   v.mistsOfEra = D::GetMistCountOfEra(v.era);
+  // The last era's limit reads -1: up to the last animal.
   v.eraLimit = D::EraLimitedLevel();
+  if (v.eraLimit < 0) v.eraLimit = static_cast<int>(D::buildConfigList.size());
   v.runners = D::roleNum;
   v.runnerPlaces = D::roleMaxNum;
   if (game::BlocksManager* board = game::BlocksManager::Instance())
@@ -97,6 +100,8 @@ PlayView PlayView::Read() {
       v.slots.push_back(s);
     }
   if (game::CanvasManager* hud = game::CanvasManager::Instance()) {
+    // The screen closes on the way into a mini-game: nothing on the board takes touches then.
+    if (hud->challengeLauncher && hud->challengeLauncher->launching()) v.busy = true;
     v.buyPrice = Log10(hud->buyButton.showPriceBigNumber.number, hud->buyButton.showPriceBigNumber.units);
     v.buyLevel = hud->buyButton.showBuildModel ? hud->buyButton.showBuildModel->BuildLv : 0;
     v.buyIsAd = hud->isShowBuildAd;
