@@ -129,8 +129,8 @@ MIST_BONUS = [
 # chain the price rises by about as much as the bonus lifts the income, so every mist of an era
 # takes about as long. The autoplay measured the shares (docs/balance.md); before, every mist
 # cost 0.3 or 0.5 such animals, which in the later eras was more than a day of income.
-MIST_SCALE = [0.25, 0.08, 0.04, 0.045]
-MIST_RISE = [4.5, 9.0, 9.0, 5.5]
+MIST_SCALE = [0.2, 0.08, 0.04, 0.04]
+MIST_RISE = [4.0, 9.0, 9.0, 5.5]
 
 
 # ---- number helpers ---------------------------------------------------------------------------

@@ -216,10 +216,13 @@ bool Autoplay::PlayBoard(const PlayView& v) {
     return Do("drag slot:" + std::to_string(strongest->id) + " planet");
   if (weakest != running.end() && strongest != idle.end() && strongest->level > weakest->level)
     return Do("press slot:" + std::to_string(weakest->id));
-  // Buy while the price is small beside the next mist's, or when the mist stays paid for.
+  // Buy while the price is small beside the next mist's, or when the mist stays paid for; not
+  // once every runner is of the era's last level, when nothing bought can earn more.
+  const bool topped = v.maxAnimal >= v.eraLimit && v.runners >= v.runnerPlaces &&
+                      std::all_of(running.begin(), running.end(), [&](auto& r) { return r.level >= v.eraLimit; });
   if (free) {
     const bool affordable = v.buyIsAd || v.coins >= v.buyPrice;
-    const bool saving = !v.buyIsAd && SavingForMist(v, v.buyPrice);
+    const bool saving = topped || (!v.buyIsAd && SavingForMist(v, v.buyPrice));
     if (affordable && !saving) {
       ++run_.purchases;
       return Do("press mainShopBuyBtn");
@@ -270,7 +273,7 @@ bool Autoplay::ClearMist(const PlayView& v) {
 
 bool Autoplay::VisitShop(const PlayView& v) {
   // The shop sells better animals than the buy button; a look once a minute while a slot is free.
-  if (Now() < nextShopVisit_ || !std::isfinite(v.coins)) return false;
+  if (Now() < nextShopVisit_ || !std::isfinite(v.coins) || v.maxAnimal >= v.eraLimit) return false;
   if (!std::any_of(v.slots.begin(), v.slots.end(), [](auto& s) { return s.level == 0 && !s.busy; })) return false;
   nextShopVisit_ = Now() + 60;
   if (!Do("press shopBtn")) return false;
