@@ -74,8 +74,11 @@ TEST_F(Autoplay, TheFirstEraKeepsThePaceStatedInTheBalanceNotes) {
   ASSERT_TRUE(era2) << Slurp(root_ / "report" / "pacing.md");
   EXPECT_LE(*era2, 1.5 * 3600);
   // ... and on the way no half hour without a new animal level or mist.
-  for (const auto& w : run->waits)
-    if (w.start < *era2) EXPECT_LT(w.length, 1800.0) << "from " << w.start << " s: " << w.reason;
+  for (const auto& w : run->waits) {
+    if (w.start < *era2) {
+      EXPECT_LT(w.length, 1800.0) << "from " << w.start << " s: " << w.reason;
+    }
+  }
   // The report and its plot are written.
   const std::string md = Slurp(root_ / "report" / "pacing.md");
   EXPECT_NE(md.find("| animal level 10 |"), std::string::npos);
