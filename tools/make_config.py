@@ -130,7 +130,7 @@ MIST_BONUS = [
 # takes about as long. The autoplay measured the shares (docs/balance.md); before, every mist
 # cost 0.3 or 0.5 such animals, which in the later eras was more than a day of income.
 MIST_SCALE = [0.2, 0.08, 0.04, 0.04]
-MIST_RISE = [4.0, 9.0, 9.0, 5.5]
+MIST_RISE = [4.0, 9.0, 7.0, 4.0]
 
 
 # ---- number helpers ---------------------------------------------------------------------------

@@ -418,11 +418,17 @@ int Autoplay::Run() {
       continue;
     }
     // The challenges lesson ends in a mini-game; the bot plays only the main game, so it goes
-    // home at once, as a player who only looked in would, and waits for the main scene.
-    if (!v.mainScene && !v.prelude && (Do("press CaptureHome") || Do("press BackToMain"))) {
-      ++run_.challengesLeft;
-      for (int i = 0; i < 50 && !PlayView::Read().mainScene; ++i) Idle(0.2, "leaving a challenge");
-      continue;
+    // home as a player who only looked in would: once the game's screen has opened (its
+    // curtain takes the touches until then), with one press, and waits for the main scene.
+    if (!v.mainScene && !v.prelude) {
+      if (challengeSince_ < 0) challengeSince_ = Now();
+      if (Now() - challengeSince_ >= 2 && (Do("press CaptureHome") || Do("press BackToMain"))) {
+        ++run_.challengesLeft;
+        for (int i = 0; i < 50 && !PlayView::Read().mainScene; ++i) Idle(0.2, "leaving a challenge");
+        continue;
+      }
+    } else {
+      challengeSince_ = -1;
     }
     if (!v.mainScene || v.busy) {
       Idle(0.5, "a change of scene");

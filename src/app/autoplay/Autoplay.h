@@ -69,6 +69,7 @@ class Autoplay {
   double nextShopVisit_ = 0;
   double nextUpgradeTry_ = 0;
   double noLeaveUntil_ = 0;
+  double challengeSince_ = -1;  // when the bot found itself in a mini-game
   int stuckWindow_ = 0;
   int shopBuys_ = 0;
   std::map<std::string, int> pressed_;  // window buttons pressed since no window was open
