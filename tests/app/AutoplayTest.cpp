@@ -79,6 +79,16 @@ TEST_F(Autoplay, TheFirstEraKeepsThePaceStatedInTheBalanceNotes) {
       EXPECT_LT(w.length, 1800.0) << "from " << w.start << " s: " << w.reason;
     }
   }
+  // The challenges lesson took the bot into the capture game, and it came back to play on.
+  EXPECT_EQ(run->challengesLeft, 1);
+  // It bought the income upgrades of the first era through the exchange and the shop.
+  EXPECT_GE(run->upgrades, 1);
+  // The income is sampled as shown, never as the nothing right after the evolution.
+  for (const auto& s : run->samples) {
+    if (s.t > 0) {
+      EXPECT_GE(s.income, 0) << "at " << s.t << " s";
+    }
+  }
   // The report and its plot are written.
   const std::string md = Slurp(root_ / "report" / "pacing.md");
   EXPECT_NE(md.find("| animal level 10 |"), std::string::npos);
