@@ -2,7 +2,7 @@
 """Writes Tiny Ark's shipped configuration tables (assets/config/*.xml) from the balance formulas.
 
 The formulas and the pacing they aim at are in docs/balance.md. The economy (profits, payback
-times, mist prices, gift levels) is fixed here and was tuned by hand against the simulation. The
+times, mist prices, gift levels) is fixed here and was tuned by hand against the autoplay's report (docs/pacing). The
 player-level columns (experience per level, the coin reward of each level, the player level
 printed on locked shop rows) depend on how fast a player progresses, so they are calibrated
 against tools/balance_sim.py, which plays the freshly written tables; the simulation is seeded,
@@ -56,14 +56,15 @@ PROFIT_RATIO = 2.1      # each level earns 2.1 times the one below, so a merge p
 
 # Payback time (seconds a runner of the level needs to earn its own base price), in one span of
 # levels per era. Within a span it grows by a fixed ratio; from one era's span to the next it
-# jumps five- to ninefold, in step with the era reward scale (1, 6, 66, 500) of the rewards it
-# is set against and with the mist bonus that lifts the income. A player sells an animal for
-# its base price, so prices rise only a little more than twice per level inside a span, or
-# merging bought animals and selling them would make money. The new-animal reward pays
-# 150 x level seconds of the new animal's base profit times the era scale, so the paybacks stay
-# well above that, or every new level would pay for the next one. The level-1 price (1,500) lets
-# the tutorial's 20,000 coins buy about ten animals. Tuned by hand with tools/balance_sim.py
-# (docs/balance.md).
+# jumps about nine-, five- and twofold, so that against the income factor each era starts with
+# (1 + the mist bonus: 1, 6, 66, 500) the later eras' spans begin near the same 15,000 seconds.
+# (The fourth era's span began at 2e7 before: nothing bought there paid back within a day.)
+# A player sells an animal for its base price, so prices rise only a little more than twice per
+# level inside a span, or merging bought animals and selling them would make money. The
+# new-animal reward pays 150 x level seconds of the new animal's base profit times the era
+# scale, so the paybacks stay well above that, or every new level would pay for the next one.
+# The level-1 price (1,500) lets the tutorial's 20,000 coins buy about ten animals. Measured with
+# the autoplay (docs/balance.md).
 PAYBACK_SPANS = [(1, 1500.0, 1.24), (11, 90000.0, 1.1), (21, 1e6, 1.1), (36, 7.5e6, 1.1)]
 
 
