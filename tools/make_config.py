@@ -2,11 +2,11 @@
 """Writes Tiny Ark's shipped configuration tables (assets/config/*.xml) from the balance formulas.
 
 The formulas and the pacing they aim at are in docs/balance.md. The economy (profits, payback
-times, mist prices, gift levels) is fixed here and was tuned by hand against the autoplay's report (docs/pacing). The
-player-level columns (experience per level, the coin reward of each level, the player level
-printed on locked shop rows) depend on how fast a player progresses, so they are calibrated
-against tools/balance_sim.py, which plays the freshly written tables; the simulation is seeded,
-so the output is the same on every run.
+times, mist prices, gift levels) is fixed here and was tuned by hand against the autoplay's
+report (docs/pacing). The player-level columns (experience per level, the coin reward of each
+level, the player level printed on locked shop rows) depend on how fast a player progresses, so
+they are calibrated against tools/balance_sim.py, which plays the freshly written tables; the
+simulation is seeded, so the output is the same on every run.
 
 Usage: python3 tools/make_config.py [ASSETS_DIR] [--report]
 """
