@@ -49,6 +49,25 @@ TEST(TriangleFillTest, WritesTheSamePixelsAsSdlsSoftwareRenderer) {
         const SDL_Color shared{Uint8(t * 8), 200, Uint8(255 - t), 255};
         for (int k = 0; k < 3; ++k) tris.push_back(Corner(rng, flat, shared));
       }
+      // Small ones as a mesh's at a phone's size, long slanted slivers (their rows start far
+      // from the last row's start) and vertical gradients (one colour per row).
+      std::uniform_real_distribution<float> cx(-10.0f, 210.0f), cy(-10.0f, 160.0f), near(-7.0f, 7.0f), lean(-3.0f, 3.0f);
+      std::uniform_int_distribution<int> c(0, 255);
+      auto colour = [&] { return SDL_Color{Uint8(c(rng)), Uint8(c(rng)), Uint8(c(rng)), Uint8(c(rng))}; };
+      for (int t = 0; t < 60; ++t) {
+        const float x = cx(rng), y = cy(rng);
+        for (int k = 0; k < 3; ++k) tris.push_back({{x + near(rng), y + near(rng)}, colour(), {0, 0}});
+      }
+      for (int t = 0; t < 6; ++t) {
+        const float x = cx(rng), y = cy(rng) * 0.3f, slope = lean(rng) * 20.0f;
+        tris.push_back({{x, y}, colour(), {0, 0}});
+        tris.push_back({{x + 2.5f, y}, colour(), {0, 0}});
+        tris.push_back({{x + slope, y + 110.0f}, colour(), {0, 0}});
+        const SDL_Color top = colour(), bottom = colour();
+        tris.push_back({{x, y + 5.0f}, top, {0, 0}});
+        tris.push_back({{x + 60.0f, y + 5.0f}, top, {0, 0}});
+        tris.push_back({{x + slope, y + 70.0f}, bottom, {0, 0}});
+      }
       // A sliver and a triangle of no area.
       tris.push_back({{10.2f, 10.0f}, {255, 0, 0, 255}, {0, 0}});
       tris.push_back({{190.7f, 12.5f}, {0, 255, 0, 255}, {0, 0}});

@@ -28,13 +28,17 @@ bool BlendFillRect(SDL_Surface* dst, const SDL_Rect& clip, const SDL_FRect& rect
     uint32_t* p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (r.y + y) * dst->pitch) + r.x;
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(static_cast<short>(inva));
-    const __m128i addv = _mm_set1_epi32(static_cast<int>(add)), keepv = _mm_set1_epi32(static_cast<int>(keep));
-    for (; x + 4 <= r.w; x += 4) {
-      const __m128i px = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x)), keepv);
-      const __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), k));
-      const __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), k));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), _mm_add_epi32(_mm_packus_epi16(lo, hi), addv));
+    // floor(v * inva / 255) for every byte v is (v * m) >> 16 with m = ceil(inva * 65536 / 255):
+    // one multiply instead of a multiply and a division (m fits 16 bits below a fully clear fill).
+    if (inva < 255) {
+      const __m128i zero = _mm_setzero_si128(), m = _mm_set1_epi16(static_cast<short>((inva * 65536u + 254) / 255));
+      const __m128i addv = _mm_set1_epi32(static_cast<int>(add)), keepv = _mm_set1_epi32(static_cast<int>(keep));
+      for (; x + 4 <= r.w; x += 4) {
+        const __m128i px = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x)), keepv);
+        const __m128i lo = _mm_mulhi_epu16(_mm_unpacklo_epi8(px, zero), m);
+        const __m128i hi = _mm_mulhi_epu16(_mm_unpackhi_epi8(px, zero), m);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), _mm_add_epi32(_mm_packus_epi16(lo, hi), addv));
+      }
     }
 #endif
     for (; x < r.w; ++x) {
