@@ -29,7 +29,7 @@ TEST_F(BoardGrowthTest, NewPlayerHasFourSlotsAndTheFifthBringsTheLockedSlot) {
   Block* lock = Board().Blocks[5];
   EXPECT_TRUE(lock->isBlockBlock);
   EXPECT_EQ(lock, Board()._lockedBlock);
-  EXPECT_FALSE(lock->info.has_value());
+  EXPECT_FALSE(lock->Record().has_value());
   EXPECT_EQ(lock->node()->name(), "Block5");
   EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(4)->BuildId, "0");
 

@@ -301,7 +301,7 @@ TEST_F(HandbookTest, OpensAtTheHighestLevelWithItsMarkerAndTheLevelsAboveLocked)
   EXPECT_FALSE(locked->CurEraTipGameObject->activeSelf());
   EXPECT_FALSE(locked->AnimalIcon->node()->activeSelf());
   EXPECT_FALSE(locked->InfoIcon->activeSelf());
-  EXPECT_EQ(locked->EraPlanetImage->sprite, book->EraPlanetSprite.back());
+  EXPECT_EQ(locked->EraPlanetImage->sprite, IllustratedHandbookItemView::EraPlanetSprite.back());
   EXPECT_EQ(locked->EraPlanetNameText->text(), LocalText("UnkownHandbookName"));
   EXPECT_EQ(top->EraPlanetNameText->text(), LocalText("era_name2") + " · " + LocalText("Building12"));
 
