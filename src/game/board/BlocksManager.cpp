@@ -15,7 +15,6 @@
 #include "game/board/Block.h"
 #include "game/board/BuildRow.h"
 #include "game/board/Egg.h"
-#include "game/board/EggMove.h"
 #include "game/board/RandomTrackOnSphere.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
@@ -396,12 +395,16 @@ void BlocksManager::CreateGiftBox(int level, const std::string& type) {
   // The flying egg reserves its slot from the moment it sets off.
   free->egg = flying;
   if (start_tra) flying->SetWorldPosition(start_tra->WorldPosition());
-  if (EggMove* move = flying->GetComponent<EggMove>()) {
-    move->target = free->node();
-    move->level = level;
-    move->type = type;
-    move->count = free->BlockId;
-    move->arrived = [this](EggMove& egg, engine::Node* node) { showegg(egg.count, egg.level, egg.type, node); };
+  if (LineMove* move = flying->GetComponent<LineMove>()) {
+    const int slot = free->BlockId;
+    engine::Handle<engine::Node> egg(flying);
+    // Arrived, the flying egg hides and the board puts the resting egg on the slot.
+    move->Follow(free->node(), kEggSpeed, kEggArrival, [this, slot, level, type, egg] {
+      engine::Node* n = egg.get();
+      if (!n) return;
+      n->SetActive(false);
+      showegg(slot, level, type, n);
+    });
   }
 }
 

@@ -38,6 +38,8 @@ class BlocksManager : public engine::Component, public AnimalBoard {
 
   engine::Node* start_tra = nullptr;            // where flying eggs set off
   std::string egg_obj = "Prefabs/EggFly";       // the flying egg
+  static constexpr float kEggSpeed = 400;        // world units per second
+  static constexpr float kEggArrival = 0.1f;     // nearer than this it has arrived
   engine::Node* MoreLayer = nullptr;            // membership window, opened from the locked slot
   std::vector<Block*> Blocks;
   bool isIniting = false;
