@@ -97,7 +97,7 @@ void Animal::CompoundCheck() {
   for (int i = 0; i < count; ++i) {
     game::Block* slot = board->Slots()[i];
     if (slot == Block) continue;
-    const std::optional<ModelBlock> record = ManagerBlock::GetBlockXmlDataById(i);
+    const std::optional<ModelBlock> record = slot->Record();
     if (record && record->BuildLv == level) slot->Light();
   }
 }
