@@ -179,10 +179,13 @@ TEST_F(FreeUpTest, WithoutTheCoinsNothingIsTakenAndClosingBuysTheLevelChosen) {
   EXPECT_TRUE(IsOpen("CarDiamondStoreView")) << "offered more diamonds";
   Registry().Close("CarDiamondStoreView");
   EXPECT_EQ(CountOnBoard(lv + 1), 0);
-  // Closed: the ordinary purchase, exactly once.
+  // Closed: the ordinary purchase, exactly once, and the shop's row shows the next price.
+  const double shown = Value(Row(lv)->priceBigNumber);
   Run("press FreeUpClose");
   Frames(2);
   EXPECT_FALSE(IsOpen("buildingFreeUp"));
+  EXPECT_TRUE(IsOpen("store"));
+  EXPECT_GT(Value(Row(lv)->priceBigNumber), shown) << "the row still shows the price paid";
   EXPECT_EQ(CountOnBoard(lv), 1);
   EXPECT_EQ(CountOnBoard(lv + 1), 0);
   EXPECT_NEAR(Coins(), 1e9 - Price(lv), 1e-3);
