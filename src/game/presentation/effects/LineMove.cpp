@@ -14,11 +14,17 @@ void LineMove::Start() {
 void LineMove::MoveTo(float x, float y, float z, float duration, std::function<void()> action) {
   _running = true;
   _elapsed = 0;
-  _following = false;
+  _local = _following = false;
   Begin = node()->WorldPosition();
   End = {x, y, z};
   Duration = duration;
   CompletedAction = std::move(action);
+}
+
+void LineMove::MoveLocalTo(glm::vec3 end, float duration, std::function<void()> action) {
+  MoveTo(end.x, end.y, end.z, duration, std::move(action));
+  _local = true;
+  Begin = node()->localPosition;
 }
 
 void LineMove::Follow(engine::Node* target, float speed, float arrival, std::function<void()> action) {
@@ -61,7 +67,11 @@ void LineMove::Update() {
   }
   _elapsed += engine::Time::deltaTime;
   const float t = Duration > 0 ? std::min(_elapsed / Duration, 1.0f) : 1.0f;
-  node()->SetWorldPosition(Begin + (End - Begin) * t);
+  const glm::vec3 at = Begin + (End - Begin) * t;
+  if (_local)
+    node()->localPosition = at;
+  else
+    node()->SetWorldPosition(at);
   if (_elapsed >= Duration) Arrive();
 }
 
