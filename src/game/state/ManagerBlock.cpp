@@ -130,13 +130,6 @@ std::optional<ModelBlock> ManagerBlock::RecordOf(int id) {
   return r;
 }
 
-std::optional<ModelBlock> ManagerBlock::GetBlockXmlDataById(int id) {
-  if (store.Records().empty()) return ModelBlock{};
-  pugi::xml_node e = store.Find("Block" + std::to_string(id));
-  if (!e) return std::nullopt;
-  return Read(e);
-}
-
 void ManagerBlock::Move(int from, int to) {
   std::optional<ModelBlock> a = RecordOf(from), b = RecordOf(to);
   if (!a || !b) return;

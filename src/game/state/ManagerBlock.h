@@ -29,8 +29,6 @@ class ManagerBlock {
   // `maxRunners` go back to the board. Written once when anything changed, with one log line.
   // Returns the levels of the runners sent back.
   static std::vector<int> Repair(int slots, bool rebuilt, int maxSlots, int maxRunners, int maxLevel);
-  // A blank record when there is no file or it is empty; nothing when that slot has no record.
-  static std::optional<ModelBlock> GetBlockXmlDataById(int id);
   // Slot `id`'s record; nothing when it has none (no blank stands in).
   static std::optional<ModelBlock> RecordOf(int id);
 

@@ -19,7 +19,7 @@ class MergeRuleTest : public StateTestEnv {
     engine::PlayerPrefs::Save();
     ResetStore(ManagerBlock::store);
     ManagerBlock::LoadBlockInfoXml();
-    return ManagerBlock::GetBlockXmlDataById(id).value_or(ModelBlock{});
+    return ManagerBlock::RecordOf(id).value_or(ModelBlock{});
   }
 };
 
