@@ -88,6 +88,21 @@ TEST_F(EngineTest, HandleReadsNullOnceTheNodeIsGone) {
   EXPECT_FALSE(h);
 }
 
+// A callback running holds its owner's token: an owner gone meanwhile still reads as gone.
+TEST(HandleTest, ReadsNullForAnOwnerGoneWhileItsTokenIsHeld) {
+  struct Owner {
+    engine::LifeToken token;
+    const engine::LifeToken& lifeToken() const { return token; }
+  };
+  auto owner = std::make_unique<Owner>();
+  const engine::Handle<Owner> h(owner.get());
+  EXPECT_EQ(h.get(), owner.get());
+  const std::shared_ptr<bool> running = owner->token.Watch().lock();
+  owner.reset();
+  EXPECT_EQ(h.get(), nullptr);
+  EXPECT_EQ(engine::Handle<Owner>().get(), nullptr);
+}
+
 // The passes visit live components in the order they were added, whatever was switched off and
 // on again, and a switch during a pass takes effect in that same pass for those still to come.
 TEST_F(EngineTest, UpdatePassesKeepTheAddedOrderThroughEnableAndDisable) {
