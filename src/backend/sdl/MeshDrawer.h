@@ -25,7 +25,10 @@ namespace backend {
 // them: it is drawn into a texture of its own and that texture is reused while the planet has
 // moved less than kStalePixels since (it turns a couple of degrees a second). A frame drawn from
 // the texture is the frame the planet's triangles would give at that turn: what sorts between
-// its triangles is drawn over the texture and the planet's nearer triangles over it again.
+// its triangles is drawn over the texture and the planet's nearer triangles over it again. The
+// other large meshes that turn with it (its mists) are kept in the same texture where the frame
+// writes triangles straight; a few triangles turning towards or away from the eye mend the
+// texture round them rather than redraw it.
 class MeshDrawer {
  public:
   // How far any corner of the planet may have moved on screen before its texture is redrawn.
