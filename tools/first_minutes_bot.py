@@ -7,7 +7,9 @@ and player level is first reached.
 
 With --sell the player also sells the lowest animal when the board is full and nothing merges.
 The bot sees only what the driver reports (`state`, `nodes`) and acts only through pointer
-commands, so it measures the game as it is, not a model of it.
+commands, so it measures the game as it is, not a model of it. While a lesson runs it does what
+the lesson's hand shows (`state`'s `tutorial` block: `press`, and `to` for a drag), as a new
+player would.
 """
 
 import argparse
@@ -95,7 +97,16 @@ def main():
             print('%6.1f %s lv%d %s run %d/%d %s' % (t, s['coins']['text'], s['lv'],
                   [(b['BuildLv'], b['BuildState']) for b in s['blocks']], s['roleNum'], s['roleMaxNum'], s['windows']))
         acted = 0  # frames the action ran
-        if s.get('adShowing'):
+        lesson = s.get('tutorial') or {}
+        if (lesson.get('running') or lesson.get('extra')) and lesson.get('press'):
+            # A lesson masks the board: only what its hand shows can be done.
+            if lesson.get('to'):
+                d.send('drag %s %s' % (lesson['press'], lesson['to']))
+                acted = 10
+            else:
+                d.send('press ' + lesson['press'])
+                acted = 2
+        elif s.get('adShowing'):
             d.send('ad skip')  # a player who watches no videos
             acted = 1
         elif s['windows'] or s['scenes'] != ['mainScene']:
