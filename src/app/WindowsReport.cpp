@@ -88,7 +88,7 @@ json More(game::WindowRegistry* r) {
   auto* v = r ? r->View<game::MoreLayerView>("MoreLayerView") : nullptr;
   if (!v) return nullptr;
   json tabs = json::array();
-  for (size_t i = 0; i < v->TabButtons.size(); ++i) tabs.push_back(v->TabButtons[i] && v->TabButtons[i]->interactable);
+  for (size_t i = 0; i < v->TabButtons.size(); ++i) tabs.push_back(v->TabOpen(static_cast<int>(i)));
   return {{"open", Shown(v->node())}, {"page", v->_curIndex}, {"switching", v->_isSwitching}, {"tabs", tabs}};
 }
 

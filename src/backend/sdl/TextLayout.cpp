@@ -121,7 +121,7 @@ std::vector<Token> Tokenise(const std::vector<TextMarkup::Run>& runs) {
 }  // namespace
 
 std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Run>& runs, int maxWidth,
-                                                const Measure& measure) {
+                                                const Measure& measure, bool keepWords) {
   // Lines as lists of (run, text) pieces first; spans and widths once the breaks are known.
   std::vector<std::vector<std::pair<size_t, std::string>>> pieces(1);
   int lineWidth = 0;
@@ -130,7 +130,11 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
     pieces.emplace_back();
     lineWidth = 0;
   };
-  const std::vector<Token> tokens = Tokenise(runs);
+  std::vector<Token> tokens = Tokenise(runs);
+  // Whole words: whatever follows text without a space belongs to it.
+  if (keepWords)
+    for (size_t k = 1; k < tokens.size(); ++k)
+      if (!tokens[k].space && !tokens[k].newline && !tokens[k - 1].space && !tokens[k - 1].newline) tokens[k].joined = true;
   for (size_t k = 0; k < tokens.size(); ++k) {
     const Token& t = tokens[k];
     if (t.newline) {
@@ -160,7 +164,7 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
         pieces.back().pop_back();
       newLine();
     }
-    if (maxWidth > 0 && w > maxWidth) {
+    if (maxWidth > 0 && w > maxWidth && !keepWords) {
       // A word wider than the line: as many characters per line as fit.
       std::string part;
       for (size_t i = 0; i < t.text.size();) {

@@ -60,6 +60,7 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   bool isGuideStep = false;
   engine::Node* guide = nullptr;
   engine::Node* guideClickedEffect = nullptr;
+  engine::Text* hintTip = nullptr;  // the idle hint's line, shown when it has something to explain
   glm::vec3 guideVector{0};
   glm::vec3 startPos{-55, 20, -42};
   glm::vec3 targetPos{-17, 15, -18};
@@ -188,6 +189,7 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   int adListener_ = 0;
   bool guideReturning_ = false;
   bool guideToBin_ = false;  // the hand shows selling: the board is full and nothing merges
+  bool guideTap_ = false;    // the hand taps a runner of an equal running pair to call it back
   engine::RoutineId guideRoutine_ = 0;
   static bool HudTextChanged(const engine::Text* text, unsigned shownVersion);
   double shownIncome_ = -1;

@@ -11,6 +11,7 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/guide/HintChoice.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/state/BoostTimes.h"
@@ -101,7 +102,7 @@ void CarGameManager::UpdateGuideHand(float dt) {
   if (guideTime >= guideTimeWait && !guideStart) ShowGuideAnimation();
   else if (!guideStart && guide && guide->activeSelf()) guide->SetActive(false);
   if (!isGuideShow || !guide || guideReturning_) return;
-  const bool toTarget = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep || guideToBin_;
+  const bool toTarget = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep || guideToBin_ || guideTap_;
   const glm::vec3 goal = toTarget ? targetPos : startPos;
   const glm::vec3 pos = guide->WorldPosition();
   const glm::vec3 d = goal - pos;
@@ -138,15 +139,24 @@ void CarGameManager::ShowGuideAnimation() {
   const bool showMerge = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep;
   CanvasManager* hud = CanvasManager::Instance();
   const HintChoice hint = HintChoice::Choose(slots, showMerge, !board->HasFreeSlot() && hud && hud->recycle);
-  if (hint.kind == HintChoice::Kind::None) return;
+  // Two equal runners and no pair on the board: a running animal cannot be picked up, so the
+  // hand taps one and the tip says why (outside the lessons, which teach their own moves).
+  Block* runner = hint.kind == HintChoice::Kind::Merge || isGuideStep ? nullptr : HintChoice::RunningPair(slots);
+  if (hint.kind == HintChoice::Kind::None && !runner) return;
+  guideTap_ = runner != nullptr;
   // Stuck with a full board and no pair: the hand shows the bin with the lowest animal.
-  guideToBin_ = hint.kind == HintChoice::Kind::Sell;
-  if (guideToBin_) targetPos = hud->recycle->WorldPosition();
+  guideToBin_ = !guideTap_ && hint.kind == HintChoice::Kind::Sell;
+  if (guideTap_) targetPos = runner->node()->WorldPosition();
+  else if (guideToBin_) targetPos = hud->recycle->WorldPosition();
   else if (hint.to) targetPos = hint.to->node()->WorldPosition();
   else if (!slots.empty()) targetPos = slots[0]->node()->WorldPosition();
-  guideVector = hint.from->node()->WorldPosition();
+  guideVector = guideTap_ ? targetPos : hint.from->node()->WorldPosition();
   guide->SetWorldPosition(guideVector);
   guide->SetActive(true);
+  if (hintTip) {
+    if (guideTap_) hintTip->SetText(LocalText("hint_runner_pair"));
+    hintTip->node()->SetActive(guideTap_);
+  }
   guideStart = true;
   guideRoutine_ = StartRoutine(GuideReturen());
 }
@@ -158,6 +168,7 @@ void CarGameManager::DropGiftBox() {
 
 void CarGameManager::StopGuideAnimation() {
   if (guide) guide->SetActive(false);
+  if (hintTip) hintTip->node()->SetActive(false);
   guideTime = 0;
   guideStart = false;
   isGuideShow = false;

@@ -8,6 +8,16 @@ bool HintChoice::Standing(const Block* b) {
   return b && b->animal && b->info && b->info->BuildLv != 0 && b->info->BuildState == 0;
 }
 
+Block* HintChoice::RunningPair(const std::vector<Block*>& slots) {
+  auto running = [](const Block* b) { return b && b->animal && b->info && b->info->BuildLv != 0 && b->info->BuildState != 0; };
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!running(slots[i])) continue;
+    for (size_t j = i + 1; j < slots.size(); ++j)
+      if (running(slots[j]) && slots[j]->info->BuildLv == slots[i]->info->BuildLv) return slots[i];
+  }
+  return nullptr;
+}
+
 HintChoice HintChoice::Choose(const std::vector<Block*>& slots, bool merge, bool boardFull) {
   for (size_t i = 0; i < slots.size(); ++i) {
     if (!Standing(slots[i])) continue;

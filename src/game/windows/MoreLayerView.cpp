@@ -41,9 +41,25 @@ bool MoreLayerView::TabOpen(int index) const {
   return DataManager::getMaxBuildLv >= unlockLevels[index];
 }
 
+int MoreLayerView::FirstOpenTab() const {
+  for (int i = 0; i < static_cast<int>(unlockLevels.size()); ++i)
+    if (TabOpen(i)) return i;
+  return static_cast<int>(unlockLevels.size()) - 1;
+}
+
+void MoreLayerView::ShowMembershipPage() {
+  if (node()->activeSelf()) {
+    SetMenuActive(2);
+    return;
+  }
+  openOn_ = 2;
+  node()->SetActive(true);
+}
+
 void MoreLayerView::OnShown() {
   ApplyGates();
-  InitMenu(2);
+  InitMenu(openOn_ >= 0 ? openOn_ : FirstOpenTab());
+  openOn_ = -1;
   FillQuests();
   FillBoosts();
   FillMember();
@@ -58,7 +74,6 @@ void MoreLayerView::OnHidden() {
 void MoreLayerView::ApplyGates() {
   for (size_t i = 0; i < TabButtons.size(); ++i) {
     const bool open = TabOpen(static_cast<int>(i));
-    if (TabButtons[i]) TabButtons[i]->interactable = open;
     if (i < TabIcon.size() && TabIcon[i])
       TabIcon[i]->color = open ? hud::Palette::kWhite : engine::Color::Rgb(130, 130, 130);
     if (i < objLock.size() && objLock[i]) objLock[i]->SetActive(!open);
@@ -90,7 +105,7 @@ void MoreLayerView::SetMenuActive(int index) {
   // Callers (a locked slot, the offline window) may ask before the window was shown.
   if (!node()->activeSelf()) node()->SetActive(true);
   if (!TabOpen(index)) {
-    ShowLockWarning(unlockLevels[index]);
+    ShowLockWarning(index);
     return;
   }
   SetSelectedLooks(index);
@@ -135,9 +150,10 @@ engine::Routine MoreLayerView::Slide(int from, int to) {
   _curIndex = to;
 }
 
-void MoreLayerView::ShowLockWarning(int lv) {
-  if (MainHud* hud = MainHud::Instance())
-    hud->ShowWarning(StringExtensions::Format(XMLFileMgr::GetContentByKey("LockWarning"), {std::to_string(lv)}));
+void MoreLayerView::ShowLockWarning(int index) {
+  if (index < 0 || index >= static_cast<int>(unlockLevels.size())) return;
+  const std::string key = index == 0 ? LocalText("more_tab_locked_quests") : LocalText("more_tab_locked_boosts");
+  if (MainHud* hud = MainHud::Instance()) hud->ShowWarning(StringExtensions::Format(key, {std::to_string(unlockLevels[index])}));
 }
 
 void MoreLayerView::FillQuests() {
@@ -210,12 +226,8 @@ engine::Node* MoreLayerView::Build(engine::Node* layer) {
     view->TabIcon.push_back(Picture(b->node(), "TabIcon", tabs[i].icon, {-55, 0}, {50, 50}));
     Label(b->node(), "TabCaption", LocalText(tabs[i].key), {25, 0}, {120, 60}, 24);
     view->TabButtons.push_back(b);
-    // The lock takes the tap a disabled tab cannot, and says when the tab opens.
-    engine::Button* lock = MakeButton(b->node(), "objLock", "ui/button", {60, 22}, {50, 50},
-                                      [view, i]() { view->ShowLockWarning(view->unlockLevels[i]); });
-    lock->GetComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0};
-    Picture(lock->node(), "LockIcon", "ui/lock", {0, 0}, {44, 44});
-    view->objLock.push_back(lock->node());
+    // A locked tab keeps taking taps: the whole tab says what opens it.
+    view->objLock.push_back(Picture(b->node(), "objLock", "ui/lock", {60, 22}, {44, 44})->node());
   }
 
   // Page 0: the day's quests.

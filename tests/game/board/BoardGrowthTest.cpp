@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 
 #include "game/flow/CanvasManager.h"
+#include "game/windows/MoreLayerView.h"
 
 namespace game::test {
 namespace {
@@ -125,9 +126,12 @@ TEST_F(BoardGrowthTest, TouchingTheLockedSlotOpensTheMembershipOfferUnlessAWindo
   Frames(1);
   EXPECT_FALSE(offer->activeSelf());
   CanvasManager::isUILayer = false;
+  // With every tab open the window would show the quests first; the slot asks for the membership.
+  DataManager::getMaxBuildLv = 12;
   Run("press slot:5");
   Frames(1);
   EXPECT_TRUE(offer->activeSelf());
+  EXPECT_EQ(offer->GetComponent<MoreLayerView>()->_curIndex, 2);
   // An ordinary slot does nothing.
   Run("press BtnClose");
   Frames(1);
