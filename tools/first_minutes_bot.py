@@ -46,9 +46,10 @@ class Driver:
 
 
 def close_windows(d, nodes):
-    """Takes what a window gives without a video, or closes it."""
+    """Takes what a window gives without a video, or closes it; leaves a mini-game the
+    challenge lesson led into."""
     names = [n['name'] for n in nodes]
-    for word in ('Claim', 'Take', 'Skip', 'Ok', 'Close'):
+    for word in ('Claim', 'Take', 'Skip', 'Ok', 'Close', 'Home'):
         for name in names:
             if word.lower() in name.lower() and 'ad' not in name.lower().replace('load', ''):
                 d.send('press ' + name)
@@ -111,6 +112,9 @@ def main():
             acted = 1
         elif s['windows'] or s['scenes'] != ['mainScene']:
             acted = 2 if close_windows(d, nodes) else 0
+            if s['scenes'] != ['mainScene'] and acted:
+                d.send('wait 2')  # the way home closes the screen and builds the main scene again
+                acted += 120
         else:
             board = [b for b in s['blocks'] if b['BuildId'] == '1' and b['BuildLv'] > 0]
             idle = [b for b in board if b['BuildState'] == 0]
