@@ -152,8 +152,8 @@ engine::Routine MoreLayerView::Slide(int from, int to) {
 
 void MoreLayerView::ShowLockWarning(int index) {
   if (index < 0 || index >= static_cast<int>(unlockLevels.size())) return;
-  const std::string key = index == 0 ? LocalText("more_tab_locked_quests") : LocalText("more_tab_locked_boosts");
-  if (MainHud* hud = MainHud::Instance()) hud->ShowWarning(StringExtensions::Format(key, {std::to_string(unlockLevels[index])}));
+  const std::string text = index == 0 ? LocalText("more_tab_locked_quests") : LocalText("more_tab_locked_boosts");
+  if (MainHud* hud = MainHud::Instance()) hud->ShowWarning(StringExtensions::Format(text, {std::to_string(unlockLevels[index])}));
 }
 
 void MoreLayerView::FillQuests() {
