@@ -44,6 +44,9 @@ TEST(TextLayout, BreaksLines) {
       // character down with them ("流。" alone on a line).
       {"合成动物。好", 40, {"合成动物。", "好"}},
       {"漂流。它醒来", 20, {"漂流。", "它醒", "来"}},
+      // A paragraph does not end on one character alone while its last line can spare one.
+      {"点一下再合成", 50, {"点一下再", "合成"}},
+      {"点一下再合成\n好", 50, {"点一下再", "合成", "好"}},
       {"你好！」他说", 20, {"你好！」", "他说"}},
       {"成长、合成", 20, {"成长、", "合成"}},
       // Opening marks never end a line.

@@ -126,8 +126,10 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
   std::vector<std::vector<std::pair<size_t, std::string>>> pieces(1);
   int lineWidth = 0;
   auto width = [&](const Token& t) { return measure(t.text, runs[t.run].bold); };
-  auto newLine = [&] {
+  std::vector<bool> wrapped(1, false);  // the line began where the one before ran out of room
+  auto newLine = [&](bool wrap = true) {
     pieces.emplace_back();
+    wrapped.push_back(wrap);
     lineWidth = 0;
   };
   std::vector<Token> tokens = Tokenise(runs);
@@ -138,7 +140,7 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
   for (size_t k = 0; k < tokens.size(); ++k) {
     const Token& t = tokens[k];
     if (t.newline) {
-      newLine();
+      newLine(false);
       continue;
     }
     const int w = width(t);
@@ -184,6 +186,23 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
     }
     pieces.back().emplace_back(t.run, t.text);
     lineWidth += w;
+  }
+
+  // A paragraph of Chinese or Japanese that would end on one character alone takes the
+  // character before it along, when its line keeps at least two.
+  auto single = [](const std::string& text) {
+    size_t i = 0;
+    const char32_t cp = NextCodePoint(text, i);
+    return IsWide(cp) && !IsClosing(cp) && i == text.size();
+  };
+  for (size_t l = 1; l < pieces.size(); ++l) {
+    const bool lastOfParagraph = l + 1 == pieces.size() || !wrapped[l + 1];
+    auto& prev = pieces[l - 1];
+    if (!wrapped[l] || !lastOfParagraph || pieces[l].size() != 1 || !single(pieces[l][0].second) || prev.size() < 3 ||
+        !single(prev.back().second))
+      continue;
+    pieces[l].insert(pieces[l].begin(), prev.back());
+    prev.pop_back();
   }
 
   std::vector<Line> lines;
