@@ -39,6 +39,7 @@ TEST(TextLayout, BreaksLines) {
       {"merge two animals", 100, {"merge two", "animals"}},        // at the last space that fits
       {"a\nb", 100, {"a", "b"}},                                   // line feeds always break
       {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},              // a word wider than the line
+      {"/data/tinyark-save.txt", 100, {"/data/", "tinyark-", "save.txt"}},  // a path, at its separators
       {"合成动物吧", 30, {"合成动", "物吧"}},                      // between Chinese characters
       // Closing marks never start a line: they hang past the end instead of taking the last
       // character down with them ("流。" alone on a line).

@@ -167,16 +167,24 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
       newLine();
     }
     if (maxWidth > 0 && w > maxWidth && !keepWords) {
-      // A word wider than the line: as many characters per line as fit.
+      // A word wider than the line: as many characters per line as fit; a path or a file name
+      // breaks after its last separator that fits, while that fills at least half the line.
       std::string part;
       for (size_t i = 0; i < t.text.size();) {
         const size_t start = i;
         NextCodePoint(t.text, i);
         std::string next = part + t.text.substr(start, i - start);
         if (!part.empty() && lineWidth + measure(next, runs[t.run].bold) > maxWidth) {
+          std::string carry;
+          const size_t cut = part.find_last_of("/\\-_.");
+          if (cut != std::string::npos && cut + 1 < part.size() &&
+              2 * measure(part.substr(0, cut + 1), runs[t.run].bold) >= maxWidth - lineWidth) {
+            carry = part.substr(cut + 1);
+            part.resize(cut + 1);
+          }
           pieces.back().emplace_back(t.run, part);
           newLine();
-          next = t.text.substr(start, i - start);
+          next = carry + t.text.substr(start, i - start);
         }
         part = std::move(next);
       }
