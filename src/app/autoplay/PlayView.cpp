@@ -12,12 +12,15 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/hud/ChallengeLauncher.h"
 #include "game/flow/mist/RebornController.h"
 #include "game/guide/InterludeController.h"
 #include "game/guide/TutorialController.h"
 #include "game/guide/TutorialMask.h"
+#include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/windows/BoostGrants.h"
+#include "game/windows/ExchangeView.h"
 #include "game/windows/ShopItemView.h"
 #include "game/windows/ShopManager.h"
 #include "engine/ui/Button.h"
@@ -62,12 +65,31 @@ PlayView PlayView::Read() {
   v.busy = (gm && gm->evolving) || game::InterludeController::Instance() != nullptr;
   v.coins = Log10(D::coins.number, D::coins.units);
   v.income = Log10(D::incomeSec.number, D::incomeSec.units);
+  v.incomeFactor = static_cast<double>(D::buffIncome) + D::MistBonus();
+  v.earning = v.income + std::log10(std::max(v.incomeFactor * D::buffSpeed, 1e-9));
+  v.pathCoins = Log10(D::pathCoins.number, D::pathCoins.units);
+  for (const game::ModelBuff& b : D::buffInfoList) {
+    if (b.BuffType != 1 || b.BuffState != 0) continue;
+    const auto row = game::CarGlobalKeyValue::GetXmlDataByKey("BuffInfo", "Buff" + std::to_string(b.BuffId));
+    if (row.empty()) break;
+    v.upgradeId = b.BuffId;
+    v.upgradePrice = Log10(game::CarGlobalKeyValue::GetDoubleDataByKey(row, "Buff_price", 0),
+                           game::CarGlobalKeyValue::GetIntDataByKey(row, "Units", 0));
+    // The upgrade sets the base factor (shown without a running income boost): what it adds to
+    // the lap factor, as a share of that factor.
+    const double base = D::buffIncomeTime > 0 ? D::buffIncome / 5.0 : D::buffIncome;
+    const double raised = game::CarGlobalKeyValue::GetDoubleDataByKey(row, "BuffValue", 0) + 1;
+    v.upgradeGain = (raised - base) / std::max(base + D::MistBonus(), 1e-9);
+    break;
+  }
   v.level = D::lv;
   v.maxAnimal = D::getMaxBuildLv;
   v.era = D::CurEra();
   v.mistsCleared = D::GetUnlockedMistCount();
   v.mistsOfEra = D::GetMistCountOfEra(v.era);
+  // The last era's limit reads -1: up to the last animal.
   v.eraLimit = D::EraLimitedLevel();
+  if (v.eraLimit < 0) v.eraLimit = static_cast<int>(D::buildConfigList.size());
   v.runners = D::roleNum;
   v.runnerPlaces = D::roleMaxNum;
   if (game::BlocksManager* board = game::BlocksManager::Instance())
@@ -78,6 +100,8 @@ PlayView PlayView::Read() {
       v.slots.push_back(s);
     }
   if (game::CanvasManager* hud = game::CanvasManager::Instance()) {
+    // The screen closes on the way into a mini-game: nothing on the board takes touches then.
+    if (hud->challengeLauncher && hud->challengeLauncher->launching()) v.busy = true;
     v.buyPrice = Log10(hud->buyButton.showPriceBigNumber.number, hud->buyButton.showPriceBigNumber.units);
     v.buyLevel = hud->buyButton.showBuildModel ? hud->buyButton.showBuildModel->BuildLv : 0;
     v.buyIsAd = hud->isShowBuildAd;
@@ -89,6 +113,11 @@ PlayView PlayView::Read() {
   v.freeSpeed = game::BoostGrants::FreeGrantReady("LastSpeedUpFreeTime");
   v.freeAutoMerge = game::BoostGrants::FreeGrantReady("LastAutoMergeFreeTime");
   if (engine::Node* glow = e.Find("freeAnimalGlow")) v.glowVisible = glow->activeInHierarchy();
+  if (engine::Node* ex = e.Find("ExchangeView"); ex && ex->activeInHierarchy())
+    if (auto* view = ex->GetComponent<game::ExchangeView>()) {
+      v.exchangeOpen = true;
+      v.exchangeAmount = Log10(view->exchangeNum.number, view->exchangeNum.units);
+    }
   // A lesson shows its hand over a mask; only what it points at takes touches.
   if (game::TutorialController* tc = game::TutorialController::Instance();
       tc && (tc->running() || (tc->Mask && tc->Mask->node()->activeInHierarchy()))) {
