@@ -2,7 +2,6 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/Routine.h"
 #include "game/board/MembershipOffer.h"
 #include "game/windows/HudWindow.h"
 
@@ -64,8 +63,9 @@ class MoreLayerView : public HudWindow, public MembershipOffer {
   void FillBoosts();
   void FillMember();
   float PageWidth(int index) const;
-  engine::Routine Slide(int from, int to);
-  engine::RoutineId slide_ = 0;
+  // Page `from` slides out and page `to` in over _moveTime, each with its LineMove.
+  void Slide(int from, int to);
+  void StopSlide();
   int lastBoostSecond_ = -1;
   int openOn_ = -1;  // the page the next showing opens on; -1 for the first open tab
 };

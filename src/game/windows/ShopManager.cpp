@@ -15,6 +15,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
+#include "game/windows/BuildFreeUpView.h"
 #include "game/windows/OtherItemView.h"
 #include "game/windows/ShopItemView.h"
 
@@ -93,6 +94,9 @@ engine::Node* ShopManager::Build(engine::Node* layer) {
     item->InitModelData(&DataManager::buffInfoList[i]);
   };
   view->otherScrollView->node()->SetActive(false);
+  BuildFreeUpView::upgraded.Connect(view->lifeToken(), [view] { view->CloseCallBack(); });
+  // The row of the animal bought shows the next, higher price.
+  BuildFreeUpView::bought.Connect(view->lifeToken(), [view] { view->buildScrollView->Refresh(); });
   win->SetActive(false);
   return win;
 }

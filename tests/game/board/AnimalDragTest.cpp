@@ -156,7 +156,7 @@ TEST_F(RunnerTest, DroppingOnThePlanetHalfSendsARunnerUntilTheTracksAreFull) {
   StartMainScene();
   ASSERT_EQ(DataManager::roleMaxNum, 1);
   Drag("slot:0", "planet");
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(0)->BuildState, 1);
+  EXPECT_EQ(ManagerBlock::RecordOf(0)->BuildState, 1);
   EXPECT_TRUE(Slot(0)->animal->hasRole);
   EXPECT_TRUE(Slot(0)->Running->activeSelf());
   EXPECT_NEAR(Income(), ProfitOf(2), 1e-6);
@@ -165,7 +165,7 @@ TEST_F(RunnerTest, DroppingOnThePlanetHalfSendsARunnerUntilTheTracksAreFull) {
   EXPECT_EQ(AnimalLevels(2), (std::vector<int>{2, 3}));
 
   Drag("slot:1", "planet");
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(1)->BuildState, 0);
+  EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildState, 0);
   EXPECT_EQ(Warning(), CanvasManager::LocalText("LackOfTrack"));
   EXPECT_NEAR(Income(), ProfitOf(2), 1e-6);
 }
@@ -175,7 +175,7 @@ TEST_F(RunnerTest, BeforeTheTutorialsSecondStepThePlanetTakesNoRunner) {
   SaveBoard({2, 0, 0, 0});
   StartMainScene();
   Drag("slot:0", "planet");
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(0)->BuildState, 0);
+  EXPECT_EQ(ManagerBlock::RecordOf(0)->BuildState, 0);
   EXPECT_FALSE(Slot(0)->animal->hasRole);
   EXPECT_NEAR(Income(), 0, 1e-9);
 }
@@ -190,7 +190,7 @@ TEST_F(RunnerTest, TappingARunningAnimalCallsItsRunnerBack) {
   Frames(2);
   EXPECT_FALSE(Slot(0)->animal->hasRole);
   EXPECT_FALSE(Slot(0)->Running->activeSelf());
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(0)->BuildState, 0);
+  EXPECT_EQ(ManagerBlock::RecordOf(0)->BuildState, 0);
   EXPECT_EQ(DataManager::roleNum, 0);
   EXPECT_NEAR(Income(), 0, 1e-9);
 }
@@ -204,10 +204,10 @@ TEST_F(RunnerTest, MergingOntoARunnerCallsItBackAndSendsTheResultAfterHalfASecon
   Run("drag slot:0 slot:1");
   EXPECT_NEAR(Income(), 0, 1e-9);
   EXPECT_EQ(DataManager::roleNum, 0);
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(1)->BuildState, 0);
+  EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildState, 0);
   Wait(1.0f);
   EXPECT_EQ(Levels(2), (std::vector<int>{0, 2}));
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(1)->BuildState, 1);
+  EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildState, 1);
   EXPECT_TRUE(Slot(1)->animal->hasRole);
   EXPECT_TRUE(Slot(1)->Running->activeSelf());
   EXPECT_NEAR(Income(), ProfitOf(2), 1e-6);
@@ -221,8 +221,8 @@ TEST_F(RunnerTest, SwappingWithARunnerKeepsItRunningFromItsNewSlot) {
   Frames(2);
   Drag("slot:0", "slot:1");
   EXPECT_EQ(Levels(2), (std::vector<int>{2, 1}));
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(0)->BuildState, 1);
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(1)->BuildState, 0);
+  EXPECT_EQ(ManagerBlock::RecordOf(0)->BuildState, 1);
+  EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildState, 0);
   EXPECT_TRUE(Slot(0)->animal->hasRole);
   EXPECT_TRUE(Slot(0)->Running->activeSelf());
   EXPECT_FALSE(Slot(1)->Running->activeSelf());

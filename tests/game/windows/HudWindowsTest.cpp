@@ -3,9 +3,12 @@
 #include "engine/ui/Text.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/windows/AutoMergeView.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/CarDialView.h"
+#include "game/windows/CarDiamondStoreView.h"
+#include "game/windows/WindowRegistry.h"
 #include "game/windows/SpeedUpWindowView.h"
 
 namespace game::test {
@@ -235,6 +238,38 @@ TEST_F(HudWindowsTest, ACongratulationShownAloneDoesNotLeaveTheWindowFlagBehind)
   EXPECT_TRUE(CanvasManager::isUIOpen);  // the dial is still up
   Find("DialView")->SetActive(false);
   EXPECT_FALSE(CanvasManager::isUIOpen);
+}
+
+// The diamond store and the ranking hold the window flags as every window does; the store, over
+// another window, leaves the flags to it, whichever way either is closed.
+TEST_F(HudWindowsTest, WindowsRaiseTheFlagsAndAStoreOverAnotherWindowLeavesThemToIt) {
+  auto flags = [] {
+    return std::string(WindowFlags::isUILayer ? "layer " : "") + (WindowFlags::isUIOpen ? "open " : "") +
+           (WindowFlags::isOtherLayerOpen ? "other" : "");
+  };
+  WindowRegistry& windows = *WindowRegistry::Instance();
+  for (const char* name : {"CarDiamondStoreView", "RankView"}) {
+    SCOPED_TRACE(name);
+    windows.Open(name);
+    EXPECT_EQ(flags(), "layer open other");
+    windows.Close(name);  // not through its own button
+    EXPECT_EQ(flags(), "");
+  }
+  windows.Open("SpeedUpWindow");
+  windows.Open("CarDiamondStoreView");
+  EXPECT_TRUE(CarDiamondStoreView::isSecondView);
+  EXPECT_EQ(flags(), "layer open ");
+  Run("press DiamondStoreClose");
+  EXPECT_EQ(flags(), "layer open ") << "the speed window still holds the board";
+  windows.Close("SpeedUpWindow");
+  EXPECT_EQ(flags(), "");
+
+  Find("DialView")->SetActive(true);
+  windows.Open("CarDiamondStoreView");
+  windows.Close("CarDiamondStoreView");
+  EXPECT_EQ(flags(), "layer open other") << "the dial's own flags";
+  Find("DialView")->SetActive(false);
+  EXPECT_EQ(flags(), "");
 }
 
 }  // namespace
