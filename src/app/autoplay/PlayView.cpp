@@ -16,7 +16,10 @@
 #include "game/guide/InterludeController.h"
 #include "game/guide/TutorialController.h"
 #include "game/guide/TutorialMask.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "game/windows/BoostGrants.h"
 #include "game/windows/ShopItemView.h"
 #include "game/windows/ShopManager.h"
@@ -60,16 +63,16 @@ PlayView PlayView::Read() {
   v.adShowing = platform::AdNetwork::Instance().showing();
   game::CarGameManager* gm = game::CarGameManager::Instance();
   v.busy = (gm && gm->evolving) || game::InterludeController::Instance() != nullptr;
-  v.coins = Log10(D::coins.number, D::coins.units);
-  v.income = Log10(D::incomeSec.number, D::incomeSec.units);
-  v.level = D::lv;
-  v.maxAnimal = D::getMaxBuildLv;
+  v.coins = Log10(game::Purse::Get().coins.number, game::Purse::Get().coins.units);
+  v.income = Log10(game::PlayerProgress::Get().incomeSec.number, game::PlayerProgress::Get().incomeSec.units);
+  v.level = game::PlayerProgress::Get().lv;
+  v.maxAnimal = game::PlayerProgress::Get().getMaxBuildLv;
   v.era = D::CurEra();
   v.mistsCleared = D::GetUnlockedMistCount();
   v.mistsOfEra = D::GetMistCountOfEra(v.era);
   v.eraLimit = D::EraLimitedLevel();
-  v.runners = D::roleNum;
-  v.runnerPlaces = D::roleMaxNum;
+  v.runners = game::PlayerProgress::Get().roleNum;
+  v.runnerPlaces = game::PlayerProgress::Get().roleMaxNum;
   if (game::BlocksManager* board = game::BlocksManager::Instance())
     for (const game::Block* b : board->Blocks) {
       // The locked slot is not the player's until a level opens it.
@@ -80,12 +83,12 @@ PlayView PlayView::Read() {
   if (game::CanvasManager* hud = game::CanvasManager::Instance()) {
     v.buyPrice = Log10(hud->buyButton.showPriceBigNumber.number, hud->buyButton.showPriceBigNumber.units);
     v.buyLevel = hud->buyButton.showBuildModel ? hud->buyButton.showBuildModel->BuildLv : 0;
-    v.buyIsAd = hud->isShowBuildAd;
+    v.buyIsAd = hud->buyButton.isShowBuildAd;
   }
   if (game::RebornController* r = game::RebornController::Instance(); r && r->_price)
     v.mistPrice = Log10(r->_price->number, r->_price->units);
-  v.boostSpeed = D::buffSpeedTime > 0;
-  v.boostAutoMerge = D::buffAutoMergeTime > 0;
+  v.boostSpeed = game::BoostState::Get().buffSpeedTime > 0;
+  v.boostAutoMerge = game::BoostState::Get().buffAutoMergeTime > 0;
   v.freeSpeed = game::BoostGrants::FreeGrantReady("LastSpeedUpFreeTime");
   v.freeAutoMerge = game::BoostGrants::FreeGrantReady("LastAutoMergeFreeTime");
   if (engine::Node* glow = e.Find("freeAnimalGlow")) v.glowVisible = glow->activeInHierarchy();

@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/state/BoostState.h"
 #include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
@@ -63,7 +64,7 @@ void CarGameManager::ShowSpeedTime(bool on) {
     shownSpeedSeconds_ = -1;
     return;
   }
-  const int seconds = static_cast<int>(TimeText::Whole(DataManager::buffSpeedTime, false));
+  const int seconds = static_cast<int>(TimeText::Whole(BoostState::Get().buffSpeedTime, false));
   if (seconds == shownSpeedSeconds_ || !hud_.speedTimeText) return;
   shownSpeedSeconds_ = seconds;
   // The same clock as the income and auto-merge boosts beside it.
@@ -79,7 +80,7 @@ void CarGameManager::ShowIncomeSec(const std::string& text) {
 }
 
 void CarGameManager::SetBuffIncomeText() {
-  const float factor = DataManager::buffIncome + DataManager::MistBonus();
+  const float factor = BoostState::Get().buffIncome + DataManager::MistBonus();
   if (!hud_.buffIncomeText || (factor == shownBuffFactor_ && !HudTextChanged(hud_.buffIncomeText, shownBuffVersion_)))
     return;
   shownBuffFactor_ = factor;

@@ -16,7 +16,7 @@
 #include "game/presentation/effects/RefusedPress.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/LineMove.h"
-#include "game/state/DataManager.h"
+#include "game/state/Purse.h"
 #include "game/state/Wallet.h"
 #include "game/windows/CarDiamondStoreView.h"
 #include "game/presentation/WindowFlags.h"
@@ -154,11 +154,11 @@ void ExchangeView::SetUseCoinsText() {
 
 bool ExchangeView::Check() {
   useCoinsNum = CostOf(exchangeNum);
-  return AtLeastExactly(DataManager::coins, useCoinsNum);
+  return AtLeastExactly(Purse::Get().coins, useCoinsNum);
 }
 
 void ExchangeView::Add() {
-  const BigNumber max = MaxFor(DataManager::coins);
+  const BigNumber max = MaxFor(Purse::Get().coins);
   // Nothing more the coins pay for: the press answers with a shake and why.
   if (!(max.number > 0) || (exchangeNum.number > 0 && AtLeastExactly(exchangeNum, max))) {
     RefusedPress::Answer(node()->Find("BtnAdd"), "NoMoreCoin");
@@ -174,7 +174,7 @@ void ExchangeView::Add() {
 }
 
 void ExchangeView::Minus() {
-  const BigNumber step = StepFor(MaxFor(DataManager::coins));
+  const BigNumber step = StepFor(MaxFor(Purse::Get().coins));
   // Less than a step left: down to nothing; the amount never goes negative.
   if (exchangeNum.number > 0 && AtLeastExactly(exchangeNum, step)) {
     BigNumber next = exchangeNum;
@@ -188,7 +188,7 @@ void ExchangeView::Minus() {
 }
 
 void ExchangeView::Max() {
-  exchangeNum = MaxFor(DataManager::coins);
+  exchangeNum = MaxFor(Purse::Get().coins);
   ShowAmount();
   SetUseCoinsText();
 }
@@ -203,10 +203,10 @@ void ExchangeView::Exchange() {
   }
   const BigNumber paid = exchangeNum;
   const BigNumber cost(paid.number * kCoinsPerPathCoin, paid.units);
-  const BigNumber coinsBefore = DataManager::coins;
+  const BigNumber coinsBefore = Purse::Get().coins;
   Wallet::Change(Currency::Coins, "-", cost);
   // Only what was really charged is paid out.
-  if (AtLeastExactly(DataManager::coins, coinsBefore)) {
+  if (AtLeastExactly(Purse::Get().coins, coinsBefore)) {
     engine::Log("Exchange refused: the coins did not change");
     Min();
     return;

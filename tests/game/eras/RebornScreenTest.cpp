@@ -7,6 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/StringExtensions.h"
 #include "ErasFixture.h"
+#include "game/presentation/WindowFlags.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/Purse.h"
 
 namespace game::test {
 namespace {
@@ -49,7 +53,7 @@ TEST_F(RebornScreenTest, AnAffordableMistIsAnnouncedForSixSecondsThenFourEveryFi
 TEST_F(RebornScreenTest, TheSubProgressIsTheCoinsShareOfTheNextPrice) {
   StartInEra(1, 0);
   SetCoins(BigNumber(0.62, 2));
-  EXPECT_NEAR(Reborn().MistSubProgress->fillAmount, 0.62f / D::MistMap.at(100).Price, 1e-4f);
+  EXPECT_NEAR(Reborn().MistSubProgress->fillAmount, 0.62f / GameTables::Get().MistMap.at(100).Price, 1e-4f);
   SetCoins(BigNumber(5, 2));
   EXPECT_FLOAT_EQ(Reborn().MistSubProgress->fillAmount, 1.0f);
 }
@@ -123,10 +127,10 @@ TEST_F(RebornScreenTest, HalfPriceAfterACompletedAdOnlyAndASkippedAdKeepsThePane
   Run("ad complete");
   Frames(2);
   EXPECT_EQ(D::CurMistId(), 100);
-  EXPECT_NEAR(D::coins.number * std::pow(1000.0, D::coins.units - 2), 1.5 - D::MistMap.at(100).Price / 2, 1e-3);
+  EXPECT_NEAR(Purse::Get().coins.number * std::pow(1000.0, Purse::Get().coins.units - 2), 1.5 - GameTables::Get().MistMap.at(100).Price / 2, 1e-3);
   EXPECT_FALSE(Reborn().MistInfo->activeSelf());
   EXPECT_TRUE(Reborn().sphereRotator->enabled());
-  EXPECT_FALSE(CanvasManager::isUILayer);
+  EXPECT_FALSE(WindowFlags::isUILayer);
 }
 
 TEST_F(RebornScreenTest, APurchaseAnnouncesTheBonusItAdds) {
@@ -167,7 +171,7 @@ TEST_F(RebornScreenTest, TheLastMistOfAnEraOpensTheOverviewThenTheDecision) {
   BuyNextMist();
   ASSERT_TRUE(D::IsEraComplete());
   EXPECT_EQ(Popup().Page(), "overview");
-  EXPECT_TRUE(CanvasManager::isUILayer);
+  EXPECT_TRUE(WindowFlags::isUILayer);
   EXPECT_EQ(Popup().TextMistProgress->text(), "8/8");
   EXPECT_FALSE(Reborn().MistLock->activeSelf());
   EXPECT_EQ(MistsShown(), 0);
