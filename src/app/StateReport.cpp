@@ -237,12 +237,16 @@ std::string StateReport::State() {
   j["mistScreen"] = MistScreen();
   j["buffSpeed"] = game::BoostState::Get().buffSpeed;
   j["buffIncome"] = game::BoostState::Get().buffIncome;
-  j["boosts"] = {{"speed", game::BoostState::Get().buffSpeedTime}, {"income", game::BoostState::Get().buffIncomeTime}, {"autoMerge", game::BoostState::Get().buffAutoMergeTime}};
+  j["boosts"] = {{"speed", game::BoostState::Get().buffSpeedTime},
+                 {"income", game::BoostState::Get().buffIncomeTime},
+                 {"autoMerge", game::BoostState::Get().buffAutoMergeTime}};
   j["boostsOn"] = {{"speed", game::GameFlags::isSpeedUp}, {"income", game::GameFlags::isIncomeUp}};
   j["freeBoosts"] = {{"speed", game::BoostGrants::FreeGrantReady("LastSpeedUpFreeTime")},
                      {"autoMerge", game::BoostGrants::FreeGrantReady("LastAutoMergeFreeTime")}};
   j["speedAdCount"] = game::ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount");
-  json offline = {{"seconds", game::SessionCounters::Get().offLineTimeSec}, {"away", game::OfflineEarnings::awaySeconds}, {"multiple", game::SessionCounters::Get().offLineMultiple}};
+  json offline = {{"seconds", game::SessionCounters::Get().offLineTimeSec},
+                  {"away", game::OfflineEarnings::awaySeconds},
+                  {"multiple", game::SessionCounters::Get().offLineMultiple}};
   if (game::WindowRegistry* w = game::WindowRegistry::Instance())
     if (auto* view = w->View<game::CarOfflineWindowView>(game::CarOfflineWindowView::kName); view && w->IsOpen(view->node()->name())) {
       const game::BigNumber& base = view->income;

@@ -164,7 +164,8 @@ TEST_F(ShippedTables, NewPlayerStartsWithAPlayableBoard) {
   };
   const int toLevelFour = 4 * mergeExp(1) + 2 * mergeExp(2) + mergeExp(3);
   ASSERT_TRUE(GameTables::Get().LevelMap.count(1));
-  EXPECT_LE(GameTables::Get().LevelMap[1].Exp, toLevelFour) << "four slots can hold 4, 3, 2 and 1 before the fifth slot comes";
+  EXPECT_LE(GameTables::Get().LevelMap[1].Exp, toLevelFour)
+      << "four slots can hold 4, 3, 2 and 1 before the fifth slot comes";
 
   // Every level row a runner reads holds valid numbers, and later levels earn more.
   double last = 0;

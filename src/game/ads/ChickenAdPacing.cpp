@@ -10,7 +10,8 @@ namespace game {
 
 void ChickenAdPacing::ShowInterstitialAd() {
   ++SessionCounters::Get().showInterstitialNum;
-  if (SessionCounters::Get().showInterstitialNum <= 10 || AdsManagerScript::IsAdRemoved() || !AdsManagerScript::IsInterstitialAdReady())
+  if (SessionCounters::Get().showInterstitialNum <= 10 || AdsManagerScript::IsAdRemoved() ||
+      !AdsManagerScript::IsInterstitialAdReady())
     return;
   // Listen once: the handler only takes itself off again.
   auto id = std::make_shared<int>(0);

@@ -112,9 +112,10 @@ void Animal::Merge(Animal* other, bool byTrigger, int superLevel) {
   if (!other) return;
   if (byTrigger) {
     // Without a super-merge window in the scene there is nothing to offer, and no chance is drawn.
-    const bool offer = SuperMergeOffer::window && !GuideMaskShown() && level < PlayerProgress::Get().getMaxBuildLv - 1 &&
-                       engine::Random::Value() < 0.05f && AdsManagerScript::IsRewardedAdReady() && !isOnAutoMerge &&
-                       !other->isOnAutoMerge && !WindowFlags::isUIOpen && !WindowFlags::isPopUp && !_bIsSuperMerger;
+    const bool offer = SuperMergeOffer::window && !GuideMaskShown() &&
+                       level < PlayerProgress::Get().getMaxBuildLv - 1 && engine::Random::Value() < 0.05f &&
+                       AdsManagerScript::IsRewardedAdReady() && !isOnAutoMerge && !other->isOnAutoMerge &&
+                       !WindowFlags::isUIOpen && !WindowFlags::isPopUp && !_bIsSuperMerger;
     if (offer) {
       SuperMergeOffer::window->SetView(this, other);
       _bIsSuperMerger = true;
@@ -286,7 +287,8 @@ void Animal::Sell2Destroy() {
 void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec3 MousePos) {
   if (ManagerUserInfo::GetIntDataByKey("NewPlayerStep2") == 0) return;
   MainGame* game = MainGame::Instance();
-  if (!hasRole && PlayerProgress::Get().roleNum < PlayerProgress::Get().roleMaxNum && Block && Block->info && game && game->Sphere) {
+  if (!hasRole && PlayerProgress::Get().roleNum < PlayerProgress::Get().roleMaxNum && Block && Block->info && game &&
+      game->Sphere) {
     const std::string path = std::string(Global::AnimalFolder) + std::string(Global::AnimalNames[std::clamp(level, 1, maxLevel) - 1]);
     engine::Node* made = engine::Resources::Instantiate(path, game->Sphere, false);
     Role* runner = made ? made->GetComponent<Role>() : nullptr;

@@ -35,9 +35,12 @@ ShopOffer ShopOffer::Of(int level) {
   if (!offer.reached) return offer;
   const int aboveCoins = level - PlayerProgress::Get().maxBuildByCoinLv;
   if (aboveCoins < 1) {
-    const int buyNum = level >= 1 && level <= static_cast<int>(SavedRecords::Get().buildInfoList.size()) ? SavedRecords::Get().buildInfoList[level - 1].BuyNum : 0;
+    const int buyNum = level >= 1 && level <= static_cast<int>(SavedRecords::Get().buildInfoList.size())
+                           ? SavedRecords::Get().buildInfoList[level - 1].BuyNum
+                           : 0;
     offer.price = ShopPrice::CoinPrice(row, buyNum, BoostState::Get().buffCutPrice);
-    const FieldMap freeRow = CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild" + std::to_string(PlayerProgress::Get().getMaxBuildLv));
+    const FieldMap freeRow = CarGlobalKeyValue::GetXmlDataByKey(
+        "FreeBuildInfo", "FreeBuild" + std::to_string(PlayerProgress::Get().getMaxBuildLv));
     const int freeLv = CarGlobalKeyValue::GetIntDataByKey(freeRow, "FreeBuildLv", 0);
     if (PlayerProgress::Get().isFree == 1 && freeLv >= 4 && freeLv == level) {
       offer.kind = Kind::FreeForAd;

@@ -90,7 +90,8 @@ void CarGameManager::Start() {
   if (BlocksManager* board = blocksManager()) board->InitBlocks(ManagerBlock::GetBlockXmlData());
   GoldVip::BoardBuilt();
   if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(GameFlags::isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
+  if (SoundManager* sound = SoundManager::Instance())
+    sound->PlayBGM(GameFlags::isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
   // The save is busy, full or read-only: the player should know that this session is not kept.
   savingSaid_ = true;
   WarnWhenNotSaving();

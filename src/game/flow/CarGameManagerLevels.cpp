@@ -49,9 +49,10 @@ void CarGameManager::RefreshLevelData(int exp, bool queue) {
     ManagerUserInfo::SetDataByKey("Level", PlayerProgress::Get().lv);
     PlayerProgress::Get().exp -= CarGlobalKeyValue::GetIntDataByKey(oldRow, "Exp", 0);
     ManagerUserInfo::SetDataByKey("Exp", PlayerProgress::Get().exp);
-    GameTables::Get().userConfigDic = CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(PlayerProgress::Get().lv));
-    GameTables::Get().nextUserConfigDic =
-        CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(std::min(ManagerUserInfo::MaxLevel, PlayerProgress::Get().lv + 1)));
+    GameTables::Get().userConfigDic =
+        CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(PlayerProgress::Get().lv));
+    GameTables::Get().nextUserConfigDic = CarGlobalKeyValue::GetXmlDataByKey(
+        ManagerUserInfo::root, UserRow(std::min(ManagerUserInfo::MaxLevel, PlayerProgress::Get().lv + 1)));
     p = Progress(PlayerProgress::Get().exp, GameTables::Get().userConfigDic);
 
     if (LevelUpView* view = LevelUpView::Instance()) {

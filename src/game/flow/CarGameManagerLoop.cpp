@@ -88,9 +88,11 @@ void CarGameManager::SaveBoostTimes(float dt) {
 void CarGameManager::UpdateIncomeDisplay() {
   using D = DataManager;
   const float factor = BoostState::Get().buffIncome + D::MistBonus();
-  const double mantissa = PlayerProgress::Get().incomeSec.number * static_cast<double>(factor) * static_cast<double>(BoostState::Get().buffSpeed);
+  const double mantissa = PlayerProgress::Get().incomeSec.number * static_cast<double>(factor) *
+                          static_cast<double>(BoostState::Get().buffSpeed);
   // The text is rebuilt only when the figure changes or someone else wrote the counter.
-  if (mantissa == shownIncome_ && PlayerProgress::Get().incomeSec.units == shownIncomeUnits_ && !HudTextChanged(hud_.incomeSecText, shownIncomeVersion_))
+  if (mantissa == shownIncome_ && PlayerProgress::Get().incomeSec.units == shownIncomeUnits_ &&
+      !HudTextChanged(hud_.incomeSecText, shownIncomeVersion_))
     return;
   shownIncome_ = mantissa;
   shownIncomeUnits_ = PlayerProgress::Get().incomeSec.units;

@@ -63,7 +63,8 @@ void CarGameManager::CreatePlanet() {
   const int era = DataManager::CurEra();
   if (!scene || era < 1 || era > static_cast<int>(Global::PlanetsName.size())) return;
   engine::Node* root = scene->Find("PlanetRoot");
-  planet = engine::Resources::Instantiate("Prefabs/Planets/" + Global::PlanetsName[era - 1], root ? root : scene->root(), false);
+  planet = engine::Resources::Instantiate("Prefabs/Planets/" + Global::PlanetsName[era - 1],
+                                          root ? root : scene->root(), false);
   if (!planet) return;
   std::vector<engine::Node*> spots;
   CollectTagged(planet, "Bubble", spots);
@@ -98,8 +99,8 @@ void CarGameManager::CreatePaths() {
     }
   }
   if (hud_.pathLabel)
-    hud_.pathLabel->SetText(StringExtensions::Localize("small_game_label_28") + std::to_string(PlayerProgress::Get().roleNum) +
-                            "/" + std::to_string(slots));
+    hud_.pathLabel->SetText(StringExtensions::Localize("small_game_label_28") +
+                            std::to_string(PlayerProgress::Get().roleNum) + "/" + std::to_string(slots));
 }
 
 }  // namespace game

@@ -36,6 +36,8 @@ void MergeRule::MoveRecords(ModelBlock& from, ModelBlock& onto, int result, bool
   ManagerBlock::SetBlockXmlData({from, onto});
 }
 
-void MergeRule::SaveHighestLevel() { ManagerUserInfo::SetDataByKey("GetMaxBuildLv", PlayerProgress::Get().getMaxBuildLv); }
+void MergeRule::SaveHighestLevel() {
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", PlayerProgress::Get().getMaxBuildLv);
+}
 
 }  // namespace game

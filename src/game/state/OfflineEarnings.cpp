@@ -49,7 +49,8 @@ bool OfflineEarnings::GetOffLineTime(float lastOnlineTime) {
     SessionCounters::Get().curOnLineTime = 0;
     return false;
   };
-  if (ManagerUserInfo::GetIntDataByKey("NewPlayer") == 0 || PlayerProgress::Get().incomeSec.number < 0.01) return noClaim();
+  if (ManagerUserInfo::GetIntDataByKey("NewPlayer") == 0 || PlayerProgress::Get().incomeSec.number < 0.01)
+    return noClaim();
 
   int multiple = 0;
   if (last > 0) {
@@ -93,7 +94,8 @@ BigNumber OfflineEarnings::BaseIncome() {
   using D = DataManager;
   const double rate = PlayerProgress::Get().isGoldVip == 1 ? kMemberRate : kRate;
   const float factor = BoostState::Get().buffIncome + D::MistBonus();
-  return BigNumber(PlayerProgress::Get().incomeSec.number * rate * static_cast<double>(SessionCounters::Get().offLineTimeSec) * static_cast<double>(factor),
+  return BigNumber(PlayerProgress::Get().incomeSec.number * rate *
+                       static_cast<double>(SessionCounters::Get().offLineTimeSec) * static_cast<double>(factor),
                    PlayerProgress::Get().incomeSec.units);
 }
 

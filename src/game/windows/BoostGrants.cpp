@@ -13,7 +13,8 @@ namespace game {
 
 void BoostGrants::AddSpeed(float seconds) {
   BoostState::Get().buffSpeedTime += seconds;
-  if (BoostState::Get().buffSpeedTime >= BoostState::Get().speedUpTimeLimit) BoostState::Get().buffSpeedTime = BoostState::Get().speedUpTimeLimit;
+  if (BoostState::Get().buffSpeedTime >= BoostState::Get().speedUpTimeLimit)
+    BoostState::Get().buffSpeedTime = BoostState::Get().speedUpTimeLimit;
   GameFlags::isSpeedUp = true;
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", BoostState::Get().buffSpeedTime);
   // A grant the player asked for (and maybe watched an ad for) is committed with this frame.

@@ -26,8 +26,9 @@ BigNumber Normalised(double mantissa, int units) {
 
 BigNumber BoostsItemView::IncomeOfHours(int hours) {
   // Hours × 3600 s: ×3.6 one thousands step up. The mist bonus and the speed boost stay out.
-  return Normalised(PlayerProgress::Get().incomeSec.number * hours * 3.6 * static_cast<double>(BoostState::Get().buffIncome),
-                    PlayerProgress::Get().incomeSec.units + 1);
+  return Normalised(
+      PlayerProgress::Get().incomeSec.number * hours * 3.6 * static_cast<double>(BoostState::Get().buffIncome),
+      PlayerProgress::Get().incomeSec.units + 1);
 }
 
 std::string BoostsItemView::Hours2Day() const {

@@ -168,7 +168,10 @@ void BuildFreeUpView::OnHidden() {
   isGet = true;
   BlocksManager* board = BlocksManager::Instance();
   if (board && buildLv >= 1 && buildLv <= static_cast<int>(SavedRecords::Get().buildInfoList.size())) {
-    buyNum += board->CreateBuildingByCoin(priceBigNumber, SavedRecords::Get().buildInfoList[buildLv - 1], buildLv, payType) ? 1 : 0;
+    buyNum +=
+        board->CreateBuildingByCoin(priceBigNumber, SavedRecords::Get().buildInfoList[buildLv - 1], buildLv, payType)
+            ? 1
+            : 0;
     // The shop row shows the next, higher price.
     if (ShopManager* shop = ShopManager::Instance())
       if (shop->buildScrollView) shop->buildScrollView->Refresh();

@@ -32,7 +32,8 @@ namespace game {
 
 namespace {
 const FieldMap* Row(int i) {
-  return i >= 0 && i < static_cast<int>(GameTables::Get().DialConfigList.size()) ? &GameTables::Get().DialConfigList[i] : nullptr;
+  return i >= 0 && i < static_cast<int>(GameTables::Get().DialConfigList.size()) ? &GameTables::Get().DialConfigList[i]
+                                                                                 : nullptr;
 }
 std::string Field(const FieldMap& row, const char* key) {
   auto it = row.find(key);
@@ -41,7 +42,8 @@ std::string Field(const FieldMap& row, const char* key) {
 }  // namespace
 
 void CarDialView::Awake() {
-  if (GameTables::Get().DialConfigList.empty()) GameTables::Get().DialConfigList = CarGlobalKeyValue::GetXmlData(DataManager::DialInfoXML);
+  if (GameTables::Get().DialConfigList.empty())
+    GameTables::Get().DialConfigList = CarGlobalKeyValue::GetXmlData(DataManager::DialInfoXML);
   rotateAngle = 0;
   _last = 0;
   isRotate = true;
@@ -324,7 +326,8 @@ void CarDialView::ShowPrizeOfLastRun() {
   if (index < 0) return;
   ManagerUserInfo::SetDataByKey(kPrizeKey, -1);
   ManagerUserInfo::SaveData();
-  if (GameTables::Get().DialConfigList.empty()) GameTables::Get().DialConfigList = CarGlobalKeyValue::GetXmlData(DataManager::DialInfoXML);
+  if (GameTables::Get().DialConfigList.empty())
+    GameTables::Get().DialConfigList = CarGlobalKeyValue::GetXmlData(DataManager::DialInfoXML);
   if (!Row(index)) return;
   engine::Log("Dial: showing the prize of a spin the last run ended during (piece " + std::to_string(index) + ")");
   Present(index, "");

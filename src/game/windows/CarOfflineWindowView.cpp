@@ -153,8 +153,10 @@ std::string CarOfflineWindowView::BoostsLine() {
   auto add = [&join](std::string& list, const std::string& item) {
     list = list.empty() ? item : StringExtensions::Format(join, {list, item});
   };
-  if (BoostState::Get().buffSpeedTime > 0) add(kept, LocalText("BoostSpeedName") + " " + TimeText::Clock(BoostState::Get().buffSpeedTime, false));
-  if (BoostState::Get().buffIncomeTime > 0) add(kept, LocalText("BoostIncomeName") + " " + TimeText::Clock(BoostState::Get().buffIncomeTime, false));
+  if (BoostState::Get().buffSpeedTime > 0)
+    add(kept, LocalText("BoostSpeedName") + " " + TimeText::Clock(BoostState::Get().buffSpeedTime, false));
+  if (BoostState::Get().buffIncomeTime > 0)
+    add(kept, LocalText("BoostIncomeName") + " " + TimeText::Clock(BoostState::Get().buffIncomeTime, false));
   if (BoostState::Get().buffAutoMergeTime > 0)
     add(kept, LocalText("BoostAutoName") + " " + TimeText::Clock(BoostState::Get().buffAutoMergeTime, false));
   std::string line = kept.empty() ? LocalText("offline_no_boosts") : StringExtensions::Format(LocalText("offline_boosts_kept"), {kept});

@@ -22,7 +22,8 @@ void HandbookItemBaseView::UpdateContent(int item) {
   node()->SetName("HandbookCell" + std::to_string(item));
   const ModelBuild& model = SavedRecords::Get().buildInfoList[item - 1];
   EraConfig era;
-  if (auto it = GameTables::Get().LevelEraMap.find(model.BuildLv); it != GameTables::Get().LevelEraMap.end()) era = it->second;
+  if (auto it = GameTables::Get().LevelEraMap.find(model.BuildLv); it != GameTables::Get().LevelEraMap.end())
+    era = it->second;
   const bool odd = item % 2 == 1;
   IllustratedHandbookItemView* used = odd ? LeftItem : RightItem;
   IllustratedHandbookItemView* other = odd ? RightItem : LeftItem;

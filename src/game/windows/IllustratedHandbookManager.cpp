@@ -68,7 +68,8 @@ engine::Node* IllustratedHandbookManager::Build(engine::Node* layer) {
 void IllustratedHandbookManager::OnShown() {
   CloseInfoView();
   collected->SetText(StringExtensions::Format(
-      LocalText("HandbookCollected"), {std::to_string(std::min(PlayerProgress::Get().getMaxBuildLv, kLevels)), std::to_string(kLevels)}));
+      LocalText("HandbookCollected"),
+      {std::to_string(std::min(PlayerProgress::Get().getMaxBuildLv, kLevels)), std::to_string(kLevels)}));
   AnimalScrollViewObject->SetCount(std::min(kLevels, static_cast<int>(SavedRecords::Get().buildInfoList.size())));
   EnableContent();
 }

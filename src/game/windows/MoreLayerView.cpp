@@ -163,7 +163,8 @@ void MoreLayerView::FillQuests() {
 }
 
 void MoreLayerView::FillBoosts() {
-  const float left[] = {BoostState::Get().buffSpeedTime, BoostState::Get().buffAutoMergeTime, BoostState::Get().buffIncomeTime};
+  const float left[] = {BoostState::Get().buffSpeedTime, BoostState::Get().buffAutoMergeTime,
+                        BoostState::Get().buffIncomeTime};
   for (size_t i = 0; i < boostTimes.size() && i < 3; ++i)
     if (boostTimes[i])
       boostTimes[i]->SetText(left[i] > 0 ? TimeText::Clock(static_cast<long long>(left[i])) : LocalText("MoreBoostIdle"));
@@ -177,7 +178,8 @@ void MoreLayerView::FillMember() {
 
 void MoreLayerView::Update() {
   // The boosts' clocks run while their page shows.
-  const int second = static_cast<int>(BoostState::Get().buffSpeedTime + BoostState::Get().buffAutoMergeTime + BoostState::Get().buffIncomeTime);
+  const int second = static_cast<int>(BoostState::Get().buffSpeedTime + BoostState::Get().buffAutoMergeTime +
+                                      BoostState::Get().buffIncomeTime);
   if (second != lastBoostSecond_) {
     lastBoostSecond_ = second;
     FillBoosts();

@@ -147,8 +147,10 @@ std::string ShopItemView::NeedText(int playerLv, int animalLv) {
 
 int ShopItemView::AnimalLvForSale(int level) {
   // Diamonds sell up to two levels above the coin level, which follows the highest animal.
-  for (int top = PlayerProgress::Get().getMaxBuildLv; top <= static_cast<int>(GameTables::Get().buildConfigList.size()); ++top)
-    if (CarGlobalKeyValue::GetIntDataByKey(GameTables::Get().buildConfigList[top - 1], "UnlockLv", 0) >= level - 2) return top;
+  for (int top = PlayerProgress::Get().getMaxBuildLv; top <= static_cast<int>(GameTables::Get().buildConfigList.size());
+       ++top)
+    if (CarGlobalKeyValue::GetIntDataByKey(GameTables::Get().buildConfigList[top - 1], "UnlockLv", 0) >= level - 2)
+      return top;
   return level;
 }
 

@@ -68,7 +68,9 @@ void UserInfoView::InitUserData() {
     playerName->SetText(user && !user->name.empty() ? user->name : LocalText("ProfileKeeper"));
   }
   if (coinText) coinText->SetText(Purse::Get().coins.ToString());
-  const BigNumber income(PlayerProgress::Get().incomeSec.number * (BoostState::Get().buffIncome + D::MistBonus()) * BoostState::Get().buffSpeed, PlayerProgress::Get().incomeSec.units);
+  const BigNumber income(PlayerProgress::Get().incomeSec.number * (BoostState::Get().buffIncome + D::MistBonus()) *
+                             BoostState::Get().buffSpeed,
+                         PlayerProgress::Get().incomeSec.units);
   if (incomeSecText) incomeSecText->SetText(income.ToString() + LocalText("PerSecond"));
   if (rankingText) rankingText->SetText(RankText(SessionCounters::Get().rank));
   ChangeTabBtnState(0);

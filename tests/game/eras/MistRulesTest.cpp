@@ -38,7 +38,9 @@ TEST_F(MistRulesTest, ANewPlayerStartsInTheFirstEraWithoutMistOrBonus) {
   EXPECT_EQ(D::GetNextMistId(-1), 100);
   const auto price = D::GetMistUpgradePrice(-1);
   ASSERT_TRUE(price.has_value());
-  EXPECT_DOUBLE_EQ(price->number, BigNumber(GameTables::Get().MistMap.at(100).Price, GameTables::Get().MistMap.at(100).PriceUnit).number);
+  EXPECT_DOUBLE_EQ(
+      price->number,
+      BigNumber(GameTables::Get().MistMap.at(100).Price, GameTables::Get().MistMap.at(100).PriceUnit).number);
   EXPECT_EQ(D::EraLimitedLevel(), GameTables::Get().EraMap.at(1).ToLevel);
   EXPECT_EQ(MistsShown(), D::GetMistCountOfEra(1));
   EXPECT_TRUE(Reborn().MistLock->activeSelf());

@@ -127,7 +127,8 @@ TEST_F(RebornScreenTest, HalfPriceAfterACompletedAdOnlyAndASkippedAdKeepsThePane
   Run("ad complete");
   Frames(2);
   EXPECT_EQ(D::CurMistId(), 100);
-  EXPECT_NEAR(Purse::Get().coins.number * std::pow(1000.0, Purse::Get().coins.units - 2), 1.5 - GameTables::Get().MistMap.at(100).Price / 2, 1e-3);
+  EXPECT_NEAR(Purse::Get().coins.number * std::pow(1000.0, Purse::Get().coins.units - 2),
+              1.5 - GameTables::Get().MistMap.at(100).Price / 2, 1e-3);
   EXPECT_FALSE(Reborn().MistInfo->activeSelf());
   EXPECT_TRUE(Reborn().sphereRotator->enabled());
   EXPECT_FALSE(WindowFlags::isUILayer);

@@ -20,7 +20,9 @@ class RewardBubblesTest : public MainSceneFixture {
       }
   }
   // A table of one row, so the drawn interval is known.
-  static void OneRow(float factor, int minS, int maxS) { GameTables::Get().BubbleRewards = {{1, factor, 1.0f, minS, maxS}}; }
+  static void OneRow(float factor, int minS, int maxS) {
+    GameTables::Get().BubbleRewards = {{1, factor, 1.0f, minS, maxS}};
+  }
 };
 
 TEST_F(RewardBubblesTest, BeginnersWaitTwiceAsLongAndAllBubblesShareOneCountdown) {

@@ -35,7 +35,8 @@ class DialTest : public MemberFixture {
   void Close() { WindowRegistry::Instance()->Close("DialView"); }
   // Six pieces of one prize.
   static void OnlyPrize(const std::string& type, const std::string& num, const std::string& time) {
-    GameTables::Get().DialConfigList.assign(6, {{"RewardType", type}, {"RewardNum", num}, {"Rate", "0.165"}, {"Time", time}});
+    GameTables::Get().DialConfigList.assign(
+        6, {{"RewardType", type}, {"RewardNum", num}, {"Rate", "0.165"}, {"Time", time}});
   }
   void AdSpin(CarDialView* dial) {
     dial->ShowRewardAdsCallBack();
@@ -241,7 +242,8 @@ TEST_F(DialTest, AGiftBoxPrizeQueuesFourBoxesOfOneLevel) {
   dial->GetReward(0);
   ASSERT_EQ(PlayerProgress::Get().boxLevel.size(), 4u);
   for (int lv : PlayerProgress::Get().boxLevel) EXPECT_EQ(lv, PlayerProgress::Get().boxLevel.front());
-  EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel").size(), 4 * std::to_string(PlayerProgress::Get().boxLevel.front()).size() + 3);
+  EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel").size(),
+            4 * std::to_string(PlayerProgress::Get().boxLevel.front()).size() + 3);
   EXPECT_EQ(dial->showBannerTypes, std::vector<int>{3});
 }
 

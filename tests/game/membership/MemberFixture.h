@@ -51,7 +51,9 @@ class MemberFixture : public MainSceneFixture {
   static double Diamonds() { return Purse::Get().diamond.number * std::pow(1000.0, Purse::Get().diamond.units); }
   static int Slots() { return BlocksManager::Instance() ? static_cast<int>(BlocksManager::Instance()->Blocks.size()) : -1; }
   // The runner limit of the level rewards claimed so far.
-  static int LevelRunners() { return GameTables::Get().LevelMap.at(ManagerUserInfo::GetIntDataByKey("recent_level_reward")).MaxRunning; }
+  static int LevelRunners() {
+    return GameTables::Get().LevelMap.at(ManagerUserInfo::GetIntDataByKey("recent_level_reward")).MaxRunning;
+  }
   bool IsOpen(const std::string& window) {
     engine::Node* n = Find(window);
     return n && n->activeInHierarchy();

@@ -168,7 +168,8 @@ TEST(ConfigRewardNames, DialPrizeSuffixByRewardType) {
 TEST_F(ConfigTables, UpgradeStatesFollowTheOwnedEquipmentLevels) {
   using D = DataManager;
   // id, level, state, type
-  SavedRecords::Get().buffInfoList = {{1, 1, 2, 3}, {2, 2, 2, 3}, {3, 3, 2, 3}, {4, 1, 2, 2}, {5, 2, 2, 2}, {6, 3, 2, 2}, {7, 1, 2, 1}};
+  SavedRecords::Get().buffInfoList = {{1, 1, 2, 3}, {2, 2, 2, 3}, {3, 3, 2, 3}, {4, 1, 2, 2},
+                                      {5, 2, 2, 2}, {6, 3, 2, 2}, {7, 1, 2, 1}};
   GameTables::Get().hasBuffType1 = true;
   PlayerProgress::Get().equipmentId1 = 0;   // first level of the line owned
   PlayerProgress::Get().equipmentId2 = -1;  // nothing owned

@@ -123,7 +123,8 @@ TEST(SpeedUpTimeTextTest, TimesReadAsTheWindowShowsThem) {
 TEST_F(HudWindowsTest, TheDialDrawsPiecesByTheirCumulativeWeights) {
   GameTables::Get().DialConfigList.clear();
   for (const char* rate : {"0.3", "0.3", "0.2", "0.1", "0.05", "0.05"})
-    GameTables::Get().DialConfigList.push_back({{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", rate}, {"Time", "0"}});
+    GameTables::Get().DialConfigList.push_back(
+        {{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", rate}, {"Time", "0"}});
   engine::Node* w = Find("DialView");
   w->SetActive(true);
   auto* dial = w->GetComponent<CarDialView>();
@@ -138,7 +139,8 @@ TEST_F(HudWindowsTest, TheDialDrawsPiecesByTheirCumulativeWeights) {
 TEST_F(HudWindowsTest, UnmatchedDrawsPayTheSecondPiece) {
   GameTables::Get().DialConfigList.clear();
   for (const char* rate : {"0.2", "0.2", "0.2", "0.1", "0.1", "0.1"})
-    GameTables::Get().DialConfigList.push_back({{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", rate}, {"Time", "0"}});
+    GameTables::Get().DialConfigList.push_back(
+        {{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", rate}, {"Time", "0"}});
   engine::Node* w = Find("DialView");
   w->SetActive(true);
   auto* dial = w->GetComponent<CarDialView>();
@@ -149,7 +151,8 @@ TEST_F(HudWindowsTest, UnmatchedDrawsPayTheSecondPiece) {
 TEST_F(HudWindowsTest, ADiamondSpinPaysItsPrizeAtThePressAndShowsItWhenTheWheelStops) {
   GameTables::Get().DialConfigList.clear();
   for (int i = 0; i < 6; ++i)
-    GameTables::Get().DialConfigList.push_back({{"RewardType", "5"}, {"RewardNum", "20"}, {"Rate", "0.165"}, {"Time", "0"}});
+    GameTables::Get().DialConfigList.push_back(
+        {{"RewardType", "5"}, {"RewardNum", "20"}, {"Rate", "0.165"}, {"Time", "0"}});
   Purse::Get().diamond = BigNumber(15, 0);
   engine::Node* w = Find("DialView");
   w->SetActive(true);
@@ -192,7 +195,8 @@ TEST_F(HudWindowsTest, TheBubbleWindowPaysItsFactorOfTheIncomeAndEightTimesForAn
 TEST_F(HudWindowsTest, FreeSpinsComeBackOneEveryEightHoursUpToThree) {
   GameTables::Get().DialConfigList.clear();
   for (int i = 0; i < 6; ++i)
-    GameTables::Get().DialConfigList.push_back({{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", "0.165"}, {"Time", "0"}});
+    GameTables::Get().DialConfigList.push_back(
+        {{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", "0.165"}, {"Time", "0"}});
   engine::Node* w = Find("DialView");
   w->SetActive(true);
   auto* dial = w->GetComponent<CarDialView>();

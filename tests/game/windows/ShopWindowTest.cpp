@@ -100,7 +100,8 @@ TEST_F(ShopWindowTest, TheFreeRowPlacesItsAnimalForOneWatchedAdEvenWhenTappedTwi
   PlayerProgress::Get().isFree = 1;
   SetCoins(1e12);
   OpenShop();
-  for (int lv = 1; lv <= PlayerProgress::Get().maxBuildByCoinLv; ++lv) EXPECT_EQ(Row(lv)->payType, lv == freeLv ? 2 : 0) << lv;
+  for (int lv = 1; lv <= PlayerProgress::Get().maxBuildByCoinLv; ++lv)
+    EXPECT_EQ(Row(lv)->payType, lv == freeLv ? 2 : 0) << lv;
   ShopItemView* row = Row(freeLv);
   EXPECT_EQ(row->priceKind(), 2);
   EXPECT_TRUE(row->AdsDecText->node()->activeSelf());

@@ -47,8 +47,8 @@ void BuyButton::Refresh() {
   showBuildModel = &SavedRecords::Get().buildInfoList[lv - 1];
 
   // The first purchase of a level costs the table price; the discount and growth start after it.
-  showPriceBigNumber =
-      ShopPrice::CoinPrice(GameTables::Get().buildConfigList[lv - 1], showBuildModel->BuyNum, BoostState::Get().buffCutPrice);
+  showPriceBigNumber = ShopPrice::CoinPrice(GameTables::Get().buildConfigList[lv - 1], showBuildModel->BuyNum,
+                                            BoostState::Get().buffCutPrice);
   if (showBuildPriceText) showBuildPriceText->SetText(showPriceBigNumber.ToString());
 
   if (showBuild) {

@@ -17,8 +17,8 @@ namespace game {
 int FreeAnimalOffer::FreeBuildLv() {
   // Read every frame; the row only changes with the highest level.
   if (freeBuildLvFor_ != PlayerProgress::Get().getMaxBuildLv) {
-    const FieldMap row =
-        CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild" + std::to_string(PlayerProgress::Get().getMaxBuildLv));
+    const FieldMap row = CarGlobalKeyValue::GetXmlDataByKey(
+        "FreeBuildInfo", "FreeBuild" + std::to_string(PlayerProgress::Get().getMaxBuildLv));
     freeBuildLv_ = CarGlobalKeyValue::GetIntDataByKey(row, "FreeBuildLv", 0);
     freeBuildLvFor_ = PlayerProgress::Get().getMaxBuildLv;
   }

@@ -225,7 +225,8 @@ TEST_F(MemberBoostsTest, AGoldMemberRunsSixTimesAsFastUnderTheSpeedBoostAndEarns
   Wait(5);
   ASSERT_TRUE(IsOpen(CarOfflineWindowView::kName));
   const BigNumber& base = WindowRegistry::Instance()->View<CarOfflineWindowView>(CarOfflineWindowView::kName)->income;
-  const double expected = 10 * 0.45 * (BoostState::Get().buffIncome + D::MistBonus()) * static_cast<double>(SessionCounters::Get().offLineTimeSec);
+  const double expected = 10 * 0.45 * (BoostState::Get().buffIncome + D::MistBonus()) *
+                          static_cast<double>(SessionCounters::Get().offLineTimeSec);
   EXPECT_NEAR(base.number * std::pow(1000.0, base.units), expected, 1e-6 * expected);
 }
 
@@ -238,9 +239,12 @@ TEST_F(SavedBoostsTest, ABrokenSavedCountdownStartsFromAClampedValue) {
     float loaded;
   };
   const Case cases[] = {
-      {"SpeedBuffTime", -5, &BoostState::Get().buffSpeedTime, 0},         {"SpeedBuffTime", nan, &BoostState::Get().buffSpeedTime, 0},
-      {"SpeedBuffTime", 1e9f, &BoostState::Get().buffSpeedTime, 10800},   {"BuffAutoMergeTime", 1e9f, &BoostState::Get().buffAutoMergeTime, 1800},
-      {"BuffAutoMergeTime", -1, &BoostState::Get().buffAutoMergeTime, 0}, {"BuffIncomeTime", inf, &BoostState::Get().buffIncomeTime, 0},
+      {"SpeedBuffTime", -5, &BoostState::Get().buffSpeedTime, 0},
+      {"SpeedBuffTime", nan, &BoostState::Get().buffSpeedTime, 0},
+      {"SpeedBuffTime", 1e9f, &BoostState::Get().buffSpeedTime, 10800},
+      {"BuffAutoMergeTime", 1e9f, &BoostState::Get().buffAutoMergeTime, 1800},
+      {"BuffAutoMergeTime", -1, &BoostState::Get().buffAutoMergeTime, 0},
+      {"BuffIncomeTime", inf, &BoostState::Get().buffIncomeTime, 0},
       {"BuffIncomeTime", 1e9f, &BoostState::Get().buffIncomeTime, 7 * 86400},
       {"BuffIncomeTime", 120, &BoostState::Get().buffIncomeTime, 120},
   };
