@@ -2,11 +2,11 @@
 """Writes Tiny Ark's shipped configuration tables (assets/config/*.xml) from the balance formulas.
 
 The formulas and the pacing they aim at are in docs/balance.md. The economy (profits, payback
-times, mist prices, gift levels) is fixed here and was tuned by hand against the simulation. The
-player-level columns (experience per level, the coin reward of each level, the player level
-printed on locked shop rows) depend on how fast a player progresses, so they are calibrated
-against tools/balance_sim.py, which plays the freshly written tables; the simulation is seeded,
-so the output is the same on every run.
+times, mist prices, gift levels) is fixed here and was tuned by hand against the autoplay's
+report (docs/pacing). The player-level columns (experience per level, the coin reward of each
+level, the player level printed on locked shop rows) depend on how fast a player progresses, so
+they are calibrated against tools/balance_sim.py, which plays the freshly written tables; the
+simulation is seeded, so the output is the same on every run.
 
 Usage: python3 tools/make_config.py [ASSETS_DIR] [--report]
 """
@@ -56,15 +56,16 @@ PROFIT_RATIO = 2.1      # each level earns 2.1 times the one below, so a merge p
 
 # Payback time (seconds a runner of the level needs to earn its own base price), in one span of
 # levels per era. Within a span it grows by a fixed ratio; from one era's span to the next it
-# jumps five- to ninefold, in step with the era reward scale (1, 6, 66, 500) of the rewards it
-# is set against and with the mist bonus that lifts the income. A player sells an animal for
-# its base price, so prices rise only a little more than twice per level inside a span, or
-# merging bought animals and selling them would make money. The new-animal reward pays
-# 150 x level seconds of the new animal's base profit times the era scale, so the paybacks stay
-# well above that, or every new level would pay for the next one. The level-1 price (1,500) lets
-# the tutorial's 20,000 coins buy about ten animals. Tuned by hand with tools/balance_sim.py
-# (docs/balance.md).
-PAYBACK_SPANS = [(1, 1500.0, 1.24), (11, 90000.0, 1.1), (21, 1e6, 1.1), (36, 2e7, 1.1)]
+# jumps about nine-, five- and twofold, so that against the income factor each era starts with
+# (1 + the mist bonus: 1, 6, 66, 500) the later eras' spans begin near the same 15,000 seconds.
+# (The fourth era's span began at 2e7 before: nothing bought there paid back within a day.)
+# A player sells an animal for its base price, so prices rise only a little more than twice per
+# level inside a span, or merging bought animals and selling them would make money. The
+# new-animal reward pays 150 x level seconds of the new animal's base profit times the era
+# scale, so the paybacks stay well above that, or every new level would pay for the next one.
+# The level-1 price (1,500) lets the tutorial's 20,000 coins buy about ten animals. Measured with
+# the autoplay (docs/balance.md).
+PAYBACK_SPANS = [(1, 1500.0, 1.24), (11, 90000.0, 1.1), (21, 1e6, 1.1), (36, 7.5e6, 1.1)]
 
 
 def payback(level: float) -> float:
@@ -123,11 +124,14 @@ MIST_BONUS = [
     [80.0, 100.0, 125.0, 155.0, 190.0, 230.0, 280.0, 340.0, 410.0, 499.0],
     [560.0, 630.0, 710.0, 800.0, 900.0, 1010.0, 1130.0, 1260.0, 1400.0, 1550.0, 1720.0, 1900.0],
 ]
-# A mist costs as many base-price animals of the era's last level as its factor; the factor
-# runs from the era's scale (tuned with tools/balance_sim.py) to MIST_RISE times that, so the
-# mists are bought once the era's animals are nearly all made.
-MIST_SCALE = [0.3, 0.3, 0.3, 0.5]
-MIST_RISE = 6.0
+# The first mist of an era costs about twenty minutes of the income a player has once the era's
+# animals are made (a few runners of the era's last levels, times the income factor the era
+# starts with), given as a share of the base price of the era's last animal; along the era's
+# chain the price rises by about as much as the bonus lifts the income, so every mist of an era
+# takes about as long. The autoplay measured the shares (docs/balance.md); before, every mist
+# cost 0.3 or 0.5 such animals, which in the later eras was more than a day of income.
+MIST_SCALE = [0.2, 0.08, 0.04, 0.04]
+MIST_RISE = [4.0, 9.0, 7.0, 4.0]
 
 
 # ---- number helpers ---------------------------------------------------------------------------
@@ -207,7 +211,7 @@ def era_config() -> list[Row]:
 
 def mist_price(era: int, j: int) -> float:
     n = len(MIST_BONUS[era - 1])
-    return price(ERAS[era - 1][1]) * MIST_SCALE[era - 1] * MIST_RISE ** (j / (n - 1))
+    return price(ERAS[era - 1][1]) * MIST_SCALE[era - 1] * MIST_RISE[era - 1] ** (j / (n - 1))
 
 
 def mist_config() -> list[Row]:
@@ -239,38 +243,52 @@ def random_info(gap_of, weights: str, prefix: str) -> list[Row]:
 
 
 def egg_gap(top: int) -> int:
-    """The free egg of the glow button: far enough below the top to stay a small help."""
-    if top <= 10:
-        return 5
-    if top <= 20:
-        return 7
-    if top <= 35:
-        return 8
-    return 9
+    """The free egg of the glow button: far enough below the top to stay a small help.
+
+    The eggs carry most of the pace of the animal levels, the same with or without videos: six
+    levels below the top after the first era keep a new level within about twenty minutes (eight
+    and nine levels made the later eras' levels take one to two hours each)."""
+    return 5 if top <= 10 else 6
 
 
 def box_gap(top: int) -> int:
-    """The four gift boxes of the dial and the bubble window: a bigger prize."""
-    return 3 if top <= 20 else 4
+    """The four gift boxes of the balloon, the dial and the bubble window.
+
+    Offered for a video every few minutes by the balloon, four boxes three levels below the top
+    made half an animal of the top level each time and, with every video watched, the levels
+    came several times faster than without; five levels below (from the second era) they are
+    an eighth of one."""
+    return 3 if top <= 10 else 5
 
 
-# Income upgrade ("Runway") and price discount ("Discount"): the value, and the animal level of
-# which ten base-price animals the step costs, paid in path coins (10,000 coins each). The income
-# boost multiplies the base factor (1 + the upgrade) but not the mist bonus, so each income step
-# keeps the base factor at a fifth to a third of the mist bonus of the era it is bought in, or the
-# boost would be worth nothing in the later eras.
+# Income upgrade ("Runway") and price discount ("Discount"): the value and the animal level at
+# which the step is meant to be bought. The income boost multiplies the base factor (1 + the
+# upgrade) but not the mist bonus, so the upgrade stays near a tenth of the mist bonus of its
+# era: enough to be worth buying, not so much that the boost's videos run away with the pace.
 BUFF_LINES = {
-    1: ("Runway", [(0.5, 7), (2.0, 12), (8.0, 17), (25.0, 23), (120.0, 31), (400.0, 40)]),
+    1: ("Runway", [(0.5, 10), (1.5, 12), (4.0, 17), (10.0, 24), (35.0, 31), (110.0, 40)]),
     2: ("Discount", [(0.05, 8), (0.10, 14), (0.15, 20), (0.20, 27), (0.25, 34), (0.30, 42)]),
 }
+# An income step costs what the income it adds (two runners of the level's profit times the
+# added value) pays back in this many seconds; a discount step ten base-price animals of its
+# level. Path coins cost 10,000 coins each.
+RUNWAY_PAYBACK = 1200.0
+
+
+def buff_price(kind: int, steps: list, lv: int) -> float:
+    value, animal = steps[lv - 1]
+    if kind == 1:
+        before = steps[lv - 2][0] if lv > 1 else 0.0
+        return RUNWAY_PAYBACK * 2 * profit(animal) * (value - before) / 10_000.0
+    return 10 * price(animal) / 10_000.0
 
 
 def buff_info() -> list[Row]:
     rows = []
     for kind, (word, steps) in BUFF_LINES.items():
-        for lv, (value, animal) in enumerate(steps, 1):
+        for lv, (value, _) in enumerate(steps, 1):
             bid = kind * 100 + lv
-            pp, pu = split_big(10 * price(animal) / 10_000.0)
+            pp, pu = split_big(buff_price(kind, steps, lv))
             rows.append((f"Buff{bid}", [("BuffId", bid), ("BuffLv", lv), ("BuffType", kind),
                                          ("BuffName", f"{word} {lv}"), ("BuffValue", fmt_num(value)),
                                          ("Buff_price", pp), ("Units", pu)]))

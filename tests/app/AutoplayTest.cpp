@@ -51,7 +51,7 @@ TEST(AutoplayOptions, HoursThatAreNotAPositiveNumberAreRefused) {
 }
 
 TEST_F(Autoplay, TheFirstEraKeepsThePaceStatedInTheBalanceNotes) {
-  const BinaryRun r = RunWithArgs({"--autoplay", "2.5", "--seed", "7", "--data-dir", (root_ / "data").string(), "--report",
+  const BinaryRun r = RunWithArgs({"--autoplay", "2", "--seed", "7", "--data-dir", (root_ / "data").string(), "--report",
                                (root_ / "report").string()},
                               root_ / "run");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -69,10 +69,26 @@ TEST_F(Autoplay, TheFirstEraKeepsThePaceStatedInTheBalanceNotes) {
     EXPECT_LE(*t - last, 600.0) << "animal level " << lv;
     last = *t;
   }
-  // ... and the second era within two and a half hours of play without ads.
+  // ... the second era within an hour and a half of play without ads ...
   const auto era2 = run->When("era", 2);
   ASSERT_TRUE(era2) << Slurp(root_ / "report" / "pacing.md");
-  EXPECT_LE(*era2, 2.5 * 3600);
+  EXPECT_LE(*era2, 1.5 * 3600);
+  // ... and on the way no half hour without a new animal level or mist.
+  for (const auto& w : run->waits) {
+    if (w.start < *era2) {
+      EXPECT_LT(w.length, 1800.0) << "from " << w.start << " s: " << w.reason;
+    }
+  }
+  // The challenges lesson took the bot into the capture game, and it came back to play on.
+  EXPECT_EQ(run->challengesLeft, 1);
+  // It bought the income upgrades of the first era through the exchange and the shop.
+  EXPECT_GE(run->upgrades, 1);
+  // The income is sampled as shown, never as the nothing right after the evolution.
+  for (const auto& s : run->samples) {
+    if (s.t > 0) {
+      EXPECT_GE(s.income, 0) << "at " << s.t << " s";
+    }
+  }
   // The report and its plot are written.
   const std::string md = Slurp(root_ / "report" / "pacing.md");
   EXPECT_NE(md.find("| animal level 10 |"), std::string::npos);

@@ -85,6 +85,9 @@ void Autoplay::Idle(double seconds, const std::string& reason) {
 void Autoplay::Goal(const std::string& kind, int value, int era) {
   const double t = Now();
   run_.events.push_back({t, kind, value, era});
+  // Player levels come on their own with merges; the goals a player works for are the next
+  // animal, mist and era.
+  if (kind == "level") return;
   if (t - lastGoal_ >= 60) {
     std::string reason = "playing";
     double most = 0;
@@ -105,8 +108,10 @@ void Autoplay::Observe(const PlayView& v) {
     for (int m = last_.mistsCleared + 1; m <= v.mistsCleared; ++m) Goal("mist", m, v.era);
   last_ = v;
   const double t = Now();
-  if (t >= nextSample_) {
-    run_.samples.push_back({t, std::isfinite(v.coins) ? v.coins : -1, std::isfinite(v.income) ? v.income : -1,
+  // The income shown, with the bonuses and boosts. Right after an evolution no runner is out
+  // yet: the sample waits for the first one rather than plot a dip to nothing.
+  if (t >= nextSample_ && (std::isfinite(v.earning) || t == 0)) {
+    run_.samples.push_back({t, std::isfinite(v.coins) ? v.coins : -1, std::isfinite(v.earning) ? v.earning : -1,
                             v.maxAnimal, v.level, v.era, v.mistsCleared});
     nextSample_ = t + 300;
   }
@@ -195,25 +200,29 @@ bool Autoplay::PlayBoard(const PlayView& v) {
       idleByLevel[s.level].push_back(s.id);
     }
   }
+  const int cap = v.eraLimit;
   // Merges first: they make the levels and the experience.
   for (const auto& [lv, ids] : idleByLevel)
-    if (ids.size() >= 2 && lv < v.eraLimit) {
+    if (ids.size() >= 2 && lv < cap) {
       ++run_.merges;
       return Do("drag slot:" + std::to_string(ids[0]) + " slot:" + std::to_string(ids[1]));
     }
   // A runner with an idle twin comes back to merge.
   for (const auto& r : running)
-    if (idleByLevel.count(r.level) && r.level < v.eraLimit) return Do("press slot:" + std::to_string(r.id));
+    if (idleByLevel.count(r.level) && r.level < cap) return Do("press slot:" + std::to_string(r.id));
   auto strongest = std::max_element(idle.begin(), idle.end(), [](auto& a, auto& b) { return a.level < b.level; });
   auto weakest = std::min_element(running.begin(), running.end(), [](auto& a, auto& b) { return a.level < b.level; });
   if (v.runners < v.runnerPlaces && strongest != idle.end())
     return Do("drag slot:" + std::to_string(strongest->id) + " planet");
   if (weakest != running.end() && strongest != idle.end() && strongest->level > weakest->level)
     return Do("press slot:" + std::to_string(weakest->id));
-  // Buy while the price is small beside the next mist's, or when the mist stays paid for.
+  // Buy while the price is small beside the next mist's, or when the mist stays paid for; not
+  // once every runner is of the era's last level, when nothing bought can earn more.
+  const bool topped = v.maxAnimal >= v.eraLimit && v.runners >= v.runnerPlaces &&
+                      std::all_of(running.begin(), running.end(), [&](auto& r) { return r.level >= v.eraLimit; });
   if (free) {
     const bool affordable = v.buyIsAd || v.coins >= v.buyPrice;
-    const bool saving = !v.buyIsAd && SavingForMist(v, v.buyPrice);
+    const bool saving = topped || (!v.buyIsAd && SavingForMist(v, v.buyPrice));
     if (affordable && !saving) {
       ++run_.purchases;
       return Do("press mainShopBuyBtn");
@@ -264,7 +273,7 @@ bool Autoplay::ClearMist(const PlayView& v) {
 
 bool Autoplay::VisitShop(const PlayView& v) {
   // The shop sells better animals than the buy button; a look once a minute while a slot is free.
-  if (Now() < nextShopVisit_ || !std::isfinite(v.coins)) return false;
+  if (Now() < nextShopVisit_ || !std::isfinite(v.coins) || v.maxAnimal >= v.eraLimit) return false;
   if (!std::any_of(v.slots.begin(), v.slots.end(), [](auto& s) { return s.level == 0 && !s.busy; })) return false;
   nextShopVisit_ = Now() + 60;
   if (!Do("press shopBtn")) return false;
@@ -293,6 +302,42 @@ bool Autoplay::TakeBoosts(const PlayView& v) {
   }
   if (options_.watchAds && Do("press ballon")) opened = true;
   return opened;
+}
+
+bool Autoplay::BuyUpgrade(const PlayView& v) {
+  if (!v.upgradeId || Now() < nextUpgradeTry_ || !std::isfinite(v.earning) || !std::isfinite(v.coins)) return false;
+  nextUpgradeTry_ = Now() + 120;
+  // Path coins cost 10,000 coins each. Worth it when the income it adds pays it back within
+  // half an hour, and only with coins that no mist is waiting for.
+  const double held = std::isfinite(v.pathCoins) ? Pow10(v.pathCoins) : 0;
+  const double missing = std::max(Pow10(v.upgradePrice) - held, 0.0);
+  const double cost = Pow10(v.upgradePrice + 4);
+  if (v.upgradeGain * Pow10(v.earning) * 1800 < cost) return false;
+  if (missing > 0) {
+    const double coins = std::log10(missing) + 4;
+    if (v.coins < coins || SavingForMist(v, coins)) return false;
+    if (!Do("press BtnExchange")) return false;
+    Do("frames 3");
+    // The + button steps by the largest power of ten the coins pay for: a few presses.
+    for (int i = 0; i < 40; ++i) {
+      const PlayView e = PlayView::Read();
+      if (!e.exchangeOpen || (std::isfinite(e.exchangeAmount) && Pow10(e.exchangeAmount) >= missing)) break;
+      Do("press BtnAdd");
+    }
+    Do("press exchangeBtn");
+    Do("frames 3");
+    Do("press BtnClose");
+    Do("frames 3");
+    if (PlayView::Read().pathCoins < v.upgradePrice - 1e-9) return true;
+  }
+  if (!Do("press shopBtn")) return true;
+  Do("frames 6");
+  Do("press OtherBtn");
+  Do("frames 6");
+  Do("press OtherBuy" + std::to_string(v.upgradeId));
+  Do("frames 6");
+  if (PlayView::Read().upgradeId != v.upgradeId) ++run_.upgrades;
+  return true;
 }
 
 void Autoplay::LeaveAndReturn(double seconds) {
@@ -336,7 +381,7 @@ void Autoplay::Wait(const PlayView& v) {
     reason = "board full, nothing to merge";
   }
   double seconds = 1;
-  if (std::isfinite(v.income) && target > v.coins) seconds = (Pow10(target) - Pow10(v.coins)) / Pow10(v.income);
+  if (std::isfinite(v.earning) && target > v.coins) seconds = (Pow10(target) - Pow10(v.coins)) / Pow10(v.earning);
   // An active player stays a while before leaving the game to its runners.
   if (seconds >= kLeaveAfter && Now() >= noLeaveUntil_ && Now() - lastGoal_ >= 1800) {
     // A player who sees hours to go leaves and comes back when it is paid for (at most 12 hours;
@@ -372,13 +417,21 @@ int Autoplay::Run() {
       if (!Do("press BtnSkip")) Idle(0.5, "the story");
       continue;
     }
-    // The challenges lesson ends in a mini-game; the bot plays only the main game, so it goes home.
-    if (!v.mainScene && (Do("press CaptureHome") || Do("press BackToMain"))) {
-      Idle(1, "leaving a challenge");
-      continue;
+    // The challenges lesson ends in a mini-game; the bot plays only the main game, so it goes
+    // home as a player who only looked in would: once the game's screen has opened (its
+    // curtain takes the touches until then), with one press, and waits for the main scene.
+    if (!v.mainScene && !v.prelude) {
+      if (challengeSince_ < 0) challengeSince_ = Now();
+      if (Now() - challengeSince_ >= 2 && (Do("press CaptureHome") || Do("press BackToMain"))) {
+        ++run_.challengesLeft;
+        for (int i = 0; i < 50 && !PlayView::Read().mainScene; ++i) Idle(0.2, "leaving a challenge");
+        continue;
+      }
+    } else {
+      challengeSince_ = -1;
     }
     if (!v.mainScene || v.busy) {
-      Idle(0.5, "the evolution");
+      Idle(0.5, "a change of scene");
       continue;
     }
     if (!v.tutorialPress.empty()) {
@@ -392,7 +445,7 @@ int Autoplay::Run() {
       continue;
     }
     pressed_.clear();
-    if (ClearMist(v) || TakeBoosts(v) || VisitShop(v)) continue;
+    if (ClearMist(v) || TakeBoosts(v) || BuyUpgrade(v) || VisitShop(v)) continue;
     if (PlayBoard(v)) {
       Do("frames 6");
       continue;

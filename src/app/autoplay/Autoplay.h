@@ -14,7 +14,7 @@ class ScriptDriver;
 
 // A bot that plays the real game as a sensible active player would, through the same pointer
 // commands as the script driver: it follows the tutorial, merges, keeps its best animals
-// running, buys when that does not delay the next mist, sells when the board is stuck, taps the
+// running, buys when that does not delay the next mist, buys the income upgrades that pay back soon, sells when the board is stuck, taps the
 // gift, takes free boosts and rewards, clears mists and evolves, and answers ads by its policy.
 // Where nothing can happen for a long while it leaves the game and comes back later (the
 // game's own offline earnings); shorter waits run as frames of a tenth of a second.
@@ -53,6 +53,7 @@ class Autoplay {
   bool ClearMist(const PlayView& v);
   bool TakeBoosts(const PlayView& v);
   bool VisitShop(const PlayView& v);
+  bool BuyUpgrade(const PlayView& v);
   void Wait(const PlayView& v);
   void LeaveAndReturn(double seconds);
 
@@ -66,7 +67,9 @@ class Autoplay {
   double nextBoostTry_ = 0;
   double nextGlowTap_ = 0;
   double nextShopVisit_ = 0;
+  double nextUpgradeTry_ = 0;
   double noLeaveUntil_ = 0;
+  double challengeSince_ = -1;  // when the bot found itself in a mini-game
   int stuckWindow_ = 0;
   int shopBuys_ = 0;
   std::map<std::string, int> pressed_;  // window buttons pressed since no window was open

@@ -105,12 +105,16 @@ bool PacingPlot::Write(const std::vector<PacingRun>& runs, const std::filesystem
   Line(img, right, top, right, bottom, kInk, 1);
   Text(img, (left + right) / 2 - TextWidth("PLAY TIME (HOURS)") / 2, bottom + 32, "PLAY TIME (HOURS)", kInk);
   Text(img, 8, 12, "ANIMAL LEVEL", kInk);
-  Text(img, kWidth - 8 - TextWidth("LOG10 INCOME/S"), 12, "LOG10 INCOME/S", kInk);
+  Text(img, kWidth - 8 - TextWidth("LOG10 INCOME/S SHOWN"), 12, "LOG10 INCOME/S SHOWN", kInk);
 
   int legendX = left + 150;
   for (size_t i = 0; i < runs.size() && i < 2; ++i) {
     const auto& r = runs[i];
     const uint32_t animal = kRunColours[i][0], inc = kRunColours[i][1];
+    // Each evolution restarts the income from the three animals kept: a dashed mark there.
+    for (const auto& e : r.events)
+      if (e.kind == "era")
+        for (double y = top; y < bottom; y += 12) Line(img, X(e.t), y, X(e.t), std::min(y + 6, double(bottom)), inc, 1);
     for (size_t k = 1; k < r.samples.size(); ++k) {
       const auto &a = r.samples[k - 1], &b = r.samples[k];
       Line(img, X(a.t), YIncome(a.income), X(b.t), YIncome(b.income), inc, 2);
@@ -133,6 +137,7 @@ bool PacingPlot::Write(const std::vector<PacingRun>& runs, const std::filesystem
     Text(img, legendX + TextWidth(name) + 146, 34, "INCOME", kInk);
     legendX += 340;
   }
+  Text(img, left + 6, bottom - 20, "DASHES: EVOLUTIONS", kInk);
   return img.WritePng(file);
 }
 

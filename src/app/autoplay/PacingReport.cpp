@@ -83,9 +83,11 @@ std::string PacingReport::Markdown(const std::vector<PacingRun>& runs) {
   });
   row("videos watched / declined",
       [](const PacingRun& r) { return std::to_string(r.adsWatched) + " / " + std::to_string(r.adsDeclined); });
-  row("purchases / merges / sold", [](const PacingRun& r) {
-    return std::to_string(r.purchases) + " / " + std::to_string(r.merges) + " / " + std::to_string(r.sold);
+  row("purchases / merges / sold / income upgrades", [](const PacingRun& r) {
+    return std::to_string(r.purchases) + " / " + std::to_string(r.merges) + " / " + std::to_string(r.sold) + " / " +
+           std::to_string(r.upgrades);
   });
+  row("mini-games entered (by the challenges lesson) and left", [](const PacingRun& r) { return std::to_string(r.challengesLeft); });
   row("wall time, peak memory", [](const PacingRun& r) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.1f s, %.1f MB", r.wallSeconds, r.peakKb / 1024.0);
@@ -104,7 +106,7 @@ std::string PacingReport::Markdown(const std::vector<PacingRun>& runs) {
     md << "\n### Player levels (every fifth)\n\n| Level | Reached |\n|---|---|\n";
     for (const auto& e : r.events)
       if (e.kind == "level" && (e.value % 5 == 0 || e.value <= 3)) md << "| " << e.value << " | " << Time(e.t) << " |\n";
-    md << "\n### Coins and income\n\n| Play time | Coins | Income per second | Animal | Player level | Era, mists |\n"
+    md << "\n### Coins and income\n\n| Play time | Coins | Income per second (shown) | Animal | Player level | Era, mists |\n"
           "|---|---|---|---|---|---|\n";
     double next = 0;
     for (const auto& s : r.samples) {

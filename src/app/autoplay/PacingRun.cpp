@@ -25,7 +25,7 @@ bool PacingRun::Save(const std::filesystem::path& file) const {
   out.precision(10);
   out << "run\t" << ads << '\t' << seed << '\t' << hours << '\t' << playSeconds << '\t' << finished << '\t'
       << wallSeconds << '\t' << peakKb << '\t' << adsWatched << '\t' << adsDeclined << '\t' << offlineReturns << '\t'
-      << offlineSeconds << '\t' << purchases << '\t' << merges << '\t' << sold << '\n';
+      << offlineSeconds << '\t' << purchases << '\t' << merges << '\t' << sold << '\t' << upgrades << '\t' << challengesLeft << '\n';
   for (const Event& e : events) out << "event\t" << e.t << '\t' << e.kind << '\t' << e.value << '\t' << e.era << '\n';
   for (const Sample& s : samples)
     out << "sample\t" << s.t << '\t' << s.coins << '\t' << s.income << '\t' << s.animal << '\t' << s.level << '\t' << s.era
@@ -48,6 +48,7 @@ std::optional<PacingRun> PacingRun::Load(const std::filesystem::path& file) {
       s >> r.seed >> r.hours >> r.playSeconds >> r.finished >> r.wallSeconds >> r.peakKb >> r.adsWatched >> r.adsDeclined >>
           r.offlineReturns >> r.offlineSeconds >> r.purchases >> r.merges >> r.sold;
       head = static_cast<bool>(s);
+      s >> r.upgrades >> r.challengesLeft;  // missing from older files
     } else if (kind == "event") {
       Event e;
       s >> e.t;

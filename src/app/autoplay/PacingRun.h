@@ -33,7 +33,8 @@ struct PacingRun {
   bool finished = false;    // every mist of the last era cleared
   double wallSeconds = 0;
   long peakKb = 0;
-  int adsWatched = 0, adsDeclined = 0, offlineReturns = 0, purchases = 0, merges = 0, sold = 0;
+  int adsWatched = 0, adsDeclined = 0, offlineReturns = 0, purchases = 0, merges = 0, sold = 0, upgrades = 0;
+  int challengesLeft = 0;  // mini-games the bot was taken into and left
   double offlineSeconds = 0;
   std::vector<Event> events;
   std::vector<Sample> samples;

@@ -12,15 +12,20 @@
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/hud/ChallengeLauncher.h"
 #include "game/flow/mist/RebornController.h"
 #include "game/guide/InterludeController.h"
 #include "game/guide/TutorialController.h"
 #include "game/guide/TutorialMask.h"
 #include "game/state/BoostState.h"
+#include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/BoostGrants.h"
+#include "game/windows/ExchangeView.h"
 #include "game/windows/ShopItemView.h"
 #include "game/windows/ShopManager.h"
 #include "engine/ui/Button.h"
@@ -65,12 +70,32 @@ PlayView PlayView::Read() {
   v.busy = (gm && gm->evolving) || game::InterludeController::Instance() != nullptr;
   v.coins = Log10(game::Purse::Get().coins.number, game::Purse::Get().coins.units);
   v.income = Log10(game::PlayerProgress::Get().incomeSec.number, game::PlayerProgress::Get().incomeSec.units);
+  v.incomeFactor = static_cast<double>(game::BoostState::Get().buffIncome) + D::MistBonus();
+  v.earning = v.income + std::log10(std::max(v.incomeFactor * game::BoostState::Get().buffSpeed, 1e-9));
+  v.pathCoins = Log10(game::Purse::Get().pathCoins.number, game::Purse::Get().pathCoins.units);
+  for (const game::ModelBuff& b : game::SavedRecords::Get().buffInfoList) {
+    if (b.BuffType != 1 || b.BuffState != 0) continue;
+    const auto row = game::CarGlobalKeyValue::GetXmlDataByKey("BuffInfo", "Buff" + std::to_string(b.BuffId));
+    if (row.empty()) break;
+    v.upgradeId = b.BuffId;
+    v.upgradePrice = Log10(game::CarGlobalKeyValue::GetDoubleDataByKey(row, "Buff_price", 0),
+                           game::CarGlobalKeyValue::GetIntDataByKey(row, "Units", 0));
+    // The upgrade sets the base factor (shown without a running income boost): what it adds to
+    // the lap factor, as a share of that factor.
+    const double base = game::BoostState::Get().buffIncomeTime > 0 ? game::BoostState::Get().buffIncome / 5.0
+                                                                   : game::BoostState::Get().buffIncome;
+    const double raised = game::CarGlobalKeyValue::GetDoubleDataByKey(row, "BuffValue", 0) + 1;
+    v.upgradeGain = (raised - base) / std::max(base + D::MistBonus(), 1e-9);
+    break;
+  }
   v.level = game::PlayerProgress::Get().lv;
   v.maxAnimal = game::PlayerProgress::Get().getMaxBuildLv;
   v.era = D::CurEra();
   v.mistsCleared = D::GetUnlockedMistCount();
   v.mistsOfEra = D::GetMistCountOfEra(v.era);
+  // The last era's limit reads -1: up to the last animal.
   v.eraLimit = D::EraLimitedLevel();
+  if (v.eraLimit < 0) v.eraLimit = static_cast<int>(game::GameTables::Get().buildConfigList.size());
   v.runners = game::PlayerProgress::Get().roleNum;
   v.runnerPlaces = game::PlayerProgress::Get().roleMaxNum;
   if (game::BlocksManager* board = game::BlocksManager::Instance())
@@ -81,6 +106,8 @@ PlayView PlayView::Read() {
       v.slots.push_back(s);
     }
   if (game::CanvasManager* hud = game::CanvasManager::Instance()) {
+    // The screen closes on the way into a mini-game: nothing on the board takes touches then.
+    if (hud->challengeLauncher && hud->challengeLauncher->launching()) v.busy = true;
     v.buyPrice = Log10(hud->buyButton.showPriceBigNumber.number, hud->buyButton.showPriceBigNumber.units);
     v.buyLevel = hud->buyButton.showBuildModel ? hud->buyButton.showBuildModel->BuildLv : 0;
     v.buyIsAd = hud->buyButton.isShowBuildAd;
@@ -92,6 +119,11 @@ PlayView PlayView::Read() {
   v.freeSpeed = game::BoostGrants::FreeGrantReady("LastSpeedUpFreeTime");
   v.freeAutoMerge = game::BoostGrants::FreeGrantReady("LastAutoMergeFreeTime");
   if (engine::Node* glow = e.Find("freeAnimalGlow")) v.glowVisible = glow->activeInHierarchy();
+  if (engine::Node* ex = e.Find("ExchangeView"); ex && ex->activeInHierarchy())
+    if (auto* view = ex->GetComponent<game::ExchangeView>()) {
+      v.exchangeOpen = true;
+      v.exchangeAmount = Log10(view->exchangeNum.number, view->exchangeNum.units);
+    }
   // A lesson shows its hand over a mask; only what it points at takes touches.
   if (game::TutorialController* tc = game::TutorialController::Instance();
       tc && (tc->running() || (tc->Mask && tc->Mask->node()->activeInHierarchy()))) {

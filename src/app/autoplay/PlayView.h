@@ -18,12 +18,15 @@ struct PlayView {
 
   bool mainScene = false;
   bool prelude = false;
-  bool busy = false;         // an evolution or the interlude is under way
+  bool busy = false;         // an evolution, the interlude or the way into a mini-game is under way
   bool windowOpen = false;
   bool adShowing = false;
   double coins = 0;          // log10
-  double income = 0;         // log10 of the coins per second shown (-inf: none)
-  int level = 0, maxAnimal = 0, era = 1, mistsCleared = 0, mistsOfEra = 0, eraLimit = 0;
+  double income = 0;         // log10 of the runners' base coins per second (-inf: none)
+  double earning = 0;        // log10 of the coins per second shown: with the bonuses and boosts
+  double incomeFactor = 1;   // the base income factor plus the mist bonus (what a lap is multiplied by)
+  int level = 0, maxAnimal = 0, era = 1, mistsCleared = 0, mistsOfEra = 0;
+  int eraLimit = 0;          // the highest level animals merge to in this era
   int runners = 0, runnerPlaces = 0;
   std::vector<Slot> slots;
   double buyPrice = 0;       // log10
@@ -33,6 +36,14 @@ struct PlayView {
   bool boostSpeed = false, boostAutoMerge = false;
   bool freeSpeed = false, freeAutoMerge = false;
   bool glowVisible = false;
+  // The path-coin wallet and the next income upgrade of the shop: its id, its price in path
+  // coins (log10) and the share it adds to the income.
+  double pathCoins = 0;
+  int upgradeId = 0;
+  double upgradePrice = 0;
+  double upgradeGain = 0;
+  bool exchangeOpen = false;
+  double exchangeAmount = 0;  // log10 of the path coins chosen in the exchange window
   // The tutorial's hand: what it points at, and where a drag goes.
   std::string tutorialPress, tutorialTo;
 

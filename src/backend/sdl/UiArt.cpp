@@ -199,6 +199,18 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
       a.bitmap.FillRoundRect(16, 14, 96, 90, 18, {215, 190, 140, 255});
       return a;
     };
+    // One more board slot: the slot's tile with a green plus on it.
+    t["ui/block_new"] = [](FontLibrary&) {
+      SpriteArt a{Bitmap(128, 128), glm::vec4(0), 1.0f};
+      a.bitmap.FillRoundRect(4, 8, 120, 116, 26, {120, 90, 60, 255});
+      a.bitmap.FillRoundRect(4, 4, 120, 112, 26, {235, 215, 170, 255});
+      a.bitmap.FillRoundRect(16, 14, 96, 90, 18, {215, 190, 140, 255});
+      a.bitmap.FillCircle(64, 59, 34, {60, 150, 60, 255});
+      a.bitmap.FillCircle(64, 57, 32, {90, 200, 80, 255});
+      a.bitmap.FillCapsule(64, 39, 64, 75, 7, kWhite);
+      a.bitmap.FillCapsule(46, 57, 82, 57, 7, kWhite);
+      return a;
+    };
     t["ui/bar_bg"] = [](FontLibrary&) { return Bar({60, 45, 40, 200}, {40, 30, 25, 230}); };
     t["ui/bar_fill"] = [](FontLibrary&) { return Bar(kWhite, kWhite); };
     t["ui/circle"] = [](FontLibrary&) { return Disc(128, kWhite); };

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
+#include "game/presentation/effects/PromptRise.h"
 #include "game/presentation/SoundManager.h"
 #include "game/flow/hud/CarBannerView.h"
 #include "game/presentation/WindowFlags.h"
@@ -62,9 +63,11 @@ void CanvasManager::ShowPrompt(int type, const std::string& value) {
       t->SetText("+" + value);
     }
   }
+  // It rises, but ends below the counters and the title of any window showing: "+14.5K" once
+  // came to rest on "19/s" and read "+914.5K".
+  copy->AddComponent<PromptRise>()->Update();
   copy->SetActive(true);
   auto& tw = engine::Engine::Instance().tweens();
-  tw.MoveLocal(copy, {0, 120, 0}, 3.0f).SetEase(engine::Ease::OutQuad);
   tw.DelayedCall(3.0f, [h = engine::Handle<engine::Node>(copy)]() {
     if (h) h->Destroy();
   }, copy);

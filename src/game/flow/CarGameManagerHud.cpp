@@ -8,9 +8,9 @@
 #include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/flow/mist/IncomeFactor.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/StringExtensions.h"
-#include "game/state/DataManager.h"
 
 namespace game {
 
@@ -80,13 +80,11 @@ void CarGameManager::ShowIncomeSec(const std::string& text) {
 }
 
 void CarGameManager::SetBuffIncomeText() {
-  const float factor = BoostState::Get().buffIncome + DataManager::MistBonus();
+  const float factor = IncomeFactor::Now();
   if (!hud_.buffIncomeText || (factor == shownBuffFactor_ && !HudTextChanged(hud_.buffIncomeText, shownBuffVersion_)))
     return;
   shownBuffFactor_ = factor;
-  char percent[32];
-  std::snprintf(percent, sizeof percent, "%g", static_cast<double>(factor) * 100.0);
-  hud_.buffIncomeText->SetText(StringExtensions::Format(StringExtensions::Localize("Income"), {percent}) + "%");
+  hud_.buffIncomeText->SetText(StringExtensions::Format(StringExtensions::Localize("Income"), {IncomeFactor::Percent(factor)}));
   shownBuffVersion_ = hud_.buffIncomeText->version();
 }
 

@@ -48,6 +48,9 @@ const char* NameOf(TutorialType type) {
     default: return "Dialog";
   }
 }
+// A new board starts with one animal on it: the buy lesson then asks for the second.
+constexpr const char* kBuyAnotherLine = "guide_buy_another";
+
 const std::vector<Block*>& Slots() {
   static const std::vector<Block*> none;
   BlocksManager* board = BlocksManager::Instance();
@@ -315,7 +318,9 @@ void TutorialController::ShowActionStep() {
   }
   RaiseHint(!ownHand);
   if (Mask) Mask->Show(holes, lookOnly);
-  ShowTip(step.Tag);
+  const bool animalStands =
+      std::any_of(Slots().begin(), Slots().end(), [](const Block* b) { return b->animal && !b->IsRunning(); });
+  ShowTip(step.Type == TutorialType::Buy && animalStands ? kBuyAnotherLine : step.Tag);
 }
 
 void TutorialController::ShowExtraPoint() {

@@ -1,10 +1,12 @@
 #include "game/presentation/MainHud.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/Camera.h"
 #include "engine/Handle.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/effects/EffectsPool.h"
@@ -42,6 +44,36 @@ glm::vec3 MainHud::TransformWorldToUIPosition(const glm::vec3& world) {
   const glm::vec3 s = cam->WorldToScreenPoint(world);
   const glm::vec2 ui = engine::Camera::ScreenToUI({s.x, s.y});
   return {ui.x, ui.y, 100.0f};
+}
+
+namespace {
+constexpr float kOpenSky = 1e9f;
+
+bool Spans(const engine::Rect& r, float left, float right) { return r.min.x <= right && left <= r.max.x; }
+
+// The window frames name their title ribbon "TitleBar".
+void LowerUnderTitles(const engine::Node& n, float left, float right, float& ceiling) {
+  for (const auto& c : n.children()) {
+    if (!c->activeSelf()) continue;
+    if (c->name() == "TitleBar") {
+      const engine::Rect r = c->WorldRect();
+      if (Spans(r, left, right)) ceiling = std::min(ceiling, r.min.y);
+      continue;
+    }
+    LowerUnderTitles(*c, left, right, ceiling);
+  }
+}
+}  // namespace
+
+float MainHud::FloatCeiling(float left, float right, bool titles) const {
+  float ceiling = kOpenSky;
+  for (const engine::Node* c : counters) {
+    if (!c || !c->activeInHierarchy()) continue;
+    const engine::Rect r = c->WorldRect();
+    if (Spans(r, left, right)) ceiling = std::min(ceiling, r.min.y);
+  }
+  if (titles && node()->scene()) LowerUnderTitles(*node()->scene()->root(), left, right, ceiling);
+  return ceiling;
 }
 
 void MainHud::CollectObj(engine::Node* node, float sec, int id) {

@@ -97,6 +97,13 @@ class MainHud : public engine::Component {
 
   // Gives `node` back to pool `id` after `sec` seconds.
   void CollectObj(engine::Node* node, float sec, int id);
+
+  // The top bar's counters and captions, which a floating number must never end on.
+  std::vector<engine::Node*> counters;
+  // The lowest bottom edge of what a floating number over [left, right] must stay under: the
+  // counters, and with `titles` also the title bars of the windows showing (a number over a
+  // window). A very large value when nothing stands above that span.
+  float FloatCeiling(float left, float right, bool titles) const;
   static glm::vec3 TransformWorldToUIPosition(const glm::vec3& world);
   // "hh:mm:ss" of whole seconds.
   static std::string ClockText(int seconds);

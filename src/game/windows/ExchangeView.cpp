@@ -55,8 +55,6 @@ BigNumber Whole(BigNumber n) {
   const double scale = std::pow(1000.0, n.units);
   return Normal(BigNumber(std::floor(n.number * scale + 1e-6), 0));
 }
-// log10 of a positive amount.
-double Digits(const BigNumber& n) { return std::log10(n.number) + 3.0 * n.units; }
 }  // namespace
 
 BigNumber ExchangeView::CostOf(const BigNumber& n) { return Normal(BigNumber(n.number * 10, n.units + 1)); }
@@ -70,10 +68,11 @@ BigNumber ExchangeView::MaxFor(const BigNumber& coins) {
 
 BigNumber ExchangeView::StepFor(const BigNumber& max) {
   const BigNumber m = Normal(max);
-  if (m.number < 1 && m.units == 0) return BigNumber(1, 0);
+  if (!(m.number >= 1) || m.units < 0) return BigNumber(1, 0);
   // The largest power of ten within the most the coins pay for: a few presses reach it.
-  const int power = static_cast<int>(std::floor(Digits(m) + 1e-9));
-  return Normal(BigNumber(std::pow(10.0, power % 3), power / 3));
+  double power = 1;
+  while (power * 10 <= m.number * (1 + 1e-12)) power *= 10;
+  return Normal(BigNumber(power, m.units));
 }
 
 void ExchangeView::Start() { Min(); }
@@ -157,6 +156,27 @@ bool ExchangeView::Check() {
   return AtLeastExactly(Purse::Get().coins, useCoinsNum);
 }
 
+BigNumber ExchangeView::Stepped(const BigNumber& amount, int direction, const BigNumber& coins) {
+  // Each value in its own named local: gcc 12 dropped the store of a temporary passed on by
+  // reference here, and "-" then took a step of garbage.
+  const BigNumber max = MaxFor(coins);
+  const BigNumber step = StepFor(max);
+  const BigNumber now = Whole(amount);
+  if (direction > 0) {
+    BigNumber next = now;
+    next.Add(step);
+    const BigNumber whole = Whole(next);
+    // Past what the coins pay for, the amount stops at the most they do.
+    return AtLeastExactly(max, whole) ? whole : max;
+  }
+  // Less than a step left: down to nothing; the amount never goes negative.
+  if (!(now.number > 0) || !AtLeastExactly(now, step)) return BigNumber(0, 0);
+  BigNumber next = now;
+  next.Minus(step);
+  const BigNumber whole = Whole(next);
+  return AtLeastExactly(max, whole) ? whole : max;
+}
+
 void ExchangeView::Add() {
   const BigNumber max = MaxFor(Purse::Get().coins);
   // Nothing more the coins pay for: the press answers with a shake and why.
@@ -164,25 +184,13 @@ void ExchangeView::Add() {
     RefusedPress::Answer(node()->Find("BtnAdd"), "NoMoreCoin");
     return;
   }
-  BigNumber next = Normal(exchangeNum);
-  next.Add(StepFor(max));
-  next = Whole(next);
-  // Past what the coins pay for, the amount stops at the most they do.
-  exchangeNum = AtLeastExactly(max, next) ? next : max;
+  exchangeNum = Stepped(exchangeNum, +1, Purse::Get().coins);
   ShowAmount();
   SetUseCoinsText();
 }
 
 void ExchangeView::Minus() {
-  const BigNumber step = StepFor(MaxFor(Purse::Get().coins));
-  // Less than a step left: down to nothing; the amount never goes negative.
-  if (exchangeNum.number > 0 && AtLeastExactly(exchangeNum, step)) {
-    BigNumber next = exchangeNum;
-    next.Minus(step);
-    exchangeNum = Whole(next);
-  } else {
-    exchangeNum = BigNumber(0, 0);
-  }
+  exchangeNum = Stepped(exchangeNum, -1, Purse::Get().coins);
   ShowAmount();
   SetUseCoinsText();
 }
@@ -202,7 +210,7 @@ void ExchangeView::Exchange() {
     return;
   }
   const BigNumber paid = exchangeNum;
-  const BigNumber cost(paid.number * kCoinsPerPathCoin, paid.units);
+  const BigNumber cost = CostOf(paid);
   const BigNumber coinsBefore = Purse::Get().coins;
   Wallet::Change(Currency::Coins, "-", cost);
   // Only what was really charged is paid out.

@@ -53,6 +53,9 @@ class ExchangeView : public engine::Component {
   static BigNumber MaxFor(const BigNumber& coins);
   // What `+` and `-` add and take: the largest power of ten within `max` (at least one).
   static BigNumber StepFor(const BigNumber& max);
+  // The amount after one press of + (direction 1) or - (direction -1): a step up to at most
+  // MaxFor(coins), or a step down to no less than nothing.
+  static BigNumber Stepped(const BigNumber& amount, int direction, const BigNumber& coins);
 
  private:
   void ShowAmount();

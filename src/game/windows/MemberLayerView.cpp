@@ -44,7 +44,7 @@ engine::Node* MemberLayerView::Build(engine::Node* layer) {
   // What a member gets, one line each.
   engine::Node* content = Box(panel, "content", {0, 40}, {540, 320});
   const struct { const char* icon; const char* key; } benefits[] = {
-      {"ui/block", "VipBenefitSlots"}, {"ui/speed", "VipBenefitSpeed"},
+      {"ui/block_new", "VipBenefitSlots"}, {"ui/speed", "VipBenefitSpeed"},
       {"ui/ad", "VipBenefitNoAds"},    {"ui/diamond", "VipBenefitDiamonds"}};
   for (int i = 0; i < 4; ++i) {
     engine::Image* row = Panel(content, "Benefit" + std::to_string(i), {0, 120 - i * 80.0f}, {540, 70},

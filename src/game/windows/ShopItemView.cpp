@@ -77,7 +77,7 @@ engine::Node* ShopItemView::Build(engine::Node* content) {
   engine::Node* iconParent = Box(row, "iconParent", {-220, 12}, {100, 100});
   v->icon = Picture(iconParent, "icon", "", {0, 0}, {100, 100});
   v->questionMarkText = Label(row, "questionMarkText", "?", {-220, 10}, {100, 100}, 64, Palette::kWhite);
-  v->Level = Label(row, "Level", "", {-220, -55}, {130, 30}, 22, Palette::kInk);
+  v->Level = Label(row, "Level", "", {-224, -55}, {126, 30}, 22, Palette::kInk);
   v->buildNameText = Label(row, "buildNameText", "", {-30, 42}, {260, 40}, 28, Palette::kInk,
                            engine::Text::Align::MiddleLeft);
   engine::Node* bars = Box(row, "Bars", {0, 0}, {kWidth, kHeight});
@@ -176,7 +176,8 @@ void ShopItemView::InitModelData(const void* model) {
   buyNum = build->BuyNum;
   node()->SetName("ShopItem" + std::to_string(buildLv));
   buyBtn->node()->SetName("ShopBuy" + std::to_string(buildLv));
-  Level->SetText("Lv. " + std::to_string(buildLv));
+  // Whose level it is, as the row's need says it: the animal's, not the player's.
+  Level->SetText(StringExtensions::Format(LocalText("shop_animal_lv"), {std::to_string(buildLv)}));
   buildConfigInfo = BuildRow::Of(buildLv);
   const ShopOffer offer = ShopOffer::Of(buildLv);
 

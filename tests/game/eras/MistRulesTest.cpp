@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/ui/Text.h"
+#include "game/flow/mist/IncomeFactor.h"
 #include "game/flow/mist/MistItem.h"
 #include "ErasFixture.h"
 #include "game/state/BoostState.h"
@@ -175,9 +176,9 @@ TEST(MistNumbers, BonusStepsRoundHalvesToEvenAndPercentTextsDropZeros) {
   EXPECT_EQ(RebornController::BonusStep(0.35f, 0.25f), 10);
   EXPECT_EQ(RebornController::BonusStep(0.15f, 0.10f), 5);
   EXPECT_EQ(RebornController::BonusStep(0.025f, 0.0f), 2);
-  EXPECT_EQ(RebornController::PercentText(0.25f), "25%");
-  EXPECT_EQ(RebornController::PercentText(0.125f), "12.5%");
-  EXPECT_EQ(RebornController::PercentText(0.0f), "0%");
+  EXPECT_EQ(IncomeFactor::Percent(0.25f), "25%");
+  EXPECT_EQ(IncomeFactor::Percent(0.125f), "12.5%");
+  EXPECT_EQ(IncomeFactor::Percent(0.0f), "0%");
 }
 
 TEST(MistNumbers, TheBarTowardsAPriceIsTheCoinsShareOfIt) {

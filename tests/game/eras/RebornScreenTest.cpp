@@ -24,10 +24,12 @@ class RebornScreenTest : public ErasFixture {
 
 TEST_F(RebornScreenTest, AnAffordableMistIsAnnouncedForSixSecondsThenFourEveryFiftyFour) {
   StartInEra(1, 0);
-  SetCoins(BigNumber(1, 2));  // under half of the first price
+  const MistConfig& first = GameTables::Get().MistMap.at(100);
+  const BigNumber under(first.Price * 0.4, first.PriceUnit), over(first.Price * 0.6, first.PriceUnit);
+  SetCoins(under);  // under half of the first price
   Frames(1);
   EXPECT_FALSE(HintShown());
-  SetCoins(BigNumber(1.3, 2));  // over half of 2.48M
+  SetCoins(over);  // over half of it
   EXPECT_TRUE(HintShown());
   Wait(5.8f);
   EXPECT_TRUE(HintShown());
@@ -44,7 +46,7 @@ TEST_F(RebornScreenTest, AnAffordableMistIsAnnouncedForSixSecondsThenFourEveryFi
   // Falling under half stops the cycle at once.
   Wait(50.2f);
   EXPECT_TRUE(HintShown());
-  SetCoins(BigNumber(1, 2));
+  SetCoins(under);
   EXPECT_FALSE(HintShown());
   Wait(60);
   EXPECT_FALSE(HintShown());

@@ -3,6 +3,7 @@
 #include "WindowsFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/presentation/Localization.h"
 #include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameTables.h"
@@ -91,6 +92,28 @@ TEST_F(ShopWindowTest, TheTwoLevelsAboveTheCoinLevelSellForDiamondsAndTheNextTwo
   EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 3);
   EXPECT_EQ(SavedRecords::Get().buildInfoList[lv - 1].BuyNum, 0);
   EXPECT_NEAR(Coins(), 1e12, 1);
+}
+
+// The level under each picture says whose it is, in every language, beside "Player Lv." needs.
+TEST_F(ShopWindowTest, TheLevelUnderEachAnimalSaysItIsTheAnimals) {
+  Start(6);
+  const struct {
+    const char* lang;
+    const char* one;
+  } langs[] = {{"en", "Animal Lv. 1"}, {"zh-CN", "动物等级 1"}, {"ja", "動物Lv. 1"}};
+  OpenShop();
+  for (const auto& l : langs) {
+    SCOPED_TRACE(l.lang);
+    Localization::ChangeLanguage(l.lang);
+    ShopItemView* row = Row(1);
+    ASSERT_NE(row, nullptr);
+    row->InitModelData(&SavedRecords::Get().buildInfoList[0]);
+    EXPECT_EQ(row->Level->text(), l.one);
+    ShopItemView* third = Row(3);
+    third->InitModelData(&SavedRecords::Get().buildInfoList[2]);
+    EXPECT_EQ(third->Level->text(), std::string(l.one).replace(std::string(l.one).size() - 1, 1, "3"));
+  }
+  Localization::ChangeLanguage("en");
 }
 
 TEST_F(ShopWindowTest, TheFreeRowPlacesItsAnimalForOneWatchedAdEvenWhenTappedTwice) {

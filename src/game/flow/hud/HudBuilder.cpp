@@ -17,6 +17,7 @@
 #include "game/flow/hud/HudMemberButtons.h"
 #include "game/flow/hud/HudSettingsBuilder.h"
 #include "game/flow/hud/HudWindowButtons.h"
+#include "game/flow/hud/MistSavingHint.h"
 #include "game/flow/levels/LevelUpView.h"
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
@@ -166,6 +167,13 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
         engine::Text::Align::MiddleLeft);
   cm.buyButton.showBuildIconAd = adMark->node();
   cm.buyButton.showBuildIconAd->SetActive(false);
+  // Over the button, while saving for the next mist beats buying.
+  engine::Node* saving = Box(root, "MistSavingHint", {0, -492}, {360, 40});
+  auto* hint = saving->AddComponent<MistSavingHint>();
+  engine::Image* pill = Panel(saving, "MistSavingPill", {0, 0}, {360, 40}, engine::Color::Rgb(227, 139, 56, 0.92f));
+  pill->cornerRadius = 20;
+  hint->text = Label(pill->node(), "MistSavingText", "", {0, 0}, {350, 36}, 22);
+  pill->node()->SetActive(false);
 
   // Side buttons; the dial and speed buttons unlock with the animal levels.
   engine::Text* caption = nullptr;
@@ -319,6 +327,11 @@ void BuildHud(engine::Scene& scene) {
   transition->rect.sizeDelta = {0, 0};
   transition->AddComponent<engine::Canvas>()->sortingOrder = kTransitionOrder;
   BuildChallengeButtons(root, transition, *cm);
+  // What floating numbers must not come to rest on.
+  for (const char* name : {"TopBar", "LevelBadge", "playerNameText", "expImg", "DiamondPill", "PathCoinPill", "CoinPill",
+                           "incomeSecText", "playerBuffText", "bufftimetext", "pathContent", "SpeedTimePanel",
+                           "TextSpeedTip"})
+    if (engine::Node* n = root->FindDeep(name)) cm->counters.push_back(n);
   // The bars keep to the screen's edges; a taller screen gives the planet the room between.
   for (auto& c : root->children()) engine::AnchorToNearerEdge(c.get());
 

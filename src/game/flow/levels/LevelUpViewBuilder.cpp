@@ -121,7 +121,7 @@ void BuildLevelUpView(engine::Scene& scene) {
   // Two rows of icon-then-amount, the icons in two columns.
   view->TextGold = AddReward(panel, "TextGold", {-85, -40}, "ui/coin");
   view->TextDiamond = AddReward(panel, "TextDiamond", {155, -40}, "ui/diamond");
-  engine::Node* block = AddImage(panel, "reawrdBlock", {-200, -120}, {64, 64}, "ui/block")->node();
+  engine::Node* block = AddImage(panel, "reawrdBlock", {-200, -120}, {64, 64}, "ui/block_new")->node();
   AddAmount(block, "reawrdBlockText", "+1");
   view->reawrdBlock = block;
   engine::Node* path = AddImage(panel, "reawrdPath", {40, -120}, {64, 64}, "ui/path")->node();

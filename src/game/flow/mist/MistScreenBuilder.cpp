@@ -97,7 +97,7 @@ void BuildMistInfo(engine::Node* layer, RebornController* reborn) {
   engine::Node* panel = WindowFrame(win, T("mist_info_title"), {600, 640}, nullptr, [reborn] { reborn->HideMistInfo(); });
   Picture(panel, "MistArt", "ui/mist", {0, 170}, {130, 130});
   reborn->TextMistName = Label(panel, "TextMistName", "", {0, 75}, {520, 50}, 34, Palette::kInk);
-  Label(panel, "BonusCaption", T("mist_info_bonus"), {0, 20}, {520, 36}, 24, Palette::kInk);
+  Label(panel, "BonusCaption", T("mist_info_income"), {0, 20}, {520, 36}, 24, Palette::kInk);
   reborn->TextOldBuff = Label(panel, "TextOldBuff", "", {-130, -40}, {180, 56}, 40, engine::Color::Rgb(150, 130, 120));
   Picture(panel, "BuffArrow", "ui/arrow", {0, -40}, {60, 60})->color = kOrange;
   reborn->TextNewBuff = Label(panel, "TextNewBuff", "", {130, -40}, {180, 56}, 44, engine::Color::Rgb(60, 170, 80));

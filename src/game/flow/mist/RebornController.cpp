@@ -16,6 +16,7 @@
 #include "game/ads/AdPlaces.h"
 #include "game/board/ClickLock.h"
 #include "game/board/SphereRotator.h"
+#include "game/flow/mist/IncomeFactor.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/mist/RebornPopup.h"
@@ -271,15 +272,6 @@ void RebornController::FocusMist() {
   Show(UnlockPanel, false);
 }
 
-std::string RebornController::PercentText(float share) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(share) * 100.0);
-  std::string s = buf;
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  return s + "%";
-}
-
 int RebornController::BonusStep(float newShare, float oldShare) {
   return static_cast<int>(std::nearbyint((newShare - oldShare) * 100.0f));
 }
@@ -294,8 +286,9 @@ void RebornController::ShowMistInfo() {
   if (TextMistName) TextMistName->SetText(StringExtensions::Localize("mist_name" + std::to_string(next)));
   if (D::CurMistId() > 0) oldbuff = BonusOf(D::CurMistId());
   newbuff = BonusOf(next);
-  if (TextOldBuff) TextOldBuff->SetText(PercentText(oldbuff));
-  if (TextNewBuff) TextNewBuff->SetText(PercentText(newbuff));
+  // The figure the HUD's "Income" shows, now and once this mist is bought.
+  if (TextOldBuff) TextOldBuff->SetText(IncomeFactor::Percent(IncomeFactor::WithMistBonus(oldbuff)));
+  if (TextNewBuff) TextNewBuff->SetText(IncomeFactor::Percent(IncomeFactor::WithMistBonus(newbuff)));
   if (TextFullPrice) TextFullPrice->SetText(_price ? _price->ToString() : std::string());
   if (TextHalfPrice) TextHalfPrice->SetText(_halfPrice ? _halfPrice->ToString() : std::string());
   AdjustPriceBtn();

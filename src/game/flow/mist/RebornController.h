@@ -108,8 +108,6 @@ class RebornController : public engine::Component {
   static int FirstShownEra();
   // The fill of the bar towards a price: 1 once the coins reach it.
   static float Fraction(const BigNumber& coins, const BigNumber& price);
-  // A bonus share as the game shows it ("25%", "12.5%").
-  static std::string PercentText(float share);
   // The whole percent a mist adds to the bonus, halves to even.
   static int BonusStep(float newShare, float oldShare);
 

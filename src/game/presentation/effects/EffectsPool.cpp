@@ -1,5 +1,7 @@
 #include "game/presentation/effects/EffectsPool.h"
 
+#include <algorithm>
+
 #include "engine/AppSettings.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -115,7 +117,11 @@ void EffectsPool::CreateCoinEffect(const std::string& text, engine::Node* from) 
     if (hud->EffectLayer) gain->SetParent(hud->EffectLayer);
     if (engine::Node* label = gain->GetChild(0))
       if (auto* t = label->GetComponent<engine::Text>()) t->SetText(text);
-    gain->SetWorldPosition(ui);
+    // A runner at the planet's top would put its gain on the counters above: it stays under them.
+    glm::vec3 at = ui;
+    const glm::vec2 size = gain->rect.sizeDelta;
+    at.y = std::min(at.y, hud->FloatCeiling(at.x - size.x / 2, at.x + size.x / 2, false) - 4 - size.y / 2);
+    gain->SetWorldPosition(at);
     hud->CollectObj(gain, 1.0f, PoolEnums::FloatGain);
   }
 }

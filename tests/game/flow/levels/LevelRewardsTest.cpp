@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../MainSceneFixture.h"
+#include "backend/sdl/UiArt.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -297,6 +298,28 @@ TEST_F(LevelRewardsTest, TheWindowShowsTheDecadeAndTheRewardsOfItsLevel) {
   const int slots = Slots();
   View().GetReward(13);
   EXPECT_EQ(Slots(), slots) << "no block above level 10";
+}
+
+// The "+1" slot reward was drawn as the bare slot tile, a blank square: its picture says "one
+// more slot" with a plus on the tile.
+TEST_F(LevelRewardsTest, TheSlotRewardShowsATileWithAPlusNotABlankTile) {
+  StartAt(3);
+  View().InitView(3, false, true);
+  ASSERT_TRUE(View().reawrdBlock->activeSelf());
+  backend::FontLibrary fonts;
+  const auto icon = backend::UiArt::Make(View().reawrdBlock->GetComponent<engine::Image>()->sprite, fonts);
+  const auto tile = backend::UiArt::Make("ui/block", fonts);
+  ASSERT_TRUE(icon.has_value());
+  ASSERT_TRUE(tile.has_value());
+  const backend::Bitmap& a = icon->bitmap;
+  const backend::Bitmap& b = tile->bitmap;
+  ASSERT_EQ(a.width(), b.width());
+  int marked = 0;
+  for (int y = a.height() / 4; y < a.height() * 3 / 4; ++y)
+    for (int x = a.width() / 4; x < a.width() * 3 / 4; ++x) marked += a.At(x, y) != b.At(x, y) ? 1 : 0;
+  EXPECT_GT(marked, a.width() * a.height() / 8) << "the middle of the icon is the empty tile";
+  // The plus itself: white in the very middle.
+  EXPECT_EQ(a.At(a.width() / 2, a.height() * 57 / 128).r, 255);
 }
 
 TEST_F(LevelRewardsTest, TheVideoHintAndMarkShowOnlyWithAWaitToSkip) {
