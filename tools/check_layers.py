@@ -24,12 +24,7 @@ SDL_ALLOWED = ("src/backend/sdl/", "src/app/")
 BELOW_GAME = ("src/engine/", "src/backend/", "src/platform/")
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")
 # Loops inside a folder still to be broken, each as its classes in name order.
-KNOWN_LOOPS = {
-    ("game/board/Animal", "game/board/BlocksManager"),
-    ("game/windows/BuildFreeUpView", "game/windows/ShopItemView", "game/windows/ShopManager"),
-    ("game/windows/HandbookItemBaseView", "game/windows/IllustratedHandbookItemView",
-     "game/windows/IllustratedHandbookManager"),
-}
+KNOWN_LOOPS = set()
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 
 

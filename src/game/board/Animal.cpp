@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/board/Block.h"
-#include "game/board/BlocksManager.h"
+#include "game/board/AnimalBoard.h"
 #include "game/board/BuildRow.h"
 #include "game/board/MainGame.h"
 #include "game/board/RandomTrackOnSphere.h"
@@ -92,20 +92,20 @@ void Animal::InitBuildingData() {
 }
 
 void Animal::CompoundCheck() {
-  BlocksManager* board = BlocksManager::Instance();
+  AnimalBoard* board = AnimalBoard::Instance();
   if (!board) return;
   const int count = board->UsableSlotCount();
   for (int i = 0; i < count; ++i) {
-    game::Block* slot = board->Blocks[i];
+    game::Block* slot = board->Slots()[i];
     if (slot == Block) continue;
-    const std::optional<ModelBlock> record = ManagerBlock::GetBlockXmlDataById(i);
+    const std::optional<ModelBlock> record = slot->Record();
     if (record && record->BuildLv == level) slot->Light();
   }
 }
 
 void Animal::CompoundCheckDismiss() {
-  if (BlocksManager* board = BlocksManager::Instance())
-    for (game::Block* slot : board->Blocks) slot->Dim();
+  if (AnimalBoard* board = AnimalBoard::Instance())
+    for (game::Block* slot : board->Slots()) slot->Dim();
 }
 
 void Animal::Merge(Animal* other, bool byTrigger, int superLevel) {
@@ -130,21 +130,18 @@ void Animal::Merge(Animal* other, bool byTrigger, int superLevel) {
 void Animal::DoMerge(Animal* other, int superLevel) {
   game::Block* target = other ? other->Block : nullptr;
   game::Block* mine = Block;
-  if (!target || !mine || !target->info || !mine->info) return;
+  if (!target || !mine || !target->Record() || !mine->Record()) return;
   target->ShowMergeEffect();
   if (level >= maxLevel) return;
 
   MainHud* canvas = MainHud::Instance();
   MainGame* game = MainGame::Instance();
-  BlocksManager* board = BlocksManager::Instance();
+  AnimalBoard* board = AnimalBoard::Instance();
   const bool newLevel = ReachLevel(level + 1);
   if (!newLevel)
     if (SoundManager* sound = Sound()) sound->SoundMerge(false);
 
-  if (board && board->expEffect) {
-    board->expEffect->SetWorldPosition(other->node()->WorldPosition());
-    board->ShowExpEffect();
-  }
+  if (board) board->ShowMergeExperience(other->node()->WorldPosition());
   if (MergeRule::CountsForQuest() && game) game->UpdateDailyTask(MergeRule::kMergeQuest);
 
   const int result = MergeRule::ResultLevel(level, superLevel);
@@ -162,7 +159,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
     if (r) r->Destroy();
     a->role = nullptr;
   }
-  MergeRule::MoveRecords(*mine->info, *target->info, result, mineRan, otherRan);
+  MergeRule::MoveRecords(mine->BlockId, target->BlockId, result, mineRan, otherRan);
   mine->SetRunning(false);
   target->SetRunning(false);
   mine->SetLevel(0);
@@ -174,7 +171,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   if (mineRan || otherRan) MainHud::RefreshRoleCounter();
 
   engine::Node* layer = node()->parent();
-  engine::Node* made = engine::Resources::Instantiate(BlocksManager::AnimalPrefab, layer);
+  engine::Node* made = engine::Resources::Instantiate(AnimalBoard::AnimalPrefab, layer);
   if (Animal* merged = made ? made->GetComponent<Animal>() : nullptr) {
     made->localPosition = other->node()->localPosition;
     merged->m_Origin = made->localPosition;
@@ -220,19 +217,16 @@ bool Animal::ReachLevel(int reached) {
 
 void Animal::ChangeLocation(game::Block* target) {
   game::Block* mine = Block;
-  if (!target || !mine || !target->info || !mine->info) return;
+  if (!target || !mine || !target->Record() || !mine->Record()) return;
   if (Animal* theirs = target->animal) {
     node()->localPosition = target->node()->localPosition;
     m_Origin = node()->localPosition;
     theirs->node()->localPosition = mine->node()->localPosition;
     theirs->m_Origin = theirs->node()->localPosition;
-    std::swap(mine->info->BuildId, target->info->BuildId);
-    std::swap(mine->info->BuildLv, target->info->BuildLv);
-    std::swap(mine->info->BuildState, target->info->BuildState);
-    ManagerBlock::SetBlockXmlData({*mine->info, *target->info});
-    mine->SetLevel(mine->info->BuildLv);
+    ManagerBlock::Swap(mine->BlockId, target->BlockId);
+    mine->SetLevel(mine->Record()->BuildLv);
     mine->SetRunning(mine->IsRunning());
-    target->SetLevel(target->info->BuildLv);
+    target->SetLevel(target->Record()->BuildLv);
     target->SetRunning(target->IsRunning());
     mine->animal = theirs;
     theirs->Block = mine;
@@ -245,14 +239,8 @@ void Animal::ChangeLocation(game::Block* target) {
   } else {
     mine->SetLevel(0);
     target->SetLevel(level);
-    target->info->BuildLv = mine->info->BuildLv;
-    target->info->BuildId = mine->info->BuildId;
     // The running state goes with the animal, or the old slot keeps a runner of nothing.
-    target->info->BuildState = mine->info->BuildState;
-    mine->info->BuildId = "0";
-    mine->info->BuildLv = 0;
-    mine->info->BuildState = 0;
-    ManagerBlock::SetBlockXmlData({*target->info, *mine->info});
+    ManagerBlock::Move(mine->BlockId, target->BlockId);
     mine->SetRunning(false);
     target->SetRunning(hasRole);
     node()->localPosition = target->node()->localPosition - glm::vec3(0, 8, 0);
@@ -271,11 +259,7 @@ void Animal::Sell2Destroy() {
   StopRunning();
   Wallet::Change(Currency::Coins, "+", BuildRow::Price(buildInfo));
   if (game::Block* slot = Block) {
-    if (slot->info) {
-      slot->info->BuildLv = 0;
-      slot->info->BuildId = "0";
-      ManagerBlock::SetBlockXmlData(*slot->info);
-    }
+    ManagerBlock::Empty(slot->BlockId);
     slot->SetLevel(0);
     slot->animal = nullptr;
   }
@@ -287,8 +271,8 @@ void Animal::Sell2Destroy() {
 void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec3 MousePos) {
   if (ManagerUserInfo::GetIntDataByKey("NewPlayerStep2") == 0) return;
   MainGame* game = MainGame::Instance();
-  if (!hasRole && PlayerProgress::Get().roleNum < PlayerProgress::Get().roleMaxNum && Block && Block->info && game &&
-      game->Sphere) {
+  if (!hasRole && PlayerProgress::Get().roleNum < PlayerProgress::Get().roleMaxNum && Block && Block->Record() &&
+      game && game->Sphere) {
     const std::string path = std::string(Global::AnimalFolder) + std::string(Global::AnimalNames[std::clamp(level, 1, maxLevel) - 1]);
     engine::Node* made = engine::Resources::Instantiate(path, game->Sphere, false);
     Role* runner = made ? made->GetComponent<Role>() : nullptr;
@@ -298,8 +282,7 @@ void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec
       role = made;
       hasRole = true;
       Block->SetRunning(true);
-      Block->info->BuildState = 1;
-      ManagerBlock::SetBlockXmlData(*Block->info);
+      ManagerBlock::SetRunning(Block->BlockId, true);
       if (buildInfo.empty()) buildInfo = BuildRow::Of(level);
       runner->circleTime = BuildRow::CircleTime(buildInfo);
       runner->profitSec = BuildRow::ProfitSec(buildInfo);
@@ -312,7 +295,7 @@ void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec
       if (!restoring && !isAutoMergeForRunning) TutorialProgress::Report(TutorialType::Move);
       if (auto* track = made->GetComponent<RandomTrackOnSphere>()) {
         track->InitData();
-        if (BlocksManager* board = BlocksManager::Instance()) track->SetObstacles(board->ObstaclesP, board->ObstaclesR);
+        if (AnimalBoard* board = AnimalBoard::Instance()) board->AvoidObstacles(*track);
         track->GetBornPointByPos(glm::vec2(MousePos));
       }
     } else {
@@ -328,9 +311,8 @@ void Animal::CallRunnerBack() {
   const Role* runner = r ? r->GetComponent<Role>() : nullptr;
   if (MainHud* canvas = MainHud::Instance())
     canvas->UpdateIncomeSec("-", runner ? runner->profitSec : BuildRow::ProfitSec(buildInfo));
-  if (Block && Block->info) {
-    Block->info->BuildState = 0;
-    ManagerBlock::SetBlockXmlData(*Block->info);
+  if (Block && Block->Record()) {
+    ManagerBlock::SetRunning(Block->BlockId, false);
     Block->SetRunning(false);
     RunnerLeft();
     MainHud::RefreshRoleCounter();
@@ -370,13 +352,13 @@ engine::Routine Animal::ResetSuperMerge() {
 }
 
 game::Block* Animal::BlockUnder() const {
-  BlocksManager* board = BlocksManager::Instance();
+  AnimalBoard* board = AnimalBoard::Instance();
   if (!board) return nullptr;
   const engine::Rect mine = node()->WorldRect();
   const glm::vec2 centre = mine.Center();
   game::Block* best = nullptr;
   float bestDistance = 0;
-  for (game::Block* slot : board->Blocks) {
+  for (game::Block* slot : board->Slots()) {
     const engine::Rect r = slot->node()->WorldRect();
     if (!r.Overlaps(mine)) continue;
     const float d = glm::distance(r.Center(), centre);
@@ -390,7 +372,8 @@ game::Block* Animal::BlockUnder() const {
 
 void Animal::DropOnBlock(game::Block* target) {
   if (!target || !Block || target == Block || target->HasEgg() || target->isBlockBlock) return;
-  if (target->animal && target->info && Block->info && target->info->BuildLv == Block->info->BuildLv) {
+  const std::optional<ModelBlock> theirs = target->Record(), mine = Block->Record();
+  if (target->animal && theirs && mine && theirs->BuildLv == mine->BuildLv) {
     const int limit = DataManager::EraLimitedLevel();
     if (limit != -1 && level >= limit) {
       Warn(LocalText("merge_era_limit_hint"));

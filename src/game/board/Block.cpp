@@ -6,8 +6,19 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/WindowFlags.h"
+#include "game/state/ManagerBlock.h"
 
 namespace game {
+
+std::optional<ModelBlock> Block::Record() const {
+  if (isBlockBlock) return std::nullopt;
+  return ManagerBlock::RecordOf(BlockId);
+}
+
+bool Block::IsRunning() const {
+  const std::optional<ModelBlock> r = Record();
+  return r && r->BuildState != 0;
+}
 
 void Block::Light() {
   if (lightFrame) lightFrame->SetActive(true);

@@ -15,10 +15,10 @@ namespace game {
 
 class Animal;
 
-// One slot of the board: its saved record, its badge and markers, and what stands on it.
+// One slot of the board: its badge and markers and what stands on it. What it holds is its
+// record in the board's store (ManagerBlock), read from there and changed only there.
 class Block : public engine::Component, public engine::IPointerClickHandler {
  public:
-  std::optional<ModelBlock> info;  // none for the locked slot
   int BlockId = 0;
   bool isBlockBlock = false;
   engine::Node* MoreLayer = nullptr;
@@ -31,11 +31,13 @@ class Block : public engine::Component, public engine::IPointerClickHandler {
   // The egg resting here or flying here; it reserves the slot from the moment it sets off.
   engine::Handle<engine::Node> egg;
 
+  // The slot's saved record; none for the locked slot.
+  std::optional<ModelBlock> Record() const;
   void Light();
   void Dim();
   void SetLevel(int level);
   void SetRunning(bool running);
-  bool IsRunning() const { return info && info->BuildState != 0; }
+  bool IsRunning() const;
   bool HasEgg() const;
   bool IsOccupied() const { return HasEgg() || animal || isBlockBlock; }
   bool IsEmpty() const { return !HasEgg() && !animal && !isBlockBlock; }

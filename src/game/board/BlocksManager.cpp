@@ -15,7 +15,6 @@
 #include "game/board/Block.h"
 #include "game/board/BuildRow.h"
 #include "game/board/Egg.h"
-#include "game/board/EggMove.h"
 #include "game/board/RandomTrackOnSphere.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
@@ -52,6 +51,7 @@ BlocksManager* BlocksManager::Instance() { return g_instance; }
 
 void BlocksManager::Awake() {
   g_instance = this;
+  BecomeCurrent();
   Blocks.reserve(kCapacity);
   engine::Scene* scene = node()->scene();
   MainHud* canvas = scene ? scene->root()->GetComponentInChildren<MainHud>(true) : nullptr;
@@ -63,6 +63,7 @@ void BlocksManager::Awake() {
 
 void BlocksManager::OnDestroy() {
   if (g_instance == this) g_instance = nullptr;
+  StopBeingCurrent();
 }
 
 bool BlocksManager::IsMember() { return PlayerProgress::Get().isGoldVip == 1; }
@@ -185,7 +186,6 @@ void BlocksManager::NewBlock(std::optional<ModelBlock> info, bool isLock) {
     info = EmptyRecord(index);
     ManagerBlock::SetBlockXmlData(*info);
   }
-  block->info = info;
   block->BlockId = index;
   if (isLock) {
     if (!_lockedBlock) _lockedBlock = block;
@@ -197,7 +197,7 @@ void BlocksManager::NewBlock(std::optional<ModelBlock> info, bool isLock) {
       PlaceLockedBlockAt(static_cast<int>(Blocks.size()) - 1);
     }
   }
-  CreateBuilding(block, block->info);
+  CreateBuilding(block, info);
 }
 
 void BlocksManager::RemoveLastBlock() {
@@ -234,7 +234,6 @@ void BlocksManager::ReserveAnimals() {
     ManagerBlock::SetBlockXmlData(record);
     Block* block = BlockAt(record.BlockId);
     if (!block || block->isBlockBlock) continue;
-    block->info = record;
     DestroyAnimal(block);
     // An egg's animal is among the levels counted above; it must not hatch on the cleared board.
     if (engine::Node* egg = block->egg.get()) egg->Destroy();
@@ -279,7 +278,6 @@ void BlocksManager::CreateBuilding(Block* block, const std::optional<ModelBlock>
   if (!block || !info || info->BuildId == "0" || info->BuildLv <= 0) return;
   Animal* animal = BuildAnimal(block, info->BuildLv, isIniting);
   if (!animal) return;
-  block->info = info;
   block->SetLevel(info->BuildLv);
   // A saved runner goes straight back; its profit is already in the saved income.
   if (info->BuildState == 1) animal->CreateRoleOnCycle(nullptr, true, glm::vec3(0.0f));
@@ -290,7 +288,6 @@ void BlocksManager::CreateBuilding(Block* block, int index, int level) {
   if (!BuildAnimal(block, level, isIniting)) return;
   const ModelBlock record{index, "1", level, 0};
   ManagerBlock::SetBlockXmlData(record);
-  block->info = record;
   block->SetLevel(level);
 }
 
@@ -366,12 +363,14 @@ int BlocksManager::RandomGiftLevel() const { return engine::Random::Range(1, Pla
 void BlocksManager::PlaceEgg(Block* block, const std::string& prefab, int level, const std::string& type) {
   const ModelBlock record{block->BlockId, "1", level, 0};
   ManagerBlock::SetBlockXmlData(record);
-  block->info = record;
   if (engine::Node* node = engine::Resources::Instantiate(prefab, block->node())) {
     if (Egg* egg = node->GetComponent<Egg>()) {
-      egg->info = record;
       egg->Block = block;
-      egg->placeAnimal = [this](Block* slot, const ModelBlock& r) { CreateBuilding(slot, r.BlockId, r.BuildLv); };
+      // The egg hatches into what its slot's record holds.
+      egg->placeAnimal = [this](Block* slot) {
+        if (const std::optional<ModelBlock> r = slot->Record(); r && r->BuildLv > 0)
+          CreateBuilding(slot, slot->BlockId, r->BuildLv);
+      };
     }
     block->egg = node;
   }
@@ -399,12 +398,16 @@ void BlocksManager::CreateGiftBox(int level, const std::string& type) {
   // The flying egg reserves its slot from the moment it sets off.
   free->egg = flying;
   if (start_tra) flying->SetWorldPosition(start_tra->WorldPosition());
-  if (EggMove* move = flying->GetComponent<EggMove>()) {
-    move->target = free->node();
-    move->level = level;
-    move->type = type;
-    move->count = free->BlockId;
-    move->arrived = [this](EggMove& egg, engine::Node* node) { showegg(egg.count, egg.level, egg.type, node); };
+  if (LineMove* move = flying->GetComponent<LineMove>()) {
+    const int slot = free->BlockId;
+    engine::Handle<engine::Node> egg(flying);
+    // Arrived, the flying egg hides and the board puts the resting egg on the slot.
+    move->Follow(free->node(), kEggSpeed, kEggArrival, [this, slot, level, type, egg] {
+      engine::Node* n = egg.get();
+      if (!n) return;
+      n->SetActive(false);
+      showegg(slot, level, type, n);
+    });
   }
 }
 
@@ -439,6 +442,14 @@ void BlocksManager::ShowExpEffect() {
     if (engine::Node* n = effect.get()) n->SetActive(false);
   }, expEffect);
 }
+
+void BlocksManager::ShowMergeExperience(glm::vec3 at) {
+  if (!expEffect) return;
+  expEffect->SetWorldPosition(at);
+  ShowExpEffect();
+}
+
+void BlocksManager::AvoidObstacles(RandomTrackOnSphere& track) const { track.SetObstacles(ObstaclesP, ObstaclesR); }
 
 void BlocksManager::InitObstacle(engine::Node* planet) {
   ObstacleParent = planet;

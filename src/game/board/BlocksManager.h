@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "game/board/AnimalBoard.h"
 #include "game/state/BigNumber.h"
 #include "game/state/ModelBlock.h"
 #include "game/state/ModelBuild.h"
@@ -19,9 +20,9 @@ namespace game {
 
 class Block;
 
-// The board: the ordered slots on their staggered grid, the saved record of each, and the one
-// place where animals, gift boxes and eggs are put onto it.
-class BlocksManager : public engine::Component {
+// The board: the ordered slots on their staggered grid, and the one place where animals, gift
+// boxes and eggs are put onto it. What each slot holds is its record in ManagerBlock.
+class BlocksManager : public engine::Component, public AnimalBoard {
  public:
   // Set when the main scene's board wakes; null without a board.
   static BlocksManager* Instance();
@@ -32,12 +33,13 @@ class BlocksManager : public engine::Component {
   static constexpr int kCapacity = 16;
   static inline const std::string BlockPrefab = "Prefabs/UIBlock";
   static inline const std::string LockedBlockPrefab = "Prefabs/UIBlock_Lock";
-  static inline const std::string AnimalPrefab = "Prefabs/CommonAnimal";
   static inline const std::string EggPrefab = "Prefabs/Egg";
   static inline const std::string NormalEggPrefab = "Prefabs/Egg_Normal";
 
   engine::Node* start_tra = nullptr;            // where flying eggs set off
   std::string egg_obj = "Prefabs/EggFly";       // the flying egg
+  static constexpr float kEggSpeed = 400;        // world units per second
+  static constexpr float kEggArrival = 0.1f;     // nearer than this it has arrived
   engine::Node* MoreLayer = nullptr;            // membership window, opened from the locked slot
   std::vector<Block*> Blocks;
   bool isIniting = false;
@@ -83,7 +85,10 @@ class BlocksManager : public engine::Component {
   // Members have two more usable slots and no locked one.
   static bool IsMember();
   // The slots a new animal may go to: all but the trailing locked slot.
-  int UsableSlotCount() const;
+  int UsableSlotCount() const override;
+  const std::vector<Block*>& Slots() const override { return Blocks; }
+  void ShowMergeExperience(glm::vec3 at) override;
+  void AvoidObstacles(RandomTrackOnSphere& track) const override;
   // A slot a new animal could land on now.
   bool HasFreeSlot() const;
   Block* BlockAt(int index) const;

@@ -22,7 +22,7 @@ void Egg::Hatch() {
   if (slot) {
     // The slot must read as free of this egg before the animal is placed on it.
     if (slot->egg.get() == node()) slot->egg = engine::Handle<engine::Node>();
-    if (placeAnimal) placeAnimal(slot, info);
+    if (placeAnimal) placeAnimal(slot);
     slot->ShowHatchEffect();
   }
   node()->Destroy();

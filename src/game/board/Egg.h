@@ -4,7 +4,6 @@
 #include "engine/Component.h"
 #include "engine/PointerEvents.h"
 #include "engine/Routine.h"
-#include "game/state/ModelBlock.h"
 
 namespace game {
 
@@ -15,10 +14,9 @@ class Block;
 // when tapped, and comes back as the animal after a restart.
 class Egg : public engine::Component, public engine::IPointerClickHandler {
  public:
-  ModelBlock info;
   game::Block* Block = nullptr;
-  // Puts the animal of the record on the slot; given by the board that placed the egg.
-  std::function<void(game::Block* slot, const ModelBlock& record)> placeAnimal;
+  // Puts the animal of the slot's record on the slot; given by the board that placed the egg.
+  std::function<void(game::Block* slot)> placeAnimal;
 
   static constexpr float kHatchDelay = 1.0f;
 
@@ -26,7 +24,7 @@ class Egg : public engine::Component, public engine::IPointerClickHandler {
   void OnPointerClick(const engine::PointerEventData& e) override;
 
   engine::Routine OpenBox();
-  // Puts the animal of the record on the slot and removes the egg.
+  // Puts the animal of the slot's record on the slot and removes the egg.
   void Hatch();
 
  private:

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Handle.h"
@@ -132,18 +134,23 @@ engine::Routine MergePoolManager::SearchAnimalForMerge() {
   if (!board) co_return;
   const int limit = DataManager::EraLimitedLevel();
   const auto& slots = board->Blocks;
-  const auto available = [this](const Block* slot) {
-    return slot && slot->info && slot->animal && !Paired(slot->BlockId) && !slot->animal->isOnAutoMerge &&
-           !slot->animal->held;
-  };
+  // The saved level of each slot whose animal is free to merge; none for the others.
+  std::vector<std::optional<int>> levels;
+  levels.reserve(slots.size());
+  for (const Block* slot : slots) {
+    std::optional<ModelBlock> r = slot ? slot->Record() : std::nullopt;
+    const bool free = r && slot->animal && !slot->animal->isOnAutoMerge && !slot->animal->held;
+    levels.push_back(free ? std::optional<int>(r->BuildLv) : std::nullopt);
+  }
+  const auto available = [this, &slots, &levels](size_t i) { return levels[i] && !Paired(slots[i]->BlockId); };
   for (size_t i = 0; i < slots.size(); ++i) {
     const Block* a = slots[i];
-    if (!available(a)) continue;
-    const int level = a->info->BuildLv;
+    if (!available(i)) continue;
+    const int level = *levels[i];
     if (level < 1 || level > Animal::maxLevel - 1 || (limit != -1 && level >= limit)) continue;
     for (size_t j = i + 1; j < slots.size(); ++j) {
       const Block* b = slots[j];
-      if (!available(b) || b->info->BuildLv != level) continue;
+      if (!available(j) || *levels[j] != level) continue;
       ++count;
       index = index + 1 > kMaxPairId ? 1 : index + 1;
       blockMergeInfo[a->BlockId] = index;

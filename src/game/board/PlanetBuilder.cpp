@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "game/board/Balloon.h"
 #include "game/board/Egg.h"
-#include "game/board/EggMove.h"
 #include "game/board/EggTrigger.h"
 #include "game/board/PlanetLook.h"
 #include "game/board/PlanetPlacement.h"
@@ -26,6 +25,7 @@
 #include "game/board/RunnerTrail.h"
 #include "game/board/SphereRotator.h"
 #include "game/presentation/HudStyle.h"
+#include "game/presentation/effects/LineMove.h"
 #include "game/state/DataManager.h"
 #include "game/state/Global.h"
 
@@ -173,7 +173,7 @@ void BuildFlyingEgg(engine::Node& root) {
   img->shape = engine::Image::Shape::Circle;
   img->color = engine::Color::Rgb(190, 230, 255);
   img->raycastTarget = false;
-  root.AddComponent<EggMove>();
+  root.AddComponent<LineMove>();
 }
 
 void BuildBalloon(engine::Node* layer, engine::Node* offer) {

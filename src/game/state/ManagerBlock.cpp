@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "game/state/NumberParse.h"
@@ -120,11 +121,51 @@ std::vector<int> ManagerBlock::Repair(int slots, bool rebuilt, int maxSlots, int
   return sentBack;
 }
 
-std::optional<ModelBlock> ManagerBlock::GetBlockXmlDataById(int id) {
-  if (store.Records().empty()) return ModelBlock{};
+std::optional<ModelBlock> ManagerBlock::RecordOf(int id) {
   pugi::xml_node e = store.Find("Block" + std::to_string(id));
   if (!e) return std::nullopt;
-  return Read(e);
+  ModelBlock r = Read(e);
+  // The record is the slot's by its place in the file; a write goes back to the same place.
+  r.BlockId = id;
+  return r;
+}
+
+void ManagerBlock::Move(int from, int to) {
+  std::optional<ModelBlock> a = RecordOf(from), b = RecordOf(to);
+  if (!a || !b) return;
+  b->BuildLv = a->BuildLv;
+  b->BuildId = a->BuildId;
+  b->BuildState = a->BuildState;
+  a->BuildId.assign(1, '0');
+  a->BuildLv = 0;
+  a->BuildState = 0;
+  SetBlockXmlData({*b, *a});
+}
+
+void ManagerBlock::Swap(int a, int b) {
+  std::optional<ModelBlock> x = RecordOf(a), y = RecordOf(b);
+  if (!x || !y) return;
+  std::swap(x->BuildId, y->BuildId);
+  std::swap(x->BuildLv, y->BuildLv);
+  std::swap(x->BuildState, y->BuildState);
+  SetBlockXmlData({*x, *y});
+}
+
+void ManagerBlock::Empty(int id) {
+  std::optional<ModelBlock> r = RecordOf(id);
+  if (!r) return;
+  r->BuildLv = 0;
+  r->BuildId.assign(1, '0');
+  // Nothing runs from an empty slot.
+  r->BuildState = 0;
+  SetBlockXmlData(*r);
+}
+
+void ManagerBlock::SetRunning(int id, bool running) {
+  std::optional<ModelBlock> r = RecordOf(id);
+  if (!r) return;
+  r->BuildState = running ? 1 : 0;
+  SetBlockXmlData(*r);
 }
 
 }  // namespace game

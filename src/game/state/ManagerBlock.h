@@ -8,7 +8,9 @@
 
 namespace game {
 
-// The saved board: one record per slot in "BlockInfoXML".
+// The saved board: one record per slot in "BlockInfoXML". It is the one owner of what the slots
+// hold: a slot of the board (Block) reads its record from here, and every change goes through
+// here, so the board and its save cannot disagree.
 class ManagerBlock {
  public:
   static RecordFile store;
@@ -27,8 +29,19 @@ class ManagerBlock {
   // `maxRunners` go back to the board. Written once when anything changed, with one log line.
   // Returns the levels of the runners sent back.
   static std::vector<int> Repair(int slots, bool rebuilt, int maxSlots, int maxRunners, int maxLevel);
-  // A blank record when there is no file or it is empty; nothing when that slot has no record.
-  static std::optional<ModelBlock> GetBlockXmlDataById(int id);
+  // Slot `id`'s record; nothing when it has none (no blank stands in).
+  static std::optional<ModelBlock> RecordOf(int id);
+
+  // What the slots hold changes only through these; a slot without a record is left alone.
+  // Slot `to`, which held nothing, takes what `from` held, running mark and all; `from` empties.
+  // One write.
+  static void Move(int from, int to);
+  // Slots `a` and `b` trade what they hold; one write.
+  static void Swap(int a, int b);
+  // Slot `id` holds nothing any more (its animal was sold).
+  static void Empty(int id);
+  // The animal on slot `id` runs on the planet, or is back on the board.
+  static void SetRunning(int id, bool running);
 };
 
 }  // namespace game

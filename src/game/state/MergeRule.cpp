@@ -27,13 +27,15 @@ void MergeRule::AfterNewHighestLevel() {
 
 bool MergeRule::CountsForQuest() { return PlayerProgress::Get().getMaxBuildLv > 7; }
 
-void MergeRule::MoveRecords(ModelBlock& from, ModelBlock& onto, int result, bool fromRan, bool ontoRan) {
-  from.BuildLv = 0;
-  from.BuildId.assign(1, '0');
-  if (fromRan) from.BuildState = 0;
-  onto.BuildLv = result;
-  if (ontoRan) onto.BuildState = 0;
-  ManagerBlock::SetBlockXmlData({from, onto});
+void MergeRule::MoveRecords(int fromId, int ontoId, int result, bool fromRan, bool ontoRan) {
+  std::optional<ModelBlock> from = ManagerBlock::RecordOf(fromId), onto = ManagerBlock::RecordOf(ontoId);
+  if (!from || !onto) return;
+  from->BuildLv = 0;
+  from->BuildId.assign(1, '0');
+  if (fromRan) from->BuildState = 0;
+  onto->BuildLv = result;
+  if (ontoRan) onto->BuildState = 0;
+  ManagerBlock::SetBlockXmlData({*from, *onto});
 }
 
 void MergeRule::SaveHighestLevel() {

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "game/state/ModelBlock.h"
 
 namespace game {
 
@@ -22,9 +21,9 @@ class MergeRule {
   static void AfterNewHighestLevel();
   // Whether a merge now counts for kMergeQuest.
   static bool CountsForQuest();
-  // `from` empties, `onto` holds `result`; a slot whose animal was running stops; both records
-  // are saved in one write.
-  static void MoveRecords(ModelBlock& from, ModelBlock& onto, int result, bool fromRan, bool ontoRan);
+  // Slot `from` empties, slot `onto` holds `result`; a slot whose animal was running stops; both
+  // records are saved in one write. Nothing happens unless both slots have a record.
+  static void MoveRecords(int from, int onto, int result, bool fromRan, bool ontoRan);
   // Saves the highest level.
   static void SaveHighestLevel();
 };

@@ -7,7 +7,6 @@
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/board/Block.h"
 #include "game/board/Animal.h"
@@ -22,7 +21,6 @@
 #include "game/state/Purse.h"
 #include "game/state/SavedRecords.h"
 #include "game/state/Wallet.h"
-#include "game/windows/ShopManager.h"
 
 namespace game {
 
@@ -154,7 +152,7 @@ void BuildFreeUpView::GetNextLvBuilding() {
     buyNum += placed ? 1 : 0;
   }
   isGet = true;
-  if (ShopManager* shop = ShopManager::Instance()) shop->CloseCallBack();
+  upgraded.Emit();
   Close();
   // The upgrade may deliver a level never reached: it counts as reached, as by a merge.
   if (placed) Animal::ReachLevel(lv);
@@ -172,9 +170,7 @@ void BuildFreeUpView::OnHidden() {
         board->CreateBuildingByCoin(priceBigNumber, SavedRecords::Get().buildInfoList[buildLv - 1], buildLv, payType)
             ? 1
             : 0;
-    // The shop row shows the next, higher price.
-    if (ShopManager* shop = ShopManager::Instance())
-      if (shop->buildScrollView) shop->buildScrollView->Refresh();
+    bought.Emit();
   }
 }
 

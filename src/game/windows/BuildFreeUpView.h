@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/Signal.h"
 #include "game/ads/RewardedAdListener.h"
 #include "game/state/BigNumber.h"
 #include "game/windows/HudWindow.h"
@@ -34,6 +35,11 @@ class BuildFreeUpView : public HudWindow {
   engine::Image* next = nullptr;
   std::string place = "BuildFreeUp";
   bool isGet = false;
+
+  // What the shop under it hears: `upgraded` once the higher level was bought (the shop
+  // closes), `bought` once closing made the ordinary purchase (its rows show the next price).
+  static inline engine::Signal<> upgraded;
+  static inline engine::Signal<> bought;
 
   static engine::Node* Build(engine::Node* layer);
 

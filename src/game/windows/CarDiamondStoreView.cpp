@@ -8,13 +8,10 @@
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
-#include "game/presentation/SoundManager.h"
-#include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameTables.h"
 #include "game/windows/CarDiamondItemView.h"
 #include "game/windows/GemShopView.h"
-#include "game/windows/WindowRegistry.h"
 
 namespace game {
 
@@ -102,41 +99,13 @@ void CarDiamondStoreView::FillList() {
   }
 }
 
-void CarDiamondStoreView::OnEnable() {
-  WindowFlags::isUIOpen = true;
-  if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
-  if (WindowFlags::isOtherLayerOpen) {
-    // Opened from the exchange window's own layer; no exchange window yet, so over another layer.
-    isSecondView = true;
-  } else if (WindowFlags::isUILayer) {
-    isSecondView = true;
-  } else {
-    isSecondView = false;
-    WindowFlags::isUILayer = true;
-  }
-  WindowFlags::isOtherLayerOpen = true;
-  if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteShown(node());
-}
-
-void CarDiamondStoreView::OnDisable() {
-  // A window under the store keeps its own flags.
-  if (!isSecondView) {
-    WindowFlags::isUIOpen = false;
-    WindowFlags::isOtherLayerOpen = false;
-  }
-  SoundManager::PlayUIQuit();
-  if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteHidden(node());
-  WindowRegistry::closed.Emit(node()->name(), false);
-}
+void CarDiamondStoreView::OnShown() { isSecondView = overAnother(); }
 
 void CarDiamondStoreView::CloseBtnCallBack() {
   MainHud* hud = MainHud::Instance();
-  if (!isSecondView) {
-    WindowFlags::isUILayer = false;
-    if (hud && hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
-  }
+  if (!isSecondView && hud && hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
   if (hud && hud->offlineView && hud->offlineView->activeSelf() && hud->coinTextLeft) hud->coinTextLeft->SetActive(false);
-  node()->SetActive(false);
+  Close();
 }
 
 }  // namespace game

@@ -9,18 +9,23 @@ namespace game {
 
 void HudWindow::OnEnable() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
-  WindowFlags::isUILayer = true;
-  WindowFlags::isUIOpen = true;
-  if (setsOtherLayer) WindowFlags::isOtherLayerOpen = true;
+  overAnother_ = stacks && (WindowFlags::isUILayer || WindowFlags::isOtherLayerOpen);
+  if (!overAnother_) {
+    WindowFlags::isUILayer = true;
+    WindowFlags::isUIOpen = true;
+    if (setsOtherLayer) WindowFlags::isOtherLayerOpen = true;
+  }
   if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteShown(node());
   OnShown();
 }
 
 void HudWindow::OnDisable() {
   SoundManager::PlayUIQuit();
-  WindowFlags::isUILayer = false;
-  WindowFlags::isUIOpen = false;
-  if (setsOtherLayer) WindowFlags::isOtherLayerOpen = false;
+  if (!overAnother_) {
+    WindowFlags::isUILayer = false;
+    WindowFlags::isUIOpen = false;
+    if (setsOtherLayer) WindowFlags::isOtherLayerOpen = false;
+  }
   if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteHidden(node());
   OnHidden();
   WindowRegistry::closed.Emit(node()->name(), resetsAutoPopUp);

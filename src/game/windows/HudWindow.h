@@ -18,6 +18,14 @@ class HudWindow : public engine::Component {
   bool resetsAutoPopUp = false;
   // Windows that also mark the other layer as open (the dial).
   bool setsOtherLayer = false;
+  // Windows that may open over another window (the diamond store): shown over one, they leave
+  // the flags to it, so that closing them leaves that window's flags as they were.
+  bool stacks = false;
+  // Shown over another window (a window that stacks, while shown).
+  bool overAnother() const { return overAnother_; }
+
+ private:
+  bool overAnother_ = false;
 };
 
 }  // namespace game

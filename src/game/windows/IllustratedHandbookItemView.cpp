@@ -14,7 +14,6 @@
 #include "game/state/ModelBuild.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/SavedRecords.h"
-#include "game/windows/IllustratedHandbookManager.h"
 #include "game/windows/UnlockReward.h"
 
 namespace game {
@@ -63,9 +62,7 @@ engine::Node* IllustratedHandbookItemView::Build(engine::Node* cell, const std::
 void IllustratedHandbookItemView::InitItemData(const ModelBuild& modelBuild, const EraConfig& era) {
   eraConfig = era;
   animalLevel = modelBuild.BuildLv;
-  const IllustratedHandbookManager* book = IllustratedHandbookManager::Instance();
-  const std::vector<std::string> fallback = {"ui/planet1", "ui/mist"};
-  const std::vector<std::string>& planets = book ? book->EraPlanetSprite : fallback;
+  const std::vector<std::string>& planets = EraPlanetSprite;
   EraPlanetImage->sprite = planets[std::clamp(era.Id - 1, 0, static_cast<int>(planets.size()) - 2)];
   EraPlanetImage->color = engine::Color::Rgb(255, 255, 255);
   Shown(CurEraTipGameObject, animalLevel == PlayerProgress::Get().getMaxBuildLv);
@@ -101,16 +98,11 @@ void IllustratedHandbookItemView::InitItemData(const ModelBuild& modelBuild, con
 }
 
 void IllustratedHandbookItemView::onClickInfo() {
-  IllustratedHandbookManager* book = IllustratedHandbookManager::Instance();
-  if (!book || animalLevel < 1) return;
-  book->AnimalNameText->SetText(LocalText("Building" + std::to_string(animalLevel)));
-  book->AnimalDescText->SetText(LocalText("BuildingDesc" + std::to_string(animalLevel)));
-  book->ShowInfoView(animalLevel);
+  if (showInfo && animalLevel >= 1) showInfo(animalLevel);
 }
 
 void IllustratedHandbookItemView::WatchAdToGetReward() {
-  if (IllustratedHandbookManager* book = IllustratedHandbookManager::Instance())
-    if (animalLevel >= 1) book->WatchAdToGetReward(animalLevel, rewardBig);
+  if (watchAd && animalLevel >= 1) watchAd(animalLevel, rewardBig);
 }
 
 }  // namespace game

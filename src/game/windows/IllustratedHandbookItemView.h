@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "game/state/BigNumber.h"
@@ -35,6 +37,13 @@ class IllustratedHandbookItemView : public engine::Component {
   EraConfig eraConfig;
   int animalLevel = 0;  // 0 for a level not reached yet
   BigNumber rewardBig;
+  // Planet pictures of eras 1 to 4, and last the look of a locked entry.
+  static inline const std::vector<std::string> EraPlanetSprite = {"ui/planet1", "ui/planet2", "ui/planet3", "ui/planet4",
+                                                                  "ui/mist"};
+  // What the handbook does for this entry's taps: the info bubble of a level, and the rewarded
+  // ad for a level's open unlock reward.
+  std::function<void(int level)> showInfo;
+  std::function<void(int level, const BigNumber& reward)> watchAd;
 
   // One layout: planet on the left for odd levels (`right` false), on the right for even ones.
   static engine::Node* Build(engine::Node* cell, const std::string& name, bool right);

@@ -17,6 +17,7 @@
 #include "game/state/SavedRecords.h"
 #include "game/state/Wallet.h"
 #include "game/windows/HandbookItemBaseView.h"
+#include "game/windows/IllustratedHandbookItemView.h"
 #include "game/windows/UnlockReward.h"
 
 namespace game {
@@ -49,7 +50,15 @@ engine::Node* IllustratedHandbookManager::Build(engine::Node* layer) {
   list->spacing = 0;
   list->topSpace = 0;
   list->bottomSpace = 0;
-  list->makeRow = [](engine::Node* content) { return HandbookItemBaseView::Build(content); };
+  list->makeRow = [v](engine::Node* content) {
+    engine::Node* row = HandbookItemBaseView::Build(content);
+    auto* cell = row->GetComponent<HandbookItemBaseView>();
+    for (IllustratedHandbookItemView* item : {cell->LeftItem, cell->RightItem}) {
+      item->showInfo = [v](int level) { v->ShowInfoView(level); };
+      item->watchAd = [v](int level, const BigNumber& reward) { v->WatchAdToGetReward(level, reward); };
+    }
+    return row;
+  };
   list->fillRow = [](engine::Node* row, int i) { row->GetComponent<HandbookItemBaseView>()->UpdateContent(i + 1); };
   v->AnimalScrollViewObject = list;
 
@@ -95,6 +104,8 @@ glm::vec2 IllustratedHandbookManager::InfoViewPosition(int level) const {
 }
 
 void IllustratedHandbookManager::ShowInfoView(int animalLevel) {
+  AnimalNameText->SetText(LocalText("Building" + std::to_string(animalLevel)));
+  AnimalDescText->SetText(LocalText("BuildingDesc" + std::to_string(animalLevel)));
   const glm::vec2 p = InfoViewPosition(animalLevel);
   InfoView->localPosition = {p.x, p.y, 0};
   InfoView->SetActive(true);

@@ -1,7 +1,5 @@
 #pragma once
-#include <string>
 #include <glm/glm.hpp>
-#include <vector>
 
 #include "game/ads/RewardedAdListener.h"
 #include "game/state/BigNumber.h"
@@ -22,8 +20,6 @@ class IllustratedHandbookManager : public HudWindow {
   static IllustratedHandbookManager* Instance();
 
   engine::RecyclingList* AnimalScrollViewObject = nullptr;
-  // Planet pictures of eras 1 to 4, and last the look of a locked entry.
-  std::vector<std::string> EraPlanetSprite = {"ui/planet1", "ui/planet2", "ui/planet3", "ui/planet4", "ui/mist"};
   engine::Node* InfoView = nullptr;
   engine::Text* AnimalNameText = nullptr;
   engine::Text* AnimalDescText = nullptr;
@@ -34,6 +30,7 @@ class IllustratedHandbookManager : public HudWindow {
 
   // Scrolls so that the highest level reached is at the top.
   void EnableContent();
+  // The name and description of `animalLevel` in the info bubble beside its entry.
   void ShowInfoView(int animalLevel);
   void CloseInfoView();
   void CloseView();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Node.h"
-#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +12,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/AnimatedSprite.h"
+#include "game/presentation/effects/LineMove.h"
 #include "game/state/BoostState.h"
 #include "game/state/GameTables.h"
 #include "game/state/PlayerProgress.h"
@@ -53,7 +53,7 @@ void MoreLayerView::OnShown() {
 }
 
 void MoreLayerView::OnHidden() {
-  StopRoutine(slide_);
+  StopSlide();
   _isSwitching = false;
   if (MainHud* hud = MainHud::Instance(); hud && hud->Loading) hud->Loading->SetActive(false);
 }
@@ -104,7 +104,7 @@ void MoreLayerView::SwitchUI(int from, int to) {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
   // A switch in progress ends where it was going before the next one starts.
   if (_isSwitching) {
-    StopRoutine(slide_);
+    StopSlide();
     InitMenu(_nextIndex);
     SetSelectedLooks(to);
     from = _curIndex;
@@ -118,24 +118,31 @@ void MoreLayerView::SwitchUI(int from, int to) {
   if (Menus[to]) Menus[to]->localPosition = glm::vec3(from < to ? w : -w, 0, 0);
   _fromTarget = glm::vec3(from < to ? -w : w, 0, 0);
   _isSwitching = true;
-  slide_ = StartRoutine(Slide(from, to));
+  Slide(from, to);
 }
 
-engine::Routine MoreLayerView::Slide(int from, int to) {
-  const glm::vec3 toStart = Menus[to] ? Menus[to]->localPosition : glm::vec3(0);
-  float elapsed = 0;
-  for (;;) {
-    const float t = std::min(elapsed / _moveTime, 1.0f);
-    if (Menus[from]) Menus[from]->localPosition = _fromTarget * t;
-    if (Menus[to]) Menus[to]->localPosition = toStart + (glm::vec3(0) - toStart) * t;
-    if (t >= 1 || elapsed > _moveTime + 0.05f) break;
-    co_await engine::WaitEndOfFrame{};
-    elapsed += engine::Time::deltaTime;
-  }
-  // The page that left waits off screen like the others.
-  if (Menus[from]) Menus[from]->localPosition = glm::vec3(PageWidth(from) + 100, 0, 0);
-  _isSwitching = false;
-  _curIndex = to;
+namespace {
+LineMove* MoverOf(engine::Node* page) { return page ? page->GetComponent<LineMove>() : nullptr; }
+}  // namespace
+
+void MoreLayerView::Slide(int from, int to) {
+  if (LineMove* leaving = MoverOf(Menus[from])) leaving->MoveLocalTo(_fromTarget, _moveTime, nullptr);
+  auto arrived = [this, from, to] {
+    // The page that left waits off screen like the others.
+    if (LineMove* leaving = MoverOf(Menus[from])) leaving->Stop();
+    if (Menus[from]) Menus[from]->localPosition = glm::vec3(PageWidth(from) + 100, 0, 0);
+    _isSwitching = false;
+    _curIndex = to;
+  };
+  if (LineMove* coming = MoverOf(Menus[to]))
+    coming->MoveLocalTo(glm::vec3(0), _moveTime, arrived);
+  else
+    arrived();
+}
+
+void MoreLayerView::StopSlide() {
+  for (engine::Node* page : Menus)
+    if (LineMove* m = MoverOf(page)) m->Stop();
 }
 
 void MoreLayerView::ShowLockWarning(int lv) {
@@ -283,6 +290,7 @@ engine::Node* MoreLayerView::Build(engine::Node* layer) {
   });
   view->memberButton = Label(join->node(), "JoinText", "", {0, 0}, {280, 70}, 30);
   view->Menus = {quests, boosts, member};
+  for (engine::Node* page : view->Menus) page->AddComponent<LineMove>();
   win->SetActive(false);
   return win;
 }

@@ -2,7 +2,6 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/Routine.h"
 #include "game/windows/HudWindow.h"
 
 namespace engine {
@@ -58,8 +57,9 @@ class MoreLayerView : public HudWindow {
   void FillBoosts();
   void FillMember();
   float PageWidth(int index) const;
-  engine::Routine Slide(int from, int to);
-  engine::RoutineId slide_ = 0;
+  // Page `from` slides out and page `to` in over _moveTime, each with its LineMove.
+  void Slide(int from, int to);
+  void StopSlide();
   int lastBoostSecond_ = -1;
 };
 

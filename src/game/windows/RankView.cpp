@@ -7,13 +7,11 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
-#include "game/presentation/SoundManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Purse.h"
 #include "game/state/SessionCounters.h"
 #include "game/windows/RankItemView.h"
 #include "game/windows/UserInfoView.h"
-#include "game/presentation/WindowFlags.h"
 #include "game/windows/WaitingCard.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -33,11 +31,7 @@ void KeepRank(int rank) {
 }
 }  // namespace
 
-void RankView::OnEnable() {
-  if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
-  WindowFlags::isOtherLayerOpen = true;
-  WindowFlags::isUILayer = true;
-  if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteShown(node());
+void RankView::OnShown() {
   isLoadRank = false;
 
   const GS::LocalUser* user = GS::Local();
@@ -80,15 +74,10 @@ void RankView::OnLocalUserLoaded(const std::string& /*leaderboardName*/, const G
   if (rankText) rankText->SetText(UserInfoView::RankText(score.rank));
 }
 
-void RankView::OnDisable() {
-  SoundManager::PlayUIQuit();
+void RankView::OnHidden() {
   InterstitialPacing::ShowInterstitialAd();
-  WindowFlags::isOtherLayerOpen = false;
-  WindowFlags::isUILayer = false;
   MainHud* hud = MainHud::Instance();
   if (hud && hud->Loading && hud->Loading->activeSelf()) hud->Loading->SetActive(false);
-  if (WindowRegistry* r = WindowRegistry::Instance()) r->NoteHidden(node());
-  WindowRegistry::closed.Emit(node()->name(), false);
 }
 
 engine::Node* RankView::Build(engine::Node* layer) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
-#include "engine/Component.h"
+#include "game/windows/HudWindow.h"
 #include "platform/GameServices.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class RankItemView;
 
 // The ranking: the player's own row of the "PointsRank" leaderboard. The rank the services
 // report is kept (saved as "UserRank"); without them the saved rank, or "--", stays on show.
-class RankView : public engine::Component {
+class RankView : public HudWindow {
  public:
   static constexpr const char* kLeaderboard = "PointsRank";
   // Seconds the leaderboard has to answer before the waiting card says it did not.
@@ -30,11 +30,14 @@ class RankView : public engine::Component {
   std::vector<platform::GameServices::Score> scores;
   bool isLoadRank = false;
 
+  RankView() { setsOtherLayer = true; }
   static engine::Node* Build(engine::Node* layer);
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnLocalUserLoaded(const std::string& leaderboardName, const platform::GameServices::Score& score);
+
+ protected:
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   std::string name_;

@@ -18,6 +18,7 @@
 #include "game/state/GameFlags.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/SavedRecords.h"
+#include "game/windows/BuildFreeUpView.h"
 #include "game/windows/OtherItemView.h"
 #include "game/windows/ShopItemView.h"
 
@@ -96,6 +97,9 @@ engine::Node* ShopManager::Build(engine::Node* layer) {
     item->InitModelData(&SavedRecords::Get().buffInfoList[i]);
   };
   view->otherScrollView->node()->SetActive(false);
+  BuildFreeUpView::upgraded.Connect(view->lifeToken(), [view] { view->CloseCallBack(); });
+  // The row of the animal bought shows the next, higher price.
+  BuildFreeUpView::bought.Connect(view->lifeToken(), [view] { view->buildScrollView->Refresh(); });
   win->SetActive(false);
   return win;
 }

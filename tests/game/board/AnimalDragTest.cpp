@@ -160,7 +160,7 @@ TEST_F(RunnerTest, DroppingOnThePlanetHalfSendsARunnerUntilTheTracksAreFull) {
   StartMainScene();
   ASSERT_EQ(PlayerProgress::Get().roleMaxNum, 1);
   Drag("slot:0", "planet");
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(0)->BuildState, 1);
+  EXPECT_EQ(ManagerBlock::RecordOf(0)->BuildState, 1);
   EXPECT_TRUE(Slot(0)->animal->hasRole);
   EXPECT_TRUE(Slot(0)->Running->activeSelf());
   EXPECT_NEAR(Income(), ProfitOf(2), 1e-6);
@@ -169,7 +169,7 @@ TEST_F(RunnerTest, DroppingOnThePlanetHalfSendsARunnerUntilTheTracksAreFull) {
   EXPECT_EQ(AnimalLevels(2), (std::vector<int>{2, 3}));
 
   Drag("slot:1", "planet");
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(1)->BuildState, 0);
+  EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildState, 0);
   EXPECT_EQ(Warning(), CanvasManager::LocalText("LackOfTrack"));
   EXPECT_NEAR(Income(), ProfitOf(2), 1e-6);
 }
@@ -179,7 +179,7 @@ TEST_F(RunnerTest, BeforeTheTutorialsSecondStepThePlanetTakesNoRunner) {
   SaveBoard({2, 0, 0, 0});
   StartMainScene();
   Drag("slot:0", "planet");
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(0)->BuildState, 0);
+  EXPECT_EQ(ManagerBlock::RecordOf(0)->BuildState, 0);
   EXPECT_FALSE(Slot(0)->animal->hasRole);
   EXPECT_NEAR(Income(), 0, 1e-9);
 }
@@ -194,7 +194,7 @@ TEST_F(RunnerTest, TappingARunningAnimalCallsItsRunnerBack) {
   Frames(2);
   EXPECT_FALSE(Slot(0)->animal->hasRole);
   EXPECT_FALSE(Slot(0)->Running->activeSelf());
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(0)->BuildState, 0);
+  EXPECT_EQ(ManagerBlock::RecordOf(0)->BuildState, 0);
   EXPECT_EQ(PlayerProgress::Get().roleNum, 0);
   EXPECT_NEAR(Income(), 0, 1e-9);
 }
@@ -208,10 +208,10 @@ TEST_F(RunnerTest, MergingOntoARunnerCallsItBackAndSendsTheResultAfterHalfASecon
   Run("drag slot:0 slot:1");
   EXPECT_NEAR(Income(), 0, 1e-9);
   EXPECT_EQ(PlayerProgress::Get().roleNum, 0);
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(1)->BuildState, 0);
+  EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildState, 0);
   Wait(1.0f);
   EXPECT_EQ(Levels(2), (std::vector<int>{0, 2}));
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(1)->BuildState, 1);
+  EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildState, 1);
   EXPECT_TRUE(Slot(1)->animal->hasRole);
   EXPECT_TRUE(Slot(1)->Running->activeSelf());
   EXPECT_NEAR(Income(), ProfitOf(2), 1e-6);
@@ -225,8 +225,8 @@ TEST_F(RunnerTest, SwappingWithARunnerKeepsItRunningFromItsNewSlot) {
   Frames(2);
   Drag("slot:0", "slot:1");
   EXPECT_EQ(Levels(2), (std::vector<int>{2, 1}));
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(0)->BuildState, 1);
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(1)->BuildState, 0);
+  EXPECT_EQ(ManagerBlock::RecordOf(0)->BuildState, 1);
+  EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildState, 0);
   EXPECT_TRUE(Slot(0)->animal->hasRole);
   EXPECT_TRUE(Slot(0)->Running->activeSelf());
   EXPECT_FALSE(Slot(1)->Running->activeSelf());

@@ -60,7 +60,7 @@ class BoardFixture : public MainSceneFixture {
   // The saved level of each of the first n slots.
   static std::vector<int> Levels(int n) {
     std::vector<int> out;
-    for (int i = 0; i < n; ++i) out.push_back(ManagerBlock::GetBlockXmlDataById(i).value_or(ModelBlock{}).BuildLv);
+    for (int i = 0; i < n; ++i) out.push_back(ManagerBlock::RecordOf(i).value_or(ModelBlock{}).BuildLv);
     return out;
   }
   // What stands on the first n slots: the animal's level, 0 for none.

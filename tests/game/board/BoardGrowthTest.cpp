@@ -31,9 +31,9 @@ TEST_F(BoardGrowthTest, NewPlayerHasFourSlotsAndTheFifthBringsTheLockedSlot) {
   Block* lock = Board().Blocks[5];
   EXPECT_TRUE(lock->isBlockBlock);
   EXPECT_EQ(lock, Board()._lockedBlock);
-  EXPECT_FALSE(lock->info.has_value());
+  EXPECT_FALSE(lock->Record().has_value());
   EXPECT_EQ(lock->node()->name(), "Block5");
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(4)->BuildId, "0");
+  EXPECT_EQ(ManagerBlock::RecordOf(4)->BuildId, "0");
 
   // The next slot takes the locked slot's place and pushes it one on.
   Board().CreateBlock(std::nullopt);
@@ -102,7 +102,7 @@ TEST_F(BoardGrowthTest, LosingTheMembershipTurnsTheLostAnimalsIntoGiftBoxes) {
   EXPECT_LT(Value(PlayerProgress::Get().incomeSec), incomeBefore);
   EXPECT_NEAR(Value(PlayerProgress::Get().incomeSec), 0, 1e-6);
   for (int id : {5, 6}) {
-    const ModelBlock r = *ManagerBlock::GetBlockXmlDataById(id);
+    const ModelBlock r = *ManagerBlock::RecordOf(id);
     EXPECT_EQ(r.BuildId, "-1");
     EXPECT_EQ(r.BuildLv, -1);
     EXPECT_EQ(r.BuildState, -1);

@@ -59,7 +59,7 @@ TEST_F(GiftBoxTest, APendingBoxBecomesAnEggThatHatchesIntoItsSavedAnimal) {
   Board().CreateGiftBox(6, "box");
   EXPECT_TRUE(Slot(1)->HasEgg());
   EXPECT_TRUE(Slot(1)->IsOccupied());
-  EXPECT_EQ(ManagerBlock::GetBlockXmlDataById(1)->BuildLv, 6);
+  EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildLv, 6);
   EXPECT_EQ(PlayerProgress::Get().boxLevel, (std::vector<int>{2}));
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel"), "2");
   // An egg takes no drop: the animal goes back to its own slot.

@@ -234,7 +234,7 @@ TEST_F(PlanetSceneTest, UnhatchedEggComesBackAsItsAnimalAfterARestart) {
   ASSERT_NE(slot->animal, nullptr);
   EXPECT_EQ(slot->animal->level, 3);
   EXPECT_FALSE(slot->HasEgg());
-  auto record = ManagerBlock::GetBlockXmlDataById(1);
+  auto record = ManagerBlock::RecordOf(1);
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->BuildLv, 3);
   EXPECT_EQ(record->BuildId, "1");

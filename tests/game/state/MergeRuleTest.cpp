@@ -21,7 +21,7 @@ class MergeRuleTest : public StateTestEnv {
     engine::PlayerPrefs::Save();
     ResetStore(ManagerBlock::store);
     ManagerBlock::LoadBlockInfoXml();
-    return ManagerBlock::GetBlockXmlDataById(id).value_or(ModelBlock{});
+    return ManagerBlock::RecordOf(id).value_or(ModelBlock{});
   }
 };
 
@@ -74,13 +74,13 @@ TEST_F(MergeRuleTest, TheRecordsMoveOntoTheTargetAndARunnersSlotStopsRunning) {
     ModelBlock from{0, "1", 3, c.fromRan ? 1 : 0};
     ModelBlock onto{1, "1", 3, c.ontoRan ? 1 : 0};
     ManagerBlock::SetBlockXmlData({from, onto});
-    MergeRule::MoveRecords(from, onto, 4, c.fromRan, c.ontoRan);
-    for (const ModelBlock& saved : {from, Reloaded(0)}) {
+    MergeRule::MoveRecords(0, 1, 4, c.fromRan, c.ontoRan);
+    for (const ModelBlock& saved : {*ManagerBlock::RecordOf(0), Reloaded(0)}) {
       EXPECT_EQ(saved.BuildId, "0");
       EXPECT_EQ(saved.BuildLv, 0);
       EXPECT_EQ(saved.BuildState, 0);
     }
-    for (const ModelBlock& saved : {onto, Reloaded(1)}) {
+    for (const ModelBlock& saved : {*ManagerBlock::RecordOf(1), Reloaded(1)}) {
       EXPECT_EQ(saved.BuildId, "1");
       EXPECT_EQ(saved.BuildLv, 4);
       EXPECT_EQ(saved.BuildState, 0);

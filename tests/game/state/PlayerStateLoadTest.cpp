@@ -349,10 +349,12 @@ TEST_F(PlayerStateLoad, EveryScalarKeyIsRepairedByItsRange) {
   const std::set<std::string_view> checkedElsewhere = {"era_id", "mist_id", "key_captureCoin", "key_captureUnit",
                                                        "key_captureLevel", "Last Level", "ChickenRewarddiamond",
                                                        "ChickenRewardRatio"};
-  for (const SavedKeys::Entry& e : SavedKeys::All())
+  for (const SavedKeys::Entry& e : SavedKeys::All()) {
     if (!e.isPrefix && !checkedElsewhere.count(e.key) &&
-        (e.kind == SavedKeys::Kind::Int || e.kind == SavedKeys::Kind::Float || e.kind == SavedKeys::Kind::Long))
+        (e.kind == SavedKeys::Kind::Int || e.kind == SavedKeys::Kind::Float || e.kind == SavedKeys::Kind::Long)) {
       EXPECT_TRUE(e.Ranged()) << e.key << " has no range";
+    }
+  }
 }
 
 }  // namespace

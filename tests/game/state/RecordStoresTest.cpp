@@ -86,18 +86,14 @@ TEST_F(RecordStores, SeveralBlocksAreWrittenTogether) {
 }
 
 TEST_F(RecordStores, ReadingOneBlock) {
-  auto blank = ManagerBlock::GetBlockXmlDataById(0);  // no file yet
-  ASSERT_TRUE(blank);
-  EXPECT_EQ(blank->BlockId, 0);
-  EXPECT_EQ(blank->BuildLv, 0);
-  EXPECT_TRUE(blank->BuildId.empty());
+  EXPECT_FALSE(ManagerBlock::RecordOf(0)) << "no file yet: no record, not a blank one";
 
   ManagerBlock::LoadBlockInfoXml();
-  auto first = ManagerBlock::GetBlockXmlDataById(0);
+  auto first = ManagerBlock::RecordOf(0);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->BuildId, "1");
   EXPECT_EQ(first->BuildLv, 1);
-  EXPECT_FALSE(ManagerBlock::GetBlockXmlDataById(9));
+  EXPECT_FALSE(ManagerBlock::RecordOf(9));
 }
 
 TEST_F(RecordStores, WritesBeforeLoadingChangeNothing) {

@@ -1,17 +1,19 @@
 #include "../flow/hud/HudFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/WindowFlags.h"
 #include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/state/GameTables.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/Purse.h"
 #include "game/windows/AutoMergeView.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/CarDialView.h"
+#include "game/windows/CarDiamondStoreView.h"
+#include "game/windows/WindowRegistry.h"
 #include "game/windows/SpeedUpWindowView.h"
 
 namespace game::test {
@@ -245,6 +247,38 @@ TEST_F(HudWindowsTest, ACongratulationShownAloneDoesNotLeaveTheWindowFlagBehind)
   EXPECT_TRUE(WindowFlags::isUIOpen);  // the dial is still up
   Find("DialView")->SetActive(false);
   EXPECT_FALSE(WindowFlags::isUIOpen);
+}
+
+// The diamond store and the ranking hold the window flags as every window does; the store, over
+// another window, leaves the flags to it, whichever way either is closed.
+TEST_F(HudWindowsTest, WindowsRaiseTheFlagsAndAStoreOverAnotherWindowLeavesThemToIt) {
+  auto flags = [] {
+    return std::string(WindowFlags::isUILayer ? "layer " : "") + (WindowFlags::isUIOpen ? "open " : "") +
+           (WindowFlags::isOtherLayerOpen ? "other" : "");
+  };
+  WindowRegistry& windows = *WindowRegistry::Instance();
+  for (const char* name : {"CarDiamondStoreView", "RankView"}) {
+    SCOPED_TRACE(name);
+    windows.Open(name);
+    EXPECT_EQ(flags(), "layer open other");
+    windows.Close(name);  // not through its own button
+    EXPECT_EQ(flags(), "");
+  }
+  windows.Open("SpeedUpWindow");
+  windows.Open("CarDiamondStoreView");
+  EXPECT_TRUE(CarDiamondStoreView::isSecondView);
+  EXPECT_EQ(flags(), "layer open ");
+  Run("press DiamondStoreClose");
+  EXPECT_EQ(flags(), "layer open ") << "the speed window still holds the board";
+  windows.Close("SpeedUpWindow");
+  EXPECT_EQ(flags(), "");
+
+  Find("DialView")->SetActive(true);
+  windows.Open("CarDiamondStoreView");
+  windows.Close("CarDiamondStoreView");
+  EXPECT_EQ(flags(), "layer open other") << "the dial's own flags";
+  Find("DialView")->SetActive(false);
+  EXPECT_EQ(flags(), "");
 }
 
 }  // namespace

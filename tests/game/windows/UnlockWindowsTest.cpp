@@ -184,10 +184,13 @@ TEST_F(FreeUpTest, WithoutTheCoinsNothingIsTakenAndClosingBuysTheLevelChosen) {
   EXPECT_TRUE(IsOpen("CarDiamondStoreView")) << "offered more diamonds";
   Registry().Close("CarDiamondStoreView");
   EXPECT_EQ(CountOnBoard(lv + 1), 0);
-  // Closed: the ordinary purchase, exactly once.
+  // Closed: the ordinary purchase, exactly once, and the shop's row shows the next price.
+  const double shown = Value(Row(lv)->priceBigNumber);
   Run("press FreeUpClose");
   Frames(2);
   EXPECT_FALSE(IsOpen("buildingFreeUp"));
+  EXPECT_TRUE(IsOpen("store"));
+  EXPECT_GT(Value(Row(lv)->priceBigNumber), shown) << "the row still shows the price paid";
   EXPECT_EQ(CountOnBoard(lv), 1);
   EXPECT_EQ(CountOnBoard(lv + 1), 0);
   EXPECT_NEAR(Coins(), 1e9 - Price(lv), 1e-3);
@@ -306,7 +309,7 @@ TEST_F(HandbookTest, OpensAtTheHighestLevelWithItsMarkerAndTheLevelsAboveLocked)
   EXPECT_FALSE(locked->CurEraTipGameObject->activeSelf());
   EXPECT_FALSE(locked->AnimalIcon->node()->activeSelf());
   EXPECT_FALSE(locked->InfoIcon->activeSelf());
-  EXPECT_EQ(locked->EraPlanetImage->sprite, book->EraPlanetSprite.back());
+  EXPECT_EQ(locked->EraPlanetImage->sprite, IllustratedHandbookItemView::EraPlanetSprite.back());
   EXPECT_EQ(locked->EraPlanetNameText->text(), LocalText("UnkownHandbookName"));
   EXPECT_EQ(top->EraPlanetNameText->text(), LocalText("era_name2") + " · " + LocalText("Building12"));
 

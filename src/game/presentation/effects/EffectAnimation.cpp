@@ -5,38 +5,29 @@
 #include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Time.h"
+#include "game/presentation/effects/LineMove.h"
 
 namespace game {
+
+void EffectAnimation::Awake() {
+  mover_ = GetComponent<LineMove>();
+  if (!mover_) mover_ = node()->AddComponent<LineMove>();
+}
 
 void EffectAnimation::OnEnable() {
   if (ps) ps->Play();
   const glm::vec3 from = ps ? ps->node()->WorldPosition() : node()->WorldPosition();
   const float d = target ? glm::length(target->WorldPosition() - from) : 0;
   speed = duration > 0 ? d / duration : d;
-  flag = target != nullptr;
+  // Within a hair of the counter it has arrived.
+  if (mover_) mover_->Follow(target, speed, 1e-4f, nullptr);
   StartRoutine(Pulse());
 }
 
 void EffectAnimation::OnDisable() {
-  flag = false;
+  if (mover_) mover_->Stop();
   if (ps) ps->Stop();
   node()->localPosition = glm::vec3(0);
-}
-
-void EffectAnimation::Update() {
-  if (!flag || !target) return;
-  const glm::vec3 at = node()->WorldPosition();
-  const glm::vec3 to = target->WorldPosition();
-  const glm::vec3 gap = to - at;
-  const float step = speed * engine::Time::deltaTime;
-  const float left = glm::length(gap);
-  if (left <= step || left < 1e-4f) {
-    node()->SetWorldPosition(to);
-    flag = false;
-    return;
-  }
-  node()->SetWorldPosition(at + gap / left * step);
 }
 
 engine::Routine EffectAnimation::Pulse() {

@@ -62,14 +62,18 @@ TEST_F(HudMessagesTest, APromptEndsUnderTheCountersAndUnderTheTitleOfAWindowShow
   } cases[] = {{"", false}, {"store", false}, {"ExchangeView", false}, {"store", true}};
   for (const auto& [window, opensAfter] : cases) {
     SCOPED_TRACE(std::string(window) + (opensAfter ? " opened after" : ""));
-    if (*window && !opensAfter) ASSERT_TRUE(WindowRegistry::Instance()->Open(window));
+    if (*window && !opensAfter) {
+      ASSERT_TRUE(WindowRegistry::Instance()->Open(window));
+    }
     Frames(1);
     const int before = Hud().start_tra->childCount();
     Hud().ShowPrompt(0, "14.5K");
     ASSERT_EQ(Hud().start_tra->childCount(), before + 1);
     engine::Node* copy = Hud().start_tra->GetChild(before);
     Wait(0.5f);
-    if (*window && opensAfter) ASSERT_TRUE(WindowRegistry::Instance()->Open(window));
+    if (*window && opensAfter) {
+      ASSERT_TRUE(WindowRegistry::Instance()->Open(window));
+    }
     Wait(2.4f);
     const engine::Rect r = copy->WorldRect();
     for (const char* name : counters) {

@@ -9,6 +9,7 @@
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/presentation/effects/FlyCoins.h"
 #include "game/presentation/effects/GlobalEffectsData.h"
+#include "game/presentation/effects/LineMove.h"
 #include "game/presentation/effects/Optimization.h"
 #include "game/presentation/effects/PoolEnums.h"
 
@@ -95,6 +96,42 @@ TEST(AnimatedSpriteTest, FramesAdvanceEveryIntervalAndWrap) {
   a->Update();
   EXPECT_EQ(img->sprite, "a");  // wrapped
   engine::Time::deltaTime = 0;
+}
+
+// The one mover of the flights: to a point over a time, or after a node at a speed; either way
+// it calls back once, and a node it followed that goes away leaves it where it got to.
+TEST_F(EffectsTest, TheLineMoverGoesToAPointOrAfterANodeAndCallsBackOnce) {
+  engine::Node* flyer = Hud().EffectLayer->AddUIChild("TestFlyer");
+  auto* mover = flyer->AddComponent<LineMove>();
+  int calls = 0;
+  flyer->SetWorldPosition({0, 0, 0});
+  mover->MoveTo(100, 0, 0, 0.5f, [&calls] { ++calls; });
+  Wait(0.25f);
+  EXPECT_NEAR(flyer->WorldPosition().x, 50, 3);
+  Wait(0.5f);
+  EXPECT_EQ(flyer->WorldPosition().x, 100);
+  EXPECT_EQ(calls, 1);
+
+  engine::Node* goal = Hud().EffectLayer->AddUIChild("TestGoal");
+  goal->SetWorldPosition({100, -400, 0});
+  mover->Follow(goal, 400, 0.1f, [&calls] { ++calls; });
+  Wait(0.5f);
+  EXPECT_NEAR(flyer->WorldPosition().y, -200, 8) << "400 units a second";
+  goal->SetWorldPosition({300, -200, 0});  // it moves: the flight turns after it
+  Wait(1.0f);
+  EXPECT_EQ(flyer->WorldPosition(), goal->WorldPosition());
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(mover->running());
+
+  goal->SetWorldPosition({300, 400, 0});
+  mover->Follow(goal, 400, 0.1f, [&calls] { ++calls; });
+  Wait(0.5f);
+  goal->Destroy();
+  Wait(0.1f);
+  const glm::vec3 left = flyer->WorldPosition();
+  Wait(1.0f);
+  EXPECT_EQ(flyer->WorldPosition(), left) << "nothing left to follow";
+  EXPECT_EQ(calls, 2);
 }
 
 TEST_F(EffectsTest, DistanceActivationSwitchesObjectsByTheirDistanceToTheTarget) {
