@@ -11,8 +11,8 @@
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/presentation/effects/PoolEnums.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/SessionCounters.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/ExchangeView.h"
 #include "game/windows/MoreLayerView.h"
@@ -69,7 +69,7 @@ json Profile(game::WindowRegistry* r) {
 
 json Rank(game::WindowRegistry* r) {
   json k;
-  k["saved"] = game::DataManager::rank;
+  k["saved"] = game::SessionCounters::Get().rank;
   auto* v = r ? r->View<game::RankView>("RankView") : nullptr;
   if (!v) return k;
   k["shown"] = TextOf(v->rankText);

@@ -34,16 +34,8 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   // The controller of the running main scene; null outside it.
   static CarGameManager* Instance();
 
-  // The shared flags and tables, under the controller's names.
-  static inline const std::array<std::string, 4>& PlanetsName = Global::PlanetsName;
-  static inline bool& isSpeedUp = GameFlags::isSpeedUp;
-  static inline bool& isIncomeUp = GameFlags::isIncomeUp;
-  static inline bool& isAd = GameFlags::isAd;
   static inline float lastOnlineTime = 0;
   static inline float guideTimeWait = 60;
-  static inline bool& GAMESTART = GameFlags::GAMESTART;
-  static inline int& openNum = InterstitialPacing::openNum;
-  static inline int& needOpenNum = InterstitialPacing::needOpenNum;
   static inline const std::string InterludeName = "Interlude";
 
   // Seconds of the speed hint's cycle: shown after this long without a speed boost...
@@ -71,11 +63,9 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   engine::Node* pathContainer = nullptr;
   engine::Node* planet = nullptr;  // the current era's planet model
 
-  // The controller's one-job parts; the fields below are their state under its names.
+  // The controller's one-job parts, each holding its own state.
   PlanetBubbles bubbles{*this, MainCamera};
   BalloonSchedule balloonSchedule{*this, ballon};
-  bool& _showBubbles = bubbles._showBubbles;
-  float& _bubbleElapsed = bubbles._bubbleElapsed;
   bool isVipPast = false;
   engine::Node* Tutorial = nullptr;
   engine::Node* DialogsAfterEvolve = nullptr;

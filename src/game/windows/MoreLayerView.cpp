@@ -13,7 +13,10 @@
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/AnimatedSprite.h"
 #include "game/presentation/effects/LineMove.h"
-#include "game/state/DataManager.h"
+#include "game/state/BoostState.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 #include "game/state/TimeText.h"
 #include "game/state/XMLFileMgr.h"
 #include "game/windows/WindowRegistry.h"
@@ -26,7 +29,7 @@ constexpr size_t kQuestRows = 4;
 
 std::string TaskDescription(const std::string& id) {
   const std::string field = XMLFileMgr::GetTaskDescSuffix();
-  for (const auto& row : DataManager::taskConfigList) {
+  for (const auto& row : GameTables::Get().taskConfigList) {
     auto it = row.find("TaskId");
     if (it == row.end() || it->second != id) continue;
     if (auto d = row.find(field); d != row.end() && !d->second.empty()) return d->second;
@@ -38,7 +41,7 @@ std::string TaskDescription(const std::string& id) {
 
 bool MoreLayerView::TabOpen(int index) const {
   if (index < 0 || index >= static_cast<int>(unlockLevels.size())) return false;
-  return DataManager::getMaxBuildLv >= unlockLevels[index];
+  return PlayerProgress::Get().getMaxBuildLv >= unlockLevels[index];
 }
 
 int MoreLayerView::FirstOpenTab() const {
@@ -165,7 +168,7 @@ void MoreLayerView::ShowLockWarning(int index) {
 
 void MoreLayerView::FillQuests() {
   std::vector<const ModelTask*> daily;
-  for (const ModelTask& t : DataManager::taskInfoList)
+  for (const ModelTask& t : SavedRecords::Get().taskInfoList)
     if (std::atoi(t.TaskId.c_str()) >= kDailyFirst) daily.push_back(&t);
   for (size_t i = 0; i < questTexts.size(); ++i) {
     engine::Node* row = questTexts[i] ? questTexts[i]->node()->parent() : nullptr;
@@ -183,21 +186,23 @@ void MoreLayerView::FillQuests() {
 }
 
 void MoreLayerView::FillBoosts() {
-  const float left[] = {DataManager::buffSpeedTime, DataManager::buffAutoMergeTime, DataManager::buffIncomeTime};
+  const float left[] = {BoostState::Get().buffSpeedTime, BoostState::Get().buffAutoMergeTime,
+                        BoostState::Get().buffIncomeTime};
   for (size_t i = 0; i < boostTimes.size() && i < 3; ++i)
     if (boostTimes[i])
       boostTimes[i]->SetText(left[i] > 0 ? TimeText::Clock(static_cast<long long>(left[i])) : LocalText("MoreBoostIdle"));
 }
 
 void MoreLayerView::FillMember() {
-  const bool member = DataManager::isGoldVip > 0;
+  const bool member = PlayerProgress::Get().isGoldVip > 0;
   if (memberState) memberState->SetText(LocalText(member ? "MoreMemberActive" : "MoreMemberOffer"));
   if (memberButton) memberButton->SetText(LocalText(member ? "MoreMemberDetails" : "MoreMemberJoin"));
 }
 
 void MoreLayerView::Update() {
   // The boosts' clocks run while their page shows.
-  const int second = static_cast<int>(DataManager::buffSpeedTime + DataManager::buffAutoMergeTime + DataManager::buffIncomeTime);
+  const int second = static_cast<int>(BoostState::Get().buffSpeedTime + BoostState::Get().buffAutoMergeTime +
+                                      BoostState::Get().buffIncomeTime);
   if (second != lastBoostSecond_) {
     lastBoostSecond_ = second;
     FillBoosts();

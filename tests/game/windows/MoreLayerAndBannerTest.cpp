@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/hud/CarBannerView.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/MoreLayerView.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
@@ -14,7 +16,7 @@ class MoreLayerTest : public HudFixture {
  protected:
   bool UseShippedTables() const override { return true; }
   MoreLayerView& Open(int animalLevel) {
-    DataManager::getMaxBuildLv = animalLevel;
+    PlayerProgress::Get().getMaxBuildLv = animalLevel;
     WindowRegistry::Instance()->Open("MoreLayerView");
     return *WindowRegistry::Instance()->View<MoreLayerView>("MoreLayerView");
   }
@@ -85,7 +87,7 @@ TEST_F(MoreLayerTest, ATabSlidesItsPageInWithinTheMoveTime) {
 }
 
 TEST_F(MoreLayerTest, TheQuestsPageShowsTheDaysProgress) {
-  for (ModelTask& t : DataManager::taskInfoList)
+  for (ModelTask& t : SavedRecords::Get().taskInfoList)
     if (t.TaskId == "1900") t.CurAchieveNum = 10;
   MoreLayerView& v = Open(9);
   ASSERT_FALSE(v.questTexts.empty());
