@@ -15,6 +15,7 @@
 #include "game/flow/mist/RebornPopup.h"
 #include "game/presentation/Localization.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
 #include "../tests/game/flow/ProcessState.h"
@@ -38,7 +39,7 @@ void WriteSave(const fs::path& dir) {
   app::App app(o);
   if (!app.Start()) return;
   game::ManagerUserInfo::SetDataByKey("prelude_watched", 1);
-  for (int i = 0; i < 10 && !game::CarGameManager::GAMESTART; ++i) app.Frame();
+  for (int i = 0; i < 10 && !game::GameFlags::GAMESTART; ++i) app.Frame();
   for (int id = 0; id < 4; ++id) game::ManagerBlock::SetBlockXmlData({id, "1", 8 - id, 0});
   game::ManagerUserInfo::SetDataByKey("NewPlayer", 1);
   for (int step = 0; step <= 5; ++step) game::ManagerUserInfo::SetDataByKey("NewPlayerStep" + std::to_string(step), 1);

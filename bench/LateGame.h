@@ -13,6 +13,8 @@
 #include "engine/PreferenceStore.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/Localization.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
 #include "../tests/game/flow/ProcessState.h"
@@ -46,7 +48,7 @@ inline std::unique_ptr<app::App> StartGame(const fs::path& dir, const std::strin
   o.lang = lang;
   auto app = std::make_unique<app::App>(o);
   if (!app->Start()) return nullptr;
-  for (int i = 0; i < 10 && !game::CarGameManager::GAMESTART; ++i) app->Frame();
+  for (int i = 0; i < 10 && !game::GameFlags::GAMESTART; ++i) app->Frame();
   // The first frame in which the player can touch the board.
   app->Frame();
   return app;
@@ -67,7 +69,7 @@ inline fs::path PrepareSave(bool withLesson = false) {
     app::App app(o);
     if (!app.Start()) return {};
     game::ManagerUserInfo::SetDataByKey("prelude_watched", 1);
-    for (int i = 0; i < 10 && !game::CarGameManager::GAMESTART; ++i) app.Frame();
+    for (int i = 0; i < 10 && !game::GameFlags::GAMESTART; ++i) app.Frame();
     for (int id = 0; id < kSlots; ++id)
       game::ManagerBlock::SetBlockXmlData({id, "1", id + 1, id < kRunners ? 1 : 0});
     game::ManagerUserInfo::SetDataByKey("Level", kPlayerLevel);

@@ -5,7 +5,10 @@
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
+#include "game/state/PlayerProgress.h"
 
 using namespace bench;
 using game::DataManager;
@@ -20,7 +23,7 @@ static void BM_MainSceneFrame(benchmark::State& state) {
   }
   game::BlocksManager* board = game::BlocksManager::Instance();
   state.counters["slots"] = board ? static_cast<double>(board->Blocks.size()) : 0;
-  state.counters["runners"] = DataManager::roleNum;
+  state.counters["runners"] = game::PlayerProgress::Get().roleNum;
   int animals = 0;
   if (board)
     for (const game::Block* b : board->Blocks) animals += b->animal ? 1 : 0;
@@ -30,7 +33,7 @@ static void BM_MainSceneFrame(benchmark::State& state) {
   for (auto _ : state) {
     app->Frame();
     // Keep the merger and its search running for the whole measurement.
-    if (++frames % 1024 == 0) DataManager::buffAutoMergeTime = 1800;
+    if (++frames % 1024 == 0) game::BoostState::Get().buffAutoMergeTime = 1800;
   }
   // Writes while the board plays by itself: each is battery and flash wear on a phone.
   state.counters["commitsPerGameHour"] =
@@ -86,7 +89,7 @@ static void BM_WindowStartUp(benchmark::State& state) {
       state.SkipWithError("no window");
       break;
     }
-    for (int i = 0; i < 10 && !game::CarGameManager::GAMESTART; ++i) app->Frame();
+    for (int i = 0; i < 10 && !game::GameFlags::GAMESTART; ++i) app->Frame();
     app->Frame();
     state.PauseTiming();
     app.reset();

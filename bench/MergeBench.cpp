@@ -12,8 +12,9 @@
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CarGameManager.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ class HeadlessGame {
     o.dataDir = dir_.string();
     o.seed = 7;
     o.lang = "en";
-    game::CarGameManager::GAMESTART = false;
+    game::GameFlags::GAMESTART = false;
     app_ = std::make_unique<app::App>(o);
     ok_ = app_->Start();
-    for (int i = 0; i < 10 && ok_ && !game::CarGameManager::GAMESTART; ++i) app_->Frame();
+    for (int i = 0; i < 10 && ok_ && !game::GameFlags::GAMESTART; ++i) app_->Frame();
     ok_ = ok_ && game::BlocksManager::Instance() && game::BlocksManager::Instance()->Blocks.size() >= 2;
   }
   ~HeadlessGame() {
@@ -72,7 +73,7 @@ static void BM_Merge(benchmark::State& state) {
   }
   game::BlocksManager& board = *game::BlocksManager::Instance();
   // The level's whole board, every slot holding an animal.
-  for (int guard = 0; guard < 20 && board.UsableSlotCount() < game::DataManager::MaxBlocksOfLevel; ++guard)
+  for (int guard = 0; guard < 20 && board.UsableSlotCount() < game::PlayerProgress::Get().MaxBlocksOfLevel; ++guard)
     board.CreateBlock(std::nullopt);
   for (size_t i = 2; i < board.Blocks.size(); ++i)
     if (board.Blocks[i] && !board.Blocks[i]->isBlockBlock && !board.Blocks[i]->animal)

@@ -3,6 +3,7 @@
 #include "LateGame.h"
 #include "LocalService.h"
 #include "game/flow/CarGameManager.h"
+#include "game/state/GameFlags.h"
 #include "game/tracking/CnorvaCPE.h"
 #include "game/tracking/MoreGame.h"
 #include "platform/Http.h"
@@ -29,7 +30,7 @@ static void BM_MainSceneFrameWithPromotion(benchmark::State& state) {
     state.SkipWithError("the game did not start");
     return;
   }
-  for (int i = 0; i < 10 && !game::CarGameManager::GAMESTART; ++i) app->Frame();
+  for (int i = 0; i < 10 && !game::GameFlags::GAMESTART; ++i) app->Frame();
   for (int i = 0; i < 3; ++i) {
     platform::Http::Instance().WaitAll(8);
     app->Frame();

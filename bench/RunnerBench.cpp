@@ -10,6 +10,7 @@
 #include "game/challenges/runner/RunnerEntry.h"
 #include "game/challenges/runner/RunnerSceneBuilder.h"
 #include "game/challenges/runner/taptooostart.h"
+#include "game/state/PlayerProgress.h"
 
 // The runner challenge at its heaviest: the longest run the saves allow (4,100 units, 50
 // distance upgrades on the top animal), the most animals on the track (300) and the most
@@ -32,7 +33,7 @@ Heaviest StartHeaviestRun(benchmark::State& state) {
     state.SkipWithError("the game did not start");
     return h;
   }
-  game::DataManager::getMaxBuildLv = 50;
+  game::PlayerProgress::Get().getMaxBuildLv = 50;
   engine::PlayerPrefs::SetInt("lengthcount", 50);
   engine::PlayerPrefs::SetInt("sizecount", 100);
   engine::PlayerPrefs::SetInt("newplay", 1);

@@ -13,7 +13,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/Localization.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/windows/IllustratedHandbookManager.h"
 #include "game/windows/ShopManager.h"
@@ -60,8 +60,8 @@ struct Game {
     ForgetProcessState();
     app = std::make_unique<app::App>(o);
     if (!app->Start()) return false;
-    for (int i = 0; i < 10 && !game::CarGameManager::GAMESTART; ++i) app->Frame();
-    return game::CarGameManager::GAMESTART;
+    for (int i = 0; i < 10 && !game::GameFlags::GAMESTART; ++i) app->Frame();
+    return game::GameFlags::GAMESTART;
   }
   ~Game() {
     app.reset();

@@ -10,11 +10,14 @@
 #include "engine/Resources.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerAnimals.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerBuff.h"
 #include "game/state/ManagerBuild.h"
 #include "game/state/ManagerTask.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 
 namespace {
 
@@ -56,11 +59,11 @@ void ForgetProcessState() {
     store->persistentDataPath.clear();
     store->XelRoot.reset();
   }
-  DataManager::MistMap.clear();
-  DataManager::EraMap.clear();
-  DataManager::LevelEraMap.clear();
-  DataManager::LevelMap.clear();
-  DataManager::curEra = DataManager::curMistId = -1;
+  GameTables::Get().MistMap.clear();
+  GameTables::Get().EraMap.clear();
+  GameTables::Get().LevelEraMap.clear();
+  GameTables::Get().LevelMap.clear();
+  PlayerProgress::Get().curEra = PlayerProgress::Get().curMistId = -1;
 }
 
 // A returning player: the record files exist, the process is new.
@@ -70,7 +73,7 @@ void BM_InitXmlData_Cold(benchmark::State& state) {
   for (auto _ : state) {
     ForgetProcessState();
     DataManager::InitXmlData();
-    benchmark::DoNotOptimize(DataManager::buildInfoList.data());
+    benchmark::DoNotOptimize(SavedRecords::Get().buildInfoList.data());
   }
 }
 BENCHMARK(BM_InitXmlData_Cold)->Unit(benchmark::kMicrosecond);

@@ -225,7 +225,10 @@ int App::RunScript() {
 bool App::OpenWindow() {
   std::string error;
   backend::FrontEnd* frontEnd = FrontEndModule::Get(error);
-  if (frontEnd) window_ = frontEnd->OpenWindow(kWindowWidth, kWindowHeight, error);
+  // --screen opens the window in that phone's shape and size (screenshots of a device's frame).
+  const bool shaped = options_.screenWidth > 0 && options_.screenHeight > 0;
+  if (frontEnd)
+    window_ = frontEnd->OpenWindow(shaped ? options_.screenWidth : kWindowWidth, shaped ? options_.screenHeight : kWindowHeight, error);
   if (!window_) {
     std::fprintf(stderr, "tinyark: %s; to play without a window run: tinyark --headless --script FILE\n", error.c_str());
     return false;

@@ -1,6 +1,7 @@
 #include "app/GuideState.h"
 
 #include "engine/Node.h"
+#include "engine/ui/Text.h"
 #include "game/flow/CarGameManager.h"
 #include "game/guide/GuideController.h"
 #include "game/guide/TutorialController.h"
@@ -47,7 +48,8 @@ void AddGuideState(json& j) {
     j["hint"] = {{"shown", gm->guide && gm->guide->activeSelf()},
                  {"started", gm->guideStart},
                  {"idle", gm->guideTime},
-                 {"lesson", gm->isGuideStep}};
+                 {"lesson", gm->isGuideStep},
+                 {"tip", gm->hintTip && gm->hintTip->node()->activeInHierarchy() ? json(gm->hintTip->text()) : json(nullptr)}};
 }
 
 }  // namespace app

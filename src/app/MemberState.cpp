@@ -2,9 +2,10 @@
 
 #include "engine/Node.h"
 #include "game/flow/CanvasManager.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/PurchaseLedger.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/CarDialView.h"
 #include "game/windows/CarQuestsView.h"
 #include "game/windows/WindowRegistry.h"
@@ -16,7 +17,7 @@ namespace app {
 void AddMemberState(nlohmann::json& j) {
   using game::ManagerUserInfo;
   auto& store = platform::PurchaseStore::Instance();
-  j["member"] = {{"isGoldVip", game::DataManager::isGoldVip},
+  j["member"] = {{"isGoldVip", game::PlayerProgress::Get().isGoldVip},
                  {"VipSubscribeTime", ManagerUserInfo::GetIntDataByKey("VipSubscribeTime")},
                  {"IsGetDailyVipReward", ManagerUserInfo::GetIntDataByKey("IsGetDailyVipReward")},
                  {"SpeedBuffNum", ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum")},
@@ -36,7 +37,7 @@ void AddMemberState(nlohmann::json& j) {
                  {"angle", dial->imgPiece ? dial->imgPiece->LocalEuler().z : 0.0f},
                  {"lastPiece", dial->lastPiece}};
   nlohmann::json quests = nlohmann::json::array();
-  for (const game::ModelTask& t : game::DataManager::taskInfoList)
+  for (const game::ModelTask& t : game::SavedRecords::Get().taskInfoList)
     quests.push_back({{"TaskId", t.TaskId}, {"Cur", t.CurAchieveNum}, {"Need", t.NeedAchieveNum}, {"IsGet", t.IsGet}});
   j["quests"] = quests;
   j["questMarker"] = hud && hud->questsNewObj && hud->questsNewObj->activeSelf();

@@ -14,7 +14,7 @@ const char* Options::Usage() {
          "  --lang CODE        language of the texts, e.g. en or zh-CN (default: the system language)\n"
          "  --script FILE|-    run driver commands from FILE or standard input\n"
          "  --screenshot FILE  write the first interactive frame as PNG\n"
-         "  --screen WxH       shape of the headless screen, 9:16 (default) to 9:19.5, e.g. 1080x2340\n"
+         "  --screen WxH       screen shape, 9:16 (default) to 9:19.5, e.g. 1080x2340; with a window, its size\n"
          "  --service-url URL  address of the cross-promotion service (default: assets/services.txt)\n"
          "  --export-save FILE write every save of the data folder into one portable text file\n"
          "  --import-save FILE replace the saves by such a file (the old ones are kept aside)\n"

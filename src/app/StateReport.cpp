@@ -36,11 +36,16 @@
 #include "game/flow/mist/RebornPopup.h"
 #include "game/guide/InterludeController.h"
 #include "game/presentation/WindowFlags.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/OfflineEarnings.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
+#include "game/state/SessionCounters.h"
 #include "game/windows/BoostGrants.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/BuildFreeUpView.h"
@@ -125,17 +130,17 @@ json Shop() {
   j["rowCount"] = game::ShopManager::BuildRowCount(D::EraLimitedLevel());
   j["LimitedCount"] = shop ? shop->LimitedCount : -1;
   json upgrades = json::array();
-  for (const game::ModelBuff& b : D::buffInfoList)
+  for (const game::ModelBuff& b : game::SavedRecords::Get().buffInfoList)
     upgrades.push_back({{"BuffId", b.BuffId}, {"BuffType", b.BuffType}, {"BuffLv", b.BuffLv}, {"BuffState", b.BuffState}});
   j["upgrades"] = upgrades;
   json buyNum = json::array();
-  for (const game::ModelBuild& b : D::buildInfoList) buyNum.push_back(b.BuyNum);
+  for (const game::ModelBuild& b : game::SavedRecords::Get().buildInfoList) buyNum.push_back(b.BuyNum);
   j["buyNum"] = buyNum;
-  j["buffCutPrice"] = D::buffCutPrice;
-  j["equipmentId1"] = D::equipmentId1;
-  j["equipmentId2"] = D::equipmentId2;
-  j["maxBuildByCoinLv"] = D::maxBuildByCoinLv;
-  j["isFree"] = D::isFree;
+  j["buffCutPrice"] = game::BoostState::Get().buffCutPrice;
+  j["equipmentId1"] = game::PlayerProgress::Get().equipmentId1;
+  j["equipmentId2"] = game::PlayerProgress::Get().equipmentId2;
+  j["maxBuildByCoinLv"] = game::PlayerProgress::Get().maxBuildByCoinLv;
+  j["isFree"] = game::PlayerProgress::Get().isFree;
   return j;
 }
 
@@ -160,7 +165,7 @@ json Windows() {
                      {"info", h->InfoView->activeSelf()}};
   }
   json open = json::array();
-  for (int lv = 1; lv <= game::DataManager::getMaxBuildLv; ++lv)
+  for (int lv = 1; lv <= game::PlayerProgress::Get().getMaxBuildLv; ++lv)
     if (game::UnlockReward::State(lv) == 0) open.push_back(lv);
   j["openUnlockRewards"] = open;
   return j;
@@ -199,16 +204,16 @@ std::string StateReport::State() {
     CollectWindows(s->root(), windows);
   }
   j["scenes"] = scenes;
-  j["coins"] = Money(D::coins);
-  j["diamond"] = Money(D::diamond);
-  j["pathCoins"] = Money(D::pathCoins);
-  j["incomeSec"] = Money(D::incomeSec);
-  j["incomeAll"] = Money(D::incomeAll);
-  j["lv"] = D::lv;
-  j["exp"] = D::exp;
-  j["allExp"] = D::allExp;
-  j["getMaxBuildLv"] = D::getMaxBuildLv;
-  j["roleNum"] = D::roleNum;
+  j["coins"] = Money(game::Purse::Get().coins);
+  j["diamond"] = Money(game::Purse::Get().diamond);
+  j["pathCoins"] = Money(game::Purse::Get().pathCoins);
+  j["incomeSec"] = Money(game::PlayerProgress::Get().incomeSec);
+  j["incomeAll"] = Money(game::Purse::Get().incomeAll);
+  j["lv"] = game::PlayerProgress::Get().lv;
+  j["exp"] = game::PlayerProgress::Get().exp;
+  j["allExp"] = game::PlayerProgress::Get().allExp;
+  j["getMaxBuildLv"] = game::PlayerProgress::Get().getMaxBuildLv;
+  j["roleNum"] = game::PlayerProgress::Get().roleNum;
   // The runners on the planet (their levels) and what they make per second before multipliers:
   // the board's running records and the income must agree with them.
   json runners = json::array();
@@ -221,8 +226,8 @@ std::string StateReport::State() {
       }
   j["runners"] = runners;
   j["runnersIncome"] = Money(runnersIncome);
-  j["roleMaxNum"] = D::roleMaxNum;
-  j["MaxBlocksOfLevel"] = D::MaxBlocksOfLevel;
+  j["roleMaxNum"] = game::PlayerProgress::Get().roleMaxNum;
+  j["MaxBlocksOfLevel"] = game::PlayerProgress::Get().MaxBlocksOfLevel;
   j["era"] = D::CurEra();
   j["mist"] = D::CurMistId();
   j["mistBonus"] = D::MistBonus();
@@ -230,14 +235,18 @@ std::string StateReport::State() {
   j["mistCount"] = D::GetMistCountOfEra(D::CurEra());
   j["eraLimitedLevel"] = D::EraLimitedLevel();
   j["mistScreen"] = MistScreen();
-  j["buffSpeed"] = D::buffSpeed;
-  j["buffIncome"] = D::buffIncome;
-  j["boosts"] = {{"speed", D::buffSpeedTime}, {"income", D::buffIncomeTime}, {"autoMerge", D::buffAutoMergeTime}};
+  j["buffSpeed"] = game::BoostState::Get().buffSpeed;
+  j["buffIncome"] = game::BoostState::Get().buffIncome;
+  j["boosts"] = {{"speed", game::BoostState::Get().buffSpeedTime},
+                 {"income", game::BoostState::Get().buffIncomeTime},
+                 {"autoMerge", game::BoostState::Get().buffAutoMergeTime}};
   j["boostsOn"] = {{"speed", game::GameFlags::isSpeedUp}, {"income", game::GameFlags::isIncomeUp}};
   j["freeBoosts"] = {{"speed", game::BoostGrants::FreeGrantReady("LastSpeedUpFreeTime")},
                      {"autoMerge", game::BoostGrants::FreeGrantReady("LastAutoMergeFreeTime")}};
   j["speedAdCount"] = game::ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount");
-  json offline = {{"seconds", D::offLineTimeSec}, {"away", game::OfflineEarnings::awaySeconds}, {"multiple", D::offLineMultiple}};
+  json offline = {{"seconds", game::SessionCounters::Get().offLineTimeSec},
+                  {"away", game::OfflineEarnings::awaySeconds},
+                  {"multiple", game::SessionCounters::Get().offLineMultiple}};
   if (game::WindowRegistry* w = game::WindowRegistry::Instance())
     if (auto* view = w->View<game::CarOfflineWindowView>(game::CarOfflineWindowView::kName); view && w->IsOpen(view->node()->name())) {
       const game::BigNumber& base = view->income;
@@ -256,7 +265,7 @@ std::string StateReport::State() {
   j["flags"] = {{"isUILayer", game::WindowFlags::isUILayer},
                 {"isUIOpen", game::WindowFlags::isUIOpen},
                 {"isPopUp", game::WindowFlags::isPopUp},
-                {"isAd", game::CarGameManager::isAd}};
+                {"isAd", game::GameFlags::isAd}};
   j["warning"] = Warning();
   // False when the preference store could not be opened: this run keeps nothing.
   j["saving"] = engine::PlayerPrefs::Store().Saving();

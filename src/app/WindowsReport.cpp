@@ -11,8 +11,8 @@
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/presentation/effects/PoolEnums.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/SessionCounters.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/ExchangeView.h"
 #include "game/windows/MoreLayerView.h"
@@ -69,7 +69,7 @@ json Profile(game::WindowRegistry* r) {
 
 json Rank(game::WindowRegistry* r) {
   json k;
-  k["saved"] = game::DataManager::rank;
+  k["saved"] = game::SessionCounters::Get().rank;
   auto* v = r ? r->View<game::RankView>("RankView") : nullptr;
   if (!v) return k;
   k["shown"] = TextOf(v->rankText);
@@ -88,7 +88,7 @@ json More(game::WindowRegistry* r) {
   auto* v = r ? r->View<game::MoreLayerView>("MoreLayerView") : nullptr;
   if (!v) return nullptr;
   json tabs = json::array();
-  for (size_t i = 0; i < v->TabButtons.size(); ++i) tabs.push_back(v->TabButtons[i] && v->TabButtons[i]->interactable);
+  for (size_t i = 0; i < v->TabButtons.size(); ++i) tabs.push_back(v->TabOpen(static_cast<int>(i)));
   return {{"open", Shown(v->node())}, {"page", v->_curIndex}, {"switching", v->_isSwitching}, {"tabs", tabs}};
 }
 

@@ -15,8 +15,12 @@ float CanvasHeight();
 void SetCanvasHeight(float height);
 // The canvas height that fills an output of that many pixels.
 float CanvasHeightFor(int outputWidth, int outputHeight);
+// The band at the top that a tall phone keeps for its notch and status bar: none at 9:16,
+// rising with the extra height to 70 units at 9:19.5.
+float SafeTop();
 // Re-anchors a centre-anchored child of a full-canvas node, laid out for the reference height,
-// to the top or bottom edge it lies nearer, keeping its distance from that edge.
+// to the top or bottom edge it lies nearer, keeping its distance from that edge; one kept to
+// the top edge also keeps below the safe top, whenever the canvas height changes.
 void AnchorToNearerEdge(Node* n);
 
 }  // namespace engine

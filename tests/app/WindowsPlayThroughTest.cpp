@@ -95,7 +95,7 @@ TEST(WindowsPlayThrough, ExchangeBubblesProfileMusicAcrossARestartRankingAndTabs
   EXPECT_TRUE(more["moreLayer"]["open"].get<bool>());
   EXPECT_EQ(more["moreLayer"]["page"], 2);
   EXPECT_EQ(more["moreLayer"]["tabs"], json::parse("[false, false, true]"));
-  EXPECT_EQ(locked["warning"], "Unlocks at level 8");
+  EXPECT_EQ(locked["warning"], "Daily quests open at Animal Lv. 8");
 }
 
 }  // namespace

@@ -39,11 +39,15 @@ TEST(TextLayout, BreaksLines) {
       {"merge two animals", 100, {"merge two", "animals"}},        // at the last space that fits
       {"a\nb", 100, {"a", "b"}},                                   // line feeds always break
       {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},              // a word wider than the line
+      {"/data/tinyark-save.txt", 100, {"/data/", "tinyark-", "save.txt"}},  // a path, at its separators
       {"合成动物吧", 30, {"合成动", "物吧"}},                      // between Chinese characters
       // Closing marks never start a line: they hang past the end instead of taking the last
       // character down with them ("流。" alone on a line).
       {"合成动物。好", 40, {"合成动物。", "好"}},
       {"漂流。它醒来", 20, {"漂流。", "它醒", "来"}},
+      // A paragraph does not end on one character alone while its last line can spare one.
+      {"点一下再合成", 50, {"点一下再", "合成"}},
+      {"点一下再合成\n好", 50, {"点一下再", "合成", "好"}},
       {"你好！」他说", 20, {"你好！」", "他说"}},
       {"成长、合成", 20, {"成长、", "合成"}},
       // Opening marks never end a line.

@@ -11,6 +11,10 @@
 #include "engine/Random.h"
 #include "game/state/BigNumber.h"
 #include "../support/TestFolder.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 
 namespace game::test {
 namespace {
@@ -136,16 +140,16 @@ class ShippedTables : public StateTestEnv {
 TEST_F(ShippedTables, NewPlayerStartsWithAPlayableBoard) {
   using D = DataManager;
   D::InitXmlData();
-  EXPECT_EQ(D::MaxBlocksOfLevel, 4);
-  EXPECT_EQ(D::roleMaxNum, 1);
+  EXPECT_EQ(PlayerProgress::Get().MaxBlocksOfLevel, 4);
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, 1);
   EXPECT_GE(ManagerUserInfo::MaxLevel, 50);
-  EXPECT_EQ(D::LevelMap.size(), static_cast<size_t>(ManagerUserInfo::MaxLevel));
-  ASSERT_EQ(D::buildInfoList.size(), 50u);
-  ASSERT_EQ(D::buildConfigList.size(), 50u);
-  EXPECT_EQ(D::maxBuildByCoinLv, 1);
+  EXPECT_EQ(GameTables::Get().LevelMap.size(), static_cast<size_t>(ManagerUserInfo::MaxLevel));
+  ASSERT_EQ(SavedRecords::Get().buildInfoList.size(), 50u);
+  ASSERT_EQ(GameTables::Get().buildConfigList.size(), 50u);
+  EXPECT_EQ(PlayerProgress::Get().maxBuildByCoinLv, 1);
 
   // The tutorial's 20000 coins must buy the first animals.
-  const FieldMap& first = D::buildConfigList[0];
+  const FieldMap& first = GameTables::Get().buildConfigList[0];
   const BigNumber price(CarGlobalKeyValue::GetDoubleDataByKey(first, "Price", -1),
                         CarGlobalKeyValue::GetIntDataByKey(first, "PriceUnit", -1));
   BigNumber gift(20000, 0);
@@ -159,8 +163,9 @@ TEST_F(ShippedTables, NewPlayerStartsWithAPlayableBoard) {
     return CarGlobalKeyValue::GetIntDataByKey(row, "MergeExp", 0);
   };
   const int toLevelFour = 4 * mergeExp(1) + 2 * mergeExp(2) + mergeExp(3);
-  ASSERT_TRUE(D::LevelMap.count(1));
-  EXPECT_LE(D::LevelMap[1].Exp, toLevelFour) << "four slots can hold 4, 3, 2 and 1 before the fifth slot comes";
+  ASSERT_TRUE(GameTables::Get().LevelMap.count(1));
+  EXPECT_LE(GameTables::Get().LevelMap[1].Exp, toLevelFour)
+      << "four slots can hold 4, 3, 2 and 1 before the fifth slot comes";
 
   // Every level row a runner reads holds valid numbers, and later levels earn more.
   double last = 0;
@@ -176,7 +181,7 @@ TEST_F(ShippedTables, NewPlayerStartsWithAPlayableBoard) {
 
   // Both daily quests exist and ask for something.
   int daily = 0;
-  for (const ModelTask& task : D::taskInfoList)
+  for (const ModelTask& task : SavedRecords::Get().taskInfoList)
     if (task.TaskId == "1900" || task.TaskId == "1901") {
       ++daily;
       EXPECT_GT(task.NeedAchieveNum, 0) << task.TaskId;
@@ -185,27 +190,27 @@ TEST_F(ShippedTables, NewPlayerStartsWithAPlayableBoard) {
 
   // With no equipment owned, the first level of each upgrade line is the one to buy.
   int buyable = 0;
-  for (const ModelBuff& buff : D::buffInfoList) buyable += buff.BuffState == 0;
+  for (const ModelBuff& buff : SavedRecords::Get().buffInfoList) buyable += buff.BuffState == 0;
   EXPECT_EQ(buyable, 2);
-  EXPECT_TRUE(D::hasBuffType1);
+  EXPECT_TRUE(GameTables::Get().hasBuffType1);
 }
 
 TEST_F(ShippedTables, ErasCoverEveryLevelAndTheMistChainRunsThroughThem) {
   using D = DataManager;
   D::InitXmlData();
-  ASSERT_EQ(D::EraMap.size(), 4u);
-  for (int level = 1; level <= 50; ++level) ASSERT_EQ(D::LevelEraMap.count(level), 1u) << level;
-  EXPECT_EQ(D::LevelEraMap.at(1).Id, 1);
-  EXPECT_EQ(D::LevelEraMap.at(50).Id, 4);
-  EXPECT_EQ(D::EraLimitedLevel(), D::EraMap.at(1).ToLevel);
+  ASSERT_EQ(GameTables::Get().EraMap.size(), 4u);
+  for (int level = 1; level <= 50; ++level) ASSERT_EQ(GameTables::Get().LevelEraMap.count(level), 1u) << level;
+  EXPECT_EQ(GameTables::Get().LevelEraMap.at(1).Id, 1);
+  EXPECT_EQ(GameTables::Get().LevelEraMap.at(50).Id, 4);
+  EXPECT_EQ(D::EraLimitedLevel(), GameTables::Get().EraMap.at(1).ToLevel);
   EXPECT_EQ(D::MistBonus(), 0.0f);
 
   // From mist 100 the chain passes each era's first mist in turn and ends at -1.
   int id = 100, era = 1, steps = 0;
   float bonus = 0;
-  while (id != -1 && steps++ <= static_cast<int>(D::MistMap.size())) {
-    auto it = D::MistMap.find(id);
-    ASSERT_NE(it, D::MistMap.end()) << id;
+  while (id != -1 && steps++ <= static_cast<int>(GameTables::Get().MistMap.size())) {
+    auto it = GameTables::Get().MistMap.find(id);
+    ASSERT_NE(it, GameTables::Get().MistMap.end()) << id;
     if (it->second.Era != era) {
       EXPECT_EQ(it->second.Era, era + 1) << id;
       EXPECT_EQ(id, (era + 1) * 100);
@@ -217,7 +222,7 @@ TEST_F(ShippedTables, ErasCoverEveryLevelAndTheMistChainRunsThroughThem) {
   }
   EXPECT_EQ(id, -1);
   EXPECT_EQ(era, 4);
-  EXPECT_EQ(static_cast<size_t>(steps), D::MistMap.size());
+  EXPECT_EQ(static_cast<size_t>(steps), GameTables::Get().MistMap.size());
 }
 
 TEST_F(ShippedTables, OldSaveInTheSecondEraGetsEveryFirstEraMist) {
@@ -226,7 +231,7 @@ TEST_F(ShippedTables, OldSaveInTheSecondEraGetsEveryFirstEraMist) {
   ManagerUserInfo::SetDataByKey("GetMaxBuildLv", level);
   D::InitXmlData();
   EXPECT_EQ(D::CurEra(), 2);
-  const MistConfig& last = D::MistMap.at(D::CurMistId());
+  const MistConfig& last = GameTables::Get().MistMap.at(D::CurMistId());
   EXPECT_EQ(last.Era, 1);
   EXPECT_EQ(last.NextId, 200);
   EXPECT_GT(D::MistBonus(), 0.0f);
@@ -245,12 +250,12 @@ TEST_F(ShippedTables, GiftBoxesAndPrizesDrawFromTheTables) {
       }
 
   float sum = 0;
-  for (const BubbleReward& reward : D::BubbleRewards) sum += reward.Probability;
+  for (const BubbleReward& reward : GameTables::Get().BubbleRewards) sum += reward.Probability;
   EXPECT_NEAR(sum, 1.0f, 1e-5f);
   EXPECT_EQ(CarGlobalKeyValue::GetXmlData(D::DialInfoXML).size(), 6u);
   EXPECT_FALSE(CarGlobalKeyValue::GetXmlData(D::OfflineInfoXML).empty());
   D::InitGemInfo();
-  EXPECT_EQ(D::GemConfigList.size(), 6u);
+  EXPECT_EQ(GameTables::Get().GemConfigList.size(), 6u);
   EXPECT_EQ(UnitSuffixes::Get(0), "");
   EXPECT_EQ(UnitSuffixes::Get(1), "K");
 }

@@ -14,8 +14,8 @@
 #include "engine/Scene.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/Localization.h"
+#include "game/state/GameFlags.h"
 #include "platform/Tracking.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "flow/ProcessState.h"
 #include "state/StateTestEnv.h"
@@ -93,8 +93,8 @@ class MainSceneFixture : public StateTestEnv {
     o.serviceUrl = serviceUrl;
     app_ = std::make_unique<app::App>(o);
     ASSERT_TRUE(app_->Start());
-    for (int i = 0; i < 10 && !CarGameManager::GAMESTART; ++i) app_->Frame();
-    ASSERT_TRUE(CarGameManager::GAMESTART) << "the main scene did not start";
+    for (int i = 0; i < 10 && !GameFlags::GAMESTART; ++i) app_->Frame();
+    ASSERT_TRUE(GameFlags::GAMESTART) << "the main scene did not start";
     ASSERT_NE(CarGameManager::Instance(), nullptr);
   }
 

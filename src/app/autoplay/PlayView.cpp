@@ -17,8 +17,13 @@
 #include "game/guide/InterludeController.h"
 #include "game/guide/TutorialController.h"
 #include "game/guide/TutorialMask.h"
+#include "game/state/BoostState.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/BoostGrants.h"
 #include "game/windows/ExchangeView.h"
 #include "game/windows/ShopItemView.h"
@@ -63,12 +68,12 @@ PlayView PlayView::Read() {
   v.adShowing = platform::AdNetwork::Instance().showing();
   game::CarGameManager* gm = game::CarGameManager::Instance();
   v.busy = (gm && gm->evolving) || game::InterludeController::Instance() != nullptr;
-  v.coins = Log10(D::coins.number, D::coins.units);
-  v.income = Log10(D::incomeSec.number, D::incomeSec.units);
-  v.incomeFactor = static_cast<double>(D::buffIncome) + D::MistBonus();
-  v.earning = v.income + std::log10(std::max(v.incomeFactor * D::buffSpeed, 1e-9));
-  v.pathCoins = Log10(D::pathCoins.number, D::pathCoins.units);
-  for (const game::ModelBuff& b : D::buffInfoList) {
+  v.coins = Log10(game::Purse::Get().coins.number, game::Purse::Get().coins.units);
+  v.income = Log10(game::PlayerProgress::Get().incomeSec.number, game::PlayerProgress::Get().incomeSec.units);
+  v.incomeFactor = static_cast<double>(game::BoostState::Get().buffIncome) + D::MistBonus();
+  v.earning = v.income + std::log10(std::max(v.incomeFactor * game::BoostState::Get().buffSpeed, 1e-9));
+  v.pathCoins = Log10(game::Purse::Get().pathCoins.number, game::Purse::Get().pathCoins.units);
+  for (const game::ModelBuff& b : game::SavedRecords::Get().buffInfoList) {
     if (b.BuffType != 1 || b.BuffState != 0) continue;
     const auto row = game::CarGlobalKeyValue::GetXmlDataByKey("BuffInfo", "Buff" + std::to_string(b.BuffId));
     if (row.empty()) break;
@@ -77,21 +82,22 @@ PlayView PlayView::Read() {
                            game::CarGlobalKeyValue::GetIntDataByKey(row, "Units", 0));
     // The upgrade sets the base factor (shown without a running income boost): what it adds to
     // the lap factor, as a share of that factor.
-    const double base = D::buffIncomeTime > 0 ? D::buffIncome / 5.0 : D::buffIncome;
+    const double base = game::BoostState::Get().buffIncomeTime > 0 ? game::BoostState::Get().buffIncome / 5.0
+                                                                   : game::BoostState::Get().buffIncome;
     const double raised = game::CarGlobalKeyValue::GetDoubleDataByKey(row, "BuffValue", 0) + 1;
     v.upgradeGain = (raised - base) / std::max(base + D::MistBonus(), 1e-9);
     break;
   }
-  v.level = D::lv;
-  v.maxAnimal = D::getMaxBuildLv;
+  v.level = game::PlayerProgress::Get().lv;
+  v.maxAnimal = game::PlayerProgress::Get().getMaxBuildLv;
   v.era = D::CurEra();
   v.mistsCleared = D::GetUnlockedMistCount();
   v.mistsOfEra = D::GetMistCountOfEra(v.era);
   // The last era's limit reads -1: up to the last animal.
   v.eraLimit = D::EraLimitedLevel();
-  if (v.eraLimit < 0) v.eraLimit = static_cast<int>(D::buildConfigList.size());
-  v.runners = D::roleNum;
-  v.runnerPlaces = D::roleMaxNum;
+  if (v.eraLimit < 0) v.eraLimit = static_cast<int>(game::GameTables::Get().buildConfigList.size());
+  v.runners = game::PlayerProgress::Get().roleNum;
+  v.runnerPlaces = game::PlayerProgress::Get().roleMaxNum;
   if (game::BlocksManager* board = game::BlocksManager::Instance())
     for (const game::Block* b : board->Blocks) {
       // The locked slot is not the player's until a level opens it.
@@ -104,12 +110,12 @@ PlayView PlayView::Read() {
     if (hud->challengeLauncher && hud->challengeLauncher->launching()) v.busy = true;
     v.buyPrice = Log10(hud->buyButton.showPriceBigNumber.number, hud->buyButton.showPriceBigNumber.units);
     v.buyLevel = hud->buyButton.showBuildModel ? hud->buyButton.showBuildModel->BuildLv : 0;
-    v.buyIsAd = hud->isShowBuildAd;
+    v.buyIsAd = hud->buyButton.isShowBuildAd;
   }
   if (game::RebornController* r = game::RebornController::Instance(); r && r->_price)
     v.mistPrice = Log10(r->_price->number, r->_price->units);
-  v.boostSpeed = D::buffSpeedTime > 0;
-  v.boostAutoMerge = D::buffAutoMergeTime > 0;
+  v.boostSpeed = game::BoostState::Get().buffSpeedTime > 0;
+  v.boostAutoMerge = game::BoostState::Get().buffAutoMergeTime > 0;
   v.freeSpeed = game::BoostGrants::FreeGrantReady("LastSpeedUpFreeTime");
   v.freeAutoMerge = game::BoostGrants::FreeGrantReady("LastAutoMergeFreeTime");
   if (engine::Node* glow = e.Find("freeAnimalGlow")) v.glowVisible = glow->activeInHierarchy();

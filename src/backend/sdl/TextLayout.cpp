@@ -121,20 +121,26 @@ std::vector<Token> Tokenise(const std::vector<TextMarkup::Run>& runs) {
 }  // namespace
 
 std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Run>& runs, int maxWidth,
-                                                const Measure& measure) {
+                                                const Measure& measure, bool keepWords) {
   // Lines as lists of (run, text) pieces first; spans and widths once the breaks are known.
   std::vector<std::vector<std::pair<size_t, std::string>>> pieces(1);
   int lineWidth = 0;
   auto width = [&](const Token& t) { return measure(t.text, runs[t.run].bold); };
-  auto newLine = [&] {
+  std::vector<bool> wrapped(1, false);  // the line began where the one before ran out of room
+  auto newLine = [&](bool wrap = true) {
     pieces.emplace_back();
+    wrapped.push_back(wrap);
     lineWidth = 0;
   };
-  const std::vector<Token> tokens = Tokenise(runs);
+  std::vector<Token> tokens = Tokenise(runs);
+  // Whole words: whatever follows text without a space belongs to it.
+  if (keepWords)
+    for (size_t k = 1; k < tokens.size(); ++k)
+      if (!tokens[k].space && !tokens[k].newline && !tokens[k - 1].space && !tokens[k - 1].newline) tokens[k].joined = true;
   for (size_t k = 0; k < tokens.size(); ++k) {
     const Token& t = tokens[k];
     if (t.newline) {
-      newLine();
+      newLine(false);
       continue;
     }
     const int w = width(t);
@@ -160,17 +166,25 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
         pieces.back().pop_back();
       newLine();
     }
-    if (maxWidth > 0 && w > maxWidth) {
-      // A word wider than the line: as many characters per line as fit.
+    if (maxWidth > 0 && w > maxWidth && !keepWords) {
+      // A word wider than the line: as many characters per line as fit; a path or a file name
+      // breaks after its last separator that fits, while that fills at least half the line.
       std::string part;
       for (size_t i = 0; i < t.text.size();) {
         const size_t start = i;
         NextCodePoint(t.text, i);
         std::string next = part + t.text.substr(start, i - start);
         if (!part.empty() && lineWidth + measure(next, runs[t.run].bold) > maxWidth) {
+          std::string carry;
+          const size_t cut = part.find_last_of("/\\-_.");
+          if (cut != std::string::npos && cut + 1 < part.size() &&
+              2 * measure(part.substr(0, cut + 1), runs[t.run].bold) >= maxWidth - lineWidth) {
+            carry = part.substr(cut + 1);
+            part.resize(cut + 1);
+          }
           pieces.back().emplace_back(t.run, part);
           newLine();
-          next = t.text.substr(start, i - start);
+          next = carry + t.text.substr(start, i - start);
         }
         part = std::move(next);
       }
@@ -180,6 +194,23 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<TextMarkup::Ru
     }
     pieces.back().emplace_back(t.run, t.text);
     lineWidth += w;
+  }
+
+  // A paragraph of Chinese or Japanese that would end on one character alone takes the
+  // character before it along, when its line keeps at least two.
+  auto single = [](const std::string& text) {
+    size_t i = 0;
+    const char32_t cp = NextCodePoint(text, i);
+    return IsWide(cp) && !IsClosing(cp) && i == text.size();
+  };
+  for (size_t l = 1; l < pieces.size(); ++l) {
+    const bool lastOfParagraph = l + 1 == pieces.size() || !wrapped[l + 1];
+    auto& prev = pieces[l - 1];
+    if (!wrapped[l] || !lastOfParagraph || pieces[l].size() != 1 || !single(pieces[l][0].second) || prev.size() < 3 ||
+        !single(prev.back().second))
+      continue;
+    pieces[l].insert(pieces[l].begin(), prev.back());
+    prev.pop_back();
   }
 
   std::vector<Line> lines;

@@ -28,8 +28,10 @@ class TextLayout {
     int width = 0;  // without trailing spaces
   };
 
-  // maxWidth <= 0: no wrapping.
-  static std::vector<Line> Break(const std::vector<TextMarkup::Run>& runs, int maxWidth, const Measure& measure);
+  // maxWidth <= 0: no wrapping. With `keepWords` lines break only at spaces and line feeds:
+  // a word or a Chinese or Japanese phrase stays whole even when wider than the line.
+  static std::vector<Line> Break(const std::vector<TextMarkup::Run>& runs, int maxWidth, const Measure& measure,
+                                 bool keepWords = false);
   // True for code points that may break on either side (CJK ideographs, kana, fullwidth forms).
   static bool IsWide(char32_t cp);
   // Decodes one UTF-8 sequence at `i`, moving `i` past it; bad bytes read as U+FFFD.

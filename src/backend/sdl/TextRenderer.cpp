@@ -6,6 +6,8 @@
 #include "backend/sdl/Painter.h"
 #include "backend/sdl/TextLayout.h"
 #include "backend/sdl/TextMarkup.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
 
 namespace backend {
 
@@ -14,6 +16,12 @@ constexpr long kKeepFrames = 180;
 
 Rgba ToRgba(const engine::Color& c) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+// A text on a button, or on a node right under one (the caption beside its icon).
+bool IsButtonLabel(const engine::Text& text) {
+  const engine::Node* n = text.node();
+  return n && (n->GetComponent<engine::Button>() || (n->parent() && n->parent()->GetComponent<engine::Button>()));
 }
 
 int Column(engine::Text::Align a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
@@ -37,7 +45,10 @@ TextRenderer::Block TextRenderer::Render(FontLibrary& fonts, const std::string& 
   int pixels = std::max(1, style.pixels);
   std::vector<TextLayout::Line> lines;
   int lineSkip = 0;
-  for (;;) {
+  // A button's label with room for one line at its size keeps its words and phrases whole (a
+  // lone character under the rest reads as a fault) and shrinks until it fits instead.
+  bool oneLine = false;
+  for (bool first = true;; first = false) {
     TTF_Font* regular = fonts.Get(family, false, pixels);
     TTF_Font* heavy = fonts.Get(family, true, pixels);
     if (!regular || !heavy) return block;
@@ -46,12 +57,13 @@ TextRenderer::Block TextRenderer::Render(FontLibrary& fonts, const std::string& 
       TTF_SizeUTF8(bold ? heavy : regular, s.c_str(), &w, &h);
       return w;
     };
-    lines = TextLayout::Break(runs, style.wrap ? rect.x : 0, measure);
     lineSkip = TTF_FontLineSkip(regular);
-    if (!style.bestFit || pixels <= 6) break;
+    if (first) oneLine = style.label && rect.y < 2 * lineSkip;
+    lines = TextLayout::Break(runs, style.wrap ? rect.x : 0, measure, oneLine);
+    if (!(style.bestFit || oneLine) || pixels <= 6) break;
     int widest = 0;
     for (auto& l : lines) widest = std::max(widest, l.width);
-    const bool fits = static_cast<int>(lines.size()) * lineSkip <= rect.y && (style.wrap || widest <= rect.x);
+    const bool fits = static_cast<int>(lines.size()) * lineSkip <= rect.y && ((style.wrap && !oneLine) || widest <= rect.x);
     if (fits) break;
     pixels = std::max(6, pixels * 9 / 10);
   }
@@ -101,6 +113,7 @@ const Texture* TextRenderer::Get(const engine::Text& text, glm::vec2 rectSize, f
   st.bold = text.bold;
   st.wrap = text.wrap;
   st.bestFit = text.bestFit;
+  st.label = IsButtonLabel(text);
   st.alignment = text.alignment;
   st.color = ToRgba(text.color);
   st.color.a = 255;  // fades change the vertex colour, not the texture
@@ -114,14 +127,14 @@ const Texture* TextRenderer::Get(const engine::Text& text, glm::vec2 rectSize, f
   const glm::ivec2 rect(static_cast<int>(std::lround(rectSize.x * scale)), static_cast<int>(std::lround(rectSize.y * scale)));
 
   std::string key = std::to_string(st.pixels) + '|' + std::to_string(st.bold) + std::to_string(st.wrap) +
-                    std::to_string(st.bestFit) + std::to_string(static_cast<int>(st.alignment)) + '|' +
+                    std::to_string(st.bestFit) + std::to_string(st.label) + std::to_string(static_cast<int>(st.alignment)) + '|' +
                     std::to_string(st.color.r) + ',' + std::to_string(st.color.g) + ',' + std::to_string(st.color.b) + '|' +
                     std::to_string(st.outline.r) + ',' + std::to_string(st.outline.g) + ',' + std::to_string(st.outline.b) +
                     ',' + std::to_string(st.outline.a) + ',' + std::to_string(st.outlinePixels) + '|' +
                     std::to_string(st.shadow.r) + ',' + std::to_string(st.shadow.g) + ',' + std::to_string(st.shadow.b) +
                     ',' + std::to_string(st.shadow.a) + ',' + std::to_string(st.shadowPixels.x) + ',' +
                     std::to_string(st.shadowPixels.y) + '|' + st.font + '|' +
-                    std::to_string(st.wrap ? rect.x : 0) + ',' + std::to_string(st.bestFit ? rect.y : 0) + '|' + text.text();
+                    std::to_string(st.wrap ? rect.x : 0) + ',' + std::to_string(st.bestFit || st.label ? rect.y : 0) + '|' + text.text();
   Entry& e = entries_[&text];
   e.lastFrame = frame_;
   // A new Text at the address of a destroyed one must not inherit its texture.

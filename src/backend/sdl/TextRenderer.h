@@ -23,6 +23,8 @@ class TextRenderer {
     bool bold = false;
     bool wrap = true;
     bool bestFit = false;
+    // A text on a button: sized for one line, it keeps to it (see Render).
+    bool label = false;
     engine::Text::Align alignment = engine::Text::Align::MiddleCenter;
     Rgba color{255, 255, 255, 255};
     Rgba outline{0, 0, 0, 0};

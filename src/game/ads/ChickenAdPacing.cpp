@@ -3,14 +3,15 @@
 #include <memory>
 
 #include "game/ads/AdsManagerScript.h"
-#include "game/state/DataManager.h"
+#include "game/state/SessionCounters.h"
 #include "game/tracking/AppsflyerMgr.h"
 
 namespace game {
 
 void ChickenAdPacing::ShowInterstitialAd() {
-  ++DataManager::showInterstitialNum;
-  if (DataManager::showInterstitialNum <= 10 || AdsManagerScript::IsAdRemoved() || !AdsManagerScript::IsInterstitialAdReady())
+  ++SessionCounters::Get().showInterstitialNum;
+  if (SessionCounters::Get().showInterstitialNum <= 10 || AdsManagerScript::IsAdRemoved() ||
+      !AdsManagerScript::IsInterstitialAdReady())
     return;
   // Listen once: the handler only takes itself off again.
   auto id = std::make_shared<int>(0);
@@ -18,7 +19,7 @@ void ChickenAdPacing::ShowInterstitialAd() {
       [id](AdNetworkId, AdLocation) { AdsManagerScript::InterstitialAdCompleted.Remove(*id); });
   AdsManagerScript::ShowInterstitialAd();
   AppsflyerMgr::TrackEvent("show_interstitial", "1");
-  DataManager::showInterstitialNum = 0;
+  SessionCounters::Get().showInterstitialNum = 0;
 }
 
 }  // namespace game

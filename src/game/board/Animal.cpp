@@ -28,6 +28,7 @@
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/MergeRule.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/TutorialProgress.h"
 #include "game/state/Wallet.h"
 
@@ -57,8 +58,8 @@ void SetPlayerControl(bool on) {
 // A runner left the planet: with none left the income is nothing, whatever rounding the adds and
 // subtractions left over.
 void RunnerLeft() {
-  --DataManager::roleNum;
-  if (DataManager::roleNum <= 0 && DataManager::incomeSec.number != 0)
+  --PlayerProgress::Get().roleNum;
+  if (PlayerProgress::Get().roleNum <= 0 && PlayerProgress::Get().incomeSec.number != 0)
     if (MainHud* canvas = MainHud::Instance()) canvas->ClearIncomeSec();
 }
 
@@ -111,9 +112,10 @@ void Animal::Merge(Animal* other, bool byTrigger, int superLevel) {
   if (!other) return;
   if (byTrigger) {
     // Without a super-merge window in the scene there is nothing to offer, and no chance is drawn.
-    const bool offer = SuperMergeOffer::window && !GuideMaskShown() && level < DataManager::getMaxBuildLv - 1 &&
-                       engine::Random::Value() < 0.05f && AdsManagerScript::IsRewardedAdReady() && !isOnAutoMerge &&
-                       !other->isOnAutoMerge && !WindowFlags::isUIOpen && !WindowFlags::isPopUp && !_bIsSuperMerger;
+    const bool offer = SuperMergeOffer::window && !GuideMaskShown() &&
+                       level < PlayerProgress::Get().getMaxBuildLv - 1 && engine::Random::Value() < 0.05f &&
+                       AdsManagerScript::IsRewardedAdReady() && !isOnAutoMerge && !other->isOnAutoMerge &&
+                       !WindowFlags::isUIOpen && !WindowFlags::isPopUp && !_bIsSuperMerger;
     if (offer) {
       SuperMergeOffer::window->SetView(this, other);
       _bIsSuperMerger = true;
@@ -190,7 +192,7 @@ void Animal::DoMerge(Animal* other, int superLevel) {
   if (game) game->RefreshLevelData(mergedExp, newLevel);
 
   MergeRule::SaveHighestLevel();
-  if (DataManager::getMaxBuildLv == 3 && canvas) {
+  if (PlayerProgress::Get().getMaxBuildLv == 3 && canvas) {
     if (canvas->speedBtn) canvas->speedBtn->SetActive(true);
     // Same rule as the HUD's start-up: no shop window, no button that does nothing.
     if (canvas->shopBtn) canvas->shopBtn->SetActive(canvas->store != nullptr);
@@ -269,7 +271,8 @@ void Animal::Sell2Destroy() {
 void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec3 MousePos) {
   if (ManagerUserInfo::GetIntDataByKey("NewPlayerStep2") == 0) return;
   MainGame* game = MainGame::Instance();
-  if (!hasRole && DataManager::roleNum < DataManager::roleMaxNum && Block && Block->Record() && game && game->Sphere) {
+  if (!hasRole && PlayerProgress::Get().roleNum < PlayerProgress::Get().roleMaxNum && Block && Block->Record() &&
+      game && game->Sphere) {
     const std::string path = std::string(Global::AnimalFolder) + std::string(Global::AnimalNames[std::clamp(level, 1, maxLevel) - 1]);
     engine::Node* made = engine::Resources::Instantiate(path, game->Sphere, false);
     Role* runner = made ? made->GetComponent<Role>() : nullptr;
@@ -300,7 +303,7 @@ void Animal::CreateRoleOnCycle(engine::Node* /*start*/, bool restoring, glm::vec
       engine::Log("Animal: no runner prefab at " + path);
     }
   }
-  if (DataManager::roleNum >= DataManager::roleMaxNum) Warn(LocalText("LackOfTrack"));
+  if (PlayerProgress::Get().roleNum >= PlayerProgress::Get().roleMaxNum) Warn(LocalText("LackOfTrack"));
 }
 
 void Animal::CallRunnerBack() {

@@ -13,7 +13,8 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/WindowFlags.h"
-#include "game/state/DataManager.h"
+#include "game/state/BoostState.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game {
 
@@ -83,9 +84,9 @@ void Balloon::ViewReward() {
 
 void Balloon::OpenUfo() {
   if (WindowFlags::isUIOpen) return;
-  if (DataManager::getMaxBuildLv < 3) return;
+  if (PlayerProgress::Get().getMaxBuildLv < 3) return;
   // Reward type 1 is the income boost, never offered while one runs.
-  if (DataManager::buffIncomeTime > 0 && rewardType == 1) return;
+  if (BoostState::Get().buffIncomeTime > 0 && rewardType == 1) return;
   ShowRewardPage();
   node()->localPosition = glm::vec3(kOutOfViewX, 0, 0);
 }

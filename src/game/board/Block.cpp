@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/board/MembershipOffer.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/state/ManagerBlock.h"
@@ -63,7 +64,8 @@ void Block::ShowMergeEffect() {
 
 void Block::OnPointerClick(const engine::PointerEventData&) {
   if (WindowFlags::isUILayer || !isBlockBlock || !MoreLayer) return;
-  MoreLayer->SetActive(true);
+  if (auto* offer = MoreLayer->GetComponent<MembershipOffer>()) offer->ShowMembershipPage();
+  else MoreLayer->SetActive(true);
 }
 
 }  // namespace game

@@ -25,6 +25,9 @@
 #include "game/state/ManagerBuild.h"
 #include "game/state/ManagerTask.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -63,10 +66,10 @@ void BlocksManager::OnDestroy() {
   StopBeingCurrent();
 }
 
-bool BlocksManager::IsMember() { return DataManager::isGoldVip == 1; }
+bool BlocksManager::IsMember() { return PlayerProgress::Get().isGoldVip == 1; }
 
 int BlocksManager::Limit() const {
-  int usable = DataManager::MaxBlocksOfLevel;
+  int usable = PlayerProgress::Get().MaxBlocksOfLevel;
   if (usable < 1) {
     // A level row without a block count must not withdraw the whole board.
     usable = ManagerUserInfo::GetIntDataByKey("BlockNum");
@@ -114,12 +117,12 @@ void BlocksManager::AdjustBlockInfo(std::vector<ModelBlock>& blocks) {
     ModelBlock& record = blocks[i];
     if (record.BuildLv > 0) {
       // The animal comes back later as a gift box.
-      DataManager::boxLevel.push_back(record.BuildLv);
+      PlayerProgress::Get().boxLevel.push_back(record.BuildLv);
       boxesAdded = true;
       if (record.BuildState == 1) {
         if (MainHud* canvas = MainHud::Instance())
           canvas->UpdateOther("-", BuildRow::ProfitSec(BuildRow::Of(record.BuildLv)));
-        --DataManager::roleNum;
+        --PlayerProgress::Get().roleNum;
       }
     }
     const bool already = record.BuildId == "-1" && record.BuildLv == -1 && record.BuildState == -1;
@@ -206,7 +209,7 @@ void BlocksManager::RemoveLastBlock() {
 }
 
 void BlocksManager::BuyBlocks(int /*num*/) {
-  if (DataManager::isGoldVip != 1) return;
+  if (PlayerProgress::Get().isGoldVip != 1) return;
   // Only the locked slot gives way; a second call must not take an ordinary slot with it.
   if (Blocks.size() > 4 && _lockedBlock && Blocks.back() == _lockedBlock) RemoveLastBlock();
   _lockedBlock = nullptr;
@@ -223,7 +226,7 @@ void BlocksManager::WithdrawBlocks() {
 }
 
 void BlocksManager::ReserveAnimals() {
-  DataManager::roleNum = 0;
+  PlayerProgress::Get().roleNum = 0;
   std::vector<int> levels;
   for (ModelBlock record : ManagerBlock::GetBlockXmlData()) {
     if (record.BuildLv > 0) levels.push_back(record.BuildLv);
@@ -298,7 +301,7 @@ bool BlocksManager::CreateBuildingByCoin(const BigNumber& showPrice, ModelBuild&
   switch (payType) {
     case 2: break;
     case 1:
-      if (!DataManager::diamond.IsBiggerThan(showPrice)) {
+      if (!Purse::Get().diamond.IsBiggerThan(showPrice)) {
         ClickSound();
         // Until the diamond store exists the player at least learns why nothing was bought.
         if (canvas && canvas->diamondStore)
@@ -310,7 +313,7 @@ bool BlocksManager::CreateBuildingByCoin(const BigNumber& showPrice, ModelBuild&
       Wallet::Change(Currency::Diamond, "-", showPrice);
       break;
     case 0:
-      if (!DataManager::coins.IsBiggerThan(showPrice)) {
+      if (!Purse::Get().coins.IsBiggerThan(showPrice)) {
         ClickSound();
         Warn(LocalText("NoMoreCoin"));
         return false;
@@ -321,8 +324,8 @@ bool BlocksManager::CreateBuildingByCoin(const BigNumber& showPrice, ModelBuild&
     default: ClickSound(); return false;
   }
   ++buildModel.HistoryHaveNum;
-  if (DataManager::getMaxBuildLv > 7) {
-    for (ModelTask& task : DataManager::taskInfoList) {
+  if (PlayerProgress::Get().getMaxBuildLv > 7) {
+    for (ModelTask& task : SavedRecords::Get().taskInfoList) {
       if (task.IsGet != 0 || task.NeedBuildLv != buildModel.BuildLv) continue;
       ++task.CurAchieveNum;
       ManagerTask::SetTaskXmlData(task);
@@ -355,7 +358,7 @@ void BlocksManager::CreateBuildingByOrder() {
   }
 }
 
-int BlocksManager::RandomGiftLevel() const { return engine::Random::Range(1, DataManager::getMaxBuildLv); }
+int BlocksManager::RandomGiftLevel() const { return engine::Random::Range(1, PlayerProgress::Get().getMaxBuildLv); }
 
 void BlocksManager::PlaceEgg(Block* block, const std::string& prefab, int level, const std::string& type) {
   const ModelBlock record{block->BlockId, "1", level, 0};
@@ -371,8 +374,8 @@ void BlocksManager::PlaceEgg(Block* block, const std::string& prefab, int level,
     }
     block->egg = node;
   }
-  if (type == "box" && !DataManager::boxLevel.empty()) {
-    DataManager::boxLevel.erase(DataManager::boxLevel.begin());
+  if (type == "box" && !PlayerProgress::Get().boxLevel.empty()) {
+    PlayerProgress::Get().boxLevel.erase(PlayerProgress::Get().boxLevel.begin());
     DataManager::SetBoxList();
   }
 }

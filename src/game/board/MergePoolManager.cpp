@@ -20,6 +20,7 @@
 #include "game/board/MainGame.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/WindowFlags.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 
@@ -39,7 +40,7 @@ void MergePoolManager::ShowTimeLeft(MainHud& canvas, bool running) {
   if (engine::Text* t = canvas.autoMergeTimeText) {
     SetShown(t->node(), running);
     // The text changes once a second: formatted only then, not every frame.
-    const long long seconds = TimeText::Whole(DataManager::buffAutoMergeTime, true);
+    const long long seconds = TimeText::Whole(BoostState::Get().buffAutoMergeTime, true);
     if (running && (t != shownOn_ || seconds != shownSeconds_ || t->text().empty())) {
       const std::string text = TimeText::Clock(seconds);
       if (t->text() != text) t->SetText(text);
@@ -97,7 +98,7 @@ void MergePoolManager::Update() {
     isRunning = true;
   }
   MainHud* canvas = MainHud::Instance();
-  if (DataManager::buffAutoMergeTime <= 0) {
+  if (BoostState::Get().buffAutoMergeTime <= 0) {
     if (canvas) ShowTimeLeft(*canvas, false);
     return;
   }
@@ -106,7 +107,7 @@ void MergePoolManager::Update() {
   MainGame* game = MainGame::Instance();
   if (game) game->guideTime = 0;  // no idle hint while the board plays itself
   if (canvas) ShowTimeLeft(*canvas, true);
-  DataManager::buffAutoMergeTime -= dt;
+  BoostState::Get().buffAutoMergeTime -= dt;
 
   getAnimalTime += dt;
   if (getAnimalTime > kGlowTapInterval && !WindowFlags::isUILayer && !GameFlags::isAd) {

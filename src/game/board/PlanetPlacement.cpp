@@ -33,7 +33,8 @@ void PlanetPlacement::Place() {
   const float canvasH = engine::CanvasHeight();
   placedFor_ = canvasH;
   const float aspect = engine::kCanvasWidth / canvasH;
-  const float bandTop = canvasH / 2 - topReserve, bandBottom = -canvasH / 2 + bottomReserve;
+  // The HUD keeps below the safe top, and the planet below the HUD.
+  const float bandTop = canvasH / 2 - engine::SafeTop() - topReserve, bandBottom = -canvasH / 2 + bottomReserve;
   const float diameter = std::min(maxWidthShare * engine::kCanvasWidth, bandTop - bandBottom - 2 * rimMargin);
   const float widthShare = std::max(diameter, 100.0f) / engine::kCanvasWidth;
   const float centreNdcY = (bandTop + bandBottom) / canvasH;

@@ -15,7 +15,9 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/EffectsPool.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -36,7 +38,7 @@ void PlayCoinAnimations(MainHud* canvas) {
 }  // namespace
 
 BigNumber Role::LapPayment(const BigNumber& value) {
-  const float factor = DataManager::buffIncome + DataManager::MistBonus();
+  const float factor = BoostState::Get().buffIncome + DataManager::MistBonus();
   return BigNumber(value.number * static_cast<double>(factor), value.units);
 }
 
@@ -54,7 +56,7 @@ void Role::Awake() {
 }
 
 void Role::Start() {
-  ++DataManager::roleNum;
+  ++PlayerProgress::Get().roleNum;
   MainHud::RefreshRoleCounter();
   // Reward areas stay put on the planet, so their centres are taken once, in the runners' space.
   if (engine::Node* space = node()->parent()) {
@@ -95,7 +97,7 @@ void Role::TrailColor() {
 
 bool Role::AdvanceLap(float dt) {
   _elapsed += dt;
-  curCircleTime = circleTime / DataManager::buffSpeed;
+  curCircleTime = circleTime / BoostState::Get().buffSpeed;
   if (_elapsed < curCircleTime) return false;
   // A long frame pays one lap and never carries more than half a second into the next.
   const float rest = _elapsed - curCircleTime;
@@ -106,9 +108,9 @@ bool Role::AdvanceLap(float dt) {
 void Role::Update() {
   const bool lap = AdvanceLap(engine::Time::deltaTime);
   if (SpeedUpEffect) {
-    if (DataManager::buffSpeed > 1 && !SpeedUpEffect->activeSelf())
+    if (BoostState::Get().buffSpeed > 1 && !SpeedUpEffect->activeSelf())
       SpeedUpEffect->SetActive(true);
-    else if (std::abs(DataManager::buffSpeed - 1) < 1e-4f && SpeedUpEffect->activeSelf())
+    else if (std::abs(BoostState::Get().buffSpeed - 1) < 1e-4f && SpeedUpEffect->activeSelf())
       SpeedUpEffect->SetActive(false);
   }
   if (lap) PayLap();
@@ -186,12 +188,12 @@ void Role::OnEnterRewardArea(engine::Node* area) {
   std::vector<engine::ParticleSystem*> effects;
   area->GetComponentsInChildren<engine::ParticleSystem>(effects, true);
   for (auto* e : effects) e->Play();
-  if (DataManager::buffSpeed > 1) {
+  if (BoostState::Get().buffSpeed > 1) {
     std::vector<engine::Animator*> animators;
     area->GetComponentsInChildren<engine::Animator>(animators, true);
     for (auto* a : animators) a->Play("luntaiyin");
   }
-  Reward(BigNumber(value.number * static_cast<double>(DataManager::buffIncome), value.units));
+  Reward(BigNumber(value.number * static_cast<double>(BoostState::Get().buffIncome), value.units));
 }
 
 void Role::Reward(const BigNumber& amount) { StartRoutine(RewardRoutine(amount)); }

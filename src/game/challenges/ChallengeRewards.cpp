@@ -5,7 +5,7 @@
 
 #include "engine/PreferenceStore.h"
 #include "game/presentation/MainHud.h"
-#include "game/state/DataManager.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -22,10 +22,10 @@ void ChallengeRewards::PayChickenWinnings() {
   // The saved diamonds are the win itself, committed with it: a game killed before the main
   // scene came back still pays them once, at the next start, with the ratio saved beside them.
   const float won = engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", 0);
-  const int ratio = DataManager::isChallengeWin ? DataManager::ChallengeRewardRatio
+  const int ratio = SessionCounters::Get().isChallengeWin ? SessionCounters::Get().ChallengeRewardRatio
                                                 : engine::PlayerPrefs::GetInt("ChickenRewardRatio", 1);
-  DataManager::isChallengeWin = false;
-  DataManager::ChallengeRewardRatio = 1;
+  SessionCounters::Get().isChallengeWin = false;
+  SessionCounters::Get().ChallengeRewardRatio = 1;
   if (!std::isfinite(won) || won <= 0) return;
   // Cleared first: the wallet's save commits both in the same transaction.
   engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", 0);

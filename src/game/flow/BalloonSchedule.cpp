@@ -7,7 +7,8 @@
 #include "engine/Random.h"
 #include "engine/Component.h"
 #include "game/flow/hud/PopUpQueue.h"
-#include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SessionCounters.h"
 
 namespace game {
 
@@ -18,13 +19,13 @@ float BalloonSchedule::IntervalForLevel(int lv) {
 }
 
 void BalloonSchedule::Start() {
-  DataManager::balloonShowInterval = IntervalForLevel(DataManager::lv);
+  SessionCounters::Get().balloonShowInterval = IntervalForLevel(PlayerProgress::Get().lv);
   host_.StartRoutine(Flights());
 }
 
 engine::Routine BalloonSchedule::Flights() {
   for (;;) {
-    co_await engine::WaitSeconds{DataManager::balloonShowInterval};
+    co_await engine::WaitSeconds{SessionCounters::Get().balloonShowInterval};
     // No flight over a lesson, a story scene or an ad: its offer would break in.
     while (PopUpQueue::Held()) co_await engine::WaitSeconds{1};
     auto* animator = balloon_ ? balloon_->GetComponent<engine::Animator>() : nullptr;

@@ -18,12 +18,17 @@
 #include "game/presentation/DeviceLanguage.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/StringExtensions.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/presentation/effects/EffectsPool.h"
+#include "game/state/BoostState.h"
 #include "game/state/CarGlobalKeyValue.h"
-#include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
 #include "game/state/GameFlags.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/TimeText.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -46,7 +51,7 @@ void CanvasManager::Awake() {
   WindowRegistry::closed.Connect(lifeToken(), [this](const std::string&, bool restartsPopUps) {
     if (restartsPopUps) ResetAutoShowPageCountdown();
   });
-  _autoShowPageCountdown = AutoShowPageInterval;
+  popUps._autoShowPageCountdown = popUps.AutoShowPageInterval;
   if (goldRainEffect) goldRainEffect->Stop();
   const bool challenges = ManagerUserInfo::GetIntDataByKey("NewPlayerStep5") == 1;
   for (engine::Node* b : {ChallengeBtn, ChallengeMode2Btn, ChallengeMode3Btn})
@@ -78,12 +83,12 @@ engine::Routine CanvasManager::SaveWhatMovesWithTime() {
 void CanvasManager::Update() {
   const float dt = engine::Time::deltaTime;
   ShowBuffTime();
-  if (!isUIOpen && openoffline && offlineView) {
+  if (!WindowFlags::isUIOpen && openoffline && offlineView) {
     offlineView->SetActive(true);
     openoffline = false;
   }
-  if (!GameFlags::isBack) DataManager::curOnLineTime += dt;
-  ManagerUserInfo::SetDataByKey("ONLINETIME", DataManager::curOnLineTime);
+  if (!GameFlags::isBack) SessionCounters::Get().curOnLineTime += dt;
+  ManagerUserInfo::SetDataByKey("ONLINETIME", SessionCounters::Get().curOnLineTime);
 
   animalGlow.Tick(dt);
 
@@ -96,8 +101,8 @@ void CanvasManager::Update() {
 void CanvasManager::ShowBuffTime() {
   if (!bufftimetext) return;
   engine::Node* n = bufftimetext->node();
-  if (DataManager::buffIncomeTime > 0) {
-    const int total = static_cast<int>(TimeText::Whole(DataManager::buffIncomeTime, true));
+  if (BoostState::Get().buffIncomeTime > 0) {
+    const int total = static_cast<int>(TimeText::Whole(BoostState::Get().buffIncomeTime, true));
     if (!n->activeSelf()) n->SetActive(true);
     if (total != lastBuffSecond_) {
       lastBuffSecond_ = total;
@@ -110,43 +115,43 @@ void CanvasManager::ShowBuffTime() {
 }
 
 void CanvasManager::RefreshDownTime() {
-  if (!DataManager::IsSetLanguage) {
-    DataManager::IsSetLanguage = true;
+  if (!SessionCounters::Get().IsSetLanguage) {
+    SessionCounters::Get().IsSetLanguage = true;
     ManagerUserInfo::SetDataByKey("IsSetLanguage", 1);
-    DataManager::DefaultLanguage = static_cast<int>(DeviceLanguage::Current());
-    ManagerUserInfo::SetDataByKey("DefaultLanguage", DataManager::DefaultLanguage);
+    SessionCounters::Get().DefaultLanguage = static_cast<int>(DeviceLanguage::Current());
+    ManagerUserInfo::SetDataByKey("DefaultLanguage", SessionCounters::Get().DefaultLanguage);
   }
-  const int code = DataManager::DefaultLanguage;
+  const int code = SessionCounters::Get().DefaultLanguage;
   if (code != static_cast<int>(SystemLanguage::Chinese) && code != static_cast<int>(SystemLanguage::ChineseSimplified) &&
       code != static_cast<int>(SystemLanguage::ChineseTraditional))
-    _btnCountdown = 10;
+    animalGlow._btnCountdown = 10;
 }
 
 void CanvasManager::IntervalSaveData() { ManagerUserInfo::SaveData(); }
 
 void CanvasManager::InitData() {
   isOnShop = false;
-  const std::string coins = DataManager::coins.ToString();
+  const std::string coins = Purse::Get().coins.ToString();
   SetText(leftCoinText, coins);
   if (coinText) {
-    if (auto* fc = coinText->GetComponent<FlickerCounter>()) fc->SetNumber(DataManager::coins);
+    if (auto* fc = coinText->GetComponent<FlickerCounter>()) fc->SetNumber(Purse::Get().coins);
     else SetText(coinText, coins);
   }
-  SetText(pathCoinText, DataManager::pathCoins.ToString());
+  SetText(pathCoinText, Purse::Get().pathCoins.ToString());
   if (diamondText) {
-    if (auto* fc = diamondText->GetComponent<FlickerCounter>()) fc->SetNumber(DataManager::diamond);
-    else SetText(diamondText, DataManager::diamond.ToString());
+    if (auto* fc = diamondText->GetComponent<FlickerCounter>()) fc->SetNumber(Purse::Get().diamond);
+    else SetText(diamondText, Purse::Get().diamond.ToString());
   }
 
-  DataManager::exp = ManagerUserInfo::GetIntDataByKey("Exp");
+  PlayerProgress::Get().exp = ManagerUserInfo::GetIntDataByKey("Exp");
   if (expImg) {
-    const float need = GetFloatDataByKey(DataManager::userConfigDic, "Exp", 0);
-    expImg->fillAmount = need > 0 ? std::clamp(DataManager::exp / need, 0.0f, 1.0f) : 1.0f;
+    const float need = GetFloatDataByKey(GameTables::Get().userConfigDic, "Exp", 0);
+    expImg->fillAmount = need > 0 ? std::clamp(PlayerProgress::Get().exp / need, 0.0f, 1.0f) : 1.0f;
   }
-  SetText(playerLvText, std::to_string(DataManager::lv));
+  SetText(playerLvText, std::to_string(PlayerProgress::Get().lv));
   UpdatePlayerTitle();
   // playerBuffText belongs to CarGameManager::SetBuffIncomeText, which keeps it up to date.
-  UpdateIncomeSecText(DataManager::incomeSec.ToString());
+  UpdateIncomeSecText(PlayerProgress::Get().incomeSec.ToString());
 
   const std::string challenge = LocalText("ChallengeLevel");
   auto levelOf = [](const char* key) {
@@ -158,7 +163,7 @@ void CanvasManager::InitData() {
 
   InitShowBuild();
   InitCanvas();
-  _freeAnimalCountdown = 120;
+  freeOffer._freeAnimalCountdown = 120;
 
   SetText(TextWheel, LocalText("wheel_title"));
   SetText(TextVip, LocalText("vip_title"));
@@ -168,16 +173,16 @@ void CanvasManager::InitData() {
 }
 
 void CanvasManager::InitCanvas() {
-  if (speedBtn) speedBtn->SetActive(DataManager::getMaxBuildLv > 2);
-  if (spin) spin->SetActive(DataManager::getMaxBuildLv > 7);
+  if (speedBtn) speedBtn->SetActive(PlayerProgress::Get().getMaxBuildLv > 2);
+  if (spin) spin->SetActive(PlayerProgress::Get().getMaxBuildLv > 7);
   // The shop opens with the speed boost, at the third animal level, once there is a shop window.
-  if (shopBtn) shopBtn->SetActive(store != nullptr && DataManager::getMaxBuildLv > 2);
+  if (shopBtn) shopBtn->SetActive(store != nullptr && PlayerProgress::Get().getMaxBuildLv > 2);
 }
 
 void CanvasManager::UpdatePlayerTitle() {
   // One title per level of the table; a level outside it shows the title of the nearest end.
   const int last = std::max(ManagerUserInfo::MaxLevel, 1);
-  SetText(playerNameText, LocalText("level_title" + std::to_string(std::clamp(DataManager::lv, 1, last))));
+  SetText(playerNameText, LocalText("level_title" + std::to_string(std::clamp(PlayerProgress::Get().lv, 1, last))));
 }
 
 int CanvasManager::GetIntDataByKey(const FieldMap& map, const std::string& key, int def) {

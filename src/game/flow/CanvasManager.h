@@ -40,46 +40,14 @@ class CanvasManager : public MainHud {
   // Null while no main HUD lives.
   static CanvasManager* Instance();
 
-  // The window flags, under the names the rest of the HUD knows them by.
-  static inline bool& isUILayer = WindowFlags::isUILayer;
-  static inline bool& isUIOpen = WindowFlags::isUIOpen;
-  static inline bool& isPopUp = WindowFlags::isPopUp;
-  bool& isOtherLayerOpen = WindowFlags::isOtherLayerOpen;
-  bool openoffline = false;
+  bool openoffline = false;  // the offline window waits until no other window is open
 
-  // The HUD's one-job parts; the fields below are their state under the HUD's names.
+  // The HUD's one-job parts, each holding its own state: the buy button, the free-animal glow,
+  // the free-animal offer and the automatic pop-ups.
   BuyButton buyButton{*this};
   AnimalGlow animalGlow{*this};
   FreeAnimalOffer freeOffer{*this, buyButton};
   PopUpQueue popUps{*this, freeOffer};
-
-  // Buy button.
-  engine::Node*& showBuild = buyButton.showBuild;
-  engine::Node*& showBuildIcon = buyButton.showBuildIcon;
-  engine::Node*& showBuildIconAd = buyButton.showBuildIconAd;
-  engine::Node*& mainShopBuyBtn = buyButton.mainShopBuyBtn;
-  std::string& showBuildBtnImage = buyButton.showBuildBtnImage;
-  std::string& showBuildBtnImageAd = buyButton.showBuildBtnImageAd;
-  engine::Text*& showBuildPriceText = buyButton.showBuildPriceText;
-  engine::Node*& showpriceimage = buyButton.showpriceimage;
-  bool& isShowBuildAd = buyButton.isShowBuildAd;
-  ModelBuild*& showBuildModel = buyButton.showBuildModel;
-  BigNumber& showPriceBigNumber = buyButton.showPriceBigNumber;
-
-  // Free-animal glow.
-  bool& _getAnimalReady = animalGlow._getAnimalReady;
-  float& _btnClickGain = animalGlow._btnClickGain;
-  float& _btnCountdown = animalGlow._btnCountdown;
-  float& _btnElapsed = animalGlow._btnElapsed;
-  static constexpr float kTapGate = AnimalGlow::kTapGate;
-
-  // Automatic pop-ups and the free-animal offer.
-  float& AutoShowPageInterval = popUps.AutoShowPageInterval;
-  float& _autoShowPageCountdown = popUps._autoShowPageCountdown;
-  std::map<int, bool>& _bOpenList = popUps._bOpenList;
-  std::vector<int>& _openSort = popUps._openSort;
-  float& _freeAnimalCountdown = freeOffer._freeAnimalCountdown;
-  static constexpr float kFreeOfferReturn = FreeAnimalOffer::kFreeOfferReturn;
 
   // Level-reward countdown (negative: hidden).
   float levelRewardCountdown = -1;
@@ -153,7 +121,7 @@ class CanvasManager : public MainHud {
   void TrashSmokeEffectShow() override;
   void OpenBubbleWindow(float factor) override;
   void ChangePopUp() override;
-  bool ShowBuildAd() const override { return isShowBuildAd; }
+  bool ShowBuildAd() const override { return buyButton.isShowBuildAd; }
   bool LevelUpQueued() const override;
   // One frame of the automatic pop-up countdown.
   void CheckShowPageRandomly();

@@ -5,8 +5,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
-#include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
+#include "game/state/Purse.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -34,15 +34,15 @@ void CanvasManager::UpdatePathCoin(const std::string& symbol, const BigNumber& a
 void CanvasManager::OnWalletChanged(Currency currency) {
   switch (currency) {
     case Currency::Coins:
-      ShowCounter(coinText, DataManager::coins);
-      if (leftCoinText) leftCoinText->SetText(DataManager::coins.ToString());
+      ShowCounter(coinText, Purse::Get().coins);
+      if (leftCoinText) leftCoinText->SetText(Purse::Get().coins.ToString());
       break;
     case Currency::Diamond:
-      ShowCounter(diamondText, DataManager::diamond);
+      ShowCounter(diamondText, Purse::Get().diamond);
       if (diamondTextAnimation) diamondTextAnimation->Play("TextScale");
       break;
     case Currency::PathCoins:
-      if (pathCoinText) pathCoinText->SetText(DataManager::pathCoins.ToString());
+      if (pathCoinText) pathCoinText->SetText(Purse::Get().pathCoins.ToString());
       break;
   }
 }
@@ -69,7 +69,7 @@ engine::Routine CanvasManager::HideDiamondAnimation() {
 
 engine::Routine CanvasManager::GetDiamondDelay() {
   co_await engine::WaitSeconds{1.5f};
-  ShowCounter(diamondText, DataManager::diamond);
+  ShowCounter(diamondText, Purse::Get().diamond);
 }
 
 }  // namespace game

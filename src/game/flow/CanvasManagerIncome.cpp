@@ -1,22 +1,24 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game {
 
 namespace {
 
 void SaveIncomeSec() {
-  ManagerUserInfo::SetDataByKey("IncomeSecond", BigNumber::MantissaToText(DataManager::incomeSec.number));
-  ManagerUserInfo::SetDataByKey("IncomeSecondUnit", static_cast<int>(DataManager::incomeSec.units));
+  ManagerUserInfo::SetDataByKey("IncomeSecond", BigNumber::MantissaToText(PlayerProgress::Get().incomeSec.number));
+  ManagerUserInfo::SetDataByKey("IncomeSecondUnit", static_cast<int>(PlayerProgress::Get().incomeSec.units));
 }
 
 void ApplyChange(const std::string& symbol, const BigNumber& amount) {
   if (symbol == "+")
-    DataManager::incomeSec.Add(amount);
+    PlayerProgress::Get().incomeSec.Add(amount);
   else
-    DataManager::incomeSec.Minus(amount);
+    PlayerProgress::Get().incomeSec.Minus(amount);
 }
 
 }  // namespace
@@ -24,23 +26,23 @@ void ApplyChange(const std::string& symbol, const BigNumber& amount) {
 void CanvasManager::UpdateIncomeSec(const std::string& symbol, const BigNumber& amount) {
   ApplyChange(symbol, amount);
   // What the runners make with every multiplier, as the controller shows it each frame.
-  const float factor = DataManager::buffIncome + DataManager::MistBonus();
-  BigNumber shown(DataManager::incomeSec.number * static_cast<double>(factor) * DataManager::buffSpeed,
-                  DataManager::incomeSec.units);
+  const float factor = BoostState::Get().buffIncome + DataManager::MistBonus();
+  BigNumber shown(PlayerProgress::Get().incomeSec.number * static_cast<double>(factor) * BoostState::Get().buffSpeed,
+                  PlayerProgress::Get().incomeSec.units);
   UpdateIncomeSecText(shown.ToString());
   SaveIncomeSec();
 }
 
 void CanvasManager::UpdateOther(const std::string& symbol, const BigNumber& amount) {
   ApplyChange(symbol, amount);
-  BigNumber shown(DataManager::incomeSec.number, DataManager::incomeSec.units);
+  BigNumber shown(PlayerProgress::Get().incomeSec.number, PlayerProgress::Get().incomeSec.units);
   UpdateIncomeSecText(shown.ToString());
   SaveIncomeSec();
 }
 
 void CanvasManager::ClearIncomeSec() {
-  DataManager::incomeSec.number = 0;
-  DataManager::incomeSec.units = 0;
+  PlayerProgress::Get().incomeSec.number = 0;
+  PlayerProgress::Get().incomeSec.units = 0;
   SaveIncomeSec();
 }
 

@@ -11,6 +11,7 @@
 #include "game/presentation/effects/PromptRise.h"
 #include "game/presentation/SoundManager.h"
 #include "game/flow/hud/CarBannerView.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/windows/CongratulationWindowView.h"
 
 namespace game {
@@ -98,14 +99,14 @@ void CanvasManager::TrashSmokeEffectShow() {
 }
 
 void CanvasManager::ChangePopUp() {
-  isPopUp = true;
+  WindowFlags::isPopUp = true;
   StopRoutine(popUpRoutine_);
   popUpRoutine_ = StartRoutine(ClearPopUpLater());
 }
 
 engine::Routine CanvasManager::ClearPopUpLater() {
   co_await engine::WaitSeconds{30.0f};
-  isPopUp = false;
+  WindowFlags::isPopUp = false;
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "engine/Routine.h"
 #include "game/flow/CanvasManager.h"
-#include "game/state/DataManager.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/state/GameFlags.h"
 #include "game/state/OfflineEarnings.h"
+#include "game/state/SessionCounters.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/WindowRegistry.h"
 
@@ -21,9 +22,9 @@ engine::Routine CanvasManager::ShowOffline() {
     GameFlags::_bIntoChallenge = false;
     co_return;
   }
-  if (!OfflineEarnings::GetOffLineTime(DataManager::curOnLineTime)) co_return;
+  if (!OfflineEarnings::GetOffLineTime(SessionCounters::Get().curOnLineTime)) co_return;
   WindowRegistry* windows = WindowRegistry::Instance();
-  if (!isUIOpen && windows) windows->Open(CarOfflineWindowView::kName);
+  if (!WindowFlags::isUIOpen && windows) windows->Open(CarOfflineWindowView::kName);
   else openoffline = true;
 }
 

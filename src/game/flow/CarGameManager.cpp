@@ -19,10 +19,13 @@
 #include "game/guide/TutorialController.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/OfflineEarnings.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/Wallet.h"
 #include "game/tracking/AppsflyerMgr.h"
 #include "game/tracking/EventConst.h"
@@ -53,7 +56,7 @@ void CarGameManager::Init() {
   lastOnlineTime = ManagerUserInfo::GetFloatDataByKey("ONLINETIME");
   // Played time runs on from the saved count until the offline check, so leaving again before
   // the check does not turn the earlier play into time away.
-  DataManager::curOnLineTime = OfflineEarnings::PlayedSeconds(lastOnlineTime);
+  SessionCounters::Get().curOnLineTime = OfflineEarnings::PlayedSeconds(lastOnlineTime);
   // This platform has no game-services layer: sign-in fails at once, which names the player "Custom".
   engine::Log("UserLoginFailed");
   ManagerUserInfo::SetDataByKey("Name", std::string("Custom"));
@@ -65,11 +68,11 @@ void CarGameManager::Init() {
   if (CanvasManager* hud = canvasManager()) hud->ShowOffLineWindow();
   SetBuffIncomeText();
   // A boost saved with time left runs on; the income factor is applied once for the run.
-  if (DataManager::buffIncomeTime > 0) {
-    isIncomeUp = true;
-    DataManager::buffIncome *= 5;
+  if (BoostState::Get().buffIncomeTime > 0) {
+    GameFlags::isIncomeUp = true;
+    BoostState::Get().buffIncome *= 5;
   }
-  if (DataManager::buffSpeedTime > 0) isSpeedUp = true;
+  if (BoostState::Get().buffSpeedTime > 0) GameFlags::isSpeedUp = true;
   if (CanvasManager* hud = canvasManager()) hud->InitData();
   GoldVip::GoldVipRestore();
   InitBalloon();
@@ -81,13 +84,14 @@ void CarGameManager::Start() {
   if (engine::Node* dropArea = node()->scene()->Find("planet")) startPos = dropArea->WorldPosition();
   ClearBubbles(false);
   StartGuidance();
-  GAMESTART = true;
+  GameFlags::GAMESTART = true;
   CreatePaths();
   MainSceneSignals::gameStarted.Emit();
   if (BlocksManager* board = blocksManager()) board->InitBlocks(ManagerBlock::GetBlockXmlData());
   GoldVip::BoardBuilt();
   if (LevelUpView* levels = LevelUpView::Instance()) levels->CheckUnclaimedReward();
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
+  if (SoundManager* sound = SoundManager::Instance())
+    sound->PlayBGM(GameFlags::isSpeedUp ? BGMCate::SpeedUp : BGMCate::Main);
   // The save is busy, full or read-only: the player should know that this session is not kept.
   savingSaid_ = true;
   WarnWhenNotSaving();
@@ -128,7 +132,7 @@ void CarGameManager::ShowChallengeButtons() {
 }
 
 void CarGameManager::OnEnable() {
-  adListener_ = AdsManagerScript::InterstitialAdCompleted.Add([](AdNetworkId, AdLocation) { isAd = false; });
+  adListener_ = AdsManagerScript::InterstitialAdCompleted.Add([](AdNetworkId, AdLocation) { GameFlags::isAd = false; });
   PurchaseHandler::Listen();
 }
 
@@ -147,7 +151,7 @@ void CarGameManager::OnDestroy() {
 
 void CarGameManager::OnApplicationPause(bool paused) {
   if (paused) {
-    if (!isAd) {
+    if (!GameFlags::isAd) {
       // Leaving with the offline window up collects its claim.
       if (WindowRegistry* windows = WindowRegistry::Instance()) windows->Close(CarOfflineWindowView::kName);
       GameFlags::isBack = true;
@@ -156,9 +160,9 @@ void CarGameManager::OnApplicationPause(bool paused) {
     return;
   }
   // Back from the home screen starts a new played-time count; back from an ad changes nothing.
-  if (!isAd) {
-    OfflineEarnings::OnBackFromBackground(DataManager::curOnLineTime);
-    DataManager::curOnLineTime = 0;
+  if (!GameFlags::isAd) {
+    OfflineEarnings::OnBackFromBackground(SessionCounters::Get().curOnLineTime);
+    SessionCounters::Get().curOnLineTime = 0;
     GameFlags::isBack = false;
   }
 }

@@ -34,16 +34,8 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   // The controller of the running main scene; null outside it.
   static CarGameManager* Instance();
 
-  // The shared flags and tables, under the controller's names.
-  static inline const std::array<std::string, 4>& PlanetsName = Global::PlanetsName;
-  static inline bool& isSpeedUp = GameFlags::isSpeedUp;
-  static inline bool& isIncomeUp = GameFlags::isIncomeUp;
-  static inline bool& isAd = GameFlags::isAd;
   static inline float lastOnlineTime = 0;
   static inline float guideTimeWait = 60;
-  static inline bool& GAMESTART = GameFlags::GAMESTART;
-  static inline int& openNum = InterstitialPacing::openNum;
-  static inline int& needOpenNum = InterstitialPacing::needOpenNum;
   static inline const std::string InterludeName = "Interlude";
 
   // Seconds of the speed hint's cycle: shown after this long without a speed boost...
@@ -60,6 +52,7 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   bool isGuideStep = false;
   engine::Node* guide = nullptr;
   engine::Node* guideClickedEffect = nullptr;
+  engine::Text* hintTip = nullptr;  // the idle hint's line, shown when it has something to explain
   glm::vec3 guideVector{0};
   glm::vec3 startPos{-55, 20, -42};
   glm::vec3 targetPos{-17, 15, -18};
@@ -70,11 +63,9 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   engine::Node* pathContainer = nullptr;
   engine::Node* planet = nullptr;  // the current era's planet model
 
-  // The controller's one-job parts; the fields below are their state under its names.
+  // The controller's one-job parts, each holding its own state.
   PlanetBubbles bubbles{*this, MainCamera};
   BalloonSchedule balloonSchedule{*this, ballon};
-  bool& _showBubbles = bubbles._showBubbles;
-  float& _bubbleElapsed = bubbles._bubbleElapsed;
   bool isVipPast = false;
   engine::Node* Tutorial = nullptr;
   engine::Node* DialogsAfterEvolve = nullptr;
@@ -188,6 +179,7 @@ class CarGameManager : public AppInterfaceHelper, public MainGame, public Evolut
   int adListener_ = 0;
   bool guideReturning_ = false;
   bool guideToBin_ = false;  // the hand shows selling: the board is full and nothing merges
+  bool guideTap_ = false;    // the hand taps a runner of an equal running pair to call it back
   engine::RoutineId guideRoutine_ = 0;
   static bool HudTextChanged(const engine::Text* text, unsigned shownVersion);
   double shownIncome_ = -1;

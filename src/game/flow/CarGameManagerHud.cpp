@@ -4,13 +4,13 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/state/BoostState.h"
 #include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/mist/IncomeFactor.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/StringExtensions.h"
-#include "game/state/DataManager.h"
 
 namespace game {
 
@@ -64,7 +64,7 @@ void CarGameManager::ShowSpeedTime(bool on) {
     shownSpeedSeconds_ = -1;
     return;
   }
-  const int seconds = static_cast<int>(TimeText::Whole(DataManager::buffSpeedTime, false));
+  const int seconds = static_cast<int>(TimeText::Whole(BoostState::Get().buffSpeedTime, false));
   if (seconds == shownSpeedSeconds_ || !hud_.speedTimeText) return;
   shownSpeedSeconds_ = seconds;
   // The same clock as the income and auto-merge boosts beside it.

@@ -9,8 +9,9 @@
 #include "game/flow/CarGameManager.h"
 #include "game/flow/levels/LevelUpView.h"
 #include "game/state/CarGlobalKeyValue.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
 #include "game/tracking/AppsflyerMgr.h"
 #include "game/tracking/CnorvaTrace.h"
 
@@ -29,42 +30,42 @@ float Progress(int exp, const FieldMap& row) {
 }  // namespace
 
 void CarGameManager::RefreshLevelData(int exp, bool queue) {
-  using D = DataManager;
-  D::exp += exp;
-  ManagerUserInfo::SetDataByKey("Exp", D::exp);
-  float p = Progress(D::exp, D::userConfigDic);
-  D::allExp += exp;
-  ManagerUserInfo::SetDataByKey("AllExp", D::allExp);
+  PlayerProgress::Get().exp += exp;
+  ManagerUserInfo::SetDataByKey("Exp", PlayerProgress::Get().exp);
+  float p = Progress(PlayerProgress::Get().exp, GameTables::Get().userConfigDic);
+  PlayerProgress::Get().allExp += exp;
+  ManagerUserInfo::SetDataByKey("AllExp", PlayerProgress::Get().allExp);
 
   CanvasManager* hud = CanvasManager::Instance();
   // One level per merge; surplus experience waits for the next one.
-  if (p >= 1 && D::lv < ManagerUserInfo::MaxLevel) {
-    const FieldMap oldRow = std::move(D::userConfigDic);
-    D::lv += 1;
-    if (D::lv > 4) {
-      AppsflyerMgr::TrackEvent("userlevel_" + std::to_string(D::lv), "1");
-      CnorvaTrace::RecordEventCheckPlayerLv(D::lv);
+  if (p >= 1 && PlayerProgress::Get().lv < ManagerUserInfo::MaxLevel) {
+    const FieldMap oldRow = std::move(GameTables::Get().userConfigDic);
+    PlayerProgress::Get().lv += 1;
+    if (PlayerProgress::Get().lv > 4) {
+      AppsflyerMgr::TrackEvent("userlevel_" + std::to_string(PlayerProgress::Get().lv), "1");
+      CnorvaTrace::RecordEventCheckPlayerLv(PlayerProgress::Get().lv);
     }
-    if (hud && hud->playerLvText) hud->playerLvText->SetText(std::to_string(D::lv));
-    ManagerUserInfo::SetDataByKey("Level", D::lv);
-    D::exp -= CarGlobalKeyValue::GetIntDataByKey(oldRow, "Exp", 0);
-    ManagerUserInfo::SetDataByKey("Exp", D::exp);
-    D::userConfigDic = CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(D::lv));
-    D::nextUserConfigDic =
-        CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(std::min(ManagerUserInfo::MaxLevel, D::lv + 1)));
-    p = Progress(D::exp, D::userConfigDic);
+    if (hud && hud->playerLvText) hud->playerLvText->SetText(std::to_string(PlayerProgress::Get().lv));
+    ManagerUserInfo::SetDataByKey("Level", PlayerProgress::Get().lv);
+    PlayerProgress::Get().exp -= CarGlobalKeyValue::GetIntDataByKey(oldRow, "Exp", 0);
+    ManagerUserInfo::SetDataByKey("Exp", PlayerProgress::Get().exp);
+    GameTables::Get().userConfigDic =
+        CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(PlayerProgress::Get().lv));
+    GameTables::Get().nextUserConfigDic = CarGlobalKeyValue::GetXmlDataByKey(
+        ManagerUserInfo::root, UserRow(std::min(ManagerUserInfo::MaxLevel, PlayerProgress::Get().lv + 1)));
+    p = Progress(PlayerProgress::Get().exp, GameTables::Get().userConfigDic);
 
     if (LevelUpView* view = LevelUpView::Instance()) {
       // Behind a new-animal announcement the window waits for it to close; the rewards are
       // handled now all the same, so that none waits on a window.
-      if (D::lv > 4) {
+      if (PlayerProgress::Get().lv > 4) {
         if (queue)
-          view->QueueLevelUp(D::lv);
+          view->QueueLevelUp(PlayerProgress::Get().lv);
         else
           view->Open();
       }
       // A claim that raises the runner limit adds its slot marker (LevelUpView::GetReward).
-      view->InitView(D::lv, false, false);
+      view->InitView(PlayerProgress::Get().lv, false, false);
     }
   }
 

@@ -11,17 +11,21 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/guide/HintChoice.h"
+#include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/WindowFlags.h"
+#include "game/state/BoostState.h"
 #include "game/state/BoostTimes.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game {
 
 void CarGameManager::Update() {
   // Nothing runs before the scene has started, nor while another scene (the interlude) lies on top.
-  if (!GAMESTART || engine::Engine::Instance().sceneCount() != 1) return;
+  if (!GameFlags::GAMESTART || engine::Engine::Instance().sceneCount() != 1) return;
   const float dt = engine::Time::deltaTime;
   UpdateGuideHand(dt);
   DropGiftBox();
@@ -34,30 +38,29 @@ void CarGameManager::Update() {
 }
 
 void CarGameManager::UpdateBoosts(float dt) {
-  using D = DataManager;
-  if (D::buffIncomeTime > 0 && isIncomeUp) {
-    D::buffIncomeTime -= dt;
+  if (BoostState::Get().buffIncomeTime > 0 && GameFlags::isIncomeUp) {
+    BoostState::Get().buffIncomeTime -= dt;
     ShowGoldRain(true);
-  } else if (isIncomeUp) {
-    D::buffIncomeTime = 0;
+  } else if (GameFlags::isIncomeUp) {
+    BoostState::Get().buffIncomeTime = 0;
     ManagerUserInfo::SetDataByKey("BuffIncomeTime", 0.0f);
-    isIncomeUp = false;
-    D::buffIncome /= 5;
+    GameFlags::isIncomeUp = false;
+    BoostState::Get().buffIncome /= 5;
     ShowGoldRain(false);
   }
 
-  if (D::buffSpeedTime > 0 && isSpeedUp) {
+  if (BoostState::Get().buffSpeedTime > 0 && GameFlags::isSpeedUp) {
     SetSpeedTip(false);
-    D::buffSpeedTime -= dt;
-    D::buffSpeed = BoostTimes::BaseSpeed() * 4;
+    BoostState::Get().buffSpeedTime -= dt;
+    BoostState::Get().buffSpeed = BoostTimes::BaseSpeed() * 4;
     ShowSpeedTime(true);
-  } else if (isSpeedUp) {
+  } else if (GameFlags::isSpeedUp) {
     ShowSpeedTime(false);
     speedUpTipTime = 0;
-    D::buffSpeedTime = 0;
+    BoostState::Get().buffSpeedTime = 0;
     ManagerUserInfo::SetDataByKey("SpeedBuffTime", 0.0f);
-    isSpeedUp = false;
-    D::buffSpeed = BoostTimes::BaseSpeed();
+    GameFlags::isSpeedUp = false;
+    BoostState::Get().buffSpeed = BoostTimes::BaseSpeed();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGMCate::Main);
   } else {
     speedUpTipTime += dt;
@@ -77,22 +80,24 @@ engine::Routine CarGameManager::HideSpeedTipLater() {
 void CarGameManager::SaveBoostTimes(float dt) {
   timeSaveInterval += dt;
   if (std::floor(timeSaveInterval) < 1) return;
-  ManagerUserInfo::SetDataByKey("BuffIncomeTime", DataManager::buffIncomeTime);
-  ManagerUserInfo::SetDataByKey("SpeedBuffTime", DataManager::buffSpeedTime);
-  ManagerUserInfo::SetDataByKey("BuffAutoMergeTime", DataManager::buffAutoMergeTime);
+  ManagerUserInfo::SetDataByKey("BuffIncomeTime", BoostState::Get().buffIncomeTime);
+  ManagerUserInfo::SetDataByKey("SpeedBuffTime", BoostState::Get().buffSpeedTime);
+  ManagerUserInfo::SetDataByKey("BuffAutoMergeTime", BoostState::Get().buffAutoMergeTime);
   timeSaveInterval = 0;
 }
 
 void CarGameManager::UpdateIncomeDisplay() {
   using D = DataManager;
-  const float factor = D::buffIncome + D::MistBonus();
-  const double mantissa = D::incomeSec.number * static_cast<double>(factor) * static_cast<double>(D::buffSpeed);
+  const float factor = BoostState::Get().buffIncome + D::MistBonus();
+  const double mantissa = PlayerProgress::Get().incomeSec.number * static_cast<double>(factor) *
+                          static_cast<double>(BoostState::Get().buffSpeed);
   // The text is rebuilt only when the figure changes or someone else wrote the counter.
-  if (mantissa == shownIncome_ && D::incomeSec.units == shownIncomeUnits_ && !HudTextChanged(hud_.incomeSecText, shownIncomeVersion_))
+  if (mantissa == shownIncome_ && PlayerProgress::Get().incomeSec.units == shownIncomeUnits_ &&
+      !HudTextChanged(hud_.incomeSecText, shownIncomeVersion_))
     return;
   shownIncome_ = mantissa;
-  shownIncomeUnits_ = D::incomeSec.units;
-  ShowIncomeSec(BigNumber(mantissa, D::incomeSec.units).ToString());
+  shownIncomeUnits_ = PlayerProgress::Get().incomeSec.units;
+  ShowIncomeSec(BigNumber(mantissa, PlayerProgress::Get().incomeSec.units).ToString());
   if (hud_.incomeSecText) shownIncomeVersion_ = hud_.incomeSecText->version();
 }
 
@@ -101,7 +106,8 @@ void CarGameManager::UpdateGuideHand(float dt) {
   if (guideTime >= guideTimeWait && !guideStart) ShowGuideAnimation();
   else if (!guideStart && guide && guide->activeSelf()) guide->SetActive(false);
   if (!isGuideShow || !guide || guideReturning_) return;
-  const bool toTarget = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep || guideToBin_;
+  const bool toTarget =
+      PlayerProgress::Get().roleNum >= PlayerProgress::Get().roleMaxNum || isGuideStep || guideToBin_ || guideTap_;
   const glm::vec3 goal = toTarget ? targetPos : startPos;
   const glm::vec3 pos = guide->WorldPosition();
   const glm::vec3 d = goal - pos;
@@ -135,29 +141,39 @@ void CarGameManager::ShowGuideAnimation() {
   BlocksManager* board = blocksManager();
   if (!board || !guide) return;
   const std::vector<Block*>& slots = board->Blocks;
-  const bool showMerge = DataManager::roleNum >= DataManager::roleMaxNum || isGuideStep;
+  const bool showMerge = PlayerProgress::Get().roleNum >= PlayerProgress::Get().roleMaxNum || isGuideStep;
   CanvasManager* hud = CanvasManager::Instance();
   const HintChoice hint = HintChoice::Choose(slots, showMerge, !board->HasFreeSlot() && hud && hud->recycle);
-  if (hint.kind == HintChoice::Kind::None) return;
+  // Two equal runners and no pair on the board: a running animal cannot be picked up, so the
+  // hand taps one and the tip says why (outside the lessons, which teach their own moves).
+  Block* runner = hint.kind == HintChoice::Kind::Merge || isGuideStep ? nullptr : HintChoice::RunningPair(slots);
+  if (hint.kind == HintChoice::Kind::None && !runner) return;
+  guideTap_ = runner != nullptr;
   // Stuck with a full board and no pair: the hand shows the bin with the lowest animal.
-  guideToBin_ = hint.kind == HintChoice::Kind::Sell;
-  if (guideToBin_) targetPos = hud->recycle->WorldPosition();
+  guideToBin_ = !guideTap_ && hint.kind == HintChoice::Kind::Sell;
+  if (guideTap_) targetPos = runner->node()->WorldPosition();
+  else if (guideToBin_) targetPos = hud->recycle->WorldPosition();
   else if (hint.to) targetPos = hint.to->node()->WorldPosition();
   else if (!slots.empty()) targetPos = slots[0]->node()->WorldPosition();
-  guideVector = hint.from->node()->WorldPosition();
+  guideVector = guideTap_ ? targetPos : hint.from->node()->WorldPosition();
   guide->SetWorldPosition(guideVector);
   guide->SetActive(true);
+  if (hintTip) {
+    if (guideTap_) hintTip->SetText(LocalText("hint_runner_pair"));
+    hintTip->node()->SetActive(guideTap_);
+  }
   guideStart = true;
   guideRoutine_ = StartRoutine(GuideReturen());
 }
 
 void CarGameManager::DropGiftBox() {
-  if (DataManager::boxLevel.empty() || WindowFlags::isUILayer) return;
-  if (BlocksManager* board = blocksManager()) board->CreateGiftBox(DataManager::boxLevel.front(), "box");
+  if (PlayerProgress::Get().boxLevel.empty() || WindowFlags::isUILayer) return;
+  if (BlocksManager* board = blocksManager()) board->CreateGiftBox(PlayerProgress::Get().boxLevel.front(), "box");
 }
 
 void CarGameManager::StopGuideAnimation() {
   if (guide) guide->SetActive(false);
+  if (hintTip) hintTip->node()->SetActive(false);
   guideTime = 0;
   guideStart = false;
   isGuideShow = false;

@@ -16,6 +16,8 @@
 #include "game/guide/InterludeEffect.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
+#include "game/state/Global.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game {
 
@@ -59,9 +61,10 @@ void CollectTagged(engine::Node* n, const std::string& tag, std::vector<engine::
 void CarGameManager::CreatePlanet() {
   engine::Scene* scene = node()->scene();
   const int era = DataManager::CurEra();
-  if (!scene || era < 1 || era > static_cast<int>(PlanetsName.size())) return;
+  if (!scene || era < 1 || era > static_cast<int>(Global::PlanetsName.size())) return;
   engine::Node* root = scene->Find("PlanetRoot");
-  planet = engine::Resources::Instantiate("Prefabs/Planets/" + PlanetsName[era - 1], root ? root : scene->root(), false);
+  planet = engine::Resources::Instantiate("Prefabs/Planets/" + Global::PlanetsName[era - 1],
+                                          root ? root : scene->root(), false);
   if (!planet) return;
   std::vector<engine::Node*> spots;
   CollectTagged(planet, "Bubble", spots);
@@ -80,7 +83,7 @@ void CarGameManager::CreatePlanet() {
 }
 
 void CarGameManager::CreatePaths() {
-  const int slots = DataManager::roleMaxNum;
+  const int slots = PlayerProgress::Get().roleMaxNum;
   if (pathContainer) {
     for (engine::Node* p : paths)
       if (p) p->Destroy();
@@ -96,8 +99,8 @@ void CarGameManager::CreatePaths() {
     }
   }
   if (hud_.pathLabel)
-    hud_.pathLabel->SetText(StringExtensions::Localize("small_game_label_28") + std::to_string(DataManager::roleNum) +
-                            "/" + std::to_string(slots));
+    hud_.pathLabel->SetText(StringExtensions::Localize("small_game_label_28") +
+                            std::to_string(PlayerProgress::Get().roleNum) + "/" + std::to_string(slots));
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "game/state/DataManager.h"
 #include "game/state/ManagerTask.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 
 namespace game {
 
@@ -19,7 +21,7 @@ void CarGameManager::InitDailyTask() {
   DailyGrant::SeedFromLoginTime(kTasksDay);
   if (DailyGrant::Due(kTasksDay)) {
     DailyGrant::Mark(kTasksDay);
-    for (ModelTask& t : DataManager::taskInfoList) {
+    for (ModelTask& t : SavedRecords::Get().taskInfoList) {
       if (!IsDailyTask(t)) continue;
       t.CurAchieveNum = 0;
       t.IsGet = 0;
@@ -30,15 +32,15 @@ void CarGameManager::InitDailyTask() {
       if (it != row.end()) ManagerUserInfo::SetDataByKey("offlineTimes" + it->second, 0);
     }
   }
-  if (DataManager::isGoldVip == 1) GoldVip::GetDailyVipReward();
+  if (PlayerProgress::Get().isGoldVip == 1) GoldVip::GetDailyVipReward();
   ShowQuestMarkers(false);
-  if (DataManager::getMaxBuildLv < 8) return;
-  for (const ModelTask& t : DataManager::taskInfoList)
+  if (PlayerProgress::Get().getMaxBuildLv < 8) return;
+  for (const ModelTask& t : SavedRecords::Get().taskInfoList)
     if (t.IsGet != 1 && t.CurAchieveNum >= t.NeedAchieveNum) ShowQuestMarkers(true);
 }
 
 void CarGameManager::UpdateDailyTask(const std::string& taskId) {
-  for (ModelTask& t : DataManager::taskInfoList) {
+  for (ModelTask& t : SavedRecords::Get().taskInfoList) {
     if (t.TaskId != taskId || t.IsGet == 1) continue;
     t.CurAchieveNum += 1;
     ManagerTask::SetTaskXmlData(t);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Camera.h"
+#include "engine/CanvasSize.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -18,6 +19,7 @@
 #include "game/flow/mist/MistScreenBuilder.h"
 #include "game/presentation/effects/LineMove.h"
 #include "game/guide/GuideBuilder.h"
+#include "game/presentation/HudStyle.h"
 #include "game/presentation/NotificationEvent.h"
 #include "game/windows/CommonAdWindowView.h"
 
@@ -27,6 +29,7 @@ namespace {
 constexpr int kBubbleCount = 3;
 // Over the board and the HUD (10), under the windows (40), which cover the board.
 constexpr int kOverlayOrder = 30;
+constexpr float kHintTipY = -66;  // canvas units from the centre, on the reference height
 // Above the HUD (10), below its windows (40).
 constexpr int kPathMarkerOrder = 11;
 
@@ -69,6 +72,10 @@ engine::Node* BuildOverlay(engine::Scene& scene, CarGameManager& gm) {
   hand->SetActive(false);
   gm.guide = hand;
   gm.guideClickedEffect = tap;
+  // The hint's line sits over the board's upper edge, clear of the hand on the slots.
+  gm.hintTip = hud::Label(canvas, "hintTip", "", {0, kHintTipY}, {440, 64}, 24, hud::Palette::kWhite);
+  engine::AnchorToNearerEdge(gm.hintTip->node());
+  gm.hintTip->node()->SetActive(false);
 
   for (int i = 0; i < kBubbleCount; ++i) {
     engine::Node* fx = canvas->AddUIChild("BubbleEffect" + std::to_string(i));

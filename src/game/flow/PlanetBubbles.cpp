@@ -9,6 +9,8 @@
 #include "game/board/MainGame.h"
 #include "game/presentation/effects/LineMove.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game {
 
@@ -17,10 +19,10 @@ void PlanetBubbles::Produce(bool claimed) {
   const int index = DataManager::GetRandomBubbleRewardIndex();
   _showBubbles = index >= 0;
   if (!_showBubbles) return;
-  const BubbleReward& row = DataManager::BubbleRewards[index];
+  const BubbleReward& row = GameTables::Get().BubbleRewards[index];
   int seconds = engine::Random::Range(row.MinInterval, row.MaxInterval);
   // Beginners wait twice as long.
-  if (DataManager::getMaxBuildLv < 3) seconds *= 2;
+  if (PlayerProgress::Get().getMaxBuildLv < 3) seconds *= 2;
   for (MainGame::Bubble& b : game_.Bubbles) {
     b.Countdown = seconds;
     b.Factor = row.Factor;

@@ -17,6 +17,21 @@ int StandingLevel(const Block* b) {
 
 bool HintChoice::Standing(const Block* b) { return StandingLevel(b) != 0; }
 
+Block* HintChoice::RunningPair(const std::vector<Block*>& slots) {
+  std::vector<int> levels;  // of the animals running from each slot; 0 for none
+  levels.reserve(slots.size());
+  for (const Block* b : slots) {
+    const std::optional<ModelBlock> r = b && b->animal ? b->Record() : std::nullopt;
+    levels.push_back(r && r->BuildLv != 0 && r->BuildState != 0 ? r->BuildLv : 0);
+  }
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (levels[i] == 0) continue;
+    for (size_t j = i + 1; j < slots.size(); ++j)
+      if (levels[j] == levels[i]) return slots[i];
+  }
+  return nullptr;
+}
+
 HintChoice HintChoice::Choose(const std::vector<Block*>& slots, bool merge, bool boardFull) {
   std::vector<int> levels;
   levels.reserve(slots.size());

@@ -19,6 +19,9 @@ struct HintChoice {
   static HintChoice Choose(const std::vector<Block*>& slots, bool merge, bool boardFull = false);
   // A slot whose saved record holds an animal standing on the board (not running).
   static bool Standing(const Block* b);
+  // The first of two running animals of one level, in board order: neither can be picked up
+  // until one is called back with a tap. None when no two runners share a level.
+  static Block* RunningPair(const std::vector<Block*>& slots);
 };
 
 }  // namespace game

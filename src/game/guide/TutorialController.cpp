@@ -16,8 +16,8 @@
 #include "game/guide/HintChoice.h"
 #include "game/guide/TutorialMask.h"
 #include "game/presentation/Localization.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/TutorialProgress.h"
 #include "game/state/Wallet.h"
 #include "game/tracking/AppsflyerMgr.h"
@@ -136,7 +136,7 @@ void TutorialController::DoPre(TutorialType type) {
       }
       break;
     case TutorialType::Merge:
-      if (TutorialProgress::Done(KeyOf(type)) || DataManager::getMaxBuildLv >= 2) {
+      if (TutorialProgress::Done(KeyOf(type)) || PlayerProgress::Get().getMaxBuildLv >= 2) {
         TutorialProgress::Mark(KeyOf(type));
         if (host) host->SetLessonInProgress(false);
         Continue();
@@ -145,7 +145,7 @@ void TutorialController::DoPre(TutorialType type) {
       if (host) host->SetLessonInProgress(true);
       break;
     case TutorialType::Move:
-      if (TutorialProgress::Done(KeyOf(type)) || DataManager::roleNum > 0) {
+      if (TutorialProgress::Done(KeyOf(type)) || PlayerProgress::Get().roleNum > 0) {
         TutorialProgress::Mark(KeyOf(type));
         Continue();
         return;
@@ -258,7 +258,7 @@ void TutorialController::CheckExtras(float dt) {
   GuideHost* host = GuideHost::current;
   for (size_t i = 0; i < Extras.size(); ++i) {
     const ExtraLesson& lesson = Extras[i];
-    if (TutorialProgress::Done(lesson.Key) || DataManager::getMaxBuildLv < lesson.MinLevel) continue;
+    if (TutorialProgress::Done(lesson.Key) || PlayerProgress::Get().getMaxBuildLv < lesson.MinLevel) continue;
     const bool ready = lesson.Key == "NewPlayerStep5"
                            ? host && host->HasChallengeButtons()
                            : Control(lesson.When.empty() ? lesson.Target : lesson.When) != nullptr;

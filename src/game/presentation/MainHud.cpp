@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/effects/EffectsPool.h"
-#include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game {
 
@@ -87,8 +87,8 @@ void MainHud::CollectObj(engine::Node* node, float sec, int id) {
 void MainHud::RefreshRoleCounter() {
   MainHud* canvas = Instance();
   if (!canvas || !canvas->pathContent) return;
-  canvas->pathContent->SetText(LocalText("small_game_label_28") + std::to_string(DataManager::roleNum) + "/" +
-                               std::to_string(DataManager::roleMaxNum));
+  canvas->pathContent->SetText(LocalText("small_game_label_28") + std::to_string(PlayerProgress::Get().roleNum) + "/" +
+                               std::to_string(PlayerProgress::Get().roleMaxNum));
 }
 
 std::string MainHud::AnimalIconOf(int lv) {

@@ -1,25 +1,25 @@
 #include "game/presentation/RecordedLanguage.h"
 
 #include "game/presentation/DeviceLanguage.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/SessionCounters.h"
 
 namespace game {
 
 SystemLanguage RecordedLanguage::Get() {
   // Asked before the main scene loaded the saved state: read the record rather than write a
   // second one over it.
-  if (!DataManager::IsSetLanguage && ManagerUserInfo::GetIntDataByKey("IsSetLanguage") == 1) {
-    DataManager::IsSetLanguage = true;
-    DataManager::DefaultLanguage = ManagerUserInfo::GetIntDataByKey("DefaultLanguage");
+  if (!SessionCounters::Get().IsSetLanguage && ManagerUserInfo::GetIntDataByKey("IsSetLanguage") == 1) {
+    SessionCounters::Get().IsSetLanguage = true;
+    SessionCounters::Get().DefaultLanguage = ManagerUserInfo::GetIntDataByKey("DefaultLanguage");
   }
-  if (!DataManager::IsSetLanguage) {
-    DataManager::IsSetLanguage = true;
-    DataManager::DefaultLanguage = static_cast<int>(DeviceLanguage::Current());
+  if (!SessionCounters::Get().IsSetLanguage) {
+    SessionCounters::Get().IsSetLanguage = true;
+    SessionCounters::Get().DefaultLanguage = static_cast<int>(DeviceLanguage::Current());
     ManagerUserInfo::SetDataByKey("IsSetLanguage", 1);
-    ManagerUserInfo::SetDataByKey("DefaultLanguage", DataManager::DefaultLanguage);
+    ManagerUserInfo::SetDataByKey("DefaultLanguage", SessionCounters::Get().DefaultLanguage);
   }
-  return static_cast<SystemLanguage>(DataManager::DefaultLanguage);
+  return static_cast<SystemLanguage>(SessionCounters::Get().DefaultLanguage);
 }
 
 bool RecordedLanguage::IsChinese() {

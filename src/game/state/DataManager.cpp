@@ -33,32 +33,36 @@ bool DataManager::IsRemoveMemberDialog() { return ManagerUserInfo::GetIntDataByK
 void DataManager::SetIsRemoveMemberDialog(bool value) { ManagerUserInfo::SetDataByKey("ShowMemberDialog", value ? 1 : 0); }
 
 int DataManager::CurMistId() {
-  if (curMistId == -1) curMistId = SavedKeys::GetInt(mistIdKey);
-  return curMistId;
+  int& cached = PlayerProgress::Get().curMistId;
+  if (cached == -1) cached = SavedKeys::GetInt(mistIdKey);
+  return cached;
 }
 
 void DataManager::SetCurMistId(int id) {
-  curMistId = id;
+  PlayerProgress::Get().curMistId = id;
   ManagerUserInfo::SetDataByKey(mistIdKey, id);
 }
 
 int DataManager::CurEra() {
-  if (curEra == -1) curEra = SavedKeys::GetInt(eraKey);
-  return curEra;
+  int& cached = PlayerProgress::Get().curEra;
+  if (cached == -1) cached = SavedKeys::GetInt(eraKey);
+  return cached;
 }
 
 void DataManager::SetCurEra(int era) {
-  curEra = era;
+  PlayerProgress::Get().curEra = era;
   ManagerUserInfo::SetDataByKey(eraKey, era);
 }
 
 void DataManager::InitXmlData() {
-  DefaultLanguage = ManagerUserInfo::GetIntDataByKey("DefaultLanguage");
-  IsSetLanguage = ManagerUserInfo::GetIntDataByKey("IsSetLanguage") == 1;
+  SessionCounters& session = SessionCounters::Get();
+  session.DefaultLanguage = ManagerUserInfo::GetIntDataByKey("DefaultLanguage");
+  session.IsSetLanguage = ManagerUserInfo::GetIntDataByKey("IsSetLanguage") == 1;
   engine::Log("DataManager InitXmlData");
   InitConfig();
-  SaveRepair::Preferences(speedUpTimeLimit, autoMergeTimeLimit);
-  roleNum = 0;
+  SaveRepair::Preferences(BoostState::Get().speedUpTimeLimit, BoostState::Get().autoMergeTimeLimit);
+  PlayerProgress& progress = PlayerProgress::Get();
+  progress.roleNum = 0;
   ManagerBlock::LoadBlockInfoXml();
   InitData();
   // A board begun again from its defaults, or created because its file was missing, has no
@@ -66,9 +70,9 @@ void DataManager::InitXmlData() {
   if (ManagerBlock::store.startedAgain || ManagerBlock::store.created) {
     bool running = false;
     for (const ModelBlock& b : ManagerBlock::GetBlockXmlData()) running = running || b.BuildState != 0;
-    if (!running && incomeSec.number != 0) {
+    if (!running && progress.incomeSec.number != 0) {
       engine::Log("DataManager: the board began again; its income per second is cleared");
-      incomeSec = BigNumber(0, 0);
+      progress.incomeSec = BigNumber(0, 0);
       ManagerUserInfo::SetDataByKey("IncomeSecond", BigNumber::MantissaToText(0));
       ManagerUserInfo::SetDataByKey("IncomeSecondUnit", 0);
     }
@@ -80,10 +84,13 @@ void DataManager::InitXmlData() {
 }
 
 void DataManager::RepairRecords() {
-  const int vip = isGoldVip == 1 ? 2 : 0;
-  const int slots = (MaxBlocksOfLevel > 0 ? MaxBlocksOfLevel : ManagerUserInfo::GetIntDataByKey("BlockNum")) + vip;
+  PlayerProgress& progress = PlayerProgress::Get();
+  BigNumber& incomeSec = progress.incomeSec;
+  const int vip = progress.isGoldVip == 1 ? 2 : 0;
+  const int slots =
+      (progress.MaxBlocksOfLevel > 0 ? progress.MaxBlocksOfLevel : ManagerUserInfo::GetIntDataByKey("BlockNum")) + vip;
   const auto sentBack = ManagerBlock::Repair(slots, ManagerBlock::store.startedAgain, ManagerBlock::kMaxSlots,
-                                             roleMaxNum + vip, SaveRepair::kMaxAnimalLevel);
+                                             progress.roleMaxNum + vip, SaveRepair::kMaxAnimalLevel);
   // Their profit leaves the saved income per second with them.
   for (int level : sentBack) {
     const FieldMap row = CarGlobalKeyValue::GetXmlDataByKey(ManagerBuild::store.root, "Build" + std::to_string(level));
@@ -97,54 +104,64 @@ void DataManager::RepairRecords() {
     ManagerUserInfo::SetDataByKey("IncomeSecond", BigNumber::MantissaToText(incomeSec.number));
     ManagerUserInfo::SetDataByKey("IncomeSecondUnit", incomeSec.units);
   }
-  if (ManagerBuild::Repair(SaveRepair::kMaxAnimalLevel)) buildInfoList = ManagerBuild::GetBuildXmlData();
-  if (ManagerAnimals::Repair(AnimalsConfigList)) AnimalsInfoList = ManagerAnimals::GetAnimalsXmlData();
-  if (ManagerTask::Repair()) taskInfoList = ManagerTask::GetTaskXmlData();
+  SavedRecords& records = SavedRecords::Get();
+  if (ManagerBuild::Repair(SaveRepair::kMaxAnimalLevel)) records.buildInfoList = ManagerBuild::GetBuildXmlData();
+  if (ManagerAnimals::Repair(GameTables::Get().AnimalsConfigList))
+    records.AnimalsInfoList = ManagerAnimals::GetAnimalsXmlData();
+  if (ManagerTask::Repair()) records.taskInfoList = ManagerTask::GetTaskXmlData();
   if (ManagerBuff::Repair()) {
-    buffInfoList = ManagerBuff::GetBuffXmlData();
+    records.buffInfoList = ManagerBuff::GetBuffXmlData();
     InitBuffInfo();
   }
 }
 
 void DataManager::InitData() {
-  coins = LoadBigNumber("Coins");
-  incomeAll = LoadBigNumber("IncomeAll");
-  pathCoins = LoadBigNumber("PathCoins");
-  diamond = LoadBigNumber("Diamond");
-  incomeSec = LoadBigNumber("IncomeSecond");
-  exp = ManagerUserInfo::GetIntDataByKey("Exp");
-  allExp = ManagerUserInfo::GetIntDataByKey("AllExp");
-  lv = ManagerUserInfo::GetIntDataByKey("Level");
-  buffSpeed = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum");
-  buffIncome = ManagerUserInfo::GetFloatDataByKey("IncomeBuffNum");
-  buffCutPrice = ManagerUserInfo::GetFloatDataByKey("CutPriceBuffNum");
-  buffSpeedTime = ManagerUserInfo::GetFloatDataByKey("SpeedBuffTime");
-  buffIncomeTime = ManagerUserInfo::GetFloatDataByKey("BuffIncomeTime");
-  isFree = ManagerUserInfo::GetIntDataByKey("IsExitFree");
-  getMaxBuildLv = ManagerUserInfo::GetIntDataByKey("GetMaxBuildLv");
-  showBuildBuyLv = ManagerUserInfo::GetIntDataByKey("GetShowBuildBuyLv");
-  equipmentId1 = ManagerUserInfo::GetIntDataByKey("equipmentId1");
-  equipmentId2 = ManagerUserInfo::GetIntDataByKey("equipmentId2");
-  buffAutoMergeTime = ManagerUserInfo::GetFloatDataByKey("BuffAutoMergeTime");
-  BoostTimes::ClampLoaded(buffSpeedTime, buffAutoMergeTime, buffIncomeTime, speedUpTimeLimit, autoMergeTimeLimit);
+  Purse& purse = Purse::Get();
+  purse.coins = LoadBigNumber("Coins");
+  purse.incomeAll = LoadBigNumber("IncomeAll");
+  purse.pathCoins = LoadBigNumber("PathCoins");
+  purse.diamond = LoadBigNumber("Diamond");
+  PlayerProgress& progress = PlayerProgress::Get();
+  progress.incomeSec = LoadBigNumber("IncomeSecond");
+  progress.exp = ManagerUserInfo::GetIntDataByKey("Exp");
+  progress.allExp = ManagerUserInfo::GetIntDataByKey("AllExp");
+  progress.lv = ManagerUserInfo::GetIntDataByKey("Level");
+  BoostState& boosts = BoostState::Get();
+  boosts.buffSpeed = ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum");
+  boosts.buffIncome = ManagerUserInfo::GetFloatDataByKey("IncomeBuffNum");
+  boosts.buffCutPrice = ManagerUserInfo::GetFloatDataByKey("CutPriceBuffNum");
+  boosts.buffSpeedTime = ManagerUserInfo::GetFloatDataByKey("SpeedBuffTime");
+  boosts.buffIncomeTime = ManagerUserInfo::GetFloatDataByKey("BuffIncomeTime");
+  progress.isFree = ManagerUserInfo::GetIntDataByKey("IsExitFree");
+  progress.getMaxBuildLv = ManagerUserInfo::GetIntDataByKey("GetMaxBuildLv");
+  progress.showBuildBuyLv = ManagerUserInfo::GetIntDataByKey("GetShowBuildBuyLv");
+  progress.equipmentId1 = ManagerUserInfo::GetIntDataByKey("equipmentId1");
+  progress.equipmentId2 = ManagerUserInfo::GetIntDataByKey("equipmentId2");
+  boosts.buffAutoMergeTime = ManagerUserInfo::GetFloatDataByKey("BuffAutoMergeTime");
+  BoostTimes::ClampLoaded(boosts.buffSpeedTime, boosts.buffAutoMergeTime, boosts.buffIncomeTime,
+                          boosts.speedUpTimeLimit, boosts.autoMergeTimeLimit);
   InitBuildInfo();
   GetBoxList();
-  boxNum = ManagerUserInfo::GetIntDataByKey("BoxNum");
-  isGoldVip = ManagerUserInfo::GetIntDataByKey("IsGoldVip");
-  rank = ManagerUserInfo::GetIntDataByKey("UserRank");
+  progress.boxNum = ManagerUserInfo::GetIntDataByKey("BoxNum");
+  progress.isGoldVip = ManagerUserInfo::GetIntDataByKey("IsGoldVip");
+  SessionCounters::Get().rank = ManagerUserInfo::GetIntDataByKey("UserRank");
   InitGoldVip();
 }
 
 void DataManager::InitBuildInfo() {
-  const FieldMap row = CarGlobalKeyValue::GetXmlDataByKey(ManagerBuild::store.root, "Build" + std::to_string(getMaxBuildLv));
-  maxBuildByCoinLv = CarGlobalKeyValue::GetIntDataByKey(row, "UnlockLv", maxBuildByCoinLv);
+  PlayerProgress& progress = PlayerProgress::Get();
+  const FieldMap row =
+      CarGlobalKeyValue::GetXmlDataByKey(ManagerBuild::store.root, "Build" + std::to_string(progress.getMaxBuildLv));
+  progress.maxBuildByCoinLv = CarGlobalKeyValue::GetIntDataByKey(row, "UnlockLv", progress.maxBuildByCoinLv);
 }
 
 void DataManager::InitGoldVip() {
-  if (isGoldVip > 0) buffSpeed = 1.5f;
+  if (PlayerProgress::Get().isGoldVip > 0) BoostState::Get().buffSpeed = 1.5f;
 }
 
 void DataManager::CheckDataTransfer() {
+  const int lv = PlayerProgress::Get().lv;
+  const int getMaxBuildLv = PlayerProgress::Get().getMaxBuildLv;
   // Saves from before level rewards: every level reached so far counts as claimed. A save that
   // already knows level rewards (a claim flag or time of a reached level) keeps its pending ones.
   if (lv > 1 && SavedKeys::GetInt("recent_level_reward") == 1) {
@@ -157,10 +174,12 @@ void DataManager::CheckDataTransfer() {
 
   // Saves from before eras: put the player in the era of the highest animal, all earlier mists bought.
   if (getMaxBuildLv < 2 || CurMistId() != 0 || CurEra() != 1) return;
+  const auto& eras = GameTables::Get().EraMap;
+  const auto& mists = GameTables::Get().MistMap;
   int era = 0;
   for (int id = 1; id <= MaxEra && era == 0; ++id) {
-    auto it = EraMap.find(id);
-    if (it != EraMap.end() && it->second.FromLevel <= getMaxBuildLv && getMaxBuildLv <= it->second.ToLevel) era = id;
+    auto it = eras.find(id);
+    if (it != eras.end() && it->second.FromLevel <= getMaxBuildLv && getMaxBuildLv <= it->second.ToLevel) era = id;
   }
   if (era == 0) {
     // Era 0 has no planet; stay in era 1 rather than store it.
@@ -172,9 +191,9 @@ void DataManager::CheckDataTransfer() {
   const int last = era * 100;
   int id = era * 100 - 100;
   // The chain is shipped data; a gap or loop in it must not hang or crash the start.
-  for (size_t steps = 0; id != last && steps <= MistMap.size(); ++steps) {
-    auto it = MistMap.find(id);
-    if (it == MistMap.end()) {
+  for (size_t steps = 0; id != last && steps <= mists.size(); ++steps) {
+    auto it = mists.find(id);
+    if (it == mists.end()) {
       engine::Log("DataManager: the mist chain breaks at " + std::to_string(id));
       return;
     }
@@ -184,6 +203,7 @@ void DataManager::CheckDataTransfer() {
 }
 
 void DataManager::GetBoxList() {
+  std::vector<int>& boxLevel = PlayerProgress::Get().boxLevel;
   boxLevel.clear();
   const std::string text = ManagerUserInfo::GetStringValueByKey("BoxLevel");
   if (text.empty()) return;
@@ -195,6 +215,7 @@ void DataManager::GetBoxList() {
 }
 
 void DataManager::SetBoxList() {
+  const std::vector<int>& boxLevel = PlayerProgress::Get().boxLevel;
   std::string text;
   for (size_t i = 0; i < boxLevel.size(); ++i) {
     if (i) text += ',';

@@ -1,183 +1,26 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "game/state/BigNumber.h"
-#include "game/state/BubbleReward.h"
-#include "game/state/EraConfig.h"
-#include "game/state/FieldMap.h"
-#include "game/state/LevelConfig.h"
-#include "game/state/MistConfig.h"
-#include "game/state/ModelAnimals.h"
-#include "game/state/ModelBuff.h"
-#include "game/state/ModelBuild.h"
-#include "game/state/ModelTask.h"
+// The models it loads, for the callers of InitXmlData.
+#include "game/state/BoostState.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
+#include "game/state/SessionCounters.h"
 
 namespace game {
 
-// Every value of the game state with its value before loading. A new value goes here, so that
-// Reset cannot miss it.
-struct DataManagerState {
-  // Wallets and income.
-  BigNumber coins;
-  BigNumber incomeAll;  // every coin ever earned
-  BigNumber pathCoins;
-  BigNumber diamond;
-  BigNumber incomeSec;  // base coins per second of the runners
-
-  int exp = 0;
-  int allExp = 0;
-  int lv = 0;
-
-  // Boost factors and the seconds left of each boost.
-  float buffIncome = 1;
-  float buffSpeed = 1;
-  float buffCutPrice = 0;
-  float buffSpeedTime = 0;
-  float buffIncomeTime = 0;
-  float buffAutoMergeTime = 0;
-  float speedUpTimeLimit = 10800;
-  float autoMergeTimeLimit = 1800;
-
-  int getMaxBuildLv = 1;     // highest animal level reached
-  int maxBuildByCoinLv = 1;  // highest animal level buyable with coins
-  int showBuildBuyLv = 0;    // level on the quick-buy button
-  std::vector<int> boxLevel;  // gift boxes waiting to drop; 0 means a random level
-  int boxNum = 0;
-  int isFree = 0;
-  float freeTime = 0;
-  float curOnLineTime = 0;
-  int64_t offLineTimeSec = 0;
-  int offLineMultiple = 0;
-  int roleNum = 0;
-  int roleMaxNum = 1;
-  int MaxBlocksOfLevel = -1;
-  int isGoldVip = -1;
-  int equipmentId1 = 0;
-  int equipmentId2 = 0;
-  bool hasBuffType1 = false;
-  float balloonShowInterval = 1800;
-  int rank = 999;
-  int curMistId = -1;  // cache of "mist_id"; -1 until read
-  int curEra = -1;     // cache of "era_id"; -1 until read
-  bool isChallengeWin = false;
-  int ChallengeRewardRatio = 1;
-  int showInterstitialNum = 0;
-  int DefaultLanguage = 0;
-  bool IsSetLanguage = false;
-
-  // Configuration rows and look-ups.
-  FieldMap userConfigDic;      // level row of the current player level
-  FieldMap nextUserConfigDic;  // and of the next one
-  FieldMapList buildConfigList;
-  FieldMapList AnimalsConfigList;
-  FieldMapList buffConfigList;
-  FieldMapList taskConfigList;
-  FieldMapList GemConfigList;
-  FieldMapList UnitConfigList;
-  FieldMapList DialConfigList;
-  FieldMapList HighRandomConfigList;
-  FieldMapList RandomConfigList;
-  std::vector<BubbleReward> BubbleRewards;
-  std::map<int, MistConfig> MistMap;
-  std::map<int, int> EraMistCountMap;
-  std::map<int, EraConfig> EraMap;
-  std::map<int, EraConfig> LevelEraMap;  // animal level to its era
-  std::map<int, LevelConfig> LevelMap;
-
-  // Saved records.
-  std::vector<ModelBuild> buildInfoList;
-  std::vector<ModelAnimals> AnimalsInfoList;
-  std::vector<ModelBuff> buffInfoList;
-  std::vector<ModelTask> taskInfoList;
-};
-
-// The whole game state, process-wide. InitXmlData rebuilds it from the saved data and the
-// shipped tables each time the main scene starts; the owning features save each change at once.
+// Loads the game state each time the main scene starts and holds the rules on it (eras and
+// mists, gift boxes, table draws). The values live in the models it fills: `Purse`,
+// `PlayerProgress`, `BoostState`, `SessionCounters`, `GameTables` and `SavedRecords`; the
+// owning features save each change at once.
 class DataManager {
  public:
-  static inline DataManagerState data;
-  // Back to the values before loading, as in a fresh process.
-  static void Reset() { data = DataManagerState{}; }
-
-  // The state under the names the game knows it by.
-  // Wallets and income.
-  static inline BigNumber& coins = data.coins;
-  static inline BigNumber& incomeAll = data.incomeAll;
-  static inline BigNumber& pathCoins = data.pathCoins;
-  static inline BigNumber& diamond = data.diamond;
-  static inline BigNumber& incomeSec = data.incomeSec;
-
-  static inline int& exp = data.exp;
-  static inline int& allExp = data.allExp;
-  static inline int& lv = data.lv;
-
-  // Boost factors and the seconds left of each boost.
-  static inline float& buffIncome = data.buffIncome;
-  static inline float& buffSpeed = data.buffSpeed;
-  static inline float& buffCutPrice = data.buffCutPrice;
-  static inline float& buffSpeedTime = data.buffSpeedTime;
-  static inline float& buffIncomeTime = data.buffIncomeTime;
-  static inline float& buffAutoMergeTime = data.buffAutoMergeTime;
-  static inline float& speedUpTimeLimit = data.speedUpTimeLimit;
-  static inline float& autoMergeTimeLimit = data.autoMergeTimeLimit;
-
-  static inline int& getMaxBuildLv = data.getMaxBuildLv;
-  static inline int& maxBuildByCoinLv = data.maxBuildByCoinLv;
-  static inline int& showBuildBuyLv = data.showBuildBuyLv;
-  static inline std::vector<int>& boxLevel = data.boxLevel;
-  static inline int& boxNum = data.boxNum;
-  static inline int& isFree = data.isFree;
-  static inline float& freeTime = data.freeTime;
-  static inline float& curOnLineTime = data.curOnLineTime;
-  static inline int64_t& offLineTimeSec = data.offLineTimeSec;
-  static inline int& offLineMultiple = data.offLineMultiple;
-  static inline int& roleNum = data.roleNum;
-  static inline int& roleMaxNum = data.roleMaxNum;
-  static inline int& MaxBlocksOfLevel = data.MaxBlocksOfLevel;
-  static inline int& isGoldVip = data.isGoldVip;
-  static inline int& equipmentId1 = data.equipmentId1;
-  static inline int& equipmentId2 = data.equipmentId2;
-  static inline bool& hasBuffType1 = data.hasBuffType1;
-  static inline float& balloonShowInterval = data.balloonShowInterval;
-  static inline int& rank = data.rank;
-  static inline int& curMistId = data.curMistId;
-  static inline int& curEra = data.curEra;
-  static inline bool& isChallengeWin = data.isChallengeWin;
-  static inline int& ChallengeRewardRatio = data.ChallengeRewardRatio;
-  static inline int& showInterstitialNum = data.showInterstitialNum;
-  static inline int& DefaultLanguage = data.DefaultLanguage;
-  static inline bool& IsSetLanguage = data.IsSetLanguage;
-
-  // Configuration rows and look-ups.
-  static inline FieldMap& userConfigDic = data.userConfigDic;
-  static inline FieldMap& nextUserConfigDic = data.nextUserConfigDic;
-  static inline FieldMapList& buildConfigList = data.buildConfigList;
-  static inline FieldMapList& AnimalsConfigList = data.AnimalsConfigList;
-  static inline FieldMapList& buffConfigList = data.buffConfigList;
-  static inline FieldMapList& taskConfigList = data.taskConfigList;
-  static inline FieldMapList& GemConfigList = data.GemConfigList;
-  static inline FieldMapList& UnitConfigList = data.UnitConfigList;
-  static inline FieldMapList& DialConfigList = data.DialConfigList;
-  static inline FieldMapList& HighRandomConfigList = data.HighRandomConfigList;
-  static inline FieldMapList& RandomConfigList = data.RandomConfigList;
-  static inline std::vector<BubbleReward>& BubbleRewards = data.BubbleRewards;
-  static inline std::map<int, MistConfig>& MistMap = data.MistMap;
-  static inline std::map<int, int>& EraMistCountMap = data.EraMistCountMap;
-  static inline std::map<int, EraConfig>& EraMap = data.EraMap;
-  static inline std::map<int, EraConfig>& LevelEraMap = data.LevelEraMap;
-  static inline std::map<int, LevelConfig>& LevelMap = data.LevelMap;
-
-  // Saved records.
-  static inline std::vector<ModelBuild>& buildInfoList = data.buildInfoList;
-  static inline std::vector<ModelAnimals>& AnimalsInfoList = data.AnimalsInfoList;
-  static inline std::vector<ModelBuff>& buffInfoList = data.buffInfoList;
-  static inline std::vector<ModelTask>& taskInfoList = data.taskInfoList;
-
   static inline const std::string GemXML = "GemInfo";
   static inline const std::string RandomInfoXML = "RandomInfo";
   static inline const std::string HighRandomInfoXML = "HighRandomInfo";

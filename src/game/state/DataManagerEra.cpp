@@ -2,39 +2,46 @@
 #include "game/state/DataManager.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "engine/Log.h"
 
 namespace game {
 
+namespace {
+const std::map<int, MistConfig>& Mists() { return GameTables::Get().MistMap; }
+}  // namespace
+
 float DataManager::MistBonus() {
   const int id = CurMistId();
   if (id <= 0) return 0;
-  auto it = MistMap.find(id);
-  return it == MistMap.end() ? 0.0f : it->second.Bonus;
+  auto it = Mists().find(id);
+  return it == Mists().end() ? 0.0f : it->second.Bonus;
 }
 
 int DataManager::GetMistCountOfEra(int era) {
-  auto cached = EraMistCountMap.find(era);
-  if (cached != EraMistCountMap.end()) return cached->second;
+  std::map<int, int>& counts = GameTables::Get().EraMistCountMap;
+  auto cached = counts.find(era);
+  if (cached != counts.end()) return cached->second;
   int count = 0;
   // Bounded: the chain is shipped data and must not hang the start on a loop.
   for (int id = era * 100; id != -1 && count < 100;) {
-    auto it = MistMap.find(id);
-    if (it == MistMap.end() || it->second.Era != era) break;
+    auto it = Mists().find(id);
+    if (it == Mists().end() || it->second.Era != era) break;
     ++count;
     id = it->second.NextId;
   }
   // Asked before the tables are read, a count of 0 is not kept: it would make every era look
   // complete for the rest of the run.
-  if (!MistMap.empty()) EraMistCountMap[era] = count;
+  if (!Mists().empty()) counts[era] = count;
   return count;
 }
 
 int DataManager::EraLimitedLevel() {
-  auto it = EraMap.find(CurEra());
-  if (it == EraMap.end() || it->second.ToLevel >= 50) return -1;
+  const auto& eras = GameTables::Get().EraMap;
+  auto it = eras.find(CurEra());
+  if (it == eras.end() || it->second.ToLevel >= 50) return -1;
   return it->second.ToLevel;
 }
 
@@ -42,7 +49,7 @@ void DataManager::UnlockEra() { SetCurEra(CurEra() + 1); }
 
 void DataManager::UnlockMist() {
   const int next = GetNextMistId(-1);
-  if (next == -1 || !MistMap.count(next)) {
+  if (next == -1 || !Mists().count(next)) {
     engine::Log("DataManager: no mist after " + std::to_string(CurMistId()));
     return;
   }
@@ -50,8 +57,8 @@ void DataManager::UnlockMist() {
 }
 
 std::optional<BigNumber> DataManager::GetMistUpgradePrice(int id) {
-  auto it = MistMap.find(GetNextMistId(id));
-  if (it == MistMap.end()) return std::nullopt;
+  auto it = Mists().find(GetNextMistId(id));
+  if (it == Mists().end()) return std::nullopt;
   return BigNumber(it->second.Price, it->second.PriceUnit);
 }
 
@@ -65,13 +72,13 @@ int DataManager::GetUnlockedMistCount() {
 int DataManager::GetNextMistId(int id) {
   if (id == -1) id = CurMistId();
   if (id == 0) return 100;
-  auto it = MistMap.find(id);
-  return it == MistMap.end() ? -1 : it->second.NextId;
+  auto it = Mists().find(id);
+  return it == Mists().end() ? -1 : it->second.NextId;
 }
 
 int DataManager::GetLastMistID(int id) {
   int last = 0;
-  for (const auto& [key, mist] : MistMap)
+  for (const auto& [key, mist] : Mists())
     if (mist.NextId == id) last = key;
   return last;
 }
@@ -91,7 +98,7 @@ void DataManager::CheckEraAndMist() {
   std::vector<int> allowed{e == 1 ? 0 : GetLastMistID(e * 100)};
   for (int id = e * 100, n = GetMistCountOfEra(e); n > 0; --n) {
     allowed.push_back(id);
-    id = MistMap.at(id).NextId;
+    id = Mists().at(id).NextId;
   }
   const int id = CurMistId();
   if (std::find(allowed.begin(), allowed.end(), id) != allowed.end()) return;

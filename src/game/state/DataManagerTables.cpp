@@ -58,19 +58,20 @@ void DataManager::InitConfig() {
 }
 
 void DataManager::InitBubbleReward() {
+  std::vector<BubbleReward>& rewards = GameTables::Get().BubbleRewards;
   const std::string table = "BubbleReward";
-  BubbleRewards.clear();
+  rewards.clear();
   float sum = 0;
   int id = 0;
   for (const FieldMap& fields : CarGlobalKeyValue::GetXmlData(table)) {
     const StrictRow row(table, fields);
-    BubbleRewards.push_back({++id, row.Float("Factor"), row.Float("Probability"), row.Int("MinInterval"),
+    rewards.push_back({++id, row.Float("Factor"), row.Float("Probability"), row.Int("MinInterval"),
                              row.Int("MaxInterval")});
-    sum += BubbleRewards.back().Probability;
+    sum += rewards.back().Probability;
   }
   // All-zero weights stay zero rather than becoming NaN.
   if (sum > 0)
-    for (BubbleReward& reward : BubbleRewards) reward.Probability /= sum;
+    for (BubbleReward& reward : rewards) reward.Probability /= sum;
 }
 
 void DataManager::InitMistConfig() {
@@ -79,17 +80,18 @@ void DataManager::InitMistConfig() {
     const StrictRow row(table, fields);
     MistConfig mist{row.Int("Id"), row.Int("Era"), row.Float("Bonus"), row.Int("NextId"), row.Float("Price"),
                     row.Int("PriceUnit")};
-    MistMap.emplace(mist.Id, mist);
+    GameTables::Get().MistMap.emplace(mist.Id, mist);
   }
 }
 
 void DataManager::InitEraConfig() {
+  GameTables& tables = GameTables::Get();
   const std::string table = "EraConfig";
   for (const FieldMap& fields : CarGlobalKeyValue::GetXmlData(table)) {
     const StrictRow row(table, fields);
     EraConfig era{row.Int("Id"), row.Int("FromLevel"), row.Int("ToLevel")};
-    if (!EraMap.emplace(era.Id, era).second) continue;
-    for (int level = era.FromLevel; level <= era.ToLevel; ++level) LevelEraMap.emplace(level, era);
+    if (!tables.EraMap.emplace(era.Id, era).second) continue;
+    for (int level = era.FromLevel; level <= era.ToLevel; ++level) tables.LevelEraMap.emplace(level, era);
   }
 }
 
@@ -99,78 +101,83 @@ void DataManager::InitLevelConfig() {
     const StrictRow row(table, fields);
     LevelConfig level{row.Int("UserLv"), row.Int("Exp"),   row.Int("MaxBuild"),      row.Int("MaxBuildPlay"),
                       row.Float("Reward"), row.Int("Units"), row.Int("RewardDiamond"), row.Int("WaitTime")};
-    LevelMap.emplace(level.Level, level);
+    GameTables::Get().LevelMap.emplace(level.Level, level);
   }
 }
 
 void DataManager::InitListData() {
+  GameTables& tables = GameTables::Get();
+  SavedRecords& records = SavedRecords::Get();
+  PlayerProgress& progress = PlayerProgress::Get();
   int level = ManagerUserInfo::GetIntDataByKey("Level");
   // A level past the table's last row takes that row's limits rather than none at all.
-  if (!LevelMap.empty() && level > LevelMap.rbegin()->first) {
+  if (!tables.LevelMap.empty() && level > tables.LevelMap.rbegin()->first) {
     engine::Log("DataManager: saved level " + std::to_string(level) + " is past the table, using the limits of " +
-                std::to_string(LevelMap.rbegin()->first));
-    level = LevelMap.rbegin()->first;
+                std::to_string(tables.LevelMap.rbegin()->first));
+    level = tables.LevelMap.rbegin()->first;
   }
-  userConfigDic = CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(level));
-  MaxBlocksOfLevel = CarGlobalKeyValue::GetIntDataByKey(userConfigDic, "MaxBuild", 0);
-  roleMaxNum = CarGlobalKeyValue::GetIntDataByKey(userConfigDic, "MaxBuildPlay", 0);
-  nextUserConfigDic =
+  tables.userConfigDic = CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(level));
+  progress.MaxBlocksOfLevel = CarGlobalKeyValue::GetIntDataByKey(tables.userConfigDic, "MaxBuild", 0);
+  progress.roleMaxNum = CarGlobalKeyValue::GetIntDataByKey(tables.userConfigDic, "MaxBuildPlay", 0);
+  tables.nextUserConfigDic =
       CarGlobalKeyValue::GetXmlDataByKey(ManagerUserInfo::root, UserRow(std::min(ManagerUserInfo::MaxLevel, level + 1)));
 
   // Each store reads its file once per process; later starts reuse what it holds.
-  buildConfigList = CarGlobalKeyValue::GetXmlData(ManagerBuild::store.root);
-  buildInfoList = ManagerBuild::GetBuildXmlData();
-  if (buildInfoList.empty()) {
-    ManagerBuild::LoadBuildInfoXml(buildConfigList);
-    buildInfoList = ManagerBuild::GetBuildXmlData();
+  tables.buildConfigList = CarGlobalKeyValue::GetXmlData(ManagerBuild::store.root);
+  records.buildInfoList = ManagerBuild::GetBuildXmlData();
+  if (records.buildInfoList.empty()) {
+    ManagerBuild::LoadBuildInfoXml(tables.buildConfigList);
+    records.buildInfoList = ManagerBuild::GetBuildXmlData();
   }
 
-  AnimalsConfigList = CarGlobalKeyValue::GetXmlData(ManagerAnimals::store.root);
-  AnimalsInfoList = ManagerAnimals::GetAnimalsXmlData();
-  if (AnimalsInfoList.empty()) {
-    ManagerAnimals::LoadAnimalsInfoxml(AnimalsConfigList);
-    AnimalsInfoList = ManagerAnimals::GetAnimalsXmlData();
+  tables.AnimalsConfigList = CarGlobalKeyValue::GetXmlData(ManagerAnimals::store.root);
+  records.AnimalsInfoList = ManagerAnimals::GetAnimalsXmlData();
+  if (records.AnimalsInfoList.empty()) {
+    ManagerAnimals::LoadAnimalsInfoxml(tables.AnimalsConfigList);
+    records.AnimalsInfoList = ManagerAnimals::GetAnimalsXmlData();
   }
 
-  buffConfigList = CarGlobalKeyValue::GetXmlData(ManagerBuff::store.root);
-  hasBuffType1 = std::any_of(buffConfigList.begin(), buffConfigList.end(),
+  tables.buffConfigList = CarGlobalKeyValue::GetXmlData(ManagerBuff::store.root);
+  tables.hasBuffType1 = std::any_of(tables.buffConfigList.begin(), tables.buffConfigList.end(),
                              [](const FieldMap& row) { return Text(row, "BuffType") == "1"; });
-  buffInfoList = ManagerBuff::GetBuffXmlData();
-  if (buffInfoList.empty()) {
-    ManagerBuff::LoadBuffInfoXml(buffConfigList);
-    buffInfoList = ManagerBuff::GetBuffXmlData();
+  records.buffInfoList = ManagerBuff::GetBuffXmlData();
+  if (records.buffInfoList.empty()) {
+    ManagerBuff::LoadBuffInfoXml(tables.buffConfigList);
+    records.buffInfoList = ManagerBuff::GetBuffXmlData();
   }
   InitBuffInfo();
 
-  taskConfigList = CarGlobalKeyValue::GetXmlData(ManagerTask::store.root);
-  taskInfoList = ManagerTask::GetTaskXmlData();
-  if (taskInfoList.empty()) {
-    ManagerTask::LoadTaskInfoXml(taskConfigList);
-    taskInfoList = ManagerTask::GetTaskXmlData();
+  tables.taskConfigList = CarGlobalKeyValue::GetXmlData(ManagerTask::store.root);
+  records.taskInfoList = ManagerTask::GetTaskXmlData();
+  if (records.taskInfoList.empty()) {
+    ManagerTask::LoadTaskInfoXml(tables.taskConfigList);
+    records.taskInfoList = ManagerTask::GetTaskXmlData();
   }
 
-  UnitConfigList = CarGlobalKeyValue::GetXmlData("UnitInfo");
+  tables.UnitConfigList = CarGlobalKeyValue::GetXmlData("UnitInfo");
   std::vector<std::string> suffixes;
-  for (const FieldMap& row : UnitConfigList) suffixes.push_back(Text(row, "Part"));
+  for (const FieldMap& row : tables.UnitConfigList) suffixes.push_back(Text(row, "Part"));
   UnitSuffixes::Set(std::move(suffixes));
-  HighRandomConfigList = CarGlobalKeyValue::GetXmlData(HighRandomInfoXML);
-  RandomConfigList = CarGlobalKeyValue::GetXmlData(RandomInfoXML);
+  tables.HighRandomConfigList = CarGlobalKeyValue::GetXmlData(HighRandomInfoXML);
+  tables.RandomConfigList = CarGlobalKeyValue::GetXmlData(RandomInfoXML);
 
   // Block and runner limits follow the level rewards handled so far.
   const int rewarded = SavedKeys::GetInt("recent_level_reward");
-  if (auto it = LevelMap.find(rewarded); it != LevelMap.end()) {
-    MaxBlocksOfLevel = it->second.MaxBlock;
-    roleMaxNum = it->second.MaxRunning;
+  if (auto it = tables.LevelMap.find(rewarded); it != tables.LevelMap.end()) {
+    progress.MaxBlocksOfLevel = it->second.MaxBlock;
+    progress.roleMaxNum = it->second.MaxRunning;
   } else {
     engine::Log("DataManager: no level row for the level reward " + std::to_string(rewarded));
   }
 }
 
 void DataManager::InitBuffInfo() {
-  if (!hasBuffType1)
+  std::vector<ModelBuff>& buffInfoList = SavedRecords::Get().buffInfoList;
+  const PlayerProgress& progress = PlayerProgress::Get();
+  if (!GameTables::Get().hasBuffType1)
     std::erase_if(buffInfoList, [](const ModelBuff& buff) { return buff.BuffType == 1; });
   for (ModelBuff& buff : buffInfoList) {
-    const int owned = buff.BuffType == 2 ? equipmentId2 : equipmentId1;
+    const int owned = buff.BuffType == 2 ? progress.equipmentId2 : progress.equipmentId1;
     if (buff.BuffLv <= owned + 1)
       buff.BuffState = 1;
     else if (buff.BuffLv == owned + 2)
@@ -180,20 +187,23 @@ void DataManager::InitBuffInfo() {
 }
 
 void DataManager::InitGemInfo() {
-  if (GemConfigList.empty()) GemConfigList = CarGlobalKeyValue::GetXmlData(GemXML);
+  FieldMapList& gems = GameTables::Get().GemConfigList;
+  if (gems.empty()) gems = CarGlobalKeyValue::GetXmlData(GemXML);
 }
 
 int DataManager::GetRandomBubbleRewardIndex() {
+  const std::vector<BubbleReward>& rewards = GameTables::Get().BubbleRewards;
   float r = engine::Random::Value();
-  for (size_t i = 0; i < BubbleRewards.size(); ++i) {
-    if (r < BubbleRewards[i].Probability) return static_cast<int>(i);
-    r -= BubbleRewards[i].Probability;
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    if (r < rewards[i].Probability) return static_cast<int>(i);
+    r -= rewards[i].Probability;
   }
-  return static_cast<int>(BubbleRewards.size()) - 1;
+  return static_cast<int>(rewards.size()) - 1;
 }
 
 int DataManager::GetBuildBoxLv(int randomType, int lv) {
-  const FieldMapList& table = randomType == 1 ? HighRandomConfigList : RandomConfigList;
+  const GameTables& tables = GameTables::Get();
+  const FieldMapList& table = randomType == 1 ? tables.HighRandomConfigList : tables.RandomConfigList;
   if (lv < 1 || lv > static_cast<int>(table.size())) {
     engine::Log("DataManager: no random level row for level " + std::to_string(lv));
     return 0;

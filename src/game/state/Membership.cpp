@@ -1,9 +1,9 @@
 #include "game/state/Membership.h"
 
-#include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game {
 
-bool Membership::IsMember() { return DataManager::isGoldVip == 1; }
+bool Membership::IsMember() { return PlayerProgress::Get().isGoldVip == 1; }
 
 }  // namespace game

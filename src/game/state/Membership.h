@@ -3,7 +3,7 @@
 
 namespace game {
 
-// The gold membership as the HUD and the windows see it: `DataManager::isGoldVip` is the state;
+// The gold membership as the HUD and the windows see it: `PlayerProgress::Get().isGoldVip` is the state;
 // this signal is raised whenever the membership starts or ends.
 class Membership {
  public:

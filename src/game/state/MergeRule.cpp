@@ -5,26 +5,27 @@
 #include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game {
 
 int MergeRule::ResultLevel(int level, int superLevel) {
-  return superLevel <= 0 ? level + 1 : std::min(superLevel, DataManager::getMaxBuildLv);
+  return superLevel <= 0 ? level + 1 : std::min(superLevel, PlayerProgress::Get().getMaxBuildLv);
 }
 
 bool MergeRule::ReachLevel(int level) {
-  if (DataManager::getMaxBuildLv >= level) return false;
-  DataManager::getMaxBuildLv = level;
+  if (PlayerProgress::Get().getMaxBuildLv >= level) return false;
+  PlayerProgress::Get().getMaxBuildLv = level;
   return true;
 }
 
 void MergeRule::AfterNewHighestLevel() {
   DataManager::InitBuildInfo();
-  DataManager::showBuildBuyLv = 0;
+  PlayerProgress::Get().showBuildBuyLv = 0;
   ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", 0);
 }
 
-bool MergeRule::CountsForQuest() { return DataManager::getMaxBuildLv > 7; }
+bool MergeRule::CountsForQuest() { return PlayerProgress::Get().getMaxBuildLv > 7; }
 
 void MergeRule::MoveRecords(int fromId, int ontoId, int result, bool fromRan, bool ontoRan) {
   std::optional<ModelBlock> from = ManagerBlock::RecordOf(fromId), onto = ManagerBlock::RecordOf(ontoId);
@@ -37,6 +38,8 @@ void MergeRule::MoveRecords(int fromId, int ontoId, int result, bool fromRan, bo
   ManagerBlock::SetBlockXmlData({*from, *onto});
 }
 
-void MergeRule::SaveHighestLevel() { ManagerUserInfo::SetDataByKey("GetMaxBuildLv", DataManager::getMaxBuildLv); }
+void MergeRule::SaveHighestLevel() {
+  ManagerUserInfo::SetDataByKey("GetMaxBuildLv", PlayerProgress::Get().getMaxBuildLv);
+}
 
 }  // namespace game

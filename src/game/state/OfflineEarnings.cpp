@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "game/state/BoostState.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/state/LatestTime.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SessionCounters.h"
 
 namespace game {
 
@@ -43,10 +46,11 @@ bool OfflineEarnings::GetOffLineTime(float lastOnlineTime) {
   // again at its next start.
   auto noClaim = [now] {
     ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(now));
-    DataManager::curOnLineTime = 0;
+    SessionCounters::Get().curOnLineTime = 0;
     return false;
   };
-  if (ManagerUserInfo::GetIntDataByKey("NewPlayer") == 0 || DataManager::incomeSec.number < 0.01) return noClaim();
+  if (ManagerUserInfo::GetIntDataByKey("NewPlayer") == 0 || PlayerProgress::Get().incomeSec.number < 0.01)
+    return noClaim();
 
   int multiple = 0;
   if (last > 0) {
@@ -55,23 +59,23 @@ bool OfflineEarnings::GetOffLineTime(float lastOnlineTime) {
     if (away < 1) {
       // A clock set back: nothing is paid, and "LoginTime" stands at now again.
       if (now < last) engine::Log("OfflineEarnings: the saved login time lies in the future; nothing paid");
-      DataManager::offLineTimeSec = 0;
+      SessionCounters::Get().offLineTimeSec = 0;
       return noClaim();
     }
     const bool overADay = away / 3600.0 > 24.5;
     awaySeconds = overADay ? static_cast<int64_t>(std::min(away, 1e15)) : static_cast<int64_t>(away);
-    DataManager::offLineTimeSec = awaySeconds;
+    SessionCounters::Get().offLineTimeSec = awaySeconds;
     int hours = overADay ? 25 : RoundedHours(awaySeconds);
     if (hours > 24) {
-      DataManager::offLineTimeSec = kMaxSeconds;
+      SessionCounters::Get().offLineTimeSec = kMaxSeconds;
       hours = 24;
     }
     multiple = BracketMultiple(hours);
   }
   const std::string key = kCounter + std::to_string(multiple);
   const int shown = ManagerUserInfo::GetIntDataByKey(key);
-  if (multiple <= 0 || shown >= multiple || !(DataManager::incomeSec.number > 0)) return noClaim();
-  DataManager::offLineMultiple = multiple;
+  if (multiple <= 0 || shown >= multiple || !(PlayerProgress::Get().incomeSec.number > 0)) return noClaim();
+  SessionCounters::Get().offLineMultiple = multiple;
   pendingCounter_ = key;
   return true;
 }
@@ -79,7 +83,7 @@ bool OfflineEarnings::GetOffLineTime(float lastOnlineTime) {
 void OfflineEarnings::Claimed() {
   // The time away, the day's count of claims and the coins paid commit together.
   ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(Now()));
-  DataManager::curOnLineTime = 0;
+  SessionCounters::Get().curOnLineTime = 0;
   if (!pendingCounter_.empty())
     ManagerUserInfo::SetDataByKey(pendingCounter_, ManagerUserInfo::GetIntDataByKey(pendingCounter_) + 1);
   pendingCounter_.clear();
@@ -88,10 +92,11 @@ void OfflineEarnings::Claimed() {
 
 BigNumber OfflineEarnings::BaseIncome() {
   using D = DataManager;
-  const double rate = D::isGoldVip == 1 ? kMemberRate : kRate;
-  const float factor = D::buffIncome + D::MistBonus();
-  return BigNumber(D::incomeSec.number * rate * static_cast<double>(D::offLineTimeSec) * static_cast<double>(factor),
-                   D::incomeSec.units);
+  const double rate = PlayerProgress::Get().isGoldVip == 1 ? kMemberRate : kRate;
+  const float factor = BoostState::Get().buffIncome + D::MistBonus();
+  return BigNumber(PlayerProgress::Get().incomeSec.number * rate *
+                       static_cast<double>(SessionCounters::Get().offLineTimeSec) * static_cast<double>(factor),
+                   PlayerProgress::Get().incomeSec.units);
 }
 
 void OfflineEarnings::OnBackFromBackground(float playedSeconds) {

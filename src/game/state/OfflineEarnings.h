@@ -19,7 +19,7 @@ class OfflineEarnings {
   static inline int64_t awaySeconds = 0;
 
   // Measures the time away (`lastOnlineTime`: seconds played since the last check), sets
-  // `DataManager::offLineTimeSec` and decides whether the window shows. Without a window
+  // `SessionCounters::Get().offLineTimeSec` and decides whether the window shows. Without a window
   // "LoginTime" moves to now at once; with one, only at the claim.
   static bool GetOffLineTime(float lastOnlineTime);
   // The earnings on offer are paid: "LoginTime" moves to now, today's "offlineTimes" counter of

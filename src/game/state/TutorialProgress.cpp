@@ -1,8 +1,9 @@
 #include "game/state/TutorialProgress.h"
 
 #include "engine/PreferenceStore.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 
 namespace game {
 
@@ -18,11 +19,11 @@ bool TutorialProgress::Finished() { return Done("NewPlayer") || Done("NewPlayerS
 
 bool TutorialProgress::PlayedWithoutTutorial() {
   if (Done("NewPlayerStep0")) return false;
-  return DataManager::getMaxBuildLv >= 2 || DataManager::lv >= 2 || AnimalBought();
+  return PlayerProgress::Get().getMaxBuildLv >= 2 || PlayerProgress::Get().lv >= 2 || AnimalBought();
 }
 
 bool TutorialProgress::AnimalBought() {
-  for (const ModelBuild& b : DataManager::buildInfoList)
+  for (const ModelBuild& b : SavedRecords::Get().buildInfoList)
     if (b.BuyNum > 0) return true;
   return false;
 }

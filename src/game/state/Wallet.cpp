@@ -1,7 +1,7 @@
 #include "game/state/Wallet.h"
 
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Purse.h"
 
 namespace game {
 
@@ -24,12 +24,13 @@ const char* KeyOf(Currency c) {
 }  // namespace
 
 BigNumber& Wallet::Amount(Currency currency) {
+  Purse& purse = Purse::Get();
   switch (currency) {
-    case Currency::Coins: return DataManager::coins;
-    case Currency::Diamond: return DataManager::diamond;
-    case Currency::PathCoins: return DataManager::pathCoins;
+    case Currency::Coins: return purse.coins;
+    case Currency::Diamond: return purse.diamond;
+    case Currency::PathCoins: return purse.pathCoins;
   }
-  return DataManager::coins;
+  return purse.coins;
 }
 
 void Wallet::Change(Currency currency, const std::string& symbol, const BigNumber& amount) {
@@ -49,8 +50,9 @@ void Wallet::Apply(Currency currency, const std::string& symbol, const BigNumber
   if (add) purse.Add(amount);
   else purse.Minus(amount);
   if (currency == Currency::Coins && add) {
-    DataManager::incomeAll.Add(amount);
-    Save("IncomeAll", DataManager::incomeAll);
+    BigNumber& incomeAll = Purse::Get().incomeAll;
+    incomeAll.Add(amount);
+    Save("IncomeAll", incomeAll);
   }
   Save(KeyOf(currency), purse);
 }

@@ -9,7 +9,7 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
-#include "game/state/DataManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/GameFlags.h"
 #include "game/windows/BoostGrants.h"
 
@@ -30,8 +30,8 @@ void AutoMergeView::InitInfo() {
   UpdateFreeCount();
 }
 
-float AutoMergeView::TimeLeft() const { return DataManager::buffAutoMergeTime; }
-float AutoMergeView::TimeLimit() const { return DataManager::autoMergeTimeLimit; }
+float AutoMergeView::TimeLeft() const { return BoostState::Get().buffAutoMergeTime; }
+float AutoMergeView::TimeLimit() const { return BoostState::Get().autoMergeTimeLimit; }
 
 void AutoMergeView::OnAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
@@ -43,7 +43,7 @@ void AutoMergeView::OnAdSkipped() { GameFlags::isAd = false; }
 
 void AutoMergeView::Update() {
   ShowProgress();
-  const int total = static_cast<int>(TimeText::Whole(DataManager::buffAutoMergeTime, false));
+  const int total = static_cast<int>(TimeText::Whole(BoostState::Get().buffAutoMergeTime, false));
   if (time && total != shownSecond_) {
     shownSecond_ = total;
     char buf[32];

@@ -7,6 +7,7 @@
 
 #include "engine/Clock.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
@@ -14,28 +15,29 @@
 namespace game {
 
 void BoostGrants::AddSpeed(float seconds) {
-  DataManager::buffSpeedTime += seconds;
-  if (DataManager::buffSpeedTime >= DataManager::speedUpTimeLimit) DataManager::buffSpeedTime = DataManager::speedUpTimeLimit;
+  BoostState::Get().buffSpeedTime += seconds;
+  if (BoostState::Get().buffSpeedTime >= BoostState::Get().speedUpTimeLimit)
+    BoostState::Get().buffSpeedTime = BoostState::Get().speedUpTimeLimit;
   GameFlags::isSpeedUp = true;
-  ManagerUserInfo::SetDataByKey("SpeedBuffTime", DataManager::buffSpeedTime);
+  ManagerUserInfo::SetDataByKey("SpeedBuffTime", BoostState::Get().buffSpeedTime);
   // A grant the player asked for (and maybe watched an ad for) is committed with this frame.
   ManagerUserInfo::SaveData();
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(BGMCate::SpeedUp);
 }
 
 void BoostGrants::AddIncome(float seconds, float factor) {
-  if (!(DataManager::buffIncomeTime > 0)) DataManager::buffIncome *= factor;
-  DataManager::buffIncomeTime += seconds;
-  ManagerUserInfo::SetDataByKey("BuffIncomeTime", DataManager::buffIncomeTime);
+  if (!(BoostState::Get().buffIncomeTime > 0)) BoostState::Get().buffIncome *= factor;
+  BoostState::Get().buffIncomeTime += seconds;
+  ManagerUserInfo::SetDataByKey("BuffIncomeTime", BoostState::Get().buffIncomeTime);
   ManagerUserInfo::SaveData();
   GameFlags::isIncomeUp = true;
 }
 
 void BoostGrants::AddAutoMerge(float seconds) {
-  DataManager::buffAutoMergeTime += seconds;
-  if (DataManager::buffAutoMergeTime >= DataManager::autoMergeTimeLimit)
-    DataManager::buffAutoMergeTime = DataManager::autoMergeTimeLimit;
-  ManagerUserInfo::SetDataByKey("BuffAutoMergeTime", DataManager::buffAutoMergeTime);
+  BoostState::Get().buffAutoMergeTime += seconds;
+  if (BoostState::Get().buffAutoMergeTime >= BoostState::Get().autoMergeTimeLimit)
+    BoostState::Get().buffAutoMergeTime = BoostState::Get().autoMergeTimeLimit;
+  ManagerUserInfo::SetDataByKey("BuffAutoMergeTime", BoostState::Get().buffAutoMergeTime);
   ManagerUserInfo::SaveData();
 }
 

@@ -9,8 +9,8 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Purse.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
 #include "game/presentation/WindowFlags.h"
@@ -78,7 +78,7 @@ void BoostWindow::BtnBuyCallBack() {
     if (hud) hud->ShowWarning(LocalText(LimitWarningKey()));
     return;
   }
-  if (!DataManager::diamond.IsBiggerThan(priceNumber)) {
+  if (!Purse::Get().diamond.IsBiggerThan(priceNumber)) {
     if (s) s->SoundUIClick();
     if (hud && hud->diamondStore) hud->diamondStore->SetActive(true);
     else if (hud) hud->ShowWarning(LocalText("NoMoreDiamond"));

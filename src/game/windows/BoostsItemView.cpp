@@ -7,7 +7,9 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
-#include "game/state/DataManager.h"
+#include "game/state/BoostState.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -24,8 +26,9 @@ BigNumber Normalised(double mantissa, int units) {
 
 BigNumber BoostsItemView::IncomeOfHours(int hours) {
   // Hours × 3600 s: ×3.6 one thousands step up. The mist bonus and the speed boost stay out.
-  return Normalised(DataManager::incomeSec.number * hours * 3.6 * static_cast<double>(DataManager::buffIncome),
-                    DataManager::incomeSec.units + 1);
+  return Normalised(
+      PlayerProgress::Get().incomeSec.number * hours * 3.6 * static_cast<double>(BoostState::Get().buffIncome),
+      PlayerProgress::Get().incomeSec.units + 1);
 }
 
 std::string BoostsItemView::Hours2Day() const {
@@ -52,7 +55,7 @@ void BoostsItemView::GetCoins() {
     if (hud) hud->ShowWarning(LocalText("NoProfit"));
     return;
   }
-  if (!BigNumber(DataManager::diamond).IsBiggerThan(price)) {
+  if (!BigNumber(Purse::Get().diamond).IsBiggerThan(price)) {
     if (sound) sound->SoundUIClick();
     // The diamond store comes with the purchases; until then the player is told.
     if (hud && hud->diamondStore) hud->diamondStore->SetActive(true);

@@ -14,6 +14,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/state/Global.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -22,8 +23,8 @@ BigNumber BubbleView::FreeAmount() const {
   const int era = DataManager::CurEra();
   const auto& scales = Global::earUpLevelScale;
   const int scale = era >= 1 && era <= static_cast<int>(scales.size()) ? scales[era - 1] : 1;
-  return BigNumber(DataManager::incomeSec.number * (1.0 + DataManager::MistBonus()) * _factor * scale,
-                   DataManager::incomeSec.units);
+  return BigNumber(PlayerProgress::Get().incomeSec.number * (1.0 + DataManager::MistBonus()) * _factor * scale,
+                   PlayerProgress::Get().incomeSec.units);
 }
 
 void BubbleView::Show(float factor) {

@@ -16,8 +16,10 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
-#include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -67,7 +69,7 @@ void BuildFreeUpView::OnShown() {
   ads_.Listen(place,
       [this]() {
         SoundManager::ResumeBGM();
-        if (DataManager::getMaxBuildLv > 7)
+        if (PlayerProgress::Get().getMaxBuildLv > 7)
           if (MainGame* gm = MainGame::Instance()) gm->UpdateDailyTask("1901");
         GameFlags::isAd = false;
         GetNextLvBuilding();
@@ -107,7 +109,7 @@ bool BuildFreeUpView::CanBuy() const {
     if (hud) hud->ShowWarning(LocalText("WarningNoMoreBlock"));
     return false;
   }
-  if (!DataManager::coins.IsBiggerThan(priceBigNumber)) {
+  if (!Purse::Get().coins.IsBiggerThan(priceBigNumber)) {
     if (hud) hud->ShowWarning(LocalText("NoMoreCoin"));
     return false;
   }
@@ -116,7 +118,7 @@ bool BuildFreeUpView::CanBuy() const {
 
 void BuildFreeUpView::BtnBuyCallBack() {
   if (isGet || !buyBtn->interactable) return;
-  if (!DataManager::diamond.IsBiggerThan(priceDiamond)) {
+  if (!Purse::Get().diamond.IsBiggerThan(priceDiamond)) {
     if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
     MainHud* hud = MainHud::Instance();
     if (hud && hud->diamondStore)
@@ -144,8 +146,8 @@ void BuildFreeUpView::GetNextLvBuilding() {
   const int lv = buildLv + upLv;
   BlocksManager* board = BlocksManager::Instance();
   bool placed = false;
-  if (board && lv >= 1 && lv <= static_cast<int>(DataManager::buildInfoList.size())) {
-    ModelBuild& model = DataManager::buildInfoList[lv - 1];
+  if (board && lv >= 1 && lv <= static_cast<int>(SavedRecords::Get().buildInfoList.size())) {
+    ModelBuild& model = SavedRecords::Get().buildInfoList[lv - 1];
     placed = board->CreateBuildingByCoin(priceBigNumber, model, model.BuildLv, payType);
     buyNum += placed ? 1 : 0;
   }
@@ -163,8 +165,11 @@ void BuildFreeUpView::OnHidden() {
   engine::Log("Get Build" + std::to_string(buildLv));
   isGet = true;
   BlocksManager* board = BlocksManager::Instance();
-  if (board && buildLv >= 1 && buildLv <= static_cast<int>(DataManager::buildInfoList.size())) {
-    buyNum += board->CreateBuildingByCoin(priceBigNumber, DataManager::buildInfoList[buildLv - 1], buildLv, payType) ? 1 : 0;
+  if (board && buildLv >= 1 && buildLv <= static_cast<int>(SavedRecords::Get().buildInfoList.size())) {
+    buyNum +=
+        board->CreateBuildingByCoin(priceBigNumber, SavedRecords::Get().buildInfoList[buildLv - 1], buildLv, payType)
+            ? 1
+            : 0;
     bought.Emit();
   }
 }

@@ -15,8 +15,8 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/state/CarGlobalKeyValue.h"
-#include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/Wallet.h"
 #include "game/tracking/AppsflyerMgr.h"
 #include "game/windows/RateGameManager.h"
@@ -78,7 +78,7 @@ void BuildingUnlockView::OnShown() {
         SoundManager::ResumeBGM();
       });
   // Shown by the merge that reached the level, after it became the highest one.
-  InitView(DataManager::getMaxBuildLv);
+  InitView(PlayerProgress::Get().getMaxBuildLv);
 }
 
 void BuildingUnlockView::InitView(int level) {
@@ -100,11 +100,11 @@ void BuildingUnlockView::InitView(int level) {
   rewardValue->SetText("+" + rewardBig.ToString());
   claimValue->SetText("+" + claimBig.ToString());
   if (SoundManager* s = SoundManager::Instance()) s->SoundAnimal(level);
-  isShowCon = DataManager::getMaxBuildLv == 8 || DataManager::getMaxBuildLv == 10;
+  isShowCon = PlayerProgress::Get().getMaxBuildLv == 8 || PlayerProgress::Get().getMaxBuildLv == 10;
   dialogText->SetText(LocalText("unlock_dialog_" + std::to_string(engine::Random::Range(1, 4))));
   dialogBox->SetActive(true);
-  des1->node()->SetActive(DataManager::getMaxBuildLv > 5);
-  if (DataManager::getMaxBuildLv > 5) des1->SetText(LocalText("small_game_label_1"));
+  des1->node()->SetActive(PlayerProgress::Get().getMaxBuildLv > 5);
+  if (PlayerProgress::Get().getMaxBuildLv > 5) des1->SetText(LocalText("small_game_label_1"));
   isLevelBiggerSix = level > 5;
 }
 
@@ -132,7 +132,7 @@ void BuildingUnlockView::Pay(const BigNumber& amount) {
   Wallet::Change(Currency::Coins, "+", paid);
   Close();
   if (MainHud* hud = MainHud::Instance()) hud->ShowPrompt(0, paid.ToString());
-  RateGameManager::OfferAfterUnlock(DataManager::getMaxBuildLv);
+  RateGameManager::OfferAfterUnlock(PlayerProgress::Get().getMaxBuildLv);
 }
 
 void BuildingUnlockView::OnHidden() {
@@ -142,9 +142,9 @@ void BuildingUnlockView::OnHidden() {
   // A level-up waiting behind this window announces the feature itself when it closes.
   MainHud* hud = MainHud::Instance();
   if (isShowCon && hud && !hud->LevelUpQueued()) {
-    if (DataManager::getMaxBuildLv == 8)
+    if (PlayerProgress::Get().getMaxBuildLv == 8)
       hud->ShowCongratulationViewWithIcon(SpriteDaily, LocalText("UnlockQuest"), 100, 100, false);
-    else if (DataManager::getMaxBuildLv == 10)
+    else if (PlayerProgress::Get().getMaxBuildLv == 10)
       hud->ShowCongratulationViewWithIcon(SpriteTime, LocalText("UnlockBoosts"), 100, 100, false);
   }
 }

@@ -14,6 +14,7 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/board/MainGame.h"
 #include "game/presentation/LocalText.h"
+#include "game/state/GameTables.h"
 #include "game/state/NumberParse.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
@@ -22,6 +23,8 @@
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
 
@@ -29,7 +32,8 @@ namespace game {
 
 namespace {
 const FieldMap* Row(int i) {
-  return i >= 0 && i < static_cast<int>(DataManager::DialConfigList.size()) ? &DataManager::DialConfigList[i] : nullptr;
+  return i >= 0 && i < static_cast<int>(GameTables::Get().DialConfigList.size()) ? &GameTables::Get().DialConfigList[i]
+                                                                                 : nullptr;
 }
 std::string Field(const FieldMap& row, const char* key) {
   auto it = row.find(key);
@@ -38,7 +42,8 @@ std::string Field(const FieldMap& row, const char* key) {
 }  // namespace
 
 void CarDialView::Awake() {
-  if (DataManager::DialConfigList.empty()) DataManager::DialConfigList = CarGlobalKeyValue::GetXmlData(DataManager::DialInfoXML);
+  if (GameTables::Get().DialConfigList.empty())
+    GameTables::Get().DialConfigList = CarGlobalKeyValue::GetXmlData(DataManager::DialInfoXML);
   rotateAngle = 0;
   _last = 0;
   isRotate = true;
@@ -177,7 +182,7 @@ void CarDialView::ShowRewardedAd() {
 void CarDialView::OnAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
   GameFlags::isAd = false;
-  if (DataManager::getMaxBuildLv > 7)
+  if (PlayerProgress::Get().getMaxBuildLv > 7)
     if (MainGame* g = MainGame::Instance()) g->UpdateDailyTask("1901");
   RunDial();
   if (adsCount > 2) ManagerUserInfo::SetDataByKey("DialAdsTime", std::to_string(BoostGrants::Now()));
@@ -190,7 +195,7 @@ void CarDialView::BuyCallBack() {
   if (!isRotate) return;
   SoundManager* s = SoundManager::Instance();
   MainHud* hud = MainHud::Instance();
-  if (DataManager::diamond.IsBiggerThan(spinPrice)) {
+  if (Purse::Get().diamond.IsBiggerThan(spinPrice)) {
     if (s) s->SoundPayCash();
     Wallet::Change(Currency::Diamond, "-", spinPrice);
     RunDial();
@@ -257,13 +262,13 @@ void CarDialView::GrantReward(int index) {
   const int s = CarGlobalKeyValue::GetIntDataByKey(*row, "Time", 0);
   const int n = CarGlobalKeyValue::GetIntDataByKey(*row, "RewardNum", 0);
   if (type == "1") {
-    BigNumber amount(DataManager::incomeSec.number * n * 3.6, DataManager::incomeSec.units + 1);
+    BigNumber amount(PlayerProgress::Get().incomeSec.number * n * 3.6, PlayerProgress::Get().incomeSec.units + 1);
     engine::Log("Dial coins " + amount.ToString());
     Wallet::Change(Currency::Coins, "+", amount);
     prizeAmount_ = amount.ToString();
   } else if (type == "2") {
-    const int level = DataManager::GetBuildBoxLv(1, DataManager::getMaxBuildLv);
-    for (int i = 0; i < 4; ++i) DataManager::boxLevel.push_back(level);
+    const int level = DataManager::GetBuildBoxLv(1, PlayerProgress::Get().getMaxBuildLv);
+    for (int i = 0; i < 4; ++i) PlayerProgress::Get().boxLevel.push_back(level);
     DataManager::SetBoxList();
   } else if (type == "3") {
     BoostGrants::AddSpeed(static_cast<float>(n));
@@ -321,7 +326,8 @@ void CarDialView::ShowPrizeOfLastRun() {
   if (index < 0) return;
   ManagerUserInfo::SetDataByKey(kPrizeKey, -1);
   ManagerUserInfo::SaveData();
-  if (DataManager::DialConfigList.empty()) DataManager::DialConfigList = CarGlobalKeyValue::GetXmlData(DataManager::DialInfoXML);
+  if (GameTables::Get().DialConfigList.empty())
+    GameTables::Get().DialConfigList = CarGlobalKeyValue::GetXmlData(DataManager::DialInfoXML);
   if (!Row(index)) return;
   engine::Log("Dial: showing the prize of a spin the last run ended during (piece " + std::to_string(index) + ")");
   Present(index, "");

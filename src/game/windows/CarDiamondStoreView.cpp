@@ -9,6 +9,7 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 #include "game/windows/CarDiamondItemView.h"
 #include "game/windows/GemShopView.h"
 
@@ -78,7 +79,7 @@ void CarDiamondStoreView::Start() {
 
 void CarDiamondStoreView::FillList() {
   DataManager::InitGemInfo();
-  const auto& rows = DataManager::GemConfigList;
+  const auto& rows = GameTables::Get().GemConfigList;
   for (size_t i = 0; i < rows.size(); ++i) {
     engine::Node* n = engine::Resources::Instantiate("Prefabs/UI/DiamondItem", Panel, true);
     if (!n) return;

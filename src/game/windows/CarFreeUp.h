@@ -4,7 +4,7 @@
 namespace game {
 
 // Whether a coin purchase in the shop turns into a free-upgrade offer, and by how many levels;
-// indexed by d = bought level - DataManager::maxBuildByCoinLv.
+// indexed by d = bought level - PlayerProgress::Get().maxBuildByCoinLv.
 class CarFreeUp {
  public:
   static constexpr std::array<float, 6> rateArray = {0.15f, 0.15f, 0.3f, 0.3f, 0.5f, 0.5f};

@@ -12,9 +12,11 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/FlyCoins.h"
-#include "game/state/DataManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/GameFlags.h"
 #include "game/state/OfflineEarnings.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/TimeText.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
@@ -78,7 +80,7 @@ void CarOfflineWindowView::OnShown() {
   if (incomeText) incomeText->SetText(claim);
   if (TextAdIncome) TextAdIncome->SetText(BigNumber(income.number * 8, income.units).ToString());
   if (TextUnitIncome) TextUnitIncome->SetText(claim);
-  if (awayText) awayText->SetText(AwayLine(DataManager::offLineTimeSec, OfflineEarnings::awaySeconds));
+  if (awayText) awayText->SetText(AwayLine(SessionCounters::Get().offLineTimeSec, OfflineEarnings::awaySeconds));
   if (earnedText)
     earnedText->SetText(StringExtensions::Format(LocalText("offline_earned"), {BigNumber(income).ToString()}));
   if (boostsText) boostsText->SetText(BoostsLine());
@@ -125,7 +127,7 @@ void CarOfflineWindowView::ShowRewardedAd() {
 void CarOfflineWindowView::OnRewardedAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
   GameFlags::isAd = false;
-  if (DataManager::getMaxBuildLv > 7)
+  if (PlayerProgress::Get().getMaxBuildLv > 7)
     if (MainGame* g = MainGame::Instance()) g->UpdateDailyTask("1901");
   GetReward(8);
 }
@@ -145,17 +147,18 @@ std::string CarOfflineWindowView::AwayLine(long long counted, long long away) {
 }
 
 std::string CarOfflineWindowView::BoostsLine() {
-  using D = DataManager;
   // Boost time only runs while the game does: what was left at the last exit is still there.
   std::string kept;
   const std::string join = LocalText("ListJoin");
   auto add = [&join](std::string& list, const std::string& item) {
     list = list.empty() ? item : StringExtensions::Format(join, {list, item});
   };
-  if (D::buffSpeedTime > 0) add(kept, LocalText("BoostSpeedName") + " " + TimeText::Clock(D::buffSpeedTime, false));
-  if (D::buffIncomeTime > 0) add(kept, LocalText("BoostIncomeName") + " " + TimeText::Clock(D::buffIncomeTime, false));
-  if (D::buffAutoMergeTime > 0)
-    add(kept, LocalText("BoostAutoName") + " " + TimeText::Clock(D::buffAutoMergeTime, false));
+  if (BoostState::Get().buffSpeedTime > 0)
+    add(kept, LocalText("BoostSpeedName") + " " + TimeText::Clock(BoostState::Get().buffSpeedTime, false));
+  if (BoostState::Get().buffIncomeTime > 0)
+    add(kept, LocalText("BoostIncomeName") + " " + TimeText::Clock(BoostState::Get().buffIncomeTime, false));
+  if (BoostState::Get().buffAutoMergeTime > 0)
+    add(kept, LocalText("BoostAutoName") + " " + TimeText::Clock(BoostState::Get().buffAutoMergeTime, false));
   std::string line = kept.empty() ? LocalText("offline_no_boosts") : StringExtensions::Format(LocalText("offline_boosts_kept"), {kept});
   std::string free;
   if (BoostGrants::FreeGrantReady("LastSpeedUpFreeTime")) add(free, LocalText("BoostSpeedName"));

@@ -8,9 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerTask.h"
 #include "game/state/NumberParse.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/Wallet.h"
 #include "game/state/XMLFileMgr.h"
 
@@ -25,7 +28,7 @@ std::string Field(const FieldMap& row, const std::string& key) {
 }
 
 const FieldMap* ConfigRow(const std::string& taskId) {
-  for (const FieldMap& row : DataManager::taskConfigList)
+  for (const FieldMap& row : GameTables::Get().taskConfigList)
     if (Field(row, "TaskId") == taskId) return &row;
   return nullptr;
 }
@@ -45,7 +48,7 @@ bool CarQuestItemView::IsAchievement(const std::string& taskId) {
 }
 
 bool CarQuestItemView::RankDone(const ModelTask& task) {
-  return DataManager::rank > 0 && task.NeedAchieveNum >= DataManager::rank;
+  return SessionCounters::Get().rank > 0 && task.NeedAchieveNum >= SessionCounters::Get().rank;
 }
 
 bool CarQuestItemView::Claimable(const ModelTask& task) {
@@ -54,8 +57,8 @@ bool CarQuestItemView::Claimable(const ModelTask& task) {
 }
 
 bool CarQuestItemView::AnyClaimable() {
-  if (DataManager::getMaxBuildLv <= 7) return false;
-  return std::any_of(DataManager::taskInfoList.begin(), DataManager::taskInfoList.end(), &Claimable);
+  if (PlayerProgress::Get().getMaxBuildLv <= 7) return false;
+  return std::any_of(SavedRecords::Get().taskInfoList.begin(), SavedRecords::Get().taskInfoList.end(), &Claimable);
 }
 
 void CarQuestItemView::ShowMarkers(bool on) {
@@ -147,7 +150,7 @@ void CarQuestItemView::GetReward() {
   else GetDiamond();
   info.IsGet = 1;
   ManagerTask::SetTaskXmlData(info);
-  for (ModelTask& t : DataManager::taskInfoList)
+  for (ModelTask& t : SavedRecords::Get().taskInfoList)
     if (t.TaskId == info.TaskId) t.IsGet = 1;
   ShowMarkers(false);
   if (AnyClaimable()) ShowMarkers(true);

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerTask.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/CarQuestItemView.h"
 
 namespace game {
@@ -93,19 +93,19 @@ void CarQuestsView::UpdateAllData() {
 
 void CarQuestsView::GetDialyTaskData() {
   dailyTasksData.clear();
-  for (const ModelTask& t : DataManager::taskInfoList)
+  for (const ModelTask& t : SavedRecords::Get().taskInfoList)
     if (t.IsGet != 1 && CarQuestItemView::IsDaily(t.TaskId)) dailyTasksData.push_back(t);
 }
 
 void CarQuestsView::GetTaskData() {
   tasksData.clear();
-  for (const ModelTask& t : DataManager::taskInfoList)
+  for (const ModelTask& t : SavedRecords::Get().taskInfoList)
     if (t.IsGet != 1 && CarQuestItemView::IsAchievement(t.TaskId)) tasksData.push_back(t);
 }
 
 void CarQuestsView::GetAhievementsData() {
   taskAvchievement.clear();
-  for (const ModelTask& t : DataManager::taskInfoList)
+  for (const ModelTask& t : SavedRecords::Get().taskInfoList)
     if (t.IsGet != 1 && CarQuestItemView::IsRanking(t.TaskId)) {
       taskAvchievement.push_back(t);
       return;
@@ -113,7 +113,7 @@ void CarQuestsView::GetAhievementsData() {
 }
 
 void CarQuestsView::UpdateData(bool isRefresh) {
-  if (ManagerTask::store.IsLoaded()) DataManager::taskInfoList = ManagerTask::GetTaskXmlData();
+  if (ManagerTask::store.IsLoaded()) SavedRecords::Get().taskInfoList = ManagerTask::GetTaskXmlData();
   GetDialyTaskData();
   GetTaskData();
   GetAhievementsData();

@@ -16,6 +16,8 @@
 #include "game/presentation/WindowFlags.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
 
@@ -191,7 +193,7 @@ void CommonAdWindowView::Update() {
 void CommonAdWindowView::BtnBuyCallBack() {
   MainHud* hud = MainHud::Instance();
   SoundManager* sound = SoundManager::Instance();
-  if (DataManager::diamond.IsBiggerThan(priceDiamond)) {
+  if (Purse::Get().diamond.IsBiggerThan(priceDiamond)) {
     if (sound) sound->SoundPayCash();
     Wallet::Change(Currency::Diamond, "-", priceDiamond);
     StartRoutine(GetReward());
@@ -211,7 +213,7 @@ void CommonAdWindowView::ShowRewardedAd() {
 void CommonAdWindowView::OnRewardedAdCompleted() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(sound->mCate);
   GameFlags::isAd = false;
-  if (DataManager::getMaxBuildLv > 7)
+  if (PlayerProgress::Get().getMaxBuildLv > 7)
     if (MainGame* gm = MainGame::Instance()) gm->UpdateDailyTask("1901");
   StartRoutine(GetReward());
 }
@@ -232,8 +234,8 @@ engine::Routine CommonAdWindowView::GetReward() {
     BoostGrants::AddIncome(kIncomeSeconds, kIncomeFactor);
   } else {
     AddBanner(3);
-    const int level = DataManager::GetBuildBoxLv(1, DataManager::getMaxBuildLv);
-    for (int i = 0; i < kGiftBoxes; ++i) DataManager::boxLevel.push_back(level);
+    const int level = DataManager::GetBuildBoxLv(1, PlayerProgress::Get().getMaxBuildLv);
+    for (int i = 0; i < kGiftBoxes; ++i) PlayerProgress::Get().boxLevel.push_back(level);
     DataManager::SetBoxList();
   }
   co_await engine::WaitFrames{1};

@@ -16,7 +16,7 @@
 #include "game/presentation/effects/RefusedPress.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/LineMove.h"
-#include "game/state/DataManager.h"
+#include "game/state/Purse.h"
 #include "game/state/Wallet.h"
 #include "game/windows/CarDiamondStoreView.h"
 #include "game/presentation/WindowFlags.h"
@@ -153,7 +153,7 @@ void ExchangeView::SetUseCoinsText() {
 
 bool ExchangeView::Check() {
   useCoinsNum = CostOf(exchangeNum);
-  return AtLeastExactly(DataManager::coins, useCoinsNum);
+  return AtLeastExactly(Purse::Get().coins, useCoinsNum);
 }
 
 BigNumber ExchangeView::Stepped(const BigNumber& amount, int direction, const BigNumber& coins) {
@@ -178,25 +178,25 @@ BigNumber ExchangeView::Stepped(const BigNumber& amount, int direction, const Bi
 }
 
 void ExchangeView::Add() {
-  const BigNumber max = MaxFor(DataManager::coins);
+  const BigNumber max = MaxFor(Purse::Get().coins);
   // Nothing more the coins pay for: the press answers with a shake and why.
   if (!(max.number > 0) || (exchangeNum.number > 0 && AtLeastExactly(exchangeNum, max))) {
     RefusedPress::Answer(node()->Find("BtnAdd"), "NoMoreCoin");
     return;
   }
-  exchangeNum = Stepped(exchangeNum, +1, DataManager::coins);
+  exchangeNum = Stepped(exchangeNum, +1, Purse::Get().coins);
   ShowAmount();
   SetUseCoinsText();
 }
 
 void ExchangeView::Minus() {
-  exchangeNum = Stepped(exchangeNum, -1, DataManager::coins);
+  exchangeNum = Stepped(exchangeNum, -1, Purse::Get().coins);
   ShowAmount();
   SetUseCoinsText();
 }
 
 void ExchangeView::Max() {
-  exchangeNum = MaxFor(DataManager::coins);
+  exchangeNum = MaxFor(Purse::Get().coins);
   ShowAmount();
   SetUseCoinsText();
 }
@@ -211,10 +211,10 @@ void ExchangeView::Exchange() {
   }
   const BigNumber paid = exchangeNum;
   const BigNumber cost = CostOf(paid);
-  const BigNumber coinsBefore = DataManager::coins;
+  const BigNumber coinsBefore = Purse::Get().coins;
   Wallet::Change(Currency::Coins, "-", cost);
   // Only what was really charged is paid out.
-  if (AtLeastExactly(DataManager::coins, coinsBefore)) {
+  if (AtLeastExactly(Purse::Get().coins, coinsBefore)) {
     engine::Log("Exchange refused: the coins did not change");
     Min();
     return;

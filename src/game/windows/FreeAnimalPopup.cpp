@@ -9,8 +9,9 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
-#include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 
 namespace game {
 
@@ -42,8 +43,8 @@ void FreeAnimalPopup::OnShown() {
 void FreeAnimalPopup::OnHidden() { ads_.Stop(); }
 
 void FreeAnimalPopup::PlaceFree() {
-  if (level >= 1 && level <= static_cast<int>(DataManager::buildInfoList.size())) taken.Emit(level);
-  DataManager::isFree = 0;
+  if (level >= 1 && level <= static_cast<int>(SavedRecords::Get().buildInfoList.size())) taken.Emit(level);
+  PlayerProgress::Get().isFree = 0;
   if (MainHud* hud = MainHud::Instance()) hud->InitShowBuild();
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/Node.h"
 #include "game/presentation/HudStyle.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/IllustratedHandbookItemView.h"
 
 namespace game {
@@ -16,12 +17,13 @@ engine::Node* HandbookItemBaseView::Build(engine::Node* content) {
 }
 
 void HandbookItemBaseView::UpdateContent(int item) {
-  if (item < 1 || item > static_cast<int>(DataManager::buildInfoList.size())) return;
+  if (item < 1 || item > static_cast<int>(SavedRecords::Get().buildInfoList.size())) return;
   animalLevel = item;
   node()->SetName("HandbookCell" + std::to_string(item));
-  const ModelBuild& model = DataManager::buildInfoList[item - 1];
+  const ModelBuild& model = SavedRecords::Get().buildInfoList[item - 1];
   EraConfig era;
-  if (auto it = DataManager::LevelEraMap.find(model.BuildLv); it != DataManager::LevelEraMap.end()) era = it->second;
+  if (auto it = GameTables::Get().LevelEraMap.find(model.BuildLv); it != GameTables::Get().LevelEraMap.end())
+    era = it->second;
   const bool odd = item % 2 == 1;
   IllustratedHandbookItemView* used = odd ? LeftItem : RightItem;
   IllustratedHandbookItemView* other = odd ? RightItem : LeftItem;

@@ -11,8 +11,9 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/StringExtensions.h"
-#include "game/state/DataManager.h"
 #include "game/state/ModelBuild.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/UnlockReward.h"
 
 namespace game {
@@ -64,14 +65,14 @@ void IllustratedHandbookItemView::InitItemData(const ModelBuild& modelBuild, con
   const std::vector<std::string>& planets = EraPlanetSprite;
   EraPlanetImage->sprite = planets[std::clamp(era.Id - 1, 0, static_cast<int>(planets.size()) - 2)];
   EraPlanetImage->color = engine::Color::Rgb(255, 255, 255);
-  Shown(CurEraTipGameObject, animalLevel == DataManager::getMaxBuildLv);
+  Shown(CurEraTipGameObject, animalLevel == PlayerProgress::Get().getMaxBuildLv);
   Shown(RewardButton, false);
-  Shown(NextLine, animalLevel < static_cast<int>(DataManager::buildInfoList.size()));
+  Shown(NextLine, animalLevel < static_cast<int>(SavedRecords::Get().buildInfoList.size()));
   RewardButton->SetName("HandbookReward" + std::to_string(animalLevel));
   InfoIcon->SetName("HandbookInfo" + std::to_string(animalLevel));
   Level->SetText("Lv." + std::to_string(animalLevel));
   EraPlanetNameText->SetText(LocalText("UnkownHandbookName"));
-  if (animalLevel > DataManager::getMaxBuildLv) {
+  if (animalLevel > PlayerProgress::Get().getMaxBuildLv) {
     Shown(AnimalIcon->node(), false);
     Shown(InfoIcon, false);
     Shown(CurEraTipGameObject, false);

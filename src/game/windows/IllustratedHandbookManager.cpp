@@ -12,8 +12,9 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/StringExtensions.h"
-#include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 #include "game/state/Wallet.h"
 #include "game/windows/HandbookItemBaseView.h"
 #include "game/windows/IllustratedHandbookItemView.h"
@@ -76,8 +77,9 @@ engine::Node* IllustratedHandbookManager::Build(engine::Node* layer) {
 void IllustratedHandbookManager::OnShown() {
   CloseInfoView();
   collected->SetText(StringExtensions::Format(
-      LocalText("HandbookCollected"), {std::to_string(std::min(DataManager::getMaxBuildLv, kLevels)), std::to_string(kLevels)}));
-  AnimalScrollViewObject->SetCount(std::min(kLevels, static_cast<int>(DataManager::buildInfoList.size())));
+      LocalText("HandbookCollected"),
+      {std::to_string(std::min(PlayerProgress::Get().getMaxBuildLv, kLevels)), std::to_string(kLevels)}));
+  AnimalScrollViewObject->SetCount(std::min(kLevels, static_cast<int>(SavedRecords::Get().buildInfoList.size())));
   EnableContent();
 }
 
@@ -89,7 +91,7 @@ void IllustratedHandbookManager::OnHidden() {
 }
 
 void IllustratedHandbookManager::EnableContent() {
-  AnimalScrollViewObject->ScrollToItem(std::max(0, DataManager::getMaxBuildLv - 1));
+  AnimalScrollViewObject->ScrollToItem(std::max(0, PlayerProgress::Get().getMaxBuildLv - 1));
 }
 
 glm::vec2 IllustratedHandbookManager::InfoViewPosition(int level) const {

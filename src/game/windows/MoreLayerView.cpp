@@ -13,7 +13,10 @@
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/AnimatedSprite.h"
 #include "game/presentation/effects/LineMove.h"
-#include "game/state/DataManager.h"
+#include "game/state/BoostState.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 #include "game/state/TimeText.h"
 #include "game/state/XMLFileMgr.h"
 #include "game/windows/WindowRegistry.h"
@@ -26,7 +29,7 @@ constexpr size_t kQuestRows = 4;
 
 std::string TaskDescription(const std::string& id) {
   const std::string field = XMLFileMgr::GetTaskDescSuffix();
-  for (const auto& row : DataManager::taskConfigList) {
+  for (const auto& row : GameTables::Get().taskConfigList) {
     auto it = row.find("TaskId");
     if (it == row.end() || it->second != id) continue;
     if (auto d = row.find(field); d != row.end() && !d->second.empty()) return d->second;
@@ -38,12 +41,28 @@ std::string TaskDescription(const std::string& id) {
 
 bool MoreLayerView::TabOpen(int index) const {
   if (index < 0 || index >= static_cast<int>(unlockLevels.size())) return false;
-  return DataManager::getMaxBuildLv >= unlockLevels[index];
+  return PlayerProgress::Get().getMaxBuildLv >= unlockLevels[index];
+}
+
+int MoreLayerView::FirstOpenTab() const {
+  for (int i = 0; i < static_cast<int>(unlockLevels.size()); ++i)
+    if (TabOpen(i)) return i;
+  return static_cast<int>(unlockLevels.size()) - 1;
+}
+
+void MoreLayerView::ShowMembershipPage() {
+  if (node()->activeSelf()) {
+    SetMenuActive(2);
+    return;
+  }
+  openOn_ = 2;
+  node()->SetActive(true);
 }
 
 void MoreLayerView::OnShown() {
   ApplyGates();
-  InitMenu(2);
+  InitMenu(openOn_ >= 0 ? openOn_ : FirstOpenTab());
+  openOn_ = -1;
   FillQuests();
   FillBoosts();
   FillMember();
@@ -58,7 +77,6 @@ void MoreLayerView::OnHidden() {
 void MoreLayerView::ApplyGates() {
   for (size_t i = 0; i < TabButtons.size(); ++i) {
     const bool open = TabOpen(static_cast<int>(i));
-    if (TabButtons[i]) TabButtons[i]->interactable = open;
     if (i < TabIcon.size() && TabIcon[i])
       TabIcon[i]->color = open ? hud::Palette::kWhite : engine::Color::Rgb(130, 130, 130);
     if (i < objLock.size() && objLock[i]) objLock[i]->SetActive(!open);
@@ -90,7 +108,7 @@ void MoreLayerView::SetMenuActive(int index) {
   // Callers (a locked slot, the offline window) may ask before the window was shown.
   if (!node()->activeSelf()) node()->SetActive(true);
   if (!TabOpen(index)) {
-    ShowLockWarning(unlockLevels[index]);
+    ShowLockWarning(index);
     return;
   }
   SetSelectedLooks(index);
@@ -142,14 +160,15 @@ void MoreLayerView::StopSlide() {
     if (LineMove* m = MoverOf(page)) m->Stop();
 }
 
-void MoreLayerView::ShowLockWarning(int lv) {
-  if (MainHud* hud = MainHud::Instance())
-    hud->ShowWarning(StringExtensions::Format(XMLFileMgr::GetContentByKey("LockWarning"), {std::to_string(lv)}));
+void MoreLayerView::ShowLockWarning(int index) {
+  if (index < 0 || index >= static_cast<int>(unlockLevels.size())) return;
+  const std::string text = index == 0 ? LocalText("more_tab_locked_quests") : LocalText("more_tab_locked_boosts");
+  if (MainHud* hud = MainHud::Instance()) hud->ShowWarning(StringExtensions::Format(text, {std::to_string(unlockLevels[index])}));
 }
 
 void MoreLayerView::FillQuests() {
   std::vector<const ModelTask*> daily;
-  for (const ModelTask& t : DataManager::taskInfoList)
+  for (const ModelTask& t : SavedRecords::Get().taskInfoList)
     if (std::atoi(t.TaskId.c_str()) >= kDailyFirst) daily.push_back(&t);
   for (size_t i = 0; i < questTexts.size(); ++i) {
     engine::Node* row = questTexts[i] ? questTexts[i]->node()->parent() : nullptr;
@@ -167,21 +186,23 @@ void MoreLayerView::FillQuests() {
 }
 
 void MoreLayerView::FillBoosts() {
-  const float left[] = {DataManager::buffSpeedTime, DataManager::buffAutoMergeTime, DataManager::buffIncomeTime};
+  const float left[] = {BoostState::Get().buffSpeedTime, BoostState::Get().buffAutoMergeTime,
+                        BoostState::Get().buffIncomeTime};
   for (size_t i = 0; i < boostTimes.size() && i < 3; ++i)
     if (boostTimes[i])
       boostTimes[i]->SetText(left[i] > 0 ? TimeText::Clock(static_cast<long long>(left[i])) : LocalText("MoreBoostIdle"));
 }
 
 void MoreLayerView::FillMember() {
-  const bool member = DataManager::isGoldVip > 0;
+  const bool member = PlayerProgress::Get().isGoldVip > 0;
   if (memberState) memberState->SetText(LocalText(member ? "MoreMemberActive" : "MoreMemberOffer"));
   if (memberButton) memberButton->SetText(LocalText(member ? "MoreMemberDetails" : "MoreMemberJoin"));
 }
 
 void MoreLayerView::Update() {
   // The boosts' clocks run while their page shows.
-  const int second = static_cast<int>(DataManager::buffSpeedTime + DataManager::buffAutoMergeTime + DataManager::buffIncomeTime);
+  const int second = static_cast<int>(BoostState::Get().buffSpeedTime + BoostState::Get().buffAutoMergeTime +
+                                      BoostState::Get().buffIncomeTime);
   if (second != lastBoostSecond_) {
     lastBoostSecond_ = second;
     FillBoosts();
@@ -217,12 +238,8 @@ engine::Node* MoreLayerView::Build(engine::Node* layer) {
     view->TabIcon.push_back(Picture(b->node(), "TabIcon", tabs[i].icon, {-55, 0}, {50, 50}));
     Label(b->node(), "TabCaption", LocalText(tabs[i].key), {25, 0}, {120, 60}, 24);
     view->TabButtons.push_back(b);
-    // The lock takes the tap a disabled tab cannot, and says when the tab opens.
-    engine::Button* lock = MakeButton(b->node(), "objLock", "ui/button", {60, 22}, {50, 50},
-                                      [view, i]() { view->ShowLockWarning(view->unlockLevels[i]); });
-    lock->GetComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0};
-    Picture(lock->node(), "LockIcon", "ui/lock", {0, 0}, {44, 44});
-    view->objLock.push_back(lock->node());
+    // A locked tab keeps taking taps: the whole tab says what opens it.
+    view->objLock.push_back(Picture(b->node(), "objLock", "ui/lock", {60, 22}, {44, 44})->node());
   }
 
   // Page 0: the day's quests.

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "game/board/MembershipOffer.h"
 #include "game/windows/HudWindow.h"
 
 namespace engine {
@@ -14,8 +15,9 @@ class Text;
 namespace game {
 
 // Three sliding pages with tabs: the day's quests (from animal level 8), the boosts (from 10)
-// and the gold membership.
-class MoreLayerView : public HudWindow {
+// and the gold membership. It opens on the first open tab; the locked slot opens it on the
+// membership. A locked tab answers a tap with the animal level that opens it.
+class MoreLayerView : public HudWindow, public MembershipOffer {
  public:
   std::vector<engine::Node*> Menus;
   std::vector<engine::Button*> TabButtons;  // child 0 of each: its selected look
@@ -41,9 +43,13 @@ class MoreLayerView : public HudWindow {
   void InitMenu(int index);
   void SetMenuActive(int index);
   void SwitchUI(int from, int to);
-  void ShowLockWarning(int lv);
+  // The warning of a locked tab: what it holds and the animal level that opens it.
+  void ShowLockWarning(int index);
   // Whether tab index is open at the current animal level.
   bool TabOpen(int index) const;
+  // The leftmost tab open at the current animal level.
+  int FirstOpenTab() const;
+  void ShowMembershipPage() override;
   void Update() override;
 
  protected:
@@ -61,6 +67,7 @@ class MoreLayerView : public HudWindow {
   void Slide(int from, int to);
   void StopSlide();
   int lastBoostSecond_ = -1;
+  int openOn_ = -1;  // the page the next showing opens on; -1 for the first open tab
 };
 
 }  // namespace game

@@ -12,9 +12,13 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/RefusedPress.h"
 #include "game/presentation/StringExtensions.h"
+#include "game/state/BoostState.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -125,13 +129,13 @@ void OtherItemView::BuyBtnCallBack() {
   MainHud* hud = MainHud::Instance();
   // The record as it stands now: a second tap after the purchase finds it owned.
   ModelBuff* live = nullptr;
-  for (ModelBuff& b : DataManager::buffInfoList)
+  for (ModelBuff& b : SavedRecords::Get().buffInfoList)
     if (b.BuffId == buffModel.BuffId) live = &b;
   if (!live || live->BuffState != 0) {
     if (hud) hud->ShowWarning(LocalText("ShopUpgradeNotNext"));
     return;
   }
-  if (!DataManager::pathCoins.IsBiggerThan(priceBigNumber)) {
+  if (!Purse::Get().pathCoins.IsBiggerThan(priceBigNumber)) {
     RefusedPress::Answer(buyBtn->node(), "NoMorePathCoin");
     return;
   }
@@ -142,16 +146,16 @@ void OtherItemView::BuyBtnCallBack() {
   buyBtn->interactable = false;
   Wallet::Change(Currency::PathCoins, "-", priceBigNumber);
   if (buffModel.BuffType == 2) {
-    DataManager::equipmentId2 = buffModel.BuffLv - 1;
-    ManagerUserInfo::SetDataByKey("equipmentId2", DataManager::equipmentId2);
-    DataManager::buffCutPrice = buffValue;
+    PlayerProgress::Get().equipmentId2 = buffModel.BuffLv - 1;
+    ManagerUserInfo::SetDataByKey("equipmentId2", PlayerProgress::Get().equipmentId2);
+    BoostState::Get().buffCutPrice = buffValue;
     ManagerUserInfo::SetDataByKey("CutPriceBuffNum", buffValue);
     if (hud) hud->InitShowBuild();
   } else {
-    DataManager::equipmentId1 = buffModel.BuffLv - 1;
-    ManagerUserInfo::SetDataByKey("equipmentId1", DataManager::equipmentId1);
-    DataManager::buffIncome = buffValue + 1;
-    ManagerUserInfo::SetDataByKey("IncomeBuffNum", DataManager::buffIncome);
+    PlayerProgress::Get().equipmentId1 = buffModel.BuffLv - 1;
+    ManagerUserInfo::SetDataByKey("equipmentId1", PlayerProgress::Get().equipmentId1);
+    BoostState::Get().buffIncome = buffValue + 1;
+    ManagerUserInfo::SetDataByKey("IncomeBuffNum", BoostState::Get().buffIncome);
   }
   DataManager::InitBuffInfo();
   if (hud) hud->ShowCongratulationViewWithIcon(iconImg->sprite, descriptionText->text(), 100, 100, true);

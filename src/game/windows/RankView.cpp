@@ -7,8 +7,9 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/HudStyle.h"
 #include "game/presentation/LocalText.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Purse.h"
+#include "game/state/SessionCounters.h"
 #include "game/windows/RankItemView.h"
 #include "game/windows/UserInfoView.h"
 #include "game/windows/WaitingCard.h"
@@ -21,7 +22,7 @@ using GS = platform::GameServices;
 
 // The answer may come after the window closed: it keeps the rank and updates what shows it.
 void KeepRank(int rank) {
-  DataManager::rank = rank;
+  SessionCounters::Get().rank = rank;
   ManagerUserInfo::SetDataByKey("UserRank", rank);
   ManagerUserInfo::SaveData();
   if (WindowRegistry* r = WindowRegistry::Instance())
@@ -35,8 +36,8 @@ void RankView::OnShown() {
 
   const GS::LocalUser* user = GS::Local();
   name_ = user ? user->name : std::string("--");
-  const std::string saved = UserInfoView::RankText(DataManager::rank);
-  if (userItem) userItem->InitView(DataManager::rank, name_, DataManager::incomeAll.ToString());
+  const std::string saved = UserInfoView::RankText(SessionCounters::Get().rank);
+  if (userItem) userItem->InitView(SessionCounters::Get().rank, name_, Purse::Get().incomeAll.ToString());
   if (rankText) rankText->SetText(saved);
 
   if (GS::IsInitialised() && user) {
@@ -50,21 +51,21 @@ void RankView::OnShown() {
       else KeepRank(score.rank);
     });
     if (!isLoadRank) {
-      if (userItem) userItem->SetRankUnkonw(DataManager::rank);
+      if (userItem) userItem->SetRankUnkonw(SessionCounters::Get().rank);
       if (rankText) rankText->SetText(saved);
     }
     if (userItem) userItem->SetIcon(user->picture, user->pictureWidth, user->pictureHeight);
   } else {
     if (userItem) {
-      userItem->InitView(999, LocalText("RankYou"), DataManager::coins.ToString());
-      userItem->SetRankUnkonw(DataManager::rank);
+      userItem->InitView(999, LocalText("RankYou"), Purse::Get().coins.ToString());
+      userItem->SetRankUnkonw(SessionCounters::Get().rank);
     }
     if (rankText) rankText->SetText(saved);
   }
 }
 
 void RankView::OnLocalUserLoaded(const std::string& /*leaderboardName*/, const GS::Score& score) {
-  if (userItem) userItem->InitView(score.rank, name_, DataManager::incomeAll.ToString());
+  if (userItem) userItem->InitView(score.rank, name_, Purse::Get().incomeAll.ToString());
   isLoadRank = true;
   scores.push_back(score);
   MainHud* hud = MainHud::Instance();

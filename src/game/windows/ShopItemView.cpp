@@ -21,10 +21,15 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/RefusedPress.h"
 #include "game/presentation/StringExtensions.h"
+#include "game/state/BoostState.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 #include "game/state/ShopPrice.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BuildFreeUpView.h"
@@ -110,8 +115,8 @@ engine::Node* ShopItemView::Build(engine::Node* content) {
 }
 
 ModelBuild* ShopItemView::Model() const {
-  if (buildLv < 1 || buildLv > static_cast<int>(DataManager::buildInfoList.size())) return nullptr;
-  return &DataManager::buildInfoList[buildLv - 1];
+  if (buildLv < 1 || buildLv > static_cast<int>(SavedRecords::Get().buildInfoList.size())) return nullptr;
+  return &SavedRecords::Get().buildInfoList[buildLv - 1];
 }
 
 bool ShopItemView::nextEra() const {
@@ -135,15 +140,17 @@ void ShopItemView::SetButtonImage(const std::string& sprite) {
 }
 
 std::string ShopItemView::NeedText(int playerLv, int animalLv) {
-  lockShown_ = DataManager::lv < playerLv;
+  lockShown_ = PlayerProgress::Get().lv < playerLv;
   return lockShown_ ? StringExtensions::Format(LocalText("shop_need_player_lv"), {std::to_string(playerLv)})
                     : StringExtensions::Format(LocalText("shop_need_animal_lv"), {std::to_string(animalLv)});
 }
 
 int ShopItemView::AnimalLvForSale(int level) {
   // Diamonds sell up to two levels above the coin level, which follows the highest animal.
-  for (int top = DataManager::getMaxBuildLv; top <= static_cast<int>(DataManager::buildConfigList.size()); ++top)
-    if (CarGlobalKeyValue::GetIntDataByKey(DataManager::buildConfigList[top - 1], "UnlockLv", 0) >= level - 2) return top;
+  for (int top = PlayerProgress::Get().getMaxBuildLv; top <= static_cast<int>(GameTables::Get().buildConfigList.size());
+       ++top)
+    if (CarGlobalKeyValue::GetIntDataByKey(GameTables::Get().buildConfigList[top - 1], "UnlockLv", 0) >= level - 2)
+      return top;
   return level;
 }
 
@@ -155,7 +162,7 @@ void ShopItemView::ShowPriceText(const std::string& text) {
 
 void ShopItemView::ComputeCoinPrice() {
   const ModelBuild* m = Model();
-  priceBigNumber = ShopPrice::CoinPrice(buildConfigInfo, m ? m->BuyNum : 0, DataManager::buffCutPrice);
+  priceBigNumber = ShopPrice::CoinPrice(buildConfigInfo, m ? m->BuyNum : 0, BoostState::Get().buffCutPrice);
 }
 
 void ShopItemView::InitModelData(const void* model) {
@@ -234,8 +241,8 @@ void ShopItemView::InitModelData(const void* model) {
     Shown(discountIcon, false);
     const int era = DataManager::CurEra();
     if (ImageEra) ImageEra->sprite = "ui/planet" + std::to_string(std::clamp(era + 1, 1, DataManager::MaxEra));
-    auto it = DataManager::EraMap.find(era + 1);
-    if (it != DataManager::EraMap.end())
+    auto it = GameTables::Get().EraMap.find(era + 1);
+    if (it != GameTables::Get().EraMap.end())
       buildNameText->SetText(StringExtensions::Format("{0}-{1}", {std::to_string(it->second.FromLevel), std::to_string(it->second.ToLevel)}));
     Shown(Level->node(), false);
   }
@@ -258,8 +265,8 @@ void ShopItemView::UpdateCoinBtn() {
 }
 
 void ShopItemView::UpdateDiscount() {
-  Shown(discountIcon, DataManager::buffCutPrice > 0);
-  if (DataManager::buffCutPrice > 0) discountText->SetText(DiscountText(DataManager::buffCutPrice));
+  Shown(discountIcon, BoostState::Get().buffCutPrice > 0);
+  if (BoostState::Get().buffCutPrice > 0) discountText->SetText(DiscountText(BoostState::Get().buffCutPrice));
 }
 
 void ShopItemView::BuyBuildCallBack() {
@@ -274,7 +281,7 @@ void ShopItemView::BuyBuildCallBack() {
     if (hud) hud->ShowWarning(LocalText("WarningNoMoreBlock"));
     return;
   }
-  if (payType == 0 && !DataManager::coins.IsBiggerThan(priceBigNumber)) {
+  if (payType == 0 && !Purse::Get().coins.IsBiggerThan(priceBigNumber)) {
     // Refused before any offer is drawn, so that nothing is taken and no window opens.
     if (SoundManager* s = SoundManager::Instance()) s->SoundUIClick();
     RefusedPress::Answer(buyBtn->node(), "NoMoreCoin");
@@ -294,8 +301,8 @@ void ShopItemView::BuyBuildCallBack() {
     buyNum += board->CreateBuildingByCoin(priceBigNumber, *model, buildLv, 1) ? 1 : 0;
     return;
   }
-  DataManager::showBuildBuyLv = model->BuildLv;
-  ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", DataManager::showBuildBuyLv);
+  PlayerProgress::Get().showBuildBuyLv = model->BuildLv;
+  ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", PlayerProgress::Get().showBuildBuyLv);
   if (payType == 2) {
     ShowRewardedAd();
     return;
@@ -315,11 +322,11 @@ void ShopItemView::ShowRewardedAd() {
 
 void ShopItemView::OnRewardedAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  if (DataManager::getMaxBuildLv > 7)
+  if (PlayerProgress::Get().getMaxBuildLv > 7)
     if (MainGame* gm = MainGame::Instance()) gm->UpdateDailyTask("1901");
   GameFlags::isAd = false;
   isListen = false;
-  DataManager::isFree = 0;
+  PlayerProgress::Get().isFree = 0;
   ads_.Stop();
   if (ModelBuild* model = Model())
     if (BlocksManager* board = BlocksManager::Instance()) board->CreateBuildingByCoin(priceBigNumber, *model, buildLv, 2);

@@ -13,8 +13,11 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/BuildFreeUpView.h"
 #include "game/windows/OtherItemView.h"
 #include "game/windows/ShopItemView.h"
@@ -81,17 +84,17 @@ engine::Node* ShopManager::Build(engine::Node* layer) {
   view->buildScrollView = List(panel, "buildScrollView", ShopItemView::kHeight);
   view->buildScrollView->makeRow = [](engine::Node* content) { return ShopItemView::Build(content); };
   view->buildScrollView->fillRow = [](engine::Node* row, int i) {
-    if (i < static_cast<int>(DataManager::buildInfoList.size()))
-      row->GetComponent<ShopItemView>()->InitModelData(&DataManager::buildInfoList[i]);
+    if (i < static_cast<int>(SavedRecords::Get().buildInfoList.size()))
+      row->GetComponent<ShopItemView>()->InitModelData(&SavedRecords::Get().buildInfoList[i]);
   };
   view->otherScrollView = List(panel, "otherScrollView", OtherItemView::kHeight);
   view->otherScrollView->makeRow = [](engine::Node* content) { return OtherItemView::Build(content); };
   view->otherScrollView->fillRow = [view](engine::Node* row, int i) {
-    if (i >= static_cast<int>(DataManager::buffInfoList.size())) return;
+    if (i >= static_cast<int>(SavedRecords::Get().buffInfoList.size())) return;
     auto* item = row->GetComponent<OtherItemView>();
     item->icons = &view->SpritesMap;
     item->bought = [view] { view->CloseCallBack(); };
-    item->InitModelData(&DataManager::buffInfoList[i]);
+    item->InitModelData(&SavedRecords::Get().buffInfoList[i]);
   };
   view->otherScrollView->node()->SetActive(false);
   BuildFreeUpView::upgraded.Connect(view->lifeToken(), [view] { view->CloseCallBack(); });
@@ -102,7 +105,7 @@ engine::Node* ShopManager::Build(engine::Node* layer) {
 }
 
 int ShopManager::BuildRowCount(int limitedCount) {
-  const int all = static_cast<int>(DataManager::buildInfoList.size());
+  const int all = static_cast<int>(SavedRecords::Get().buildInfoList.size());
   // The levels of this era, and one more row that shows the next era's range.
   return limitedCount > 0 ? std::min(all, limitedCount + 1) : all;
 }
@@ -123,17 +126,17 @@ void ShopManager::SelectTab(int tab) {
 
 void ShopManager::SetBuildList(int loadType) {
   if (loadType != 0 && loadType != 1) return;
-  discount = DataManager::buffCutPrice;
+  discount = BoostState::Get().buffCutPrice;
   isLoadBuild = isLoadOther = false;
   SelectTab(loadType);
 }
 
 void ShopManager::BuildBtnCallBack() {
   if (SoundManager* s = SoundManager::Instance()) s->SoundUIOpen();
-  if (DataManager::buffCutPrice != discount) {
+  if (BoostState::Get().buffCutPrice != discount) {
     // Prices on the rows were worked out with the old discount.
     isLoadBuild = false;
-    discount = DataManager::buffCutPrice;
+    discount = BoostState::Get().buffCutPrice;
     buildScrollView->Clear();
   }
   otherScrollView->node()->SetActive(false);
@@ -150,7 +153,7 @@ void ShopManager::OtherBtnCallBack() {
   buildScrollView->node()->SetActive(false);
   if (isLoadOther) return;
   isLoadOther = true;
-  otherScrollView->SetCount(static_cast<int>(DataManager::buffInfoList.size()));
+  otherScrollView->SetCount(static_cast<int>(SavedRecords::Get().buffInfoList.size()));
 }
 
 void ShopManager::CloseCallBack() {
@@ -168,7 +171,7 @@ void ShopManager::CleanView() {
 }
 
 void ShopManager::Setposition() {
-  buildScrollView->ScrollToItem(std::max(0, DataManager::showBuildBuyLv - 1));
+  buildScrollView->ScrollToItem(std::max(0, PlayerProgress::Get().showBuildBuyLv - 1));
 }
 
 void ShopManager::OnShown() {

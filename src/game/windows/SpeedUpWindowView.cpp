@@ -16,9 +16,10 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
-#include "game/state/DataManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/Wallet.h"
 #include "game/windows/BoostGrants.h"
 #include "game/windows/BoostShopView.h"
@@ -49,13 +50,13 @@ void SpeedUpWindowView::OnHidden() {
   toTimeWarp_ = false;
 }
 
-float SpeedUpWindowView::TimeLeft() const { return DataManager::buffSpeedTime; }
-float SpeedUpWindowView::TimeLimit() const { return DataManager::speedUpTimeLimit; }
+float SpeedUpWindowView::TimeLeft() const { return BoostState::Get().buffSpeedTime; }
+float SpeedUpWindowView::TimeLimit() const { return BoostState::Get().speedUpTimeLimit; }
 
 void SpeedUpWindowView::OnAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
   GameFlags::isAd = false;
-  if (DataManager::getMaxBuildLv > 7)
+  if (PlayerProgress::Get().getMaxBuildLv > 7)
     if (MainGame* g = MainGame::Instance()) g->UpdateDailyTask("1901");
   GetReward(1);
   SaveAdCountOnVideoEnd();
@@ -109,10 +110,10 @@ void SpeedUpWindowView::OnBtnCountRewardedEvent() {
 
 void SpeedUpWindowView::Update() {
   ShowProgress();
-  const int second = static_cast<int>(TimeText::Whole(DataManager::buffSpeedTime, false));
+  const int second = static_cast<int>(TimeText::Whole(BoostState::Get().buffSpeedTime, false));
   if (time && second != shownSecond_) {
     shownSecond_ = second;
-    time->SetText(TimeToString(DataManager::buffSpeedTime));
+    time->SetText(TimeToString(BoostState::Get().buffSpeedTime));
   }
   if (!clock) {
     if (countCdTime && !countCdTime->node()->activeSelf()) {

@@ -11,8 +11,13 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/FlashBloom.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/XMLFileMgr.h"
 #include "game/tracking/CnorvaTrace.h"
 #include "platform/GameServices.h"
@@ -57,18 +62,20 @@ void UserInfoView::ShowPage(int index) {
 
 void UserInfoView::InitUserData() {
   using D = DataManager;
-  if (playerLvText) playerLvText->SetText(std::to_string(D::lv));
+  if (playerLvText) playerLvText->SetText(std::to_string(PlayerProgress::Get().lv));
   if (playerName) {
     const platform::GameServices::LocalUser* user = platform::GameServices::Local();
     playerName->SetText(user && !user->name.empty() ? user->name : LocalText("ProfileKeeper"));
   }
-  if (coinText) coinText->SetText(D::coins.ToString());
-  const BigNumber income(D::incomeSec.number * (D::buffIncome + D::MistBonus()) * D::buffSpeed, D::incomeSec.units);
+  if (coinText) coinText->SetText(Purse::Get().coins.ToString());
+  const BigNumber income(PlayerProgress::Get().incomeSec.number * (BoostState::Get().buffIncome + D::MistBonus()) *
+                             BoostState::Get().buffSpeed,
+                         PlayerProgress::Get().incomeSec.units);
   if (incomeSecText) incomeSecText->SetText(income.ToString() + LocalText("PerSecond"));
-  if (rankingText) rankingText->SetText(RankText(D::rank));
+  if (rankingText) rankingText->SetText(RankText(SessionCounters::Get().rank));
   ChangeTabBtnState(0);
-  SetEquip(equipImg1, equipLv1, SpriteRunaways, D::equipmentId1);
-  SetEquip(equipImg2, equipLv2, SpriteDiscounts, D::equipmentId2);
+  SetEquip(equipImg1, equipLv1, SpriteRunaways, PlayerProgress::Get().equipmentId1);
+  SetEquip(equipImg2, equipLv2, SpriteDiscounts, PlayerProgress::Get().equipmentId2);
 }
 
 void UserInfoView::ChangeTabBtnState(int index) {
@@ -86,7 +93,7 @@ void UserInfoView::InitGloryData() {
     if (b)
       if (engine::Node* lit = b->GetChild(1)) lit->SetActive(false);
   int count = 0;
-  for (const ModelTask& t : DataManager::taskInfoList) {
+  for (const ModelTask& t : SavedRecords::Get().taskInfoList) {
     const int id = std::atoi(t.TaskId.c_str());
     if (id < kFirstGlory || id >= kFirstGlory + kGloryCount || t.IsGet != 1) continue;
     const size_t at = static_cast<size_t>(id - kFirstGlory);

@@ -5,6 +5,7 @@
 #include "game/ads/AdCardView.h"
 #include "game/ads/RewardedAdListener.h"
 #include "AdsTestEnv.h"
+#include "game/state/GameFlags.h"
 
 namespace game::test {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(AdsManagerTest, OneCompletedAdPaysOnlyThePlaceThatAskedForIt) {
   closed.ads.Stop();
   LoadAds();
 
-  CarGameManager::isAd = true;
+  GameFlags::isAd = true;
   AdsManagerScript::ShowRewardedAd("SpeedUp");
   ASSERT_TRUE(Net::Instance().showing());
   EXPECT_EQ(AdsManagerScript::ShowingPlace(), "SpeedUp");
@@ -48,7 +49,7 @@ TEST_F(AdsManagerTest, OneCompletedAdPaysOnlyThePlaceThatAskedForIt) {
   EXPECT_EQ(oneRequest.paid, 1);
   EXPECT_EQ(other.paid + other.skipped, 0) << "the dial did not ask for this video";
   EXPECT_EQ(closed.paid, 0);
-  EXPECT_FALSE(CarGameManager::isAd) << "the end of an ad always ends the ad state";
+  EXPECT_FALSE(GameFlags::isAd) << "the end of an ad always ends the ad state";
   EXPECT_FALSE(oneRequest.ads.listening()) << "a one-request listener leaves after its result";
   EXPECT_TRUE(asker.ads.listening());
 

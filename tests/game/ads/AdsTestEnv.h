@@ -4,9 +4,11 @@
 #include "engine/Engine.h"
 #include "game/ads/AdsManagerBuilder.h"
 #include "game/ads/AdsManagerScript.h"
+#include "game/ads/InterstitialPacing.h"
 #include "game/ads/KestroAdsScript.h"
 #include "game/flow/CarGameManager.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
+#include "game/state/SessionCounters.h"
 #include "platform/AdNetwork.h"
 #include "platform/Tracking.h"
 #include "../state/StateTestEnv.h"
@@ -29,10 +31,10 @@ class AdsTestEnv : public StateTestEnv {
     Net::Instance().loadSeconds = Net::Placements().loadSeconds = 1;
     Net::cardCompletes = false;
     platform::Tracking::Instance().Clear();
-    CarGameManager::isAd = false;
-    CarGameManager::openNum = 0;
-    CarGameManager::needOpenNum = 5;
-    DataManager::showInterstitialNum = 0;
+    GameFlags::isAd = false;
+    InterstitialPacing::openNum = 0;
+    InterstitialPacing::needOpenNum = 5;
+    SessionCounters::Get().showInterstitialNum = 0;
     e.RegisterScene("AdsTest", [](engine::Scene& s) { BuildAdsManager(s); });
     e.RegisterScene("Other", [](engine::Scene&) {});
     e.LoadScene("AdsTest");

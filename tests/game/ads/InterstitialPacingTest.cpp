@@ -2,7 +2,10 @@
 
 #include "AdsTestEnv.h"
 #include "game/ads/ChickenAdPacing.h"
+#include "game/ads/InterstitialPacing.h"
 #include "game/ads/RewardedAdListener.h"
+#include "game/state/GameFlags.h"
+#include "game/state/SessionCounters.h"
 
 namespace game::test {
 namespace {
@@ -15,7 +18,7 @@ class InterstitialPacingTest : public AdsTestEnv {
     const bool shown = Net::Instance().showing() && Net::Instance().showingKind() == Net::Kind::Interstitial;
     if (shown) {
       Net::Instance().Finish(Net::Outcome::Completed);
-      CarGameManager::isAd = false;  // the controller's interstitial handler
+      GameFlags::isAd = false;  // the controller's interstitial handler
       LoadAds();
     }
     return shown;
@@ -26,7 +29,7 @@ TEST_F(InterstitialPacingTest, TheFifthCloseShowsAndResetsTheCount) {
   LoadAds();
   for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Close()) << "close " << i;
   EXPECT_TRUE(Close());
-  EXPECT_EQ(CarGameManager::openNum, 0);
+  EXPECT_EQ(InterstitialPacing::openNum, 0);
   EXPECT_EQ(Tracked("show_interstitial"), 1);
   for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Close()) << "second round, close " << i;
   EXPECT_TRUE(Close());
@@ -37,20 +40,20 @@ TEST_F(InterstitialPacingTest, ADueAdWaitsForTheNextCloseThatFindsOne) {
   Net::Instance().SetReadyOverride(false);
   EXPECT_FALSE(Close());
   EXPECT_FALSE(Close());
-  EXPECT_EQ(CarGameManager::openNum, 6);
+  EXPECT_EQ(InterstitialPacing::openNum, 6);
   Net::Instance().SetReadyOverride(true);
   EXPECT_TRUE(Close());
-  EXPECT_EQ(CarGameManager::openNum, 0);
+  EXPECT_EQ(InterstitialPacing::openNum, 0);
 }
 
 TEST_F(InterstitialPacingTest, NoInterstitialOverARunningAd) {
   LoadAds();
-  CarGameManager::openNum = 4;
-  CarGameManager::isAd = true;
+  InterstitialPacing::openNum = 4;
+  GameFlags::isAd = true;
   CarGameManager::ShowInterstitialAd();
   EXPECT_FALSE(Net::Instance().showing());
-  EXPECT_EQ(CarGameManager::openNum, 5);
-  CarGameManager::isAd = false;
+  EXPECT_EQ(InterstitialPacing::openNum, 5);
+  GameFlags::isAd = false;
   EXPECT_TRUE(Close());
 }
 
@@ -59,10 +62,10 @@ TEST_F(InterstitialPacingTest, RemovedAdsStopInterstitialsOnly) {
   Net::Instance().RemoveAds();
   EXPECT_TRUE(AdsManagerScript::IsAdRemoved());
   for (int i = 0; i < 12; ++i) EXPECT_FALSE(Close());
-  EXPECT_EQ(CarGameManager::openNum, 0) << "the counter does not move while ads are removed";
+  EXPECT_EQ(InterstitialPacing::openNum, 0) << "the counter does not move while ads are removed";
   for (int i = 0; i < 12; ++i) ChickenAdPacing::ShowInterstitialAd();
   EXPECT_FALSE(Net::Instance().showing());
-  EXPECT_EQ(DataManager::showInterstitialNum, 12) << "chicken mode counts on";
+  EXPECT_EQ(SessionCounters::Get().showInterstitialNum, 12) << "chicken mode counts on";
 
   int paid = 0;
   RewardedAdListener w;
@@ -91,8 +94,8 @@ TEST_F(InterstitialPacingTest, ChickenModeShowsOnTheEleventhCall) {
   const int listeners = AdsManagerScript::InterstitialAdCompleted.listenerCount();
   ChickenAdPacing::ShowInterstitialAd();
   ASSERT_TRUE(Net::Instance().showing());
-  EXPECT_EQ(DataManager::showInterstitialNum, 0);
-  EXPECT_FALSE(CarGameManager::isAd) << "chicken mode leaves isAd alone";
+  EXPECT_EQ(SessionCounters::Get().showInterstitialNum, 0);
+  EXPECT_FALSE(GameFlags::isAd) << "chicken mode leaves isAd alone";
   EXPECT_EQ(AdsManagerScript::InterstitialAdCompleted.listenerCount(), listeners + 1);
   Net::Instance().Finish(Net::Outcome::Completed);
   EXPECT_EQ(AdsManagerScript::InterstitialAdCompleted.listenerCount(), listeners) << "it listened once";
@@ -101,11 +104,11 @@ TEST_F(InterstitialPacingTest, ChickenModeShowsOnTheEleventhCall) {
 
 TEST_F(InterstitialPacingTest, ChickenModeKeepsCountingWhenNoAdIsReady) {
   for (int i = 1; i <= 12; ++i) ChickenAdPacing::ShowInterstitialAd();
-  EXPECT_EQ(DataManager::showInterstitialNum, 12);
+  EXPECT_EQ(SessionCounters::Get().showInterstitialNum, 12);
   LoadAds();
   ChickenAdPacing::ShowInterstitialAd();
   EXPECT_TRUE(Net::Instance().showing());
-  EXPECT_EQ(DataManager::showInterstitialNum, 0);
+  EXPECT_EQ(SessionCounters::Get().showInterstitialNum, 0);
   // Its one-time listener on the process-wide signal goes with the ad, not into the next test.
   Net::Instance().Finish(Net::Outcome::Completed);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/RewardedAdListener.h"
 #include "game/flow/CanvasManager.h"
+#include "game/state/GameFlags.h"
 #include "platform/AdNetwork.h"
 #include "platform/Tracking.h"
 
@@ -48,12 +49,12 @@ TEST_F(RewardRequestTest, NoAdReadyGivesOneWarningAndNoHandlerRuns) {
   EXPECT_TRUE(Hud().isAdLoading);
   ASSERT_NE(Hud().Loading, nullptr);
   EXPECT_TRUE(Hud().Loading->activeSelf());
-  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(GameFlags::isAd);
   EXPECT_EQ(WarningsDuring(2.9f), 0);
   EXPECT_EQ(WarningsDuring(6), 1);
   EXPECT_FALSE(Hud().isAdLoading);
   EXPECT_FALSE(Hud().Loading->activeSelf());
-  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(GameFlags::isAd);
   EXPECT_EQ(paid + skipped, 0);
   EXPECT_EQ(platform::Tracking::Instance().Count("total_rewarded"), 0);
   Hud().Warning->SetActive(true);
@@ -71,7 +72,7 @@ TEST_F(RewardRequestTest, AnAdThatArrivesDuringTheWaitIsShownAfterIt) {
   Wait(0.6f);
   ASSERT_NE(platform::AdNetwork::Showing(), nullptr);
   EXPECT_EQ(platform::AdNetwork::Showing()->showingPlace(), "Dial");
-  EXPECT_TRUE(CarGameManager::isAd);
+  EXPECT_TRUE(GameFlags::isAd);
   EXPECT_FALSE(Hud().isAdLoading);
   EXPECT_EQ(platform::Tracking::Instance().Count("show_rewarded_Dial"), 1);
   EXPECT_EQ(platform::Tracking::Instance().Count("total_rewarded"), 1);
@@ -83,7 +84,7 @@ TEST_F(RewardRequestTest, AReadyAdShowsAtOnce) {
   Run("ad ready on");
   Ask("SpeedUp");
   ASSERT_NE(platform::AdNetwork::Showing(), nullptr);
-  EXPECT_TRUE(CarGameManager::isAd);
+  EXPECT_TRUE(GameFlags::isAd);
   EXPECT_FALSE(Hud().isAdLoading);
   EXPECT_EQ(platform::Tracking::Instance().Count("show_rewarded_SpeedUp"), 1);
   Run("ad skip");
@@ -107,7 +108,7 @@ TEST_F(RewardRequestTest, ARequestIsAskedOnceAndGoesWithItsWindow) {
   Wait(4);
   EXPECT_EQ(platform::AdNetwork::Showing(), nullptr) << "the extra presses asked for nothing";
   EXPECT_EQ(platform::Tracking::Instance().Count("total_rewarded"), 1);
-  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(GameFlags::isAd);
 
   Run("ad ready off");
   Ask("UnlockMist");
@@ -118,7 +119,7 @@ TEST_F(RewardRequestTest, ARequestIsAskedOnceAndGoesWithItsWindow) {
   EXPECT_EQ(platform::AdNetwork::Showing(), nullptr) << "nobody waits for that video any more";
   EXPECT_FALSE(Hud().isAdLoading);
   EXPECT_FALSE(Hud().Loading->activeSelf());
-  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(GameFlags::isAd);
   Ask("LevelUp");
   EXPECT_NE(platform::AdNetwork::Showing(), nullptr) << "the next press is served";
 }
@@ -128,9 +129,9 @@ TEST_F(RewardRequestTest, TheAdStateEndsWithTheAdEvenWhenNobodyListens) {
   Run("ad ready on");
   Ask("BuildUnlockReward");
   ads.Stop();
-  ASSERT_TRUE(CarGameManager::isAd);
+  ASSERT_TRUE(GameFlags::isAd);
   Run("ad complete");
-  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(GameFlags::isAd);
   EXPECT_EQ(paid, 0);
 }
 

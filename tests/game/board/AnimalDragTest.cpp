@@ -3,6 +3,10 @@
 #include "engine/ParticleSystem.h"
 #include "game/board/SuperMergeOffer.h"
 #include "game/flow/CanvasManager.h"
+#include "game/presentation/WindowFlags.h"
+#include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "platform/AdNetwork.h"
 
 namespace game::test {
@@ -63,9 +67,9 @@ TEST_F(AnimalDragTest, MergingGrantsTheMergedLevelsExperienceAndRaisesTheHighest
   ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 2);
   ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", 1);
   StartMainScene();
-  const int allExp = DataManager::allExp;
+  const int allExp = PlayerProgress::Get().allExp;
   Drag("slot:0", "slot:1");
-  EXPECT_EQ(DataManager::allExp, allExp + 10);  // level 2's merge experience, not level 3's
+  EXPECT_EQ(PlayerProgress::Get().allExp, allExp + 10);  // level 2's merge experience, not level 3's
   // The experience flies to the level badge, flashes there and is gone a second after the merge.
   ASSERT_NE(Board().expEffect, nullptr);
   EXPECT_TRUE(Board().expEffect->activeSelf());
@@ -74,7 +78,7 @@ TEST_F(AnimalDragTest, MergingGrantsTheMergedLevelsExperienceAndRaisesTheHighest
   engine::Node* flash = Board().laterExpEffect->node();
   EXPECT_TRUE(flash->activeSelf());
   EXPECT_NEAR(flash->WorldPosition().x, CanvasManager::Instance()->HeadRef->WorldPosition().x, 0.5f);
-  EXPECT_EQ(DataManager::getMaxBuildLv, 3);
+  EXPECT_EQ(PlayerProgress::Get().getMaxBuildLv, 3);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetMaxBuildLv"), 3);
   // The new animal is announced; the board waits until its window closes.
   ASSERT_TRUE(Find("buildingUnlock")->activeSelf());
@@ -89,12 +93,12 @@ TEST_F(AnimalDragTest, MergingGrantsTheMergedLevelsExperienceAndRaisesTheHighest
   EXPECT_TRUE(hud->speedBtn->activeSelf());
 
   // A merge below the highest level leaves it and the buy button's level alone.
-  DataManager::showBuildBuyLv = 1;
+  PlayerProgress::Get().showBuildBuyLv = 1;
   ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", 1);
   Board().CreateBuilding(Slot(0), 0, 1);
   Board().CreateBuilding(Slot(2), 2, 1);
   Drag("slot:0", "slot:2");
-  EXPECT_EQ(DataManager::getMaxBuildLv, 3);
+  EXPECT_EQ(PlayerProgress::Get().getMaxBuildLv, 3);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetShowBuildBuyLv"), 1);
   EXPECT_EQ(Levels(3), (std::vector<int>{0, 3, 2}));
 }
@@ -131,7 +135,7 @@ TEST_F(AnimalDragTest, SellingPaysTheBasePriceNotThePurchasePrice) {
   BigNumber expected(1000, 1);
   expected.Add(BigNumber(300, 1));
   Drag("slot:0", "bin");
-  EXPECT_NEAR(Value(DataManager::coins), Value(expected), 1e-3);
+  EXPECT_NEAR(Value(Purse::Get().coins), Value(expected), 1e-3);
   EXPECT_EQ(Levels(1), (std::vector<int>{0}));
 }
 
@@ -147,20 +151,20 @@ class RunnerTest : public AnimalDragTest {
     ManagerUserInfo::SetDataByKey("IncomeSecond", BigNumber::MantissaToText(perSecond));
     ManagerUserInfo::SetDataByKey("IncomeSecondUnit", 1);
   }
-  static double Income() { return Value(DataManager::incomeSec); }
+  static double Income() { return Value(PlayerProgress::Get().incomeSec); }
   static double ProfitOf(int level) { return Value(BigNumber(level, 1)); }
 };
 
 TEST_F(RunnerTest, DroppingOnThePlanetHalfSendsARunnerUntilTheTracksAreFull) {
   SaveBoard({2, 3, 0, 0});
   StartMainScene();
-  ASSERT_EQ(DataManager::roleMaxNum, 1);
+  ASSERT_EQ(PlayerProgress::Get().roleMaxNum, 1);
   Drag("slot:0", "planet");
   EXPECT_EQ(ManagerBlock::RecordOf(0)->BuildState, 1);
   EXPECT_TRUE(Slot(0)->animal->hasRole);
   EXPECT_TRUE(Slot(0)->Running->activeSelf());
   EXPECT_NEAR(Income(), ProfitOf(2), 1e-6);
-  EXPECT_EQ(DataManager::roleNum, 1);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 1);
   // The animal itself stays on its slot.
   EXPECT_EQ(AnimalLevels(2), (std::vector<int>{2, 3}));
 
@@ -185,13 +189,13 @@ TEST_F(RunnerTest, TappingARunningAnimalCallsItsRunnerBack) {
   SaveIncome(4);
   StartMainScene();
   Frames(2);
-  ASSERT_EQ(DataManager::roleNum, 1);
+  ASSERT_EQ(PlayerProgress::Get().roleNum, 1);
   Run("press slot:0");
   Frames(2);
   EXPECT_FALSE(Slot(0)->animal->hasRole);
   EXPECT_FALSE(Slot(0)->Running->activeSelf());
   EXPECT_EQ(ManagerBlock::RecordOf(0)->BuildState, 0);
-  EXPECT_EQ(DataManager::roleNum, 0);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 0);
   EXPECT_NEAR(Income(), 0, 1e-9);
 }
 
@@ -200,10 +204,10 @@ TEST_F(RunnerTest, MergingOntoARunnerCallsItBackAndSendsTheResultAfterHalfASecon
   SaveIncome(1);
   StartMainScene();
   Frames(2);
-  ASSERT_EQ(DataManager::roleNum, 1);
+  ASSERT_EQ(PlayerProgress::Get().roleNum, 1);
   Run("drag slot:0 slot:1");
   EXPECT_NEAR(Income(), 0, 1e-9);
-  EXPECT_EQ(DataManager::roleNum, 0);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 0);
   EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildState, 0);
   Wait(1.0f);
   EXPECT_EQ(Levels(2), (std::vector<int>{0, 2}));
@@ -211,7 +215,7 @@ TEST_F(RunnerTest, MergingOntoARunnerCallsItBackAndSendsTheResultAfterHalfASecon
   EXPECT_TRUE(Slot(1)->animal->hasRole);
   EXPECT_TRUE(Slot(1)->Running->activeSelf());
   EXPECT_NEAR(Income(), ProfitOf(2), 1e-6);
-  EXPECT_EQ(DataManager::roleNum, 1);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 1);
 }
 
 TEST_F(RunnerTest, SwappingWithARunnerKeepsItRunningFromItsNewSlot) {
@@ -226,7 +230,7 @@ TEST_F(RunnerTest, SwappingWithARunnerKeepsItRunningFromItsNewSlot) {
   EXPECT_TRUE(Slot(0)->animal->hasRole);
   EXPECT_TRUE(Slot(0)->Running->activeSelf());
   EXPECT_FALSE(Slot(1)->Running->activeSelf());
-  EXPECT_EQ(DataManager::roleNum, 1);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 1);
   EXPECT_NEAR(Income(), ProfitOf(2), 1e-6);
 }
 
@@ -292,7 +296,7 @@ class SuperMergeTest : public AnimalDragTest {
   void TearDown() override {
     SuperMergeOffer::window = nullptr;
     platform::AdNetwork::Instance().SetReadyOverride(false);
-    CanvasManager::isUIOpen = false;
+    WindowFlags::isUIOpen = false;
     AnimalDragTest::TearDown();
   }
   // Drops a fresh level-1 animal on slot 0 onto one on slot 1 until the offer comes (or not).
@@ -326,7 +330,7 @@ TEST_F(SuperMergeTest, TheOfferReplacesTheMergeAndIsNotMadeAgainForThatAnimal) {
 
 TEST_F(SuperMergeTest, NoOfferWhileAWindowIsOpen) {
   StartMainScene();
-  CanvasManager::isUIOpen = true;
+  WindowFlags::isUIOpen = true;
   DropUntilOffered(100);
   EXPECT_EQ(probe.offers, 0);
   EXPECT_EQ(Levels(2), (std::vector<int>{0, 2}));

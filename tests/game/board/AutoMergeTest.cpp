@@ -7,6 +7,8 @@
 #include "game/board/MergePoolManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
+#include "game/state/BoostState.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game::test {
 namespace {
@@ -20,7 +22,7 @@ class AutoMergeTest : public BoardFixture {
     // Levels met before: no new-animal window stops the boost.
     ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 10);
     StartMainScene();
-    DataManager::buffAutoMergeTime = 60;
+    BoostState::Get().buffAutoMergeTime = 60;
   }
   MergePoolManager& Pool() {
     engine::Node* n = Find("MergePoolManager");
@@ -52,18 +54,18 @@ TEST_F(AutoMergeTest, PairsEqualAnimalsInBoardOrderAndMergesOneEveryHalfSecondOr
   EXPECT_EQ(levels[2], 0);
   EXPECT_EQ(levels[7], 0);
   EXPECT_EQ(Levels(8)[0], 4) << "the merge is saved like a player's";
-  EXPECT_LT(DataManager::buffAutoMergeTime, 60.0f) << "the boost counts down";
+  EXPECT_LT(BoostState::Get().buffAutoMergeTime, 60.0f) << "the boost counts down";
   EXPECT_EQ(CarGameManager::Instance()->guideTime, 0.0f) << "no idle hint while it plays";
 
   // The button shows the time left while the boost runs, its caption once it is over.
   CanvasManager* hud = CanvasManager::Instance();
   ASSERT_NE(hud->autoMergeTimeText, nullptr);
-  DataManager::buffAutoMergeTime = 3725.4f;
+  BoostState::Get().buffAutoMergeTime = 3725.4f;
   Frames(1);
   EXPECT_TRUE(hud->autoMergeTimeText->node()->activeSelf());
   EXPECT_EQ(hud->autoMergeTimeText->text(), "01:02:05");
   EXPECT_FALSE(hud->autoMergeTitle->activeSelf());
-  DataManager::buffAutoMergeTime = 0;
+  BoostState::Get().buffAutoMergeTime = 0;
   Frames(1);
   EXPECT_FALSE(hud->autoMergeTimeText->node()->activeSelf());
   EXPECT_TRUE(hud->autoMergeTitle->activeSelf());
@@ -81,10 +83,10 @@ TEST_F(AutoMergeTest, PairIdsStartAgainAtOneAfterAThousand) {
 
 TEST_F(AutoMergeTest, AnimalsAtTheEraLimitNeverPairAndNothingHappensWithoutTheBoost) {
   StartWith({10, 10, 2, 2});
-  DataManager::buffAutoMergeTime = 0;
+  BoostState::Get().buffAutoMergeTime = 0;
   Wait(4);
   EXPECT_EQ(AnimalLevels(4), (std::vector<int>{10, 10, 2, 2}));
-  DataManager::buffAutoMergeTime = 60;
+  BoostState::Get().buffAutoMergeTime = 60;
   Wait(4);
   const auto levels = AnimalLevels(4);
   EXPECT_EQ(levels[0], 10);
@@ -99,7 +101,7 @@ TEST_F(AutoMergeTest, ARunnerIsCalledBackForItsMergeAndTheResultRunsAgain) {
   ASSERT_EQ(AnimalLevels(2)[0], 4);
   Wait(0.7f);
   EXPECT_TRUE(Slot(0)->IsRunning()) << "the merged animal is sent back to the planet";
-  EXPECT_EQ(DataManager::roleNum, 1);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 1);
   EXPECT_FALSE(Slot(0)->animal->isOnAutoMerge);
 }
 
@@ -163,19 +165,19 @@ TEST_F(AutoMergeTest, AMergeResultHeldByTheFingerIsNotSentAndMovesWhole) {
 // Runners called back one by one: the last leaves no income behind, not even what rounding left.
 TEST_F(AutoMergeTest, TheLastRunnerLeavingLeavesNoIncome) {
   StartWith({1, 2, 7});
-  DataManager::buffAutoMergeTime = 0;
+  BoostState::Get().buffAutoMergeTime = 0;
   for (int slot : {0, 1, 2}) Drag("slot:" + std::to_string(slot), "planet");
-  ASSERT_EQ(DataManager::roleNum, 3);
+  ASSERT_EQ(PlayerProgress::Get().roleNum, 3);
   EXPECT_EQ(app::test::BoardFault(State()), "");
   // What rounding of the adds and subtractions leaves over in a long play (5 coins a second).
-  DataManager::incomeSec.Add(BigNumber(5, 0));
+  PlayerProgress::Get().incomeSec.Add(BigNumber(5, 0));
   for (int slot : {2, 0, 1}) {
     Run("press slot:" + std::to_string(slot));
     Frames(2);
   }
   EXPECT_EQ(app::test::BoardFault(State()), "");
-  EXPECT_EQ(DataManager::roleNum, 0);
-  EXPECT_EQ(DataManager::incomeSec.number, 0) << "left over from the adds and subtractions";
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 0);
+  EXPECT_EQ(PlayerProgress::Get().incomeSec.number, 0) << "left over from the adds and subtractions";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "BoardFixture.h"
 
 #include "game/flow/CanvasManager.h"
+#include "game/presentation/WindowFlags.h"
+#include "game/state/PlayerProgress.h"
+#include "game/windows/MoreLayerView.h"
 
 namespace game::test {
 namespace {
@@ -67,7 +70,7 @@ TEST_F(BoardGrowthTest, BuyingTheMembershipReplacesTheLockedSlotByTwoSlots) {
   SaveBoard({1, 0, 0, 0, 0});
   StartMainScene();
   ASSERT_EQ(Board().Blocks.size(), 6u);
-  DataManager::isGoldVip = 1;
+  PlayerProgress::Get().isGoldVip = 1;
   Board().BuyBlocks(2);
   EXPECT_EQ(Board().Blocks.size(), 7u);
   EXPECT_EQ(Board()._lockedBlock, nullptr);
@@ -89,16 +92,16 @@ TEST_F(BoardGrowthTest, LosingTheMembershipTurnsTheLostAnimalsIntoGiftBoxes) {
   StartMainScene();
   Frames(2);
   ASSERT_EQ(Board().Blocks.size(), 7u);
-  ASSERT_EQ(DataManager::roleNum, 1);
-  const double incomeBefore = Value(DataManager::incomeSec);
+  ASSERT_EQ(PlayerProgress::Get().roleNum, 1);
+  const double incomeBefore = Value(PlayerProgress::Get().incomeSec);
 
-  DataManager::isGoldVip = 0;
+  PlayerProgress::Get().isGoldVip = 0;
   Board().WithdrawBlocks();
-  EXPECT_EQ(DataManager::boxLevel, (std::vector<int>{3, 7}));
+  EXPECT_EQ(PlayerProgress::Get().boxLevel, (std::vector<int>{3, 7}));
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel"), "3,7");
-  EXPECT_EQ(DataManager::roleNum, 0);
-  EXPECT_LT(Value(DataManager::incomeSec), incomeBefore);
-  EXPECT_NEAR(Value(DataManager::incomeSec), 0, 1e-6);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 0);
+  EXPECT_LT(Value(PlayerProgress::Get().incomeSec), incomeBefore);
+  EXPECT_NEAR(Value(PlayerProgress::Get().incomeSec), 0, 1e-6);
   for (int id : {5, 6}) {
     const ModelBlock r = *ManagerBlock::RecordOf(id);
     EXPECT_EQ(r.BuildId, "-1");
@@ -120,14 +123,17 @@ TEST_F(BoardGrowthTest, TouchingTheLockedSlotOpensTheMembershipOfferUnlessAWindo
   ASSERT_FALSE(offer->activeSelf());
   Board().CreateBlock(std::nullopt);
   ASSERT_TRUE(Slot(5)->isBlockBlock);
-  CanvasManager::isUILayer = true;
+  WindowFlags::isUILayer = true;
   Run("press slot:5");
   Frames(1);
   EXPECT_FALSE(offer->activeSelf());
-  CanvasManager::isUILayer = false;
+  WindowFlags::isUILayer = false;
+  // With every tab open the window would show the quests first; the slot asks for the membership.
+  PlayerProgress::Get().getMaxBuildLv = 12;
   Run("press slot:5");
   Frames(1);
   EXPECT_TRUE(offer->activeSelf());
+  EXPECT_EQ(offer->GetComponent<MoreLayerView>()->_curIndex, 2);
   // An ordinary slot does nothing.
   Run("press BtnClose");
   Frames(1);
@@ -143,7 +149,7 @@ TEST_F(BoardGrowthTest, ALevelWithoutABlockCountKeepsTheSavedBoard) {
   StartMainScene();
   EXPECT_EQ(Board().Blocks.size(), 4u);
   EXPECT_EQ(Levels(4), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_TRUE(DataManager::boxLevel.empty());
+  EXPECT_TRUE(PlayerProgress::Get().boxLevel.empty());
 }
 
 TEST_F(BoardGrowthTest, RestartRestoresTheBoardAndItsRunners) {
@@ -157,7 +163,7 @@ TEST_F(BoardGrowthTest, RestartRestoresTheBoardAndItsRunners) {
   Drag("slot:0", "slot:1");
   const std::vector<int> saved = Levels(5);
   EXPECT_EQ(saved, (std::vector<int>{0, 2, 5, 1, 0}));
-  const double income = Value(DataManager::incomeSec);
+  const double income = Value(PlayerProgress::Get().incomeSec);
 
   RestartApp();
   Frames(2);
@@ -167,8 +173,8 @@ TEST_F(BoardGrowthTest, RestartRestoresTheBoardAndItsRunners) {
   // The runner is back, counted once, and its profit is not added a second time.
   EXPECT_TRUE(Slot(2)->animal->hasRole);
   EXPECT_TRUE(Slot(2)->Running->activeSelf());
-  EXPECT_EQ(DataManager::roleNum, 1);
-  EXPECT_DOUBLE_EQ(Value(DataManager::incomeSec), income);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 1);
+  EXPECT_DOUBLE_EQ(Value(PlayerProgress::Get().incomeSec), income);
   EXPECT_EQ(Slot(1)->LevelText->text(), "2");
 }
 

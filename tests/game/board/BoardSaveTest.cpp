@@ -2,6 +2,7 @@
 
 #include "../MainSceneFixture.h"
 #include "game/board/BlocksManager.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/XmlManager.h"
 
 namespace game::test {
@@ -27,7 +28,7 @@ TEST_F(BoardSaveTest, RestoringSavedRunnersWritesNothing) {
   const ino_t before = Inode(file);
   StartMainScene();
   Wait(3);
-  EXPECT_EQ(DataManager::roleNum, 1);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 1);
   EXPECT_EQ(Inode(file), before) << "the board file was replaced";
   // A real change is written (the database holds it until its file is due).
   Run("drag slot:1 slot:2");

@@ -1,7 +1,10 @@
 #include "BoardFixture.h"
 
 #include "game/flow/CanvasManager.h"
+#include "game/state/DataManager.h"
 #include "game/state/ManagerBuild.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 
 namespace game::test {
 namespace {
@@ -15,14 +18,14 @@ TEST_F(EraChangeTest, FourOrMoreAnimalsLeaveTheThreeBestOnTheFirstSlots) {
   ManagerUserInfo::SetDataByKey("IncomeSecondUnit", 1);
   StartMainScene();
   Frames(2);
-  ASSERT_EQ(DataManager::roleNum, 1);
+  ASSERT_EQ(PlayerProgress::Get().roleNum, 1);
   Board().ReserveAnimals();
   Frames(2);
   EXPECT_EQ(Levels(6), (std::vector<int>{5, 4, 3, 0, 0, 0}));
   EXPECT_EQ(AnimalLevels(6), (std::vector<int>{5, 4, 3, 0, 0, 0}));
   for (const ModelBlock& r : Records()) EXPECT_EQ(r.BuildState, 0) << "slot " << r.BlockId;
-  EXPECT_EQ(DataManager::roleNum, 0);
-  EXPECT_NEAR(Value(DataManager::incomeSec), 0, 1e-9);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 0);
+  EXPECT_NEAR(Value(PlayerProgress::Get().incomeSec), 0, 1e-9);
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(Slot(i)->Running->activeSelf()) << "slot " << i;
 }
 
@@ -51,13 +54,13 @@ class GiftBoxTest : public BoardFixture {};
 TEST_F(GiftBoxTest, APendingBoxBecomesAnEggThatHatchesIntoItsSavedAnimal) {
   SaveBoard({1, 0, 0, 0});
   StartMainScene();
-  DataManager::boxLevel = {6, 2};
+  PlayerProgress::Get().boxLevel = {6, 2};
   DataManager::SetBoxList();
   Board().CreateGiftBox(6, "box");
   EXPECT_TRUE(Slot(1)->HasEgg());
   EXPECT_TRUE(Slot(1)->IsOccupied());
   EXPECT_EQ(ManagerBlock::RecordOf(1)->BuildLv, 6);
-  EXPECT_EQ(DataManager::boxLevel, (std::vector<int>{2}));
+  EXPECT_EQ(PlayerProgress::Get().boxLevel, (std::vector<int>{2}));
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel"), "2");
   // An egg takes no drop: the animal goes back to its own slot.
   Drag("slot:0", "slot:1");
@@ -77,7 +80,7 @@ TEST_F(GiftBoxTest, AFlyingEggReservesItsSlotFromTheStart) {
   EXPECT_TRUE(Slot(1)->HasEgg());
   EXPECT_TRUE(Slot(2)->HasEgg());
   // A purchase in between takes the last free slot, the next one finds the board full.
-  ModelBuild& build = DataManager::buildInfoList.front();
+  ModelBuild& build = SavedRecords::Get().buildInfoList.front();
   EXPECT_TRUE(Board().CreateBuildingByCoin(BigNumber(100, 1), build, 1, 0));
   EXPECT_EQ(Levels(4), (std::vector<int>{1, 0, 0, 1}));
   EXPECT_FALSE(Board().CreateBuildingByCoin(BigNumber(100, 1), build, 1, 0));

@@ -16,7 +16,13 @@
 #include "game/board/PlanetLook.h"
 #include "game/board/PlanetTouchArea.h"
 #include "game/board/Role.h"
+#include "game/presentation/WindowFlags.h"
+#include "game/state/BoostState.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerBlock.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/CommonAdWindowView.h"
 
@@ -111,9 +117,9 @@ TEST_F(PlanetSceneTest, IncomePerSecondRisesWithARunnerAndFallsWhenItIsCalledBac
   Run("drag slot:0 planet");
   Frames(2);
   EXPECT_EQ(CountRunners(), 1);
-  EXPECT_EQ(D::roleNum, 1);
-  EXPECT_DOUBLE_EQ(D::incomeSec.number, 1);
-  EXPECT_EQ(D::incomeSec.units, 1);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 1);
+  EXPECT_DOUBLE_EQ(PlayerProgress::Get().incomeSec.number, 1);
+  EXPECT_EQ(PlayerProgress::Get().incomeSec.units, 1);
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("IncomeSecond"), "1");
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IncomeSecondUnit"), 1);
 
@@ -121,8 +127,8 @@ TEST_F(PlanetSceneTest, IncomePerSecondRisesWithARunnerAndFallsWhenItIsCalledBac
   Run("press slot:0");
   Frames(2);
   EXPECT_EQ(CountRunners(), 0);
-  EXPECT_EQ(D::roleNum, 0);
-  EXPECT_LT(D::incomeSec.number, 0.01);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 0);
+  EXPECT_LT(PlayerProgress::Get().incomeSec.number, 0.01);
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("IncomeSecond"), "0");
 }
 
@@ -131,8 +137,8 @@ TEST_F(PlanetSceneTest, IncomeTextMultipliesTheBoostsButTheSavedIncomeStaysRaw) 
   CanvasManager* hud = CanvasManager::Instance();
   ASSERT_NE(hud, nullptr);
   ASSERT_NE(hud->incomeSecText, nullptr);
-  D::buffSpeed = 2;
-  D::buffIncome = 1.5f;
+  BoostState::Get().buffSpeed = 2;
+  BoostState::Get().buffIncome = 1.5f;
   hud->UpdateIncomeSec("+", BigNumber(4, 0));
   EXPECT_EQ(hud->incomeSecText->text(), "12" + CanvasManager::LocalText("PerSecond"));
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("IncomeSecond"), "4");
@@ -141,8 +147,8 @@ TEST_F(PlanetSceneTest, IncomeTextMultipliesTheBoostsButTheSavedIncomeStaysRaw) 
   hud->UpdateOther("-", BigNumber(1, 0));
   EXPECT_EQ(hud->incomeSecText->text(), "3" + CanvasManager::LocalText("PerSecond"));
   hud->ClearIncomeSec();
-  EXPECT_EQ(D::incomeSec.number, 0);
-  EXPECT_EQ(D::incomeSec.units, 0);
+  EXPECT_EQ(PlayerProgress::Get().incomeSec.number, 0);
+  EXPECT_EQ(PlayerProgress::Get().incomeSec.units, 0);
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("IncomeSecond"), "0");
 }
 
@@ -157,35 +163,35 @@ TEST_F(PlanetSceneTest, RunnerOnARewardPointPaysItsValueWithoutTheMistBonus) {
   engine::Node* area = Game().Sphere->parent()->Find("Reward0");
   ASSERT_NE(area, nullptr);
   ASSERT_EQ(area->tag, "Reward");
-  D::MistMap[100] = MistConfig{100, 1, 0.5f, 101, 0, 0};
-  D::curMistId = 100;
+  GameTables::Get().MistMap[100] = MistConfig{100, 1, 0.5f, 101, 0, 0};
+  PlayerProgress::Get().curMistId = 100;
   role->_elapsed = 0;  // no lap in between
-  const BigNumber before = D::coins;
+  const BigNumber before = Purse::Get().coins;
   role->node()->localPosition = area->localPosition;
   Frames(1);
   EXPECT_TRUE(area->GetComponentInChildren<engine::ParticleSystem>(true)->isPlaying());
-  EXPECT_TRUE(D::coins.Equals(before)) << "paid 0.4 s later";
+  EXPECT_TRUE(Purse::Get().coins.Equals(before)) << "paid 0.4 s later";
   Wait(0.5f);
   BigNumber expected = before;
   expected.Add(role->value);
-  EXPECT_TRUE(D::coins.IsBiggerThan(expected));
-  EXPECT_FALSE(D::coins.IsBiggerAndNotEquals(expected));
+  EXPECT_TRUE(Purse::Get().coins.IsBiggerThan(expected));
+  EXPECT_FALSE(Purse::Get().coins.IsBiggerAndNotEquals(expected));
 }
 
 TEST_F(PlanetSceneTest, RestoredRunnerPaysLapsWithoutAddingItsIncomeAgain) {
   StartPlaying();
   Run("drag slot:0 planet");
   Frames(2);
-  ASSERT_EQ(D::incomeSec.number, 1);
+  ASSERT_EQ(PlayerProgress::Get().incomeSec.number, 1);
   RestartApp();
   Frames(2);
   EXPECT_EQ(CountRunners(), 1);
-  EXPECT_EQ(D::roleNum, 1) << "counted once, in its first frame";
-  EXPECT_DOUBLE_EQ(D::incomeSec.number, 1);
-  EXPECT_EQ(D::incomeSec.units, 1);
-  const BigNumber before = D::coins;
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 1) << "counted once, in its first frame";
+  EXPECT_DOUBLE_EQ(PlayerProgress::Get().incomeSec.number, 1);
+  EXPECT_EQ(PlayerProgress::Get().incomeSec.units, 1);
+  const BigNumber before = Purse::Get().coins;
   Wait(6.0f);
-  BigNumber after = D::coins;
+  BigNumber after = Purse::Get().coins;
   EXPECT_TRUE(after.IsBiggerAndNotEquals(before)) << "a lap was paid";
 }
 
@@ -196,16 +202,16 @@ TEST_F(PlanetSceneTest, TenPendingBoxesOnFiveFreeSlotsDropOnePerFrameOldestFirst
   Board().CreateBlock(std::nullopt);
   Frames(1);
   ASSERT_EQ(FreeSlots(), 5);
-  D::boxLevel = {1, 2, 3, 1, 2, 3, 1, 2, 3, 1};
+  PlayerProgress::Get().boxLevel = {1, 2, 3, 1, 2, 3, 1, 2, 3, 1};
   D::SetBoxList();
   for (int frame = 1; frame <= 5; ++frame) {
     Frames(1);
     EXPECT_EQ(CountEggs(), frame);
-    EXPECT_EQ(D::boxLevel.size(), 10u - frame);
+    EXPECT_EQ(PlayerProgress::Get().boxLevel.size(), 10u - frame);
   }
   Frames(5);
   EXPECT_EQ(CountEggs(), 5);
-  EXPECT_EQ(D::boxLevel, (std::vector<int>{3, 1, 2, 3, 1}));
+  EXPECT_EQ(PlayerProgress::Get().boxLevel, (std::vector<int>{3, 1, 2, 3, 1}));
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel"), "3,1,2,3,1");
   // Each egg hatches a second after it landed, into the level it was queued with.
   Wait(1.2f);
@@ -240,11 +246,11 @@ TEST_F(PlanetSceneTest, TappedEggHatchesAtOnceUnlessAWindowLayerIsOpen) {
   Frames(1);
   Block* slot = Board().BlockAt(1);
   ASSERT_TRUE(slot->HasEgg());
-  CanvasManager::isUILayer = true;
+  WindowFlags::isUILayer = true;
   slot->egg->GetComponent<Egg>()->OnPointerClick({});
   Frames(1);
   EXPECT_TRUE(slot->HasEgg()) << "ignored while a window layer is open";
-  CanvasManager::isUILayer = false;
+  WindowFlags::isUILayer = false;
   slot->egg->GetComponent<Egg>()->OnPointerClick({});
   Frames(1);
   EXPECT_FALSE(slot->HasEgg());
@@ -274,12 +280,12 @@ TEST_F(PlanetSceneTest, PressesOnEmptySpaceOrThePlanetFeedTheFreeAnimalGlow) {
   } cases[] = {{"planet", true}, {"620,1060", true}, {"mainShopBuyBtn", false}};
   for (const Case& c : cases) {
     Wait(1.5f);  // the glow takes a tap again
-    hud->_getAnimalReady = true;
-    const float before = hud->_btnElapsed;
+    hud->animalGlow._getAnimalReady = true;
+    const float before = hud->animalGlow._btnElapsed;
     Run(std::string("press ") + c.target);
-    const float gained = hud->_btnElapsed - before;
+    const float gained = hud->animalGlow._btnElapsed - before;
     if (c.feeds)
-      EXPECT_GE(gained, hud->_btnClickGain - 0.01f) << c.target;
+      EXPECT_GE(gained, hud->animalGlow._btnClickGain - 0.01f) << c.target;
     else
       EXPECT_LT(gained, 0.5f) << c.target;
   }
@@ -307,7 +313,7 @@ TEST_F(PlanetSceneTest, BalloonCrossesTheScreenAndLandsItsFlagsWhenItFliesOff) {
 // The balloon flies under the HUD: a button it crosses takes the tap, the balloon elsewhere its own.
 TEST_F(PlanetSceneTest, TheHudsButtonsWinOverTheBalloon) {
   StartPlaying();
-  D::getMaxBuildLv = 5;
+  PlayerProgress::Get().getMaxBuildLv = 5;
   engine::Node* node = Find("ballon");
   auto* balloon = node->GetComponent<Balloon>();
   auto* animator = node->GetComponent<engine::Animator>();
@@ -331,13 +337,13 @@ TEST_F(PlanetSceneTest, BalloonOffersItsRewardAndTheQueueNeverOffersASecondIncom
   ASSERT_NE(balloon, nullptr);
   ASSERT_NE(balloon->rewardPage, nullptr);
 
-  D::getMaxBuildLv = 5;
+  PlayerProgress::Get().getMaxBuildLv = 5;
   balloon->rewardType = 1;
-  D::buffIncomeTime = 100;
+  BoostState::Get().buffIncomeTime = 100;
   balloon->OpenUfo();
   EXPECT_FALSE(balloon->rewardPage->activeSelf()) << "no income boost while one runs";
-  D::buffIncomeTime = 0;
-  D::getMaxBuildLv = 2;
+  BoostState::Get().buffIncomeTime = 0;
+  PlayerProgress::Get().getMaxBuildLv = 2;
   balloon->OpenUfo();
   EXPECT_FALSE(balloon->rewardPage->activeSelf()) << "not before level 3";
 
@@ -352,26 +358,26 @@ TEST_F(PlanetSceneTest, BalloonOffersItsRewardAndTheQueueNeverOffersASecondIncom
   EXPECT_FALSE(balloon->flying());
   EXPECT_FALSE(node->GetComponent<engine::Animator>()->GetBool("isShow"));
   EXPECT_FLOAT_EQ(node->localPosition.x, Balloon::kOutOfViewX);
-  EXPECT_TRUE(CanvasManager::isUIOpen);
+  EXPECT_TRUE(WindowFlags::isUIOpen);
   EXPECT_EQ(balloon->rewardPage->tag, "Window") << "listed with the other open windows";
   auto* offer = balloon->rewardPage->GetComponent<CommonAdWindowView>();
   // Too few diamonds and no diamond store: a warning says why, nothing is paid or queued.
   CanvasManager::Instance()->diamondStore = nullptr;
-  D::diamond = BigNumber(9, 0);
-  D::boxLevel.clear();
+  Purse::Get().diamond = BigNumber(9, 0);
+  PlayerProgress::Get().boxLevel.clear();
   offer->BtnBuyCallBack();
   ASSERT_NE(CanvasManager::Instance()->Warning, nullptr);
   EXPECT_TRUE(CanvasManager::Instance()->Warning->activeSelf());
-  EXPECT_TRUE(D::boxLevel.empty());
-  EXPECT_NEAR(D::diamond.number, 9, 1e-9);
+  EXPECT_TRUE(PlayerProgress::Get().boxLevel.empty());
+  EXPECT_NEAR(Purse::Get().diamond.number, 9, 1e-9);
   EXPECT_TRUE(balloon->rewardPage->activeSelf());
-  D::diamond = BigNumber(50, 0);
+  Purse::Get().diamond = BigNumber(50, 0);
   offer->BtnBuyCallBack();
-  EXPECT_EQ(D::boxLevel.size(), 4u);
-  EXPECT_NEAR(D::diamond.number, 40, 1e-9);
+  EXPECT_EQ(PlayerProgress::Get().boxLevel.size(), 4u);
+  EXPECT_NEAR(Purse::Get().diamond.number, 40, 1e-9);
   Frames(2);
   EXPECT_FALSE(balloon->rewardPage->activeSelf());
-  EXPECT_FALSE(CanvasManager::isUIOpen);
+  EXPECT_FALSE(WindowFlags::isUIOpen);
 }
 
 TEST_F(PlanetSceneTest, ARunnerBehindThePlanetsHorizonIsHiddenNotHangingBesideTheRim) {

@@ -17,9 +17,10 @@
 #include "game/board/RandomTrackOnSphere.h"
 #include "game/board/Role.h"
 #include "game/flow/CarGameManager.h"
-#include "game/state/DataManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/Global.h"
 #include "../state/StateTestEnv.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game::test {
 
@@ -46,13 +47,12 @@ class PlanetTestEnv : public StateTestEnv {
     e.LoadScene("PlanetTest");
     engine::Random::Seed(7);
     RegisterPlanetPrefabs();
-    using D = DataManager;
-    D::buffSpeed = 1;
-    D::buffIncome = 1;
-    D::roleNum = 0;
-    D::roleMaxNum = 8;
-    D::curMistId = 0;
-    D::incomeSec = BigNumber(0, 0);
+    BoostState::Get().buffSpeed = 1;
+    BoostState::Get().buffIncome = 1;
+    PlayerProgress::Get().roleNum = 0;
+    PlayerProgress::Get().roleMaxNum = 8;
+    PlayerProgress::Get().curMistId = 0;
+    PlayerProgress::Get().incomeSec = BigNumber(0, 0);
   }
 
   void TearDown() override {
@@ -67,7 +67,7 @@ class PlanetTestEnv : public StateTestEnv {
 
   // The era's planet with the runners' space under it, as the controller builds it.
   engine::Node* MakePlanet(int era) {
-    planet_ = engine::Resources::Instantiate("Prefabs/Planets/" + CarGameManager::PlanetsName[era - 1], Scene().root(), false);
+    planet_ = engine::Resources::Instantiate("Prefabs/Planets/" + Global::PlanetsName[era - 1], Scene().root(), false);
     sphere_ = Scene().AddRoot("Sphere");
     sphere_->SetParent(planet_, true);
     BlocksManager::Instance()->InitObstacle(planet_);

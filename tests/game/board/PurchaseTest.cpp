@@ -2,6 +2,8 @@
 
 #include "game/flow/CanvasManager.h"
 #include "game/state/ManagerBuild.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 
 namespace game::test {
 namespace {
@@ -14,7 +16,7 @@ class PurchaseTest : public BoardFixture {
     return {};
   }
   static ModelBuild& BuildOf(int level) {
-    for (ModelBuild& b : DataManager::buildInfoList)
+    for (ModelBuild& b : SavedRecords::Get().buildInfoList)
       if (b.BuildLv == level) return b;
     static ModelBuild none;
     return none;
@@ -51,8 +53,8 @@ TEST_P(PayTypeTest, PaysMovesTheCountsAndPlacesTheAnimalAsItsPayTypeSays) {
   EXPECT_EQ(AnimalLevels(2), (std::vector<int>{1, c.placed ? 1 : 0}));
   EXPECT_EQ(SavedBuild(1).BuyNum, c.buyNum);
   EXPECT_EQ(SavedBuild(1).HistoryHaveNum, c.haveNum);
-  EXPECT_NEAR(Value(DataManager::coins), Value(BigNumber(c.coinsAfter, 1)), 1e-3);
-  EXPECT_NEAR(Value(DataManager::diamond), Value(BigNumber(c.diamondsAfter, 1)), 1e-3);
+  EXPECT_NEAR(Value(Purse::Get().coins), Value(BigNumber(c.coinsAfter, 1)), 1e-3);
+  EXPECT_NEAR(Value(Purse::Get().diamond), Value(BigNumber(c.diamondsAfter, 1)), 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +91,7 @@ TEST_F(PurchaseTest, AFullBoardRefusesBeforeAnythingIsPaid) {
   ASSERT_EQ(Board().Blocks.size(), 4u);
   EXPECT_FALSE(Board().CreateBuildingByCoin(BigNumber(100, 1), BuildOf(1), 1, 0));
   EXPECT_EQ(Warning(), CanvasManager::LocalText("WarningNoMoreBlock"));
-  EXPECT_NEAR(Value(DataManager::coins), Value(BigNumber(500, 1)), 1e-3);
+  EXPECT_NEAR(Value(Purse::Get().coins), Value(BigNumber(500, 1)), 1e-3);
   EXPECT_EQ(SavedBuild(1).HistoryHaveNum, 0);
 }
 
@@ -114,14 +116,14 @@ TEST_F(PurchaseTest, TheBuyButtonBuysThroughThePointer) {
   ASSERT_GE(Records().size(), static_cast<size_t>(before));
   EXPECT_GT(Levels(2)[1], 0);
   EXPECT_NE(Slot(1)->animal, nullptr);
-  EXPECT_LT(Value(DataManager::coins), Value(BigNumber(100000, 1)));
+  EXPECT_LT(Value(Purse::Get().coins), Value(BigNumber(100000, 1)));
 }
 
 TEST_F(PurchaseTest, DailyQuestsOfTheBoughtLevelCountThePurchaseOnceTheEighthLevelIsReached) {
   ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 8);
   StartMainScene();
   auto progress = [](int level) {
-    for (const ModelTask& t : DataManager::taskInfoList)
+    for (const ModelTask& t : SavedRecords::Get().taskInfoList)
       if (t.NeedBuildLv == level) return t.CurAchieveNum;
     return -1;
   };

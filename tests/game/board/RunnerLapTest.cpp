@@ -3,11 +3,14 @@
 #include "PlanetTestEnv.h"
 #include "engine/SphereCollider.h"
 #include "game/board/RunnerTrail.h"
+#include "game/state/BoostState.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 
 namespace game::test {
 namespace {
 
-using D = DataManager;
 
 struct LapCase {
   const char* name;
@@ -31,7 +34,7 @@ TEST_F(RunnerLapTest, LapTimerPaysOnceAndCarriesAtMostHalfASecond) {
     Role role;
     role.circleTime = 5.8f;
     role._elapsed = c.before;
-    D::buffSpeed = c.buffSpeed;
+    BoostState::Get().buffSpeed = c.buffSpeed;
     EXPECT_EQ(role.AdvanceLap(c.dt), c.lap) << c.name;
     EXPECT_NEAR(role._elapsed, c.after, 1e-4f) << c.name;
     EXPECT_NEAR(role.curCircleTime, 5.8f / c.buffSpeed, 1e-5f) << c.name;
@@ -43,7 +46,7 @@ TEST_F(RunnerLapTest, LapsInAMinuteFollowTheSpeedBoost) {
   for (auto [speed, laps] : cases) {
     Role role;
     role.circleTime = 5.8f;
-    D::buffSpeed = speed;
+    BoostState::Get().buffSpeed = speed;
     int paid = 0;
     for (int frame = 0; frame < 3600; ++frame) paid += role.AdvanceLap(1.0f / 60.0f) ? 1 : 0;
     EXPECT_EQ(paid, laps) << "speed " << speed;
@@ -51,9 +54,9 @@ TEST_F(RunnerLapTest, LapsInAMinuteFollowTheSpeedBoost) {
 }
 
 TEST_F(RunnerLapTest, LapPaysValueTimesIncomeFactorPlusMistBonus) {
-  D::MistMap[101] = MistConfig{101, 1, 0.25f, 102, 0, 0};
-  D::curMistId = 101;
-  D::buffIncome = 5;
+  GameTables::Get().MistMap[101] = MistConfig{101, 1, 0.25f, 102, 0, 0};
+  PlayerProgress::Get().curMistId = 101;
+  BoostState::Get().buffIncome = 5;
   const BigNumber paid = Role::LapPayment(BigNumber(100, 2));
   EXPECT_DOUBLE_EQ(paid.number, 525);
   EXPECT_EQ(paid.units, 2);
@@ -73,9 +76,9 @@ TEST_F(RunnerLapTest, TrailColourCyclesThroughFiveColoursByLevel) {
 TEST_F(RunnerLapTest, RunnerCountsItselfInItsFirstFrameAndRunsOnTheSurface) {
   MakePlanet(1);
   engine::Node* runner = MakeRunner(7);
-  EXPECT_EQ(D::roleNum, 0) << "counted before it runs";
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 0) << "counted before it runs";
   Frames(1);
-  EXPECT_EQ(D::roleNum, 1);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 1);
   auto* track = runner->GetComponent<RandomTrackOnSphere>();
   EXPECT_FLOAT_EQ(track->Speed, 20.0f);
   for (int i = 0; i < 600; ++i) {
@@ -88,17 +91,17 @@ TEST_F(RunnerLapTest, RunnerCountsItselfInItsFirstFrameAndRunsOnTheSurface) {
 TEST_F(RunnerLapTest, EveryLapPaysIntoTheWalletAndTheCounterShowsTheRunners) {
   MakePlanet(1);
   planet_->Find("Reward0")->SetActive(false);  // laps only
-  D::coins = BigNumber(0, 0);
-  D::buffIncome = 2;
+  Purse::Get().coins = BigNumber(0, 0);
+  BoostState::Get().buffIncome = 2;
   MakeRunner(4);
   Frames(1);
   EXPECT_NE(CanvasManager::Instance()->pathContent->text().find("1/8"), std::string::npos);
   Frames(340);  // 5.68 s: not yet a lap
-  EXPECT_LT(D::coins.number, 0.01);
+  EXPECT_LT(Purse::Get().coins.number, 0.01);
   Frames(10);
-  EXPECT_DOUBLE_EQ(D::coins.number, 116);  // 58 x 2 with no mist bought
+  EXPECT_DOUBLE_EQ(Purse::Get().coins.number, 116);  // 58 x 2 with no mist bought
   Frames(348);
-  EXPECT_DOUBLE_EQ(D::coins.number, 232);
+  EXPECT_DOUBLE_EQ(Purse::Get().coins.number, 232);
 }
 
 TEST_F(RunnerLapTest, ALapPaysWithNoHudBuilt) {
@@ -107,10 +110,10 @@ TEST_F(RunnerLapTest, ALapPaysWithNoHudBuilt) {
   ASSERT_EQ(CanvasManager::Instance(), nullptr);
   MakePlanet(1);
   planet_->Find("Reward0")->SetActive(false);  // laps only
-  D::coins = BigNumber(0, 0);
+  Purse::Get().coins = BigNumber(0, 0);
   MakeRunner(4);
   Frames(351);
-  EXPECT_DOUBLE_EQ(D::coins.number, 58);
+  EXPECT_DOUBLE_EQ(Purse::Get().coins.number, 58);
   EXPECT_DOUBLE_EQ(ManagerUserInfo::GetDoubleDataByKey("Coins"), 58);
 }
 
@@ -137,10 +140,10 @@ TEST_F(RunnerLapTest, SpeedEffectShowsOnlyWhileASpeedBoostRuns) {
   ASSERT_NE(effect, nullptr);
   Frames(2);
   EXPECT_FALSE(effect->activeSelf());
-  D::buffSpeed = 4;
+  BoostState::Get().buffSpeed = 4;
   Frames(1);
   EXPECT_TRUE(effect->activeSelf());
-  D::buffSpeed = 1;
+  BoostState::Get().buffSpeed = 1;
   Frames(1);
   EXPECT_FALSE(effect->activeSelf());
 }

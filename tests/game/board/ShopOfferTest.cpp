@@ -5,6 +5,10 @@
 #include "game/board/BuildRow.h"
 #include "game/board/ShopOffer.h"
 #include "game/state/CarGlobalKeyValue.h"
+#include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 
 namespace game::test {
 namespace {
@@ -16,10 +20,10 @@ class ShopOfferTest : public StateTestEnv {
     engine::Resources::SetAssetsDir(TINYARK_ASSETS_DIR);
     DataManager::InitXmlData();
     // Animals up to level 10 made, coins buy up to level 7, a full purse, no free offer.
-    DataManager::getMaxBuildLv = 10;
-    DataManager::maxBuildByCoinLv = 7;
-    DataManager::coins = BigNumber(999, 20);
-    DataManager::isFree = 0;
+    PlayerProgress::Get().getMaxBuildLv = 10;
+    PlayerProgress::Get().maxBuildByCoinLv = 7;
+    Purse::Get().coins = BigNumber(999, 20);
+    PlayerProgress::Get().isFree = 0;
   }
   static int Field(int level, const char* key) { return CarGlobalKeyValue::GetIntDataByKey(BuildRow::Of(level), key, -1); }
 };
@@ -52,12 +56,12 @@ TEST_F(ShopOfferTest, EachLevelIsSoldForCoinsDiamondsOrLockedByItsDistanceFromTh
 
 TEST_F(ShopOfferTest, TheFirstCoinPurchaseCostsTheTablePriceAndNeedsAllOfIt) {
   const BigNumber table = BuildRow::Price(BuildRow::Of(5));
-  ASSERT_EQ(DataManager::buildInfoList.at(4).BuyNum, 0);
+  ASSERT_EQ(SavedRecords::Get().buildInfoList.at(4).BuyNum, 0);
   EXPECT_NEAR(ShopOffer::Of(5).price.number, table.number, 1e-9);
   EXPECT_EQ(ShopOffer::Of(5).price.units, table.units);
-  DataManager::coins = table;
+  Purse::Get().coins = table;
   EXPECT_TRUE(ShopOffer::Of(5).buyable) << "exactly the price";
-  DataManager::coins = BigNumber(table.number - 0.5, table.units);
+  Purse::Get().coins = BigNumber(table.number - 0.5, table.units);
   EXPECT_FALSE(ShopOffer::Of(5).buyable) << "a little short";
   EXPECT_EQ(ShopOffer::Of(5).kind, ShopOffer::Kind::Coins) << "still a coin row, only greyed";
 }
@@ -65,10 +69,10 @@ TEST_F(ShopOfferTest, TheFirstCoinPurchaseCostsTheTablePriceAndNeedsAllOfIt) {
 TEST_F(ShopOfferTest, TheFreeOfferMakesItsLevelFreeForAnAdWhateverThePurse) {
   const int freeLv = CarGlobalKeyValue::GetIntDataByKey(CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild10"), "FreeBuildLv", 0);
   ASSERT_GE(freeLv, 4);
-  ASSERT_LE(freeLv, DataManager::maxBuildByCoinLv);
-  DataManager::coins = BigNumber(0, 0);
+  ASSERT_LE(freeLv, PlayerProgress::Get().maxBuildByCoinLv);
+  Purse::Get().coins = BigNumber(0, 0);
   EXPECT_EQ(ShopOffer::Of(freeLv).kind, ShopOffer::Kind::Coins) << "no free offer standing";
-  DataManager::isFree = 1;
+  PlayerProgress::Get().isFree = 1;
   const ShopOffer offer = ShopOffer::Of(freeLv);
   EXPECT_EQ(offer.kind, ShopOffer::Kind::FreeForAd);
   EXPECT_EQ(offer.PayType(), 2);

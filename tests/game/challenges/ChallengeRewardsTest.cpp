@@ -2,6 +2,8 @@
 
 #include "../state/StateTestEnv.h"
 #include "engine/PreferenceStore.h"
+#include "game/state/Purse.h"
+#include "game/state/SessionCounters.h"
 
 #include <limits>
 
@@ -12,7 +14,7 @@ class ChallengeRewardsTest : public StateTestEnv {
  protected:
   void SetUp() override {
     StateTestEnv::SetUp();
-    DataManager::coins = DataManager::diamond = DataManager::incomeAll = BigNumber(0, 0);
+    Purse::Get().coins = Purse::Get().diamond = Purse::Get().incomeAll = BigNumber(0, 0);
   }
 };
 
@@ -21,8 +23,8 @@ TEST_F(ChallengeRewardsTest, CaptureCoinsArePaidOnceWithNoHud) {
   engine::PlayerPrefs::SetInt("key_captureUnit", 2);
   ChallengeRewards::PayCaptureCoins();
   ChallengeRewards::PayCaptureCoins();
-  EXPECT_DOUBLE_EQ(DataManager::coins.number, 2.5);
-  EXPECT_EQ(DataManager::coins.units, 2);
+  EXPECT_DOUBLE_EQ(Purse::Get().coins.number, 2.5);
+  EXPECT_EQ(Purse::Get().coins.units, 2);
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("key_captureCoin", -1), 0.0f);
 }
 
@@ -41,16 +43,16 @@ TEST_F(ChallengeRewardsTest, ChickenDiamondsArePaidOnceWithTheirRatio) {
       {"a saved ratio out of range", false, 1, 99, 20},
   };
   for (const Case& c : cases) {
-    DataManager::diamond = BigNumber(0, 0);
+    Purse::Get().diamond = BigNumber(0, 0);
     engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", 5.0f);
     engine::PlayerPrefs::SetInt("ChickenRewardRatio", c.savedRatio);
-    DataManager::isChallengeWin = c.winInThisProcess;
-    DataManager::ChallengeRewardRatio = c.memoryRatio;
+    SessionCounters::Get().isChallengeWin = c.winInThisProcess;
+    SessionCounters::Get().ChallengeRewardRatio = c.memoryRatio;
     ChallengeRewards::PayChickenWinnings();
     ChallengeRewards::PayChickenWinnings();
-    EXPECT_DOUBLE_EQ(DataManager::diamond.number, c.paid) << c.what;
-    EXPECT_FALSE(DataManager::isChallengeWin) << c.what;
-    EXPECT_EQ(DataManager::ChallengeRewardRatio, 1) << c.what;
+    EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, c.paid) << c.what;
+    EXPECT_FALSE(SessionCounters::Get().isChallengeWin) << c.what;
+    EXPECT_EQ(SessionCounters::Get().ChallengeRewardRatio, 1) << c.what;
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", -1), 0.0f) << c.what;
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ChickenRewardRatio", -1), 1) << c.what;
   }
@@ -59,14 +61,14 @@ TEST_F(ChallengeRewardsTest, ChickenDiamondsArePaidOnceWithTheirRatio) {
 TEST_F(ChallengeRewardsTest, ChickenDiamondsThatAreNotAPositiveNumberPayNothing) {
   for (const float bad : {-3.0f, 0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", bad);
-    DataManager::isChallengeWin = true;
+    SessionCounters::Get().isChallengeWin = true;
     ChallengeRewards::PayChickenWinnings();
-    EXPECT_DOUBLE_EQ(DataManager::diamond.number, 0) << bad;
-    EXPECT_FALSE(DataManager::isChallengeWin) << bad;
+    EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 0) << bad;
+    EXPECT_FALSE(SessionCounters::Get().isChallengeWin) << bad;
   }
   engine::PlayerPrefs::SetString("ChickenRewarddiamond", "lots");
   ChallengeRewards::PayChickenWinnings();
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 0) << "text";
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 0) << "text";
 }
 
 }  // namespace

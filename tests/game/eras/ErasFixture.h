@@ -7,8 +7,11 @@
 #include "game/flow/mist/RebornController.h"
 #include "game/flow/mist/RebornPopup.h"
 #include "game/guide/InterludeController.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerBlock.h"
 #include "../MainSceneFixture.h"
+#include "game/state/Purse.h"
 
 namespace game::test {
 
@@ -28,7 +31,7 @@ class ErasFixture : public MainSceneFixture {
   RebornController& Reborn() { return *RebornController::Instance(); }
   RebornPopup& Popup() { return *Reborn().rebornPopup; }
   static void SetCoins(const BigNumber& amount) {
-    DataManager::coins = BigNumber(0, 0);
+    Purse::Get().coins = BigNumber(0, 0);
     CanvasManager::Instance()->UpdateCoin("+", amount);
   }
   static void GiveRiches() { SetCoins(BigNumber(900, 30)); }
@@ -67,7 +70,7 @@ class ErasFixture : public MainSceneFixture {
     return n;
   }
   bool InterludeLoaded() { return engine::Engine::Instance().GetScene("Interlude") != nullptr; }
-  static float Bonus(int id) { return DataManager::MistMap.at(id).Bonus; }
+  static float Bonus(int id) { return GameTables::Get().MistMap.at(id).Bonus; }
 };
 
 }  // namespace game::test

@@ -13,6 +13,9 @@
 #include "game/guide/TypeWriter.h"
 #include "game/presentation/Localization.h"
 #include "ErasFixture.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/Purse.h"
 
 namespace game::test {
 namespace {
@@ -43,7 +46,7 @@ class EvolutionTest : public ErasFixture {
 TEST_F(EvolutionTest, EvolvingKeepsWalletsBonusAndTheThreeBestAnimalsAndBuildsTheNextPlanet) {
   StartNearTheEndOfEraTwo();
   EvolveFromThePopUp();
-  const BigNumber coins = D::coins;
+  const BigNumber coins = Purse::Get().coins;
   EXPECT_TRUE(Game().evolving);
   EXPECT_TRUE(MaskShown());
   Wait(1.1f);  // the fade to black
@@ -66,8 +69,8 @@ TEST_F(EvolutionTest, EvolvingKeepsWalletsBonusAndTheThreeBestAnimalsAndBuildsTh
   EXPECT_EQ(D::CurMistId(), 207);
   EXPECT_FLOAT_EQ(D::MistBonus(), Bonus(207));
   EXPECT_EQ(D::GetUnlockedMistCount(), 0);
-  EXPECT_EQ(D::EraLimitedLevel(), D::EraMap.at(3).ToLevel);
-  EXPECT_TRUE(D::coins.Equals(coins));
+  EXPECT_EQ(D::EraLimitedLevel(), GameTables::Get().EraMap.at(3).ToLevel);
+  EXPECT_TRUE(Purse::Get().coins.Equals(coins));
   ASSERT_NE(Game().planet, nullptr);
   EXPECT_EQ(Game().planet->name(), "Silurian");
   EXPECT_TRUE(Game().MainCamera->enabled());

@@ -6,6 +6,14 @@
 #include "game/flow/mist/IncomeFactor.h"
 #include "game/flow/mist/MistItem.h"
 #include "ErasFixture.h"
+#include "game/state/BoostState.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/Global.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
+#include "game/state/SessionCounters.h"
 
 namespace game::test {
 namespace {
@@ -31,8 +39,10 @@ TEST_F(MistRulesTest, ANewPlayerStartsInTheFirstEraWithoutMistOrBonus) {
   EXPECT_EQ(D::GetNextMistId(-1), 100);
   const auto price = D::GetMistUpgradePrice(-1);
   ASSERT_TRUE(price.has_value());
-  EXPECT_DOUBLE_EQ(price->number, BigNumber(D::MistMap.at(100).Price, D::MistMap.at(100).PriceUnit).number);
-  EXPECT_EQ(D::EraLimitedLevel(), D::EraMap.at(1).ToLevel);
+  EXPECT_DOUBLE_EQ(
+      price->number,
+      BigNumber(GameTables::Get().MistMap.at(100).Price, GameTables::Get().MistMap.at(100).PriceUnit).number);
+  EXPECT_EQ(D::EraLimitedLevel(), GameTables::Get().EraMap.at(1).ToLevel);
   EXPECT_EQ(MistsShown(), D::GetMistCountOfEra(1));
   EXPECT_TRUE(Reborn().MistLock->activeSelf());
 }
@@ -40,8 +50,13 @@ TEST_F(MistRulesTest, ANewPlayerStartsInTheFirstEraWithoutMistOrBonus) {
 // Asked during the story, before the tables are read, the era's mist count must not stay 0:
 // the era would look complete and evolve with no mist cleared.
 TEST_F(MistRulesTest, AMistCountAskedBeforeTheTablesAreReadIsNotKept) {
-  D::Reset();
-  ASSERT_TRUE(D::MistMap.empty());
+  Purse::Get().Reset();
+  PlayerProgress::Get().Reset();
+  BoostState::Get().Reset();
+  SessionCounters::Get().Reset();
+  GameTables::Get().Reset();
+  SavedRecords::Get().Reset();
+  ASSERT_TRUE(GameTables::Get().MistMap.empty());
   EXPECT_EQ(D::GetMistCountOfEra(1), 0);
   StartInEra(1, 0);
   EXPECT_EQ(D::GetMistCountOfEra(1), 6);
@@ -51,9 +66,9 @@ TEST_F(MistRulesTest, AMistCountAskedBeforeTheTablesAreReadIsNotKept) {
 TEST_F(MistRulesTest, TwoMistsBoughtRaiseTheBonusAndClearTheirPatches) {
   StartInEra(1, 0);
   SetCoins(BigNumber(20, 2));
-  ASSERT_EQ(D::MistMap.at(100).PriceUnit, 2);
-  ASSERT_EQ(D::MistMap.at(101).PriceUnit, 2);
-  const double expected = 20.0 - D::MistMap.at(100).Price - D::MistMap.at(101).Price;
+  ASSERT_EQ(GameTables::Get().MistMap.at(100).PriceUnit, 2);
+  ASSERT_EQ(GameTables::Get().MistMap.at(101).PriceUnit, 2);
+  const double expected = 20.0 - GameTables::Get().MistMap.at(100).Price - GameTables::Get().MistMap.at(101).Price;
   BuyNextMist();
   BuyNextMist();
   EXPECT_EQ(D::CurMistId(), 101);
@@ -63,8 +78,8 @@ TEST_F(MistRulesTest, TwoMistsBoughtRaiseTheBonusAndClearTheirPatches) {
   EXPECT_FALSE(Reborn().Mists->children()[0]->activeSelf());
   EXPECT_FALSE(Reborn().Mists->children()[1]->activeSelf());
   EXPECT_TRUE(Reborn().Mists->children()[2]->activeSelf());
-  EXPECT_EQ(D::coins.units, 2);
-  EXPECT_NEAR(D::coins.number, expected, 1e-3);
+  EXPECT_EQ(Purse::Get().coins.units, 2);
+  EXPECT_NEAR(Purse::Get().coins.number, expected, 1e-3);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("mist_id"), 101);
 }
 
@@ -75,7 +90,7 @@ TEST_F(MistRulesTest, TheNextEraKeepsTheBonusWhileItsCountStartsAgain) {
   EXPECT_EQ(D::GetNextMistId(-1), 200);
   const auto price = D::GetMistUpgradePrice(-1);
   ASSERT_TRUE(price.has_value());
-  EXPECT_NEAR(price->number, D::MistMap.at(200).Price, 1e-4);
+  EXPECT_NEAR(price->number, GameTables::Get().MistMap.at(200).Price, 1e-4);
   EXPECT_EQ(MistsShown(), D::GetMistCountOfEra(2));
 }
 
@@ -83,7 +98,7 @@ TEST_F(MistRulesTest, OnlyTheLastEraMergesWithoutALimit) {
   StartInEra(4, 305);
   EXPECT_EQ(D::EraLimitedLevel(), -1);
   D::SetCurEra(3);
-  EXPECT_EQ(D::EraLimitedLevel(), D::EraMap.at(3).ToLevel);
+  EXPECT_EQ(D::EraLimitedLevel(), GameTables::Get().EraMap.at(3).ToLevel);
 }
 
 TEST_F(MistRulesTest, TheEndOfTheChainHasNoPriceNoLockAndNoHint) {
@@ -128,7 +143,7 @@ TEST_F(MistRulesTest, ABadSavedEraOrMistLoadsAsTheNearestValidStateAndSaysSo) {
     EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("era_id"), c.wantEra);
     EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("mist_id"), c.wantMist);
     ASSERT_NE(Game().planet, nullptr);
-    EXPECT_EQ(Game().planet->name(), CarGameManager::PlanetsName[static_cast<size_t>(c.wantEra - 1)]);
+    EXPECT_EQ(Game().planet->name(), Global::PlanetsName[static_cast<size_t>(c.wantEra - 1)]);
     const std::string log = LogText().substr(logBefore);
     const bool fixed = c.era != c.wantEra || c.mist != c.wantMist;
     EXPECT_EQ(log.find("cannot be current") != std::string::npos || log.find("is outside 1..4") != std::string::npos,
@@ -139,8 +154,8 @@ TEST_F(MistRulesTest, ABadSavedEraOrMistLoadsAsTheNearestValidStateAndSaysSo) {
 
 TEST_F(MistRulesTest, AMistCellShowsItsOwnShareOfTheBonus) {
   StartInEra(1, 101);
-  D::MistMap.at(101).Bonus = 0.10f;
-  D::MistMap.at(102).Bonus = 0.15f;
+  GameTables::Get().MistMap.at(101).Bonus = 0.10f;
+  GameTables::Get().MistMap.at(102).Bonus = 0.15f;
   engine::Node* cellNode = MainScene().AddRoot("TestCell", true);
   auto* cell = cellNode->AddComponent<MistItem>();
   cell->Name = cellNode->AddComponent<engine::Text>();

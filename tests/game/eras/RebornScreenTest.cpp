@@ -7,6 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/StringExtensions.h"
 #include "ErasFixture.h"
+#include "game/presentation/WindowFlags.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/Purse.h"
 
 namespace game::test {
 namespace {
@@ -20,7 +24,7 @@ class RebornScreenTest : public ErasFixture {
 
 TEST_F(RebornScreenTest, AnAffordableMistIsAnnouncedForSixSecondsThenFourEveryFiftyFour) {
   StartInEra(1, 0);
-  const MistConfig& first = D::MistMap.at(100);
+  const MistConfig& first = GameTables::Get().MistMap.at(100);
   const BigNumber under(first.Price * 0.4, first.PriceUnit), over(first.Price * 0.6, first.PriceUnit);
   SetCoins(under);  // under half of the first price
   Frames(1);
@@ -51,7 +55,7 @@ TEST_F(RebornScreenTest, AnAffordableMistIsAnnouncedForSixSecondsThenFourEveryFi
 TEST_F(RebornScreenTest, TheSubProgressIsTheCoinsShareOfTheNextPrice) {
   StartInEra(1, 0);
   SetCoins(BigNumber(0.62, 2));
-  EXPECT_NEAR(Reborn().MistSubProgress->fillAmount, 0.62f / D::MistMap.at(100).Price, 1e-4f);
+  EXPECT_NEAR(Reborn().MistSubProgress->fillAmount, 0.62f / GameTables::Get().MistMap.at(100).Price, 1e-4f);
   SetCoins(BigNumber(5, 2));
   EXPECT_FLOAT_EQ(Reborn().MistSubProgress->fillAmount, 1.0f);
 }
@@ -125,10 +129,11 @@ TEST_F(RebornScreenTest, HalfPriceAfterACompletedAdOnlyAndASkippedAdKeepsThePane
   Run("ad complete");
   Frames(2);
   EXPECT_EQ(D::CurMistId(), 100);
-  EXPECT_NEAR(D::coins.number * std::pow(1000.0, D::coins.units - 2), 1.5 - D::MistMap.at(100).Price / 2, 1e-3);
+  EXPECT_NEAR(Purse::Get().coins.number * std::pow(1000.0, Purse::Get().coins.units - 2),
+              1.5 - GameTables::Get().MistMap.at(100).Price / 2, 1e-3);
   EXPECT_FALSE(Reborn().MistInfo->activeSelf());
   EXPECT_TRUE(Reborn().sphereRotator->enabled());
-  EXPECT_FALSE(CanvasManager::isUILayer);
+  EXPECT_FALSE(WindowFlags::isUILayer);
 }
 
 TEST_F(RebornScreenTest, APurchaseAnnouncesTheBonusItAdds) {
@@ -169,7 +174,7 @@ TEST_F(RebornScreenTest, TheLastMistOfAnEraOpensTheOverviewThenTheDecision) {
   BuyNextMist();
   ASSERT_TRUE(D::IsEraComplete());
   EXPECT_EQ(Popup().Page(), "overview");
-  EXPECT_TRUE(CanvasManager::isUILayer);
+  EXPECT_TRUE(WindowFlags::isUILayer);
   EXPECT_EQ(Popup().TextMistProgress->text(), "8/8");
   EXPECT_FALSE(Reborn().MistLock->activeSelf());
   EXPECT_EQ(MistsShown(), 0);

@@ -1,33 +1,33 @@
 #include "../MainSceneFixture.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/presentation/StringExtensions.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
+#include "game/state/SessionCounters.h"
 
 namespace game::test {
 namespace {
 
-using D = DataManager;
 
 class AppLifecycleTest : public MainSceneFixture {};
 
 TEST_F(AppLifecycleTest, BackFromTheHomeScreenRestartsThePlayedTime) {
   StartMainScene();
-  D::curOnLineTime = 50;
+  SessionCounters::Get().curOnLineTime = 50;
   Run("pause");
   EXPECT_TRUE(GameFlags::isBack);
   Run("resume");
   EXPECT_FALSE(GameFlags::isBack);
-  EXPECT_FLOAT_EQ(D::curOnLineTime, 0.0f);
+  EXPECT_FLOAT_EQ(SessionCounters::Get().curOnLineTime, 0.0f);
 }
 
 TEST_F(AppLifecycleTest, BackFromAnAdKeepsThePlayedTime) {
   StartMainScene();
-  D::curOnLineTime = 50;
-  CarGameManager::isAd = true;
+  SessionCounters::Get().curOnLineTime = 50;
+  GameFlags::isAd = true;
   Run("pause");
   EXPECT_FALSE(GameFlags::isBack);
   Run("resume");
-  EXPECT_FLOAT_EQ(D::curOnLineTime, 50.0f);
+  EXPECT_FLOAT_EQ(SessionCounters::Get().curOnLineTime, 50.0f);
 }
 
 TEST_F(AppLifecycleTest, GoingToTheBackgroundFlushesThePreferences) {
@@ -42,9 +42,9 @@ TEST_F(AppLifecycleTest, GoingToTheBackgroundFlushesThePreferences) {
 
 TEST_F(AppLifecycleTest, AClosedInterstitialClearsTheAdFlag) {
   StartMainScene();
-  CarGameManager::isAd = true;
+  GameFlags::isAd = true;
   AdsManagerScript::InterstitialAdCompleted.Raise(AdNetworkId::Default, AdLocation::Default);
-  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(GameFlags::isAd);
 }
 
 TEST_F(AppLifecycleTest, PlayerControlIsReleasedOneSecondAfterTheDragUnlessANewDragBegan) {

@@ -5,7 +5,8 @@
 #include "engine/Input.h"
 #include "engine/ui/UITree.h"
 #include "game/flow/CanvasManager.h"
-#include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SessionCounters.h"
 
 namespace game::test {
 namespace {
@@ -42,8 +43,8 @@ class BalloonRoutineTest : public MainSceneFixture {
 
 TEST_F(BalloonRoutineTest, FirstBalloonAtLevelOneComesAfterThirtySecondsOnOneSide) {
   StartMainScene();
-  ASSERT_EQ(DataManager::lv, 1);
-  EXPECT_FLOAT_EQ(DataManager::balloonShowInterval, 30.0f);
+  ASSERT_EQ(PlayerProgress::Get().lv, 1);
+  EXPECT_FLOAT_EQ(SessionCounters::Get().balloonShowInterval, 30.0f);
   engine::Animator* a = Balloon();
   a->SetBool("isShow", false);
   Wait(29);
@@ -67,7 +68,7 @@ TEST_F(BalloonRoutineTest, IntervalIsReadAnewBeforeEachWait) {
   Wait(30.5f);
   ASSERT_TRUE(a->GetBool("isShow"));
   Game().StopBalloon();
-  DataManager::balloonShowInterval = 100;  // a level-up in between
+  SessionCounters::Get().balloonShowInterval = 100;  // a level-up in between
   Wait(40);
   // The wait already begun (at 30 s) keeps its 30 s; the one after (from 60 s) uses 100 s.
   EXPECT_TRUE(a->GetBool("isShow"));
@@ -81,7 +82,7 @@ TEST_F(BalloonRoutineTest, IntervalIsReadAnewBeforeEachWait) {
 TEST_F(BalloonRoutineTest, HigherLevelSaveStartsWithItsPeriod) {
   ManagerUserInfo::SetDataByKey("Level", 10);
   StartMainScene();
-  EXPECT_NEAR(DataManager::balloonShowInterval, 60.0f * std::pow(1.1f, 9.0f), 1e-3f);
+  EXPECT_NEAR(SessionCounters::Get().balloonShowInterval, 60.0f * std::pow(1.1f, 9.0f), 1e-3f);
 }
 
 TEST_F(BalloonRoutineTest, AnOpenWindowAndItsWarningsCoverTheBalloon) {

@@ -1,3 +1,5 @@
+#include "game/state/BoostState.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/TimeText.h"
 #include "../MainSceneFixture.h"
 #include "engine/ui/Canvas.h"
@@ -5,12 +7,10 @@
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
-#include "game/state/DataManager.h"
 
 namespace game::test {
 namespace {
 
-using D = DataManager;
 
 class HintsTest : public MainSceneFixture {
  protected:
@@ -55,8 +55,8 @@ TEST_F(HintsTest, ARunningSpeedBoostHidesTheHintAndShowsItsTimer) {
   EXPECT_FALSE(Game().SpeedTipShown());
   EXPECT_TRUE(PanelShown());
   auto* text = Find("speedTimeText")->GetComponent<engine::Text>();
-  EXPECT_EQ(text->text(), TimeText::Clock(D::buffSpeedTime, false));
-  D::buffSpeedTime = 0.01f;
+  EXPECT_EQ(text->text(), TimeText::Clock(BoostState::Get().buffSpeedTime, false));
+  BoostState::Get().buffSpeedTime = 0.01f;
   Frames(3);
   EXPECT_FALSE(PanelShown());
   // The hint cycle starts again from zero.
@@ -114,7 +114,7 @@ TEST_F(HintsTest, WithTheRunnersFullTheHandShowsAMerge) {
   ASSERT_GE(board->Blocks.size(), 3u);
   board->CreateBuilding(board->BlockAt(2), 2, 1);
   Frames(1);
-  D::roleNum = D::roleMaxNum;
+  PlayerProgress::Get().roleNum = PlayerProgress::Get().roleMaxNum;
   Game().guideTime = CarGameManager::guideTimeWait;
   Frames(1);
   ASSERT_TRUE(Game().guideStart);
@@ -132,7 +132,7 @@ TEST_F(HintsTest, AFullBoardWithNothingToMergeShowsTheBinWithTheLowestAnimal) {
   for (int i = 1; i < 4; ++i) board->CreateBuilding(board->BlockAt(i), i, levels[i]);
   Frames(1);
   ASSERT_FALSE(board->HasFreeSlot());
-  D::roleNum = D::roleMaxNum;
+  PlayerProgress::Get().roleNum = PlayerProgress::Get().roleMaxNum;
   Game().guideTime = CarGameManager::guideTimeWait;
   Frames(1);
   ASSERT_TRUE(Game().guideStart);

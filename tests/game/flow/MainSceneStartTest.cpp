@@ -7,8 +7,14 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManagerScript.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/XmlManager.h"
 #include "platform/PurchaseStore.h"
 
@@ -23,7 +29,7 @@ TEST_F(MainSceneStartTest, LauncherOpensTheMainSceneOnceThePreludeWasWatched) {
   StartMainScene();
   const auto state = nlohmann::json::parse(app::StateReport::State());
   EXPECT_EQ(state["scenes"], nlohmann::json::array({"mainScene"}));
-  EXPECT_TRUE(CarGameManager::GAMESTART);
+  EXPECT_TRUE(GameFlags::GAMESTART);
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("Name"), "Custom");
 }
 
@@ -44,7 +50,7 @@ TEST_F(MainSceneStartTest, ReenteringTheMainSceneKeepsOneSoundAndOneAdsManager) 
     for (SoundManager* m : found) sounds += m->node()->destroyed() ? 0 : 1;
   }
   EXPECT_EQ(sounds, 1);
-  EXPECT_TRUE(CarGameManager::GAMESTART);
+  EXPECT_TRUE(GameFlags::GAMESTART);
   EXPECT_EQ(CarGameManager::Instance()->node()->scene()->name(), "mainScene");
 }
 
@@ -69,18 +75,18 @@ TEST_F(MainSceneStartTest, FirstRunShowsThePreludeWhoseSkipRecordsItAndOpensTheM
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("prelude_watched"), 1);
   EXPECT_NE(engine::Engine::Instance().GetScene("mainScene"), nullptr);
   EXPECT_EQ(engine::Engine::Instance().GetScene("Prelude"), nullptr);
-  EXPECT_TRUE(CarGameManager::GAMESTART);
+  EXPECT_TRUE(GameFlags::GAMESTART);
 }
 
 TEST_F(MainSceneStartTest, SavedSpeedBoostResumesFromTheFirstFrameAndEndsOnItsBase) {
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", 30.0f);
   StartMainScene();
-  EXPECT_TRUE(CarGameManager::isSpeedUp);
-  EXPECT_FLOAT_EQ(D::buffSpeed, 4.0f);
+  EXPECT_TRUE(GameFlags::isSpeedUp);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeed, 4.0f);
   Wait(31);
-  EXPECT_FALSE(CarGameManager::isSpeedUp);
-  EXPECT_FLOAT_EQ(D::buffSpeed, 1.0f);
-  EXPECT_FLOAT_EQ(D::buffSpeedTime, 0.0f);
+  EXPECT_FALSE(GameFlags::isSpeedUp);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeed, 1.0f);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeedTime, 0.0f);
   EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffTime"), 0.0f);
 }
 
@@ -90,25 +96,25 @@ TEST_F(MainSceneStartTest, GoldMemberSpeedBoostRunsAtSixAndReturnsToOneAndAHalf)
   ManagerUserInfo::SetDataByKey("SpeedBuffTime", 2.0f);
   platform::PurchaseStore::Instance().Own("Gold Membership");
   StartMainScene();
-  EXPECT_FLOAT_EQ(D::buffSpeed, 6.0f);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeed, 6.0f);
   Wait(3);
-  EXPECT_FLOAT_EQ(D::buffSpeed, 1.5f);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeed, 1.5f);
 }
 
 TEST_F(MainSceneStartTest, SavedIncomeBoostMultipliesOnceAndDividesOnce) {
   ManagerUserInfo::SetDataByKey("IncomeBuffNum", 1.2f);
   ManagerUserInfo::SetDataByKey("BuffIncomeTime", 5.0f);
   StartMainScene();
-  EXPECT_TRUE(CarGameManager::isIncomeUp);
-  EXPECT_FLOAT_EQ(D::buffIncome, 6.0f);
+  EXPECT_TRUE(GameFlags::isIncomeUp);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffIncome, 6.0f);
   Wait(2);
-  EXPECT_FLOAT_EQ(D::buffIncome, 6.0f);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffIncome, 6.0f);
   auto* rain = Find("goldRainEffect")->GetComponent<engine::ParticleSystem>();
   EXPECT_TRUE(rain->isPlaying());
   Wait(4);
   EXPECT_FALSE(rain->isPlaying());
-  EXPECT_FALSE(CarGameManager::isIncomeUp);
-  EXPECT_FLOAT_EQ(D::buffIncome, 1.2f);
+  EXPECT_FALSE(GameFlags::isIncomeUp);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffIncome, 1.2f);
   EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("BuffIncomeTime"), 0.0f);
 }
 
@@ -126,9 +132,9 @@ TEST_F(MainSceneStartTest, ShownIncomeCarriesTheSpeedAndIncomeFactors) {
   auto* text = Find("incomeSecText")->GetComponent<engine::Text>();
   EXPECT_EQ(text->text().rfind("40", 0), 0u) << text->text();
   ManagerUserInfo::SetDataByKey("BuffIncomeTime", 10.0f);
-  D::buffIncomeTime = 10;
-  D::buffIncome *= 5;
-  CarGameManager::isIncomeUp = true;
+  BoostState::Get().buffIncomeTime = 10;
+  BoostState::Get().buffIncome *= 5;
+  GameFlags::isIncomeUp = true;
   Frames(1);
   EXPECT_EQ(text->text().rfind("200", 0), 0u) << text->text();
 }
@@ -147,10 +153,10 @@ TEST_F(MainSceneStartTest, BoostTimersAreSavedEverySecondAndSurviveARestart) {
   EXPECT_NEAR(ManagerUserInfo::GetFloatDataByKey("BuffIncomeTime"), 39.5f, 1.1f);
 
   RestartApp();
-  EXPECT_TRUE(CarGameManager::isSpeedUp);
-  EXPECT_TRUE(CarGameManager::isIncomeUp);
-  EXPECT_NEAR(D::buffSpeedTime, saved, 0.1f);
-  EXPECT_FLOAT_EQ(D::buffIncome, 5.0f);
+  EXPECT_TRUE(GameFlags::isSpeedUp);
+  EXPECT_TRUE(GameFlags::isIncomeUp);
+  EXPECT_NEAR(BoostState::Get().buffSpeedTime, saved, 0.1f);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffIncome, 5.0f);
 }
 
 TEST_F(MainSceneStartTest, BoostsStandStillWhileAnotherSceneLiesOnTop) {
@@ -160,35 +166,35 @@ TEST_F(MainSceneStartTest, BoostsStandStillWhileAnotherSceneLiesOnTop) {
   e.RegisterScene("Interlude", [](engine::Scene&) {});
   e.LoadScene("Interlude", engine::Engine::LoadMode::Additive);
   Frames(1);
-  const float before = D::buffSpeedTime;
+  const float before = BoostState::Get().buffSpeedTime;
   Wait(5);
-  EXPECT_FLOAT_EQ(D::buffSpeedTime, before);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeedTime, before);
   e.UnloadScene("Interlude");
   Wait(5);
-  EXPECT_NEAR(D::buffSpeedTime, before - 5, 0.1f);
+  EXPECT_NEAR(BoostState::Get().buffSpeedTime, before - 5, 0.1f);
 }
 
 TEST_F(MainSceneStartTest, ChickenWinningsArePaidOnceAtStart) {
   StartMainScene();
-  const double before = D::diamond.number;
+  const double before = Purse::Get().diamond.number;
   engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", 4.0f);
-  D::isChallengeWin = true;
-  D::ChallengeRewardRatio = 3;
+  SessionCounters::Get().isChallengeWin = true;
+  SessionCounters::Get().ChallengeRewardRatio = 3;
   engine::Engine::Instance().LoadScene("mainScene");
   Frames(2);
-  EXPECT_DOUBLE_EQ(D::diamond.number, before + 12.0);
-  EXPECT_FALSE(D::isChallengeWin);
-  EXPECT_EQ(D::ChallengeRewardRatio, 1);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, before + 12.0);
+  EXPECT_FALSE(SessionCounters::Get().isChallengeWin);
+  EXPECT_EQ(SessionCounters::Get().ChallengeRewardRatio, 1);
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", -1), 0.0f);
   engine::Engine::Instance().LoadScene("mainScene");
   Frames(2);
-  EXPECT_DOUBLE_EQ(D::diamond.number, before + 12.0);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, before + 12.0);
 }
 
 TEST_F(MainSceneStartTest, OneRunnerSlotMarkerPerAllowedRunner) {
   StartMainScene();
-  EXPECT_EQ(static_cast<int>(Game().paths.size()), D::roleMaxNum);
-  D::roleMaxNum = 4;
+  EXPECT_EQ(static_cast<int>(Game().paths.size()), PlayerProgress::Get().roleMaxNum);
+  PlayerProgress::Get().roleMaxNum = 4;
   Game().CreatePaths();
   Frames(1);
   EXPECT_EQ(Game().paths.size(), 4u);
@@ -241,12 +247,12 @@ class ShippedTablesStartTest : public MainSceneFixture {
 
 TEST_F(ShippedTablesStartTest, TheShippedTablesStartAPlayableGame) {
   StartMainScene();
-  EXPECT_EQ(D::lv, 1);
+  EXPECT_EQ(PlayerProgress::Get().lv, 1);
   EXPECT_EQ(D::CurEra(), 1);
   EXPECT_GT(ManagerUserInfo::MaxLevel, 1);
-  EXPECT_FALSE(D::BubbleRewards.empty());
-  EXPECT_GT(D::MaxBlocksOfLevel, 0);
-  EXPECT_EQ(D::coins.ToString(), "20K");
+  EXPECT_FALSE(GameTables::Get().BubbleRewards.empty());
+  EXPECT_GT(PlayerProgress::Get().MaxBlocksOfLevel, 0);
+  EXPECT_EQ(Purse::Get().coins.ToString(), "20K");
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include "../MainSceneFixture.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/OfflineEarnings.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/XmlManager.h"
 #include "game/windows/CarOfflineWindowView.h"
 #include "game/windows/WindowRegistry.h"
@@ -33,11 +38,11 @@ class OfflineEarningsTest : public MainSceneFixture {
     ManagerUserInfo::SetDataByKey("ONLINETIME", 0.0f);
     ManagerUserInfo::SetDataByKey("LoginTime", std::to_string(Now() - static_cast<int64_t>(away)));
     for (int m : {0, 1, 2, 3}) ManagerUserInfo::SetDataByKey("offlineTimes" + std::to_string(m), 0);
-    D::incomeSec = BigNumber(10, 0);
+    PlayerProgress::Get().incomeSec = BigNumber(10, 0);
   }
   CarOfflineWindowView* View() { return WindowRegistry::Instance()->View<CarOfflineWindowView>(CarOfflineWindowView::kName); }
   bool Shown() { return WindowRegistry::Instance()->IsOpen(CarOfflineWindowView::kName); }
-  double Coins() { return D::coins.number * std::pow(1000.0, D::coins.units); }
+  double Coins() { return Purse::Get().coins.number * std::pow(1000.0, Purse::Get().coins.units); }
   // Starts the scene and waits past the check, five seconds in.
   void StartAndCheck() {
     StartMainScene();
@@ -64,7 +69,7 @@ TEST_F(OfflineEarningsTest, HoursRoundToTheNearestWithHalvesToEvenAndADayCapsThe
     SCOPED_TRACE(testing::Message() << "away " << c.away << " s");
     LeftAgo(c.away);
     EXPECT_EQ(OfflineEarnings::GetOffLineTime(0), c.shows);
-    EXPECT_EQ(D::offLineTimeSec, c.counted);
+    EXPECT_EQ(SessionCounters::Get().offLineTimeSec, c.counted);
     // Earnings on offer keep the old time until they are claimed.
     EXPECT_EQ(ManagerUserInfo::GetLongDataByKey("LoginTime") == Now(), !c.shows);
   }
@@ -77,7 +82,7 @@ TEST_F(OfflineEarningsTest, NoWindowForAClockSetBackABadSavedTimeAFirstCheckOrNo
   // The saved time lies in the future: nothing, and it is brought back to now.
   LeftAgo(-3600);
   EXPECT_FALSE(OfflineEarnings::GetOffLineTime(0));
-  EXPECT_EQ(D::offLineTimeSec, 0);
+  EXPECT_EQ(SessionCounters::Get().offLineTimeSec, 0);
   EXPECT_EQ(ManagerUserInfo::GetLongDataByKey("LoginTime"), Now());
 
   // Time played since the last check is not time away.
@@ -93,7 +98,7 @@ TEST_F(OfflineEarningsTest, NoWindowForAClockSetBackABadSavedTimeAFirstCheckOrNo
   }
 
   LeftAgo(3600);
-  D::incomeSec = BigNumber(0, 0);
+  PlayerProgress::Get().incomeSec = BigNumber(0, 0);
   EXPECT_FALSE(OfflineEarnings::GetOffLineTime(0));
   LeftAgo(3600);
   ManagerUserInfo::SetDataByKey("NewPlayer", 0);
@@ -110,10 +115,10 @@ TEST_F(OfflineEarningsTest, TheBaseIsAShareOfTheIncomeWithMembersAndTheIncomeBoo
   // 10 coins a second for 10,000 s with multipliers summing to 1 (or 5 with the income boost).
   const Case cases[] = {{0, 1, 65000}, {1, 1, 45000}, {0, 5, 325000}};
   for (const Case& c : cases) {
-    D::isGoldVip = c.member;
-    D::buffIncome = c.buffIncome;
-    D::incomeSec = BigNumber(10, 0);
-    D::offLineTimeSec = 10000;
+    PlayerProgress::Get().isGoldVip = c.member;
+    BoostState::Get().buffIncome = c.buffIncome;
+    PlayerProgress::Get().incomeSec = BigNumber(10, 0);
+    SessionCounters::Get().offLineTimeSec = 10000;
     BigNumber base = OfflineEarnings::BaseIncome();
     EXPECT_NEAR(base.number * std::pow(1000.0, base.units), c.base, 1e-6 * c.base);
   }
@@ -136,8 +141,8 @@ TEST_F(OfflineEarningsTest, EveryWayOfClosingPaysOnceClaimAndCloseTwiceAnAdEight
     }
     first = false;
     ASSERT_TRUE(Shown());
-    const double base = 10 * 0.65 * static_cast<double>(D::offLineTimeSec);
-    EXPECT_NEAR(D::offLineTimeSec, 7200, 2) << "the seconds played before the check are not away";
+    const double base = 10 * 0.65 * static_cast<double>(SessionCounters::Get().offLineTimeSec);
+    EXPECT_NEAR(SessionCounters::Get().offLineTimeSec, 7200, 2) << "the seconds played before the check are not away";
     const double before = Coins();
     const std::string way = c.way;
     if (way == "claim") Run("press getByDiamondButton");
@@ -224,7 +229,7 @@ TEST_F(OfflineEarningsTest, TheSummarySaysHowLongWhatWasEarnedAndWhatBecameOfThe
   StartAndCheck();
   ASSERT_TRUE(Shown());
   CarOfflineWindowView* view = View();
-  EXPECT_EQ(D::offLineTimeSec, 86400);
+  EXPECT_EQ(SessionCounters::Get().offLineTimeSec, 86400);
   EXPECT_NE(view->awayText->text().find("30h0min"), std::string::npos) << view->awayText->text();
   EXPECT_NE(view->awayText->text().find("24h0min"), std::string::npos) << "the cap is named";
   EXPECT_NE(view->earnedText->text().find(BigNumber(view->income).ToString()), std::string::npos);
@@ -246,7 +251,7 @@ TEST_F(OfflineEarningsTest, BackFromTheBackgroundCountsOnlyTheTimeAway) {
   engine::Clock::Advance(3600);
   RestartApp();
   Wait(5.2f);
-  EXPECT_NEAR(D::offLineTimeSec, 4200, 8);
+  EXPECT_NEAR(SessionCounters::Get().offLineTimeSec, 4200, 8);
 }
 
 TEST_F(OfflineEarningsTest, AnIncomeBoostRunningAtTheLastExitMakesTheBaseFiveTimesAsHigh) {
@@ -255,7 +260,7 @@ TEST_F(OfflineEarningsTest, AnIncomeBoostRunningAtTheLastExitMakesTheBaseFiveTim
   StartAndCheck();
   ASSERT_TRUE(Shown());
   const BigNumber& base = View()->income;
-  const double expected = 10 * 0.65 * 5 * static_cast<double>(D::offLineTimeSec);
+  const double expected = 10 * 0.65 * 5 * static_cast<double>(SessionCounters::Get().offLineTimeSec);
   EXPECT_NEAR(base.number * std::pow(1000.0, base.units), expected, 1e-6 * expected);
   EXPECT_NE(View()->boostsText->text().find(CanvasManager::LocalText("BoostIncomeName")), std::string::npos);
 }
@@ -271,7 +276,7 @@ TEST_F(OfflineEarningsTest, LeavingAgainBeforeTheCheckDoesNotTurnPlayIntoTimeAwa
   engine::Clock::Advance(3600);
   RestartApp();
   Wait(5.2f);
-  EXPECT_NEAR(D::offLineTimeSec, 3600, 2);
+  EXPECT_NEAR(SessionCounters::Get().offLineTimeSec, 3600, 2);
   EXPECT_TRUE(Shown());
 }
 
@@ -286,10 +291,10 @@ TEST_F(OfflineEarningsTest, EarningsOnOfferSurviveAKillAndTheirClaimCommitsWithI
   KillAndRestart();
   Wait(5.2f);
   ASSERT_TRUE(Shown()) << "offered again";
-  EXPECT_NEAR(D::offLineTimeSec, 7200, 10) << "the seconds played are not away";
+  EXPECT_NEAR(SessionCounters::Get().offLineTimeSec, 7200, 10) << "the seconds played are not away";
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("offlineTimes2"), 0) << "nothing claimed yet";
   const double before = Coins();
-  const double base = 10 * 0.65 * static_cast<double>(D::offLineTimeSec);
+  const double base = 10 * 0.65 * static_cast<double>(SessionCounters::Get().offLineTimeSec);
   Run("ad ready on");
   Run("press getByAdButton");
   Run("ad complete");
@@ -319,7 +324,7 @@ TEST_F(OfflineEarningsTest, AClockSetBackAndForwardAgainPaysNoSecondDay) {
   engine::Clock::SetManual(start + 60);
   RestartApp();
   Wait(5.2f);
-  EXPECT_LE(D::offLineTimeSec, 120) << "only the minute really away";
+  EXPECT_LE(SessionCounters::Get().offLineTimeSec, 120) << "only the minute really away";
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsGetDailyVipReward"), 1) << "the same day";
 }
 

@@ -1,9 +1,13 @@
 #pragma once
+#include "game/ads/InterstitialPacing.h"
 #include "game/flow/CanvasManager.h"
 #include "engine/ScreenEffects.h"
 #include "game/flow/CarGameManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/OfflineEarnings.h"
 #include "game/presentation/effects/FlashBloom.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SessionCounters.h"
 #include "game/windows/ExchangeView.h"
 #include "game/presentation/WindowFlags.h"
 #include "platform/GameServices.h"
@@ -16,15 +20,15 @@ namespace game::test {
 
 // The process-wide flags of the main scene and the runtime fields InitXmlData does not load.
 inline void ResetFlowFlags() {
-  CarGameManager::isSpeedUp = CarGameManager::isIncomeUp = false;
-  GameFlags::isBack = CarGameManager::isAd = false;
+  GameFlags::isSpeedUp = GameFlags::isIncomeUp = false;
+  GameFlags::isBack = GameFlags::isAd = false;
   CarGameManager::lastOnlineTime = 0;
   CarGameManager::guideTimeWait = 60;
-  CarGameManager::GAMESTART = false;
-  CarGameManager::openNum = 0;
-  CarGameManager::needOpenNum = 5;
+  GameFlags::GAMESTART = false;
+  InterstitialPacing::openNum = 0;
+  InterstitialPacing::needOpenNum = 5;
   GameFlags::_bIntoChallenge = false;
-  CanvasManager::isUILayer = CanvasManager::isUIOpen = CanvasManager::isPopUp = false;
+  WindowFlags::isUILayer = WindowFlags::isUIOpen = WindowFlags::isPopUp = false;
   WindowFlags::isOtherLayerOpen = false;
   ExchangeView::isSecondView = false;
   FlashBloom::GlowFactor = 10;
@@ -33,18 +37,17 @@ inline void ResetFlowFlags() {
   platform::Haptics::Reset();
   platform::GameServices::Reset();
   engine::ScreenEffects::twirl.reset();
-  using D = DataManager;
-  D::roleNum = 0;
-  D::roleMaxNum = 1;
-  D::MaxBlocksOfLevel = -1;
-  D::curOnLineTime = 0;
-  D::offLineTimeSec = 0;
-  D::offLineMultiple = 0;
+  PlayerProgress::Get().roleNum = 0;
+  PlayerProgress::Get().roleMaxNum = 1;
+  PlayerProgress::Get().MaxBlocksOfLevel = -1;
+  SessionCounters::Get().curOnLineTime = 0;
+  SessionCounters::Get().offLineTimeSec = 0;
+  SessionCounters::Get().offLineMultiple = 0;
   OfflineEarnings::awaySeconds = 0;
-  D::isChallengeWin = false;
-  D::ChallengeRewardRatio = 1;
-  D::balloonShowInterval = 1800;
-  D::boxLevel.clear();
+  SessionCounters::Get().isChallengeWin = false;
+  SessionCounters::Get().ChallengeRewardRatio = 1;
+  SessionCounters::Get().balloonShowInterval = 1800;
+  PlayerProgress::Get().boxLevel.clear();
 }
 
 }  // namespace game::test

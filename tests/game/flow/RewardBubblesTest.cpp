@@ -2,12 +2,12 @@
 
 #include "../MainSceneFixture.h"
 #include "engine/Random.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game::test {
 namespace {
 
-using D = DataManager;
 
 class RewardBubblesTest : public MainSceneFixture {
  protected:
@@ -20,14 +20,16 @@ class RewardBubblesTest : public MainSceneFixture {
       }
   }
   // A table of one row, so the drawn interval is known.
-  static void OneRow(float factor, int minS, int maxS) { D::BubbleRewards = {{1, factor, 1.0f, minS, maxS}}; }
+  static void OneRow(float factor, int minS, int maxS) {
+    GameTables::Get().BubbleRewards = {{1, factor, 1.0f, minS, maxS}};
+  }
 };
 
 TEST_F(RewardBubblesTest, BeginnersWaitTwiceAsLongAndAllBubblesShareOneCountdown) {
   StartMainScene();
   GiveSpots();
   ASSERT_GE(Game().Bubbles.size(), 2u);
-  D::getMaxBuildLv = 2;
+  PlayerProgress::Get().getMaxBuildLv = 2;
   OneRow(2.0f, 40, 60);
   std::set<int> seen;
   for (int i = 0; i < 40; ++i) {
@@ -44,7 +46,7 @@ TEST_F(RewardBubblesTest, BeginnersWaitTwiceAsLongAndAllBubblesShareOneCountdown
   }
   EXPECT_GT(seen.size(), 5u);
 
-  D::getMaxBuildLv = 3;
+  PlayerProgress::Get().getMaxBuildLv = 3;
   for (int i = 0; i < 40; ++i) {
     Game().ProduceBubble(false);
     EXPECT_GE(Game().Bubbles[0].Countdown, 40);
@@ -54,7 +56,7 @@ TEST_F(RewardBubblesTest, BeginnersWaitTwiceAsLongAndAllBubblesShareOneCountdown
 
 TEST_F(RewardBubblesTest, SameSeedSchedulesTheSameCountdowns) {
   StartMainScene();
-  D::getMaxBuildLv = 5;
+  PlayerProgress::Get().getMaxBuildLv = 5;
   auto draw = [&] {
     engine::Random::Seed(kSeed);
     std::vector<int> out;
@@ -70,7 +72,7 @@ TEST_F(RewardBubblesTest, SameSeedSchedulesTheSameCountdowns) {
 TEST_F(RewardBubblesTest, BubblesAppearWhenTheirCountdownHasPassedAndClearingHidesThem) {
   StartMainScene();
   GiveSpots();
-  D::getMaxBuildLv = 5;
+  PlayerProgress::Get().getMaxBuildLv = 5;
   OneRow(1.5f, 10, 11);
   Game().ProduceBubble(false);
   EXPECT_FLOAT_EQ(Game().GetTotalBubblesFactor(), 0.0f);
@@ -86,13 +88,13 @@ TEST_F(RewardBubblesTest, BubblesAppearWhenTheirCountdownHasPassedAndClearingHid
     EXPECT_FLOAT_EQ(b.Factor, 0.0f);
   }
   EXPECT_FLOAT_EQ(Game().GetTotalBubblesFactor(), 0.0f);
-  EXPECT_FLOAT_EQ(Game()._bubbleElapsed, 0.0f);
+  EXPECT_FLOAT_EQ(Game().bubbles._bubbleElapsed, 0.0f);
 }
 
 TEST_F(RewardBubblesTest, AClaimSendsEachVisibleBubbleEffectToTheCoinCounterAndHidesIt) {
   StartMainScene();
   GiveSpots();
-  D::getMaxBuildLv = 5;
+  PlayerProgress::Get().getMaxBuildLv = 5;
   OneRow(1.0f, 1, 2);
   Game().ProduceBubble(false);
   Wait(1.5f);
@@ -109,12 +111,12 @@ TEST_F(RewardBubblesTest, BubblesStandStillWhileTheBubbleWindowIsOpen) {
   GiveSpots();
   engine::Node* window = Find("BubbleView");
   ASSERT_NE(window, nullptr);
-  D::getMaxBuildLv = 5;
+  PlayerProgress::Get().getMaxBuildLv = 5;
   OneRow(1.0f, 10, 11);
   Game().ProduceBubble(false);
   window->SetActive(true);
   Wait(15);
-  EXPECT_FLOAT_EQ(Game()._bubbleElapsed, 0.0f);
+  EXPECT_FLOAT_EQ(Game().bubbles._bubbleElapsed, 0.0f);
   for (const auto& b : Game().Bubbles) EXPECT_FALSE(b.Go->activeSelf());
   window->SetActive(false);
   Wait(10.5f);
@@ -124,11 +126,11 @@ TEST_F(RewardBubblesTest, BubblesStandStillWhileTheBubbleWindowIsOpen) {
 TEST_F(RewardBubblesTest, AnEmptyTableSchedulesNothing) {
   StartMainScene();
   GiveSpots();
-  D::BubbleRewards.clear();
+  GameTables::Get().BubbleRewards.clear();
   Game().ProduceBubble(false);
-  EXPECT_FALSE(Game()._showBubbles);
+  EXPECT_FALSE(Game().bubbles._showBubbles);
   Wait(5);
-  EXPECT_FLOAT_EQ(Game()._bubbleElapsed, 0.0f);
+  EXPECT_FLOAT_EQ(Game().bubbles._bubbleElapsed, 0.0f);
 }
 
 }  // namespace

@@ -13,15 +13,15 @@
 #include "engine/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/guide/DialogBox.h"
-#include "game/state/DataManager.h"
 #include "game/state/GuideLines.h"
 #include "game/presentation/WindowFlags.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "game/state/TutorialProgress.h"
 
 namespace game::test {
 namespace {
 
-using D = DataManager;
 using T = TutorialType;
 
 class TutorialTest : public MainSceneFixture {
@@ -29,7 +29,7 @@ class TutorialTest : public MainSceneFixture {
   TutorialController& Tutorial() { return *TutorialController::Instance(); }
   static int Key(const char* key) { return ManagerUserInfo::GetIntDataByKey(key); }
   T StepType() { return Tutorial().Steps[static_cast<size_t>(Tutorial().curStep())].Type; }
-  double Coins() { return D::coins.number * std::pow(1000.0, D::coins.units); }
+  double Coins() { return Purse::Get().coins.number * std::pow(1000.0, Purse::Get().coins.units); }
 
   // Does what the hand shows, as a player would.
   void Follow() {
@@ -162,7 +162,7 @@ TEST_P(TutorialResumeTest, ResumesAtAConsistentStep) {
   FollowTo(100);
   EXPECT_FALSE(Tutorial().running());
   EXPECT_EQ(Key("NewPlayer"), 1);
-  EXPECT_EQ(D::roleNum, 1);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialResumeTest, ::testing::Combine(::testing::Range(0, 7), ::testing::Bool()),
@@ -337,7 +337,7 @@ TEST_F(TutorialTest, TheIdleHintWaitsAMinuteAfterEveryTouchAndShowsNothingWithou
   // Runners full and no two equal animals: no hint.
   Game().StopGuideAnimation();
   board->CreateBuilding(board->BlockAt(2), 2, 2);
-  D::roleNum = D::roleMaxNum;
+  PlayerProgress::Get().roleNum = PlayerProgress::Get().roleMaxNum;
   Wait(61);
   EXPECT_FALSE(Game().guideStart);
   EXPECT_FALSE(Game().guide->activeSelf());

@@ -5,6 +5,12 @@
 
 #include "MemberFixture.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/WindowFlags.h"
+#include "game/state/BoostState.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/CarDialView.h"
 #include "game/windows/CongratulationWindowView.h"
 #include "game/windows/WindowRegistry.h"
@@ -29,7 +35,8 @@ class DialTest : public MemberFixture {
   void Close() { WindowRegistry::Instance()->Close("DialView"); }
   // Six pieces of one prize.
   static void OnlyPrize(const std::string& type, const std::string& num, const std::string& time) {
-    DataManager::DialConfigList.assign(6, {{"RewardType", type}, {"RewardNum", num}, {"Rate", "0.165"}, {"Time", time}});
+    GameTables::Get().DialConfigList.assign(
+        6, {{"RewardType", type}, {"RewardNum", num}, {"Rate", "0.165"}, {"Time", time}});
   }
   void AdSpin(CarDialView* dial) {
     dial->ShowRewardAdsCallBack();
@@ -133,9 +140,9 @@ TEST_F(DialTest, ARefillTimeBefore1970GivesEverySpinBack) {
 
 TEST_F(DialTest, ASkippedAdSpendsNoSpinAndCountsNoQuest) {
   ManagerUserInfo::SetDataByKey("GetMaxBuildLv", 9);
-  DataManager::getMaxBuildLv = 9;
+  PlayerProgress::Get().getMaxBuildLv = 9;
   auto quest = [] {
-    for (const ModelTask& t : DataManager::taskInfoList)
+    for (const ModelTask& t : SavedRecords::Get().taskInfoList)
       if (t.TaskId == "1901") return t.CurAchieveNum;
     return -1;
   };
@@ -153,7 +160,7 @@ TEST_F(DialTest, ASkippedAdSpendsNoSpinAndCountsNoQuest) {
 }
 
 TEST_F(DialTest, EverySpinStopsWithItsPieceUnderThePointer) {
-  DataManager::diamond = BigNumber(1000, 0);
+  Purse::Get().diamond = BigNumber(1000, 0);
   CarDialView* dial = Open();
   engine::Node* pointer = Find("imgHand");
   for (int spin = 0; spin < 6; ++spin) {
@@ -174,26 +181,26 @@ TEST_F(DialTest, EverySpinStopsWithItsPieceUnderThePointer) {
 }
 
 TEST_F(DialTest, TooFewDiamondsOpenTheStoreAndSpendNothing) {
-  DataManager::diamond = BigNumber(9, 0);
+  Purse::Get().diamond = BigNumber(9, 0);
   CarDialView* dial = Open();
   dial->BuyCallBack();
   EXPECT_TRUE(dial->isRotate);
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 9);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 9);
   EXPECT_TRUE(IsOpen("CarDiamondStoreView"));
   // Closing the store leaves the dial's flags up.
   Run("press DiamondStoreClose");
   EXPECT_TRUE(IsOpen("DialView"));
-  EXPECT_TRUE(CanvasManager::isUILayer && CanvasManager::isUIOpen);
+  EXPECT_TRUE(WindowFlags::isUILayer && WindowFlags::isUIOpen);
 }
 
 TEST_F(DialTest, ASpeedPrizeIsClampedToTheBoostLimit) {
   OnlyPrize("3", "20000", "0");
-  DataManager::buffSpeedTime = 0;
+  BoostState::Get().buffSpeedTime = 0;
   CarDialView* dial = Open();
   AdSpin(dial);
   // Clamped when granted at the press; the boost has run through the spin since.
-  EXPECT_NEAR(DataManager::buffSpeedTime, 10800, 4);
-  EXPECT_LE(DataManager::buffSpeedTime, 10800);
+  EXPECT_NEAR(BoostState::Get().buffSpeedTime, 10800, 4);
+  EXPECT_LE(BoostState::Get().buffSpeedTime, 10800);
   EXPECT_EQ(dial->showBannerTypes, std::vector<int>{1});
 }
 
@@ -201,25 +208,25 @@ TEST_F(DialTest, AnIncomePrizeDuringAnIncomeBoostOnlyAddsItsTime) {
   OnlyPrize("4", "5", "600");
   CarDialView* dial = Open();
   AdSpin(dial);
-  const float factor = DataManager::buffIncome;
+  const float factor = BoostState::Get().buffIncome;
   EXPECT_GT(factor, 1);
   AdSpin(dial);
-  EXPECT_FLOAT_EQ(DataManager::buffIncome, factor);
-  EXPECT_GT(DataManager::buffIncomeTime, 1190);  // both prizes, less the seconds run since
-  EXPECT_LE(DataManager::buffIncomeTime, 1200);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffIncome, factor);
+  EXPECT_GT(BoostState::Get().buffIncomeTime, 1190);  // both prizes, less the seconds run since
+  EXPECT_LE(BoostState::Get().buffIncomeTime, 1200);
   EXPECT_EQ(dial->showBannerTypes, std::vector<int>{2});
 }
 
 TEST_F(DialTest, CoinPrizesPayHoursOfIncomeAndSayWhichTheyAre) {
-  DataManager::incomeSec = BigNumber(10, 1);
+  PlayerProgress::Get().incomeSec = BigNumber(10, 1);
   const struct { const char* hours; const char* text; } cases[] = {{"4", "4 hours of income"}, {"24", "OneDayProfit"}};
   for (const auto& c : cases) {
     OnlyPrize("1", c.hours, "0");
-    DataManager::coins = BigNumber(0, 0);
+    Purse::Get().coins = BigNumber(0, 0);
     CarDialView* dial = Open();
     AdSpin(dial);
     const double hours = std::stod(c.hours);
-    EXPECT_NEAR(DataManager::coins.number * std::pow(1000.0, DataManager::coins.units), 10 * hours * 3600 * 1000, 1e-3);
+    EXPECT_NEAR(Purse::Get().coins.number * std::pow(1000.0, Purse::Get().coins.units), 10 * hours * 3600 * 1000, 1e-3);
     const std::string shown = CongratulationText();
     if (hours == 4) EXPECT_EQ(shown, c.text);
     else EXPECT_NE(shown, "4 hours of income");
@@ -230,12 +237,13 @@ TEST_F(DialTest, CoinPrizesPayHoursOfIncomeAndSayWhichTheyAre) {
 
 TEST_F(DialTest, AGiftBoxPrizeQueuesFourBoxesOfOneLevel) {
   OnlyPrize("2", "4", "0");
-  DataManager::boxLevel.clear();
+  PlayerProgress::Get().boxLevel.clear();
   CarDialView* dial = Open();
   dial->GetReward(0);
-  ASSERT_EQ(DataManager::boxLevel.size(), 4u);
-  for (int lv : DataManager::boxLevel) EXPECT_EQ(lv, DataManager::boxLevel.front());
-  EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel").size(), 4 * std::to_string(DataManager::boxLevel.front()).size() + 3);
+  ASSERT_EQ(PlayerProgress::Get().boxLevel.size(), 4u);
+  for (int lv : PlayerProgress::Get().boxLevel) EXPECT_EQ(lv, PlayerProgress::Get().boxLevel.front());
+  EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel").size(),
+            4 * std::to_string(PlayerProgress::Get().boxLevel.front()).size() + 3);
   EXPECT_EQ(dial->showBannerTypes, std::vector<int>{3});
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "MemberFixture.h"
+#include "game/state/BoostState.h"
 #include "game/state/Membership.h"
 #include "game/state/ManagerTask.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 #include "platform/AdNetwork.h"
 #include "game/windows/MemberLayerView.h"
 #include "platform/Tracking.h"
@@ -15,15 +18,15 @@ class GoldVipTest : public MemberFixture {};
 TEST_F(GoldVipTest, SubscribingGivesSlotsSpeedNoAdsAndTodaysDiamonds) {
   LastLoginNow();
   Start();
-  const int slots = Slots(), runners = DataManager::roleMaxNum;
+  const int slots = Slots(), runners = PlayerProgress::Get().roleMaxNum;
   const double diamonds = Diamonds();
   ASSERT_EQ(runners, LevelRunners());
   Subscribe();
-  EXPECT_EQ(DataManager::isGoldVip, 1);
+  EXPECT_EQ(PlayerProgress::Get().isGoldVip, 1);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsGoldVip"), 1);
   EXPECT_EQ(Slots(), slots + 2);
-  EXPECT_EQ(DataManager::roleMaxNum, runners + 2);
-  EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1.5f);
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, runners + 2);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeed, 1.5f);
   EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum"), 1.5f);
   EXPECT_TRUE(platform::AdNetwork::Instance().IsAdRemoved());
   EXPECT_NEAR(Diamonds() - diamonds, 50, 1e-6);
@@ -37,13 +40,13 @@ TEST_F(GoldVipTest, SubscribingAgainOnlyRenews) {
   Start();
   Subscribe();
   Find("congratulationView")->SetActive(false);
-  const int slots = Slots(), runners = DataManager::roleMaxNum;
+  const int slots = Slots(), runners = PlayerProgress::Get().roleMaxNum;
   const double diamonds = Diamonds();
   Find("MemberLayerView")->GetComponent<MemberLayerView>()->SubscribeGoldVip();
   Run("store complete");
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("VipSubscribeTime"), 7);
   EXPECT_EQ(Slots(), slots);
-  EXPECT_EQ(DataManager::roleMaxNum, runners);
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, runners);
   EXPECT_NEAR(Diamonds(), diamonds, 1e-6);
 }
 
@@ -54,10 +57,10 @@ TEST_F(GoldVipTest, AMemberKeepsTheLevelsRunnerLimitPlusTwoAfterARestart) {
   const int slots = Slots();
   LastLoginNow();
   Restart();
-  EXPECT_EQ(DataManager::isGoldVip, 1);
-  EXPECT_EQ(DataManager::roleMaxNum, LevelRunners() + 2);
+  EXPECT_EQ(PlayerProgress::Get().isGoldVip, 1);
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, LevelRunners() + 2);
   EXPECT_EQ(Slots(), slots);
-  EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1.5f);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeed, 1.5f);
 }
 
 TEST_F(GoldVipTest, ALapsedSubscriptionEndsTheMembershipAtTheNextStart) {
@@ -66,20 +69,20 @@ TEST_F(GoldVipTest, ALapsedSubscriptionEndsTheMembershipAtTheNextStart) {
   const int slots = Slots();
   Subscribe();
   Run("store lapse");
-  EXPECT_EQ(DataManager::isGoldVip, 1);  // known only at the next check
+  EXPECT_EQ(PlayerProgress::Get().isGoldVip, 1);  // known only at the next check
   LastLoginNow();
   Restart();
-  EXPECT_EQ(DataManager::isGoldVip, 0);
+  EXPECT_EQ(PlayerProgress::Get().isGoldVip, 0);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsGoldVip"), 0);
   EXPECT_EQ(Slots(), slots);
-  EXPECT_EQ(DataManager::roleMaxNum, LevelRunners());
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, LevelRunners());
   EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffNum"), 1.0f);
   EXPECT_FALSE(platform::AdNetwork::Instance().IsAdRemoved());
   EXPECT_TRUE(Game().isVipPast);
   // And it stays ended in later starts.
   LastLoginNow();
   Restart();
-  EXPECT_EQ(DataManager::isGoldVip, 0);
+  EXPECT_EQ(PlayerProgress::Get().isGoldVip, 0);
   EXPECT_FALSE(Game().isVipPast);
 }
 
@@ -111,10 +114,10 @@ TEST_F(GoldVipTest, BackFromAnotherSceneALapsedMembershipEndsAtOnce) {
   LastLoginNow();
   ASSERT_TRUE(engine::Engine::Instance().LoadScene("mainScene"));
   Frames(3);
-  EXPECT_EQ(DataManager::isGoldVip, 0);
+  EXPECT_EQ(PlayerProgress::Get().isGoldVip, 0);
   EXPECT_TRUE(Game().isVipPast);
   EXPECT_EQ(Slots(), slots);
-  EXPECT_EQ(DataManager::roleMaxNum, LevelRunners());
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, LevelRunners());
 }
 
 TEST_F(GoldVipTest, AnOwnedSubscriptionIsRestoredForAPlayerWhoseSaveLostIt) {
@@ -124,8 +127,8 @@ TEST_F(GoldVipTest, AnOwnedSubscriptionIsRestoredForAPlayerWhoseSaveLostIt) {
   ManagerUserInfo::SetDataByKey("IsGoldVip", 0);
   LastLoginNow();
   Restart();
-  EXPECT_EQ(DataManager::isGoldVip, 1);
-  EXPECT_EQ(DataManager::roleMaxNum, LevelRunners() + 2);
+  EXPECT_EQ(PlayerProgress::Get().isGoldVip, 1);
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, LevelRunners() + 2);
 }
 
 TEST_F(GoldVipTest, AMembershipRestoredAtStartHasItsTwoSlotsNowAndLater) {
@@ -136,7 +139,7 @@ TEST_F(GoldVipTest, AMembershipRestoredAtStartHasItsTwoSlotsNowAndLater) {
   Store().Own(Membership::kProduct);
   LastLoginNow();
   Restart();
-  ASSERT_EQ(DataManager::isGoldVip, 1);
+  ASSERT_EQ(PlayerProgress::Get().isGoldVip, 1);
   EXPECT_EQ(Slots(), slots + 2);
   LastLoginNow();
   Restart();
@@ -175,7 +178,7 @@ TEST_F(GoldVipTest, ShortRunsMakeNoNewDay) {
   ASSERT_NEAR(Diamonds() - afterJoining, 50, 1e-6);
   ASSERT_EQ(ManagerUserInfo::GetLongDataByKey("LoginTime"), static_cast<long long>(engine::Clock::Now()) - 86400);
   ModelTask* quest = nullptr;
-  for (ModelTask& t : DataManager::taskInfoList)
+  for (ModelTask& t : SavedRecords::Get().taskInfoList)
     if (t.TaskId == "1900") quest = &t;
   ASSERT_NE(quest, nullptr);
   quest->CurAchieveNum = 3;
@@ -184,7 +187,7 @@ TEST_F(GoldVipTest, ShortRunsMakeNoNewDay) {
     SCOPED_TRACE(run);
     Restart();
     EXPECT_NEAR(Diamonds() - afterJoining, 50, 1e-6);
-    for (const ModelTask& t : DataManager::taskInfoList)
+    for (const ModelTask& t : SavedRecords::Get().taskInfoList)
       if (t.TaskId == "1900") {
         EXPECT_EQ(t.CurAchieveNum, 3) << "the daily quests started again";
       }
@@ -196,14 +199,14 @@ TEST_F(GoldVipTest, ALapsedMembersRunnersLoseTheirPaceAtOnce) {
   LastLoginNow();
   Start();
   Subscribe();
-  ASSERT_FLOAT_EQ(DataManager::buffSpeed, 1.5f);
+  ASSERT_FLOAT_EQ(BoostState::Get().buffSpeed, 1.5f);
   Run("store lapse");
   LastLoginNow();
   Restart();
-  ASSERT_EQ(DataManager::isGoldVip, 0);
-  EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1.0f);
+  ASSERT_EQ(PlayerProgress::Get().isGoldVip, 0);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeed, 1.0f);
   Wait(2);
-  EXPECT_FLOAT_EQ(DataManager::buffSpeed, 1.0f);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeed, 1.0f);
 }
 
 TEST_F(GoldVipTest, TheGreetingShowsOnlyTheFirstTime) {
@@ -224,13 +227,13 @@ TEST_F(GoldVipTest, RestoringFindsASubscriptionBoughtElsewhere) {
   Run("press vipBtn");
   Run("press restoreBtn");
   Wait(0.6f);
-  EXPECT_EQ(DataManager::isGoldVip, 0);  // nothing owned
+  EXPECT_EQ(PlayerProgress::Get().isGoldVip, 0);  // nothing owned
   Store().Own("Gold Membership");
   Run("press restoreBtn");
   EXPECT_TRUE(Find("Loading")->activeSelf());
   Wait(0.6f);
   EXPECT_FALSE(Find("Loading")->activeSelf());
-  EXPECT_EQ(DataManager::isGoldVip, 1);
+  EXPECT_EQ(PlayerProgress::Get().isGoldVip, 1);
   Frames(1);
   EXPECT_TRUE(Find("vipMemberBtn")->activeSelf());
   EXPECT_FALSE(Find("restoreBtn")->activeSelf());

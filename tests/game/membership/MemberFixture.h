@@ -8,8 +8,9 @@
 #include "engine/Node.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/CanvasManager.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Purse.h"
 #include "platform/PurchaseStore.h"
 
 namespace game::test {
@@ -47,10 +48,12 @@ class MemberFixture : public MainSceneFixture {
   }
 
   static platform::PurchaseStore& Store() { return platform::PurchaseStore::Instance(); }
-  static double Diamonds() { return DataManager::diamond.number * std::pow(1000.0, DataManager::diamond.units); }
+  static double Diamonds() { return Purse::Get().diamond.number * std::pow(1000.0, Purse::Get().diamond.units); }
   static int Slots() { return BlocksManager::Instance() ? static_cast<int>(BlocksManager::Instance()->Blocks.size()) : -1; }
   // The runner limit of the level rewards claimed so far.
-  static int LevelRunners() { return DataManager::LevelMap.at(ManagerUserInfo::GetIntDataByKey("recent_level_reward")).MaxRunning; }
+  static int LevelRunners() {
+    return GameTables::Get().LevelMap.at(ManagerUserInfo::GetIntDataByKey("recent_level_reward")).MaxRunning;
+  }
   bool IsOpen(const std::string& window) {
     engine::Node* n = Find(window);
     return n && n->activeInHierarchy();

@@ -6,6 +6,10 @@
 #include "MemberFixture.h"
 #include "engine/ui/Text.h"
 #include "game/state/ManagerTask.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
+#include "game/state/SessionCounters.h"
 #include "game/windows/CarQuestItemView.h"
 #include "game/windows/CarQuestsView.h"
 #include "game/windows/WindowRegistry.h"
@@ -78,7 +82,7 @@ TEST_F(QuestsTest, MergesAndAdsCountOnlyFromAnimalLevelEight) {
   Start();
   BuyAndMerge("slot:0", "slot:1");
   EXPECT_EQ(Task("1900").CurAchieveNum, 0);
-  DataManager::getMaxBuildLv = 8;
+  PlayerProgress::Get().getMaxBuildLv = 8;
   BuyAndMerge("slot:0", "slot:2");
   EXPECT_EQ(Task("1900").CurAchieveNum, 1);
   // A completed rewarded ad counts for "1901"; a skipped one does not.
@@ -126,7 +130,7 @@ TEST_F(QuestsTest, FinishedQuestsAreClaimedOnceAndLeaveTheList) {
   Start();
   Save("1900", 50, 0);
   Save("1004", 10, 0);
-  DataManager::taskInfoList = ManagerTask::GetTaskXmlData();
+  SavedRecords::Get().taskInfoList = ManagerTask::GetTaskXmlData();
   CarQuestsView* view = OpenQuests();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(CanvasManager::Instance()->questsNewObj->activeSelf());
@@ -142,10 +146,10 @@ TEST_F(QuestsTest, FinishedQuestsAreClaimedOnceAndLeaveTheList) {
   EXPECT_TRUE(CanvasManager::Instance()->questsNewObj->activeSelf());  // the achievement is still there
 
   Find("congratulationView")->SetActive(false);
-  const BigNumber coins = DataManager::coins;
+  const BigNumber coins = Purse::Get().coins;
   Run("press ClaimBtn");
   EXPECT_EQ(Task("1004").IsGet, 1);
-  EXPECT_TRUE(DataManager::coins.IsBiggerAndNotEquals(coins));
+  EXPECT_TRUE(Purse::Get().coins.IsBiggerAndNotEquals(coins));
   EXPECT_FALSE(CanvasManager::Instance()->questsNewObj->activeSelf());
   Frames(1);
   EXPECT_EQ(Find("Quest1004"), nullptr);
@@ -158,7 +162,7 @@ TEST_F(QuestsTest, ARankingGoalCountsWhileTheRankIsWithinIt) {
   const struct { int rank; const char* shown; } cases[] = {{0, "0/1"}, {-1, "0/1"}, {first.NeedAchieveNum, "1/1"}, {1, "1/1"},
                                                           {first.NeedAchieveNum + 1, "0/1"}};
   for (const auto& c : cases) {
-    DataManager::rank = c.rank;
+    SessionCounters::Get().rank = c.rank;
     OpenQuests();
     auto* row = Find("Quest1872")->GetComponent<CarQuestItemView>();
     EXPECT_EQ(row->progressText->text(), c.shown) << "rank " << c.rank;

@@ -5,6 +5,7 @@
 #include "MemberFixture.h"
 #include "game/flow/membership/PurchaseHandler.h"
 #include "engine/ui/Text.h"
+#include "game/state/GameFlags.h"
 #include "game/state/PurchaseLedger.h"
 #include "game/windows/CarDiamondItemView.h"
 #include "game/windows/GemShopView.h"
@@ -31,11 +32,11 @@ TEST_F(StorePurchaseTest, EachPackAsksForItsProductAndPaysItsDiamondsOnceWithIts
     platform::Tracking::Instance().Clear();
     Run("press BuyDiamond" + std::to_string(p.item));
     EXPECT_EQ(Store().pending(), p.product);
-    EXPECT_TRUE(CarGameManager::isAd);
+    EXPECT_TRUE(GameFlags::isAd);
     Run("store complete");
     EXPECT_NEAR(Diamonds() - before, p.diamonds, 1e-6) << p.product;
     EXPECT_EQ(platform::Tracking::Instance().Count(p.event), 1) << p.product;
-    EXPECT_FALSE(CarGameManager::isAd);
+    EXPECT_FALSE(GameFlags::isAd);
     // The same answer again, as a flaky store sends it: nothing more.
     Run("store repeat");
     EXPECT_NEAR(Diamonds() - before, p.diamonds, 1e-6) << p.product;
@@ -54,7 +55,7 @@ TEST_F(StorePurchaseTest, CancelledFailedAndUnaskedAnswersGrantNothing) {
     Run(std::string("store ") + answer);
     EXPECT_EQ(Diamonds(), before) << answer;
     EXPECT_TRUE(PurchaseLedger::Asked().empty());
-    EXPECT_FALSE(CarGameManager::isAd);
+    EXPECT_FALSE(GameFlags::isAd);
     EXPECT_TRUE(Store().pending().empty());
   }
   // A completion for a product nobody asked for.

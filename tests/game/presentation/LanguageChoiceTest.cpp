@@ -9,8 +9,8 @@
 #include "game/presentation/Localization.h"
 #include "game/presentation/RecordedLanguage.h"
 #include "game/presentation/i18n.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/XMLFileMgr.h"
 
 namespace game::test {
@@ -43,12 +43,12 @@ class LanguageChoiceTest : public PresentationTestEnv {
  protected:
   void SetUp() override {
     PresentationTestEnv::SetUp();
-    DataManager::IsSetLanguage = false;
-    DataManager::DefaultLanguage = 0;
+    SessionCounters::Get().IsSetLanguage = false;
+    SessionCounters::Get().DefaultLanguage = 0;
   }
   void TearDown() override {
-    DataManager::IsSetLanguage = false;
-    DataManager::DefaultLanguage = 0;
+    SessionCounters::Get().IsSetLanguage = false;
+    SessionCounters::Get().DefaultLanguage = 0;
     PresentationTestEnv::TearDown();
   }
   LocaleEnv env;
@@ -156,15 +156,15 @@ TEST_F(LanguageChoiceTest, RecordedLanguageStaysTheFirstOne) {
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("DefaultLanguage"), static_cast<int>(SystemLanguage::ChineseTraditional));
 
   // A later launch on a device switched to English: the texts follow, the record does not.
-  DataManager::IsSetLanguage = false;
-  DataManager::DefaultLanguage = 0;
+  SessionCounters::Get().IsSetLanguage = false;
+  SessionCounters::Get().DefaultLanguage = 0;
   DeviceLanguage::SetOverride("en");
   EXPECT_EQ(XMLFileMgr::GetSysLanguage(), "English");
   EXPECT_EQ(RecordedLanguage::Get(), SystemLanguage::ChineseTraditional);
   EXPECT_TRUE(RecordedLanguage::IsChinese());
 
   engine::PlayerPrefs::DeleteAll();
-  DataManager::IsSetLanguage = false;
+  SessionCounters::Get().IsSetLanguage = false;
   EXPECT_EQ(RecordedLanguage::Get(), SystemLanguage::English);
   EXPECT_FALSE(RecordedLanguage::IsChinese());
 }

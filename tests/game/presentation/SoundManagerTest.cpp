@@ -6,6 +6,7 @@
 #include "engine/AudioSource.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 
 namespace game::test {
@@ -15,10 +16,10 @@ class SoundManagerTest : public PresentationTestEnv {
  protected:
   void SetUp() override {
     PresentationTestEnv::SetUp();
-    CarGameManager::isAd = false;
+    GameFlags::isAd = false;
   }
   void TearDown() override {
-    CarGameManager::isAd = false;
+    GameFlags::isAd = false;
     PresentationTestEnv::TearDown();
   }
 
@@ -136,19 +137,19 @@ TEST_F(SoundManagerTest, EffectsPlayOnceByNameAndFollowTheirGates) {
   for (const Effect& effect : Effects()) {
     SCOPED_TRACE(effect.name);
     audio.calls.clear();
-    CarGameManager::isAd = false;
+    GameFlags::isAd = false;
     ManagerUserInfo::SetDataByKey("SoundEffect", 1);
     effect.play(*sound);
     EXPECT_EQ(Plays(effect.clip), 1);
     EXPECT_FALSE(audio.calls.back().loop);
 
     audio.calls.clear();
-    CarGameManager::isAd = true;
+    GameFlags::isAd = true;
     effect.play(*sound);
     EXPECT_EQ(Plays(effect.clip), effect.silentDuringAd ? 0 : 1);
 
     audio.calls.clear();
-    CarGameManager::isAd = false;
+    GameFlags::isAd = false;
     ManagerUserInfo::SetDataByKey("SoundEffect", 0);
     effect.play(*sound);
     EXPECT_TRUE(audio.calls.empty());

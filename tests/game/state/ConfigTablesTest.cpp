@@ -2,6 +2,10 @@
 
 #include "StateTestEnv.h"
 #include "engine/Random.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 
 namespace game::test {
 namespace {
@@ -66,25 +70,24 @@ TEST_F(ConfigTables, TypedFieldsFallBackToTheCallersDefault) {
 
 TEST_F(ConfigTables, LookUpMapsKeepTheFirstRowOfEachKey) {
   DataManager::InitConfig();
-  using D = DataManager;
-  ASSERT_EQ(D::EraMap.size(), 4u);
-  EXPECT_EQ(D::EraMap.at(2).FromLevel, 11);  // the later era-2 row is ignored
-  EXPECT_EQ(D::LevelEraMap.at(1).Id, 1);
-  EXPECT_EQ(D::LevelEraMap.at(11).Id, 2);
-  EXPECT_EQ(D::LevelEraMap.at(18).Id, 2);  // claimed by era 2 before era 3
-  EXPECT_EQ(D::LevelEraMap.at(21).Id, 3);
-  EXPECT_EQ(D::LevelEraMap.at(42).Id, 4);
-  EXPECT_EQ(D::LevelEraMap.count(51), 0u);
-  EXPECT_EQ(D::LevelEraMap.size(), 50u);
+  ASSERT_EQ(GameTables::Get().EraMap.size(), 4u);
+  EXPECT_EQ(GameTables::Get().EraMap.at(2).FromLevel, 11);  // the later era-2 row is ignored
+  EXPECT_EQ(GameTables::Get().LevelEraMap.at(1).Id, 1);
+  EXPECT_EQ(GameTables::Get().LevelEraMap.at(11).Id, 2);
+  EXPECT_EQ(GameTables::Get().LevelEraMap.at(18).Id, 2);  // claimed by era 2 before era 3
+  EXPECT_EQ(GameTables::Get().LevelEraMap.at(21).Id, 3);
+  EXPECT_EQ(GameTables::Get().LevelEraMap.at(42).Id, 4);
+  EXPECT_EQ(GameTables::Get().LevelEraMap.count(51), 0u);
+  EXPECT_EQ(GameTables::Get().LevelEraMap.size(), 50u);
 
-  ASSERT_EQ(D::MistMap.size(), 7u);
-  EXPECT_FLOAT_EQ(D::MistMap.at(101).Bonus, 0.2f);
-  EXPECT_EQ(D::MistMap.at(102).NextId, 200);
-  EXPECT_EQ(D::MistMap.at(400).NextId, -1);
-  EXPECT_EQ(D::MistMap.at(100).PriceUnit, 1);
+  ASSERT_EQ(GameTables::Get().MistMap.size(), 7u);
+  EXPECT_FLOAT_EQ(GameTables::Get().MistMap.at(101).Bonus, 0.2f);
+  EXPECT_EQ(GameTables::Get().MistMap.at(102).NextId, 200);
+  EXPECT_EQ(GameTables::Get().MistMap.at(400).NextId, -1);
+  EXPECT_EQ(GameTables::Get().MistMap.at(100).PriceUnit, 1);
 
-  ASSERT_EQ(D::LevelMap.size(), 5u);
-  const LevelConfig& three = D::LevelMap.at(3);
+  ASSERT_EQ(GameTables::Get().LevelMap.size(), 5u);
+  const LevelConfig& three = GameTables::Get().LevelMap.at(3);
   EXPECT_EQ(three.Exp, 40);
   EXPECT_EQ(three.MaxBlock, 6);
   EXPECT_EQ(three.MaxRunning, 2);
@@ -93,14 +96,14 @@ TEST_F(ConfigTables, LookUpMapsKeepTheFirstRowOfEachKey) {
   EXPECT_EQ(three.Diamond, 6);
   EXPECT_EQ(three.WaitTime, 180);
   // "soon" is no number of seconds.
-  EXPECT_EQ(D::LevelMap.at(5).WaitTime, 0);
+  EXPECT_EQ(GameTables::Get().LevelMap.at(5).WaitTime, 0);
   EXPECT_NE(LogText().find("UserInfo field WaitTime is not a number"), std::string::npos);
 }
 
 TEST_F(ConfigTables, BubbleRewardProbabilitiesAreNormalised) {
   DataManager::InitConfig();
   DataManager::InitConfig();  // a second start rebuilds, it does not append
-  const auto& rewards = DataManager::BubbleRewards;
+  const auto& rewards = GameTables::Get().BubbleRewards;
   ASSERT_EQ(rewards.size(), 3u);
   EXPECT_EQ(rewards[0].Id, 1);
   EXPECT_EQ(rewards[2].Id, 3);
@@ -127,9 +130,9 @@ TEST_F(ConfigTables, BubbleRewardDrawsFollowTheProbabilities) {
   EXPECT_NEAR(counts[1] / double(kDraws), 0.25, 0.015);
   EXPECT_NEAR(counts[2] / double(kDraws), 0.25, 0.015);
 
-  DataManager::BubbleRewards = {{1, 1, 0, 0, 0}, {2, 1, 0, 0, 0}};
+  GameTables::Get().BubbleRewards = {{1, 1, 0, 0, 0}, {2, 1, 0, 0, 0}};
   EXPECT_EQ(DataManager::GetRandomBubbleRewardIndex(), 1);  // nothing drawn: the last row
-  DataManager::BubbleRewards.clear();
+  GameTables::Get().BubbleRewards.clear();
   EXPECT_EQ(DataManager::GetRandomBubbleRewardIndex(), -1);
 }
 
@@ -165,30 +168,31 @@ TEST(ConfigRewardNames, DialPrizeSuffixByRewardType) {
 TEST_F(ConfigTables, UpgradeStatesFollowTheOwnedEquipmentLevels) {
   using D = DataManager;
   // id, level, state, type
-  D::buffInfoList = {{1, 1, 2, 3}, {2, 2, 2, 3}, {3, 3, 2, 3}, {4, 1, 2, 2}, {5, 2, 2, 2}, {6, 3, 2, 2}, {7, 1, 2, 1}};
-  D::hasBuffType1 = true;
-  D::equipmentId1 = 0;   // first level of the line owned
-  D::equipmentId2 = -1;  // nothing owned
+  SavedRecords::Get().buffInfoList = {{1, 1, 2, 3}, {2, 2, 2, 3}, {3, 3, 2, 3}, {4, 1, 2, 2},
+                                      {5, 2, 2, 2}, {6, 3, 2, 2}, {7, 1, 2, 1}};
+  GameTables::Get().hasBuffType1 = true;
+  PlayerProgress::Get().equipmentId1 = 0;   // first level of the line owned
+  PlayerProgress::Get().equipmentId2 = -1;  // nothing owned
   D::InitBuffInfo();
   std::vector<std::pair<int, int>> idState;
-  for (const auto& b : D::buffInfoList) idState.emplace_back(b.BuffId, b.BuffState);
+  for (const auto& b : SavedRecords::Get().buffInfoList) idState.emplace_back(b.BuffId, b.BuffState);
   // By state, then type, then id; type 1 uses the first line's level.
   const std::vector<std::pair<int, int>> expected = {{4, 0}, {2, 0}, {7, 1}, {1, 1}, {5, 2}, {6, 2}, {3, 2}};
   EXPECT_EQ(idState, expected);
 
-  D::hasBuffType1 = false;
+  GameTables::Get().hasBuffType1 = false;
   D::InitBuffInfo();
-  EXPECT_EQ(D::buffInfoList.size(), 6u);
-  for (const auto& b : D::buffInfoList) EXPECT_NE(b.BuffType, 1);
+  EXPECT_EQ(SavedRecords::Get().buffInfoList.size(), 6u);
+  for (const auto& b : SavedRecords::Get().buffInfoList) EXPECT_NE(b.BuffType, 1);
 }
 
 TEST_F(ConfigTables, DiamondPacksAreReadOnce) {
   DataManager::InitGemInfo();
-  ASSERT_EQ(DataManager::GemConfigList.size(), 2u);
-  DataManager::GemConfigList.pop_back();
+  ASSERT_EQ(GameTables::Get().GemConfigList.size(), 2u);
+  GameTables::Get().GemConfigList.pop_back();
   DataManager::InitGemInfo();
-  EXPECT_EQ(DataManager::GemConfigList.size(), 1u);
-  EXPECT_EQ(DataManager::GemConfigList[0].at("Price_CN"), "6");
+  EXPECT_EQ(GameTables::Get().GemConfigList.size(), 1u);
+  EXPECT_EQ(GameTables::Get().GemConfigList[0].at("Price_CN"), "6");
 }
 
 TEST_F(ConfigTables, LocalizedTextsOfTheDeviceLanguage) {

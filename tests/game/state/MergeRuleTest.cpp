@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "StateTestEnv.h"
+#include "game/state/DataManager.h"
 #include "game/state/MergeRule.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game::test {
 namespace {
@@ -24,7 +26,7 @@ class MergeRuleTest : public StateTestEnv {
 };
 
 TEST_F(MergeRuleTest, TheResultIsOneLevelUpOrTheSuperMergesLevelCappedAtTheHighest) {
-  DataManager::getMaxBuildLv = 9;
+  PlayerProgress::Get().getMaxBuildLv = 9;
   struct Case {
     int level, superLevel, result;
   } cases[] = {{3, 0, 4}, {9, 0, 10}, {3, 7, 7}, {3, 12, 9}, {3, -1, 4}};
@@ -35,28 +37,28 @@ TEST_F(MergeRuleTest, TheResultIsOneLevelUpOrTheSuperMergesLevelCappedAtTheHighe
 }
 
 TEST_F(MergeRuleTest, ANewHighestLevelIsReachedOnceAndResetsTheQuickBuyLevel) {
-  DataManager::getMaxBuildLv = 4;
-  DataManager::showBuildBuyLv = 3;
+  PlayerProgress::Get().getMaxBuildLv = 4;
+  PlayerProgress::Get().showBuildBuyLv = 3;
   EXPECT_FALSE(MergeRule::ReachLevel(4)) << "reached before";
   EXPECT_FALSE(MergeRule::ReachLevel(2));
-  EXPECT_EQ(DataManager::getMaxBuildLv, 4);
+  EXPECT_EQ(PlayerProgress::Get().getMaxBuildLv, 4);
   ASSERT_TRUE(MergeRule::ReachLevel(5));
-  EXPECT_EQ(DataManager::getMaxBuildLv, 5);
+  EXPECT_EQ(PlayerProgress::Get().getMaxBuildLv, 5);
   EXPECT_FALSE(MergeRule::ReachLevel(5)) << "only the first merge to a level is new";
 
   MergeRule::AfterNewHighestLevel();
-  EXPECT_EQ(DataManager::showBuildBuyLv, 0);
+  EXPECT_EQ(PlayerProgress::Get().showBuildBuyLv, 0);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetShowBuildBuyLv"), 0);
   // The coin limit follows the "UnlockLv" of the new highest level's row.
-  EXPECT_EQ(DataManager::maxBuildByCoinLv, 2);
+  EXPECT_EQ(PlayerProgress::Get().maxBuildByCoinLv, 2);
   MergeRule::SaveHighestLevel();
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetMaxBuildLv"), 5);
 }
 
 TEST_F(MergeRuleTest, MergesCountForTheirQuestOnlyPastLevelSeven) {
-  DataManager::getMaxBuildLv = 7;
+  PlayerProgress::Get().getMaxBuildLv = 7;
   EXPECT_FALSE(MergeRule::CountsForQuest());
-  DataManager::getMaxBuildLv = 8;
+  PlayerProgress::Get().getMaxBuildLv = 8;
   EXPECT_TRUE(MergeRule::CountsForQuest());
   EXPECT_EQ(MergeRule::kMergeQuest, "1900");
 }

@@ -8,7 +8,14 @@
 
 #include "StateTestEnv.h"
 #include "engine/Clock.h"
+#include "game/state/BoostState.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "game/state/SavedKeys.h"
+#include "game/state/SavedRecords.h"
+#include "game/state/SessionCounters.h"
 
 namespace game::test {
 namespace {
@@ -18,40 +25,40 @@ using PlayerStateLoad = StateTestEnv;
 TEST_F(PlayerStateLoad, FreshInstallLoadsTheStartingState) {
   DataManager::InitXmlData();
   using D = DataManager;
-  EXPECT_EQ(D::coins.number, 0);
-  EXPECT_EQ(D::coins.units, 0);
-  EXPECT_EQ(D::diamond.units, 0);
-  EXPECT_EQ(D::lv, 1);
-  EXPECT_EQ(D::exp, 0);
-  EXPECT_EQ(D::getMaxBuildLv, 1);
-  EXPECT_EQ(D::maxBuildByCoinLv, 1);
-  EXPECT_EQ(D::buffSpeed, 1.0f);
-  EXPECT_EQ(D::buffIncome, 1.0f);
+  EXPECT_EQ(Purse::Get().coins.number, 0);
+  EXPECT_EQ(Purse::Get().coins.units, 0);
+  EXPECT_EQ(Purse::Get().diamond.units, 0);
+  EXPECT_EQ(PlayerProgress::Get().lv, 1);
+  EXPECT_EQ(PlayerProgress::Get().exp, 0);
+  EXPECT_EQ(PlayerProgress::Get().getMaxBuildLv, 1);
+  EXPECT_EQ(PlayerProgress::Get().maxBuildByCoinLv, 1);
+  EXPECT_EQ(BoostState::Get().buffSpeed, 1.0f);
+  EXPECT_EQ(BoostState::Get().buffIncome, 1.0f);
   EXPECT_EQ(D::CurEra(), 1);
   EXPECT_EQ(D::CurMistId(), 0);
-  EXPECT_EQ(D::rank, -1);
-  EXPECT_EQ(D::equipmentId1, -1);
-  EXPECT_EQ(D::roleNum, 0);
-  EXPECT_TRUE(D::boxLevel.empty());
+  EXPECT_EQ(SessionCounters::Get().rank, -1);
+  EXPECT_EQ(PlayerProgress::Get().equipmentId1, -1);
+  EXPECT_EQ(PlayerProgress::Get().roleNum, 0);
+  EXPECT_TRUE(PlayerProgress::Get().boxLevel.empty());
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("DialAdsCount"), 3);
-  EXPECT_FALSE(D::IsSetLanguage);
+  EXPECT_FALSE(SessionCounters::Get().IsSetLanguage);
   EXPECT_NE(LogText().find("DataManager InitXmlData\n"), std::string::npos);
 
   // Level 1 limits, the level rows around it, and every record store created.
-  EXPECT_EQ(D::MaxBlocksOfLevel, 4);
-  EXPECT_EQ(D::roleMaxNum, 1);
-  EXPECT_EQ(D::userConfigDic.at("UserLv"), "1");
-  EXPECT_EQ(D::nextUserConfigDic.at("UserLv"), "2");
+  EXPECT_EQ(PlayerProgress::Get().MaxBlocksOfLevel, 4);
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, 1);
+  EXPECT_EQ(GameTables::Get().userConfigDic.at("UserLv"), "1");
+  EXPECT_EQ(GameTables::Get().nextUserConfigDic.at("UserLv"), "2");
   EXPECT_EQ(ManagerBlock::GetBlockXmlData().size(), 4u);
-  EXPECT_EQ(D::buildInfoList.size(), 12u);
-  EXPECT_EQ(D::AnimalsInfoList.size(), 3u);
-  EXPECT_EQ(D::taskInfoList.size(), 3u);
-  EXPECT_EQ(D::buffInfoList.size(), 6u);
+  EXPECT_EQ(SavedRecords::Get().buildInfoList.size(), 12u);
+  EXPECT_EQ(SavedRecords::Get().AnimalsInfoList.size(), 3u);
+  EXPECT_EQ(SavedRecords::Get().taskInfoList.size(), 3u);
+  EXPECT_EQ(SavedRecords::Get().buffInfoList.size(), 6u);
   for (const char* file : {"BlockInfoXML", "BuildInfoXML", "BuffInfoXML", "TaskInfoXML", "AnimalsXML"})
     EXPECT_TRUE(std::filesystem::exists(DataDir() / (std::string(file) + ".xml"))) << file;
   EXPECT_EQ(UnitSuffixes::Get(2), "M");
-  EXPECT_EQ(D::HighRandomConfigList.size(), 12u);
-  EXPECT_EQ(D::RandomConfigList.size(), 12u);
+  EXPECT_EQ(GameTables::Get().HighRandomConfigList.size(), 12u);
+  EXPECT_EQ(GameTables::Get().RandomConfigList.size(), 12u);
 }
 
 TEST_F(PlayerStateLoad, SavedValuesComeBackAfterARestart) {
@@ -70,47 +77,46 @@ TEST_F(PlayerStateLoad, SavedValuesComeBackAfterARestart) {
   ManagerUserInfo::SetDataByKey("DefaultLanguage", 6);
   DataManager::InitXmlData();
 
-  using D = DataManager;
-  EXPECT_DOUBLE_EQ(D::coins.number, 1.5);  // balanced on load
-  EXPECT_EQ(D::coins.units, 2);
-  EXPECT_EQ(D::diamond.number, 0);
-  EXPECT_EQ(D::lv, 4);
-  EXPECT_EQ(D::getMaxBuildLv, 5);
-  EXPECT_EQ(D::maxBuildByCoinLv, 2);  // "UnlockLv" of Build5
-  EXPECT_EQ(D::buffSpeed, 4.0f);
-  EXPECT_EQ(D::buffAutoMergeTime, 90.5f);
-  EXPECT_EQ(D::boxNum, 2);
-  EXPECT_EQ(D::rank, 17);
-  EXPECT_TRUE(D::IsSetLanguage);
-  EXPECT_EQ(D::DefaultLanguage, 6);
-  EXPECT_EQ(D::MaxBlocksOfLevel, 7);
-  EXPECT_EQ(D::roleMaxNum, 3);
-  EXPECT_EQ(D::nextUserConfigDic.at("UserLv"), "5");
+  EXPECT_DOUBLE_EQ(Purse::Get().coins.number, 1.5);  // balanced on load
+  EXPECT_EQ(Purse::Get().coins.units, 2);
+  EXPECT_EQ(Purse::Get().diamond.number, 0);
+  EXPECT_EQ(PlayerProgress::Get().lv, 4);
+  EXPECT_EQ(PlayerProgress::Get().getMaxBuildLv, 5);
+  EXPECT_EQ(PlayerProgress::Get().maxBuildByCoinLv, 2);  // "UnlockLv" of Build5
+  EXPECT_EQ(BoostState::Get().buffSpeed, 4.0f);
+  EXPECT_EQ(BoostState::Get().buffAutoMergeTime, 90.5f);
+  EXPECT_EQ(PlayerProgress::Get().boxNum, 2);
+  EXPECT_EQ(SessionCounters::Get().rank, 17);
+  EXPECT_TRUE(SessionCounters::Get().IsSetLanguage);
+  EXPECT_EQ(SessionCounters::Get().DefaultLanguage, 6);
+  EXPECT_EQ(PlayerProgress::Get().MaxBlocksOfLevel, 7);
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, 3);
+  EXPECT_EQ(GameTables::Get().nextUserConfigDic.at("UserLv"), "5");
 }
 
 TEST_F(PlayerStateLoad, GoldMembersRunAtOneAndAHalfWhateverWasSaved) {
   ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", 4.0f);
   DataManager::InitXmlData();
-  EXPECT_EQ(DataManager::buffSpeed, 1.5f);
+  EXPECT_EQ(BoostState::Get().buffSpeed, 1.5f);
 }
 
 TEST_F(PlayerStateLoad, LimitsFollowTheLastHandledLevelReward) {
   ManagerUserInfo::SetDataByKey("Level", 5);
   ManagerUserInfo::SetDataByKey("recent_level_reward", 2);
   DataManager::InitXmlData();
-  EXPECT_EQ(DataManager::userConfigDic.at("UserLv"), "5");
-  EXPECT_EQ(DataManager::nextUserConfigDic.at("UserLv"), "5");  // no level after the last
-  EXPECT_EQ(DataManager::MaxBlocksOfLevel, 5);
-  EXPECT_EQ(DataManager::roleMaxNum, 2);
+  EXPECT_EQ(GameTables::Get().userConfigDic.at("UserLv"), "5");
+  EXPECT_EQ(GameTables::Get().nextUserConfigDic.at("UserLv"), "5");  // no level after the last
+  EXPECT_EQ(PlayerProgress::Get().MaxBlocksOfLevel, 5);
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, 2);
 }
 
 TEST_F(PlayerStateLoad, UnknownLevelRewardKeepsTheCurrentLevelsLimits) {
   ManagerUserInfo::SetDataByKey("Level", 3);
   ManagerUserInfo::SetDataByKey("recent_level_reward", 99);
   DataManager::InitXmlData();
-  EXPECT_EQ(DataManager::MaxBlocksOfLevel, 6);
-  EXPECT_EQ(DataManager::roleMaxNum, 2);
+  EXPECT_EQ(PlayerProgress::Get().MaxBlocksOfLevel, 6);
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, 2);
   EXPECT_NE(LogText().find("no level row for the level reward 99"), std::string::npos);
 }
 
@@ -118,20 +124,20 @@ TEST_F(PlayerStateLoad, LevelPastTheTableTakesTheLastRowsLimits) {
   ManagerUserInfo::SetDataByKey("Level", 500);
   ManagerUserInfo::SetDataByKey("recent_level_reward", 500);
   DataManager::InitXmlData();
-  EXPECT_EQ(DataManager::userConfigDic.at("UserLv"), std::to_string(ManagerUserInfo::MaxLevel));
-  EXPECT_GT(DataManager::MaxBlocksOfLevel, 0);
-  EXPECT_GT(DataManager::roleMaxNum, 0);
+  EXPECT_EQ(GameTables::Get().userConfigDic.at("UserLv"), std::to_string(ManagerUserInfo::MaxLevel));
+  EXPECT_GT(PlayerProgress::Get().MaxBlocksOfLevel, 0);
+  EXPECT_GT(PlayerProgress::Get().roleMaxNum, 0);
 }
 
 TEST_F(PlayerStateLoad, UnlockLevelThatIsNoNumberLeavesTheCoinLimit) {
   DataManager::InitConfig();
-  DataManager::getMaxBuildLv = 2;  // Build2 has "UnlockLv" "x"
-  DataManager::maxBuildByCoinLv = 7;
+  PlayerProgress::Get().getMaxBuildLv = 2;  // Build2 has "UnlockLv" "x"
+  PlayerProgress::Get().maxBuildByCoinLv = 7;
   DataManager::InitBuildInfo();
-  EXPECT_EQ(DataManager::maxBuildByCoinLv, 7);
-  DataManager::getMaxBuildLv = 12;
+  EXPECT_EQ(PlayerProgress::Get().maxBuildByCoinLv, 7);
+  PlayerProgress::Get().getMaxBuildLv = 12;
   DataManager::InitBuildInfo();
-  EXPECT_EQ(DataManager::maxBuildByCoinLv, 9);
+  EXPECT_EQ(PlayerProgress::Get().maxBuildByCoinLv, 9);
 }
 
 struct UpgradeCase {
@@ -171,19 +177,19 @@ TEST_F(PlayerStateLoad, LevelOutsideEveryEraStaysInEraOne) {
   DataManager::InitXmlData();
   EXPECT_EQ(DataManager::CurEra(), 1);
   EXPECT_EQ(DataManager::CurMistId(), 0);
-  EXPECT_EQ(DataManager::getMaxBuildLv, 1);
+  EXPECT_EQ(PlayerProgress::Get().getMaxBuildLv, 1);
   EXPECT_NE(LogText().find("SaveRepair: GetMaxBuildLv 60 is out of range; now 1"), std::string::npos);
 }
 
 TEST_F(PlayerStateLoad, BrokenMistChainStopsTheWalkWithoutHanging) {
   DataManager::InitConfig();
-  DataManager::MistMap.erase(101);  // 100 -> 101 missing
-  DataManager::lv = 1;
-  DataManager::getMaxBuildLv = 12;
+  GameTables::Get().MistMap.erase(101);  // 100 -> 101 missing
+  PlayerProgress::Get().lv = 1;
+  PlayerProgress::Get().getMaxBuildLv = 12;
   DataManager::CheckDataTransfer();
   EXPECT_EQ(DataManager::CurEra(), 2);
   EXPECT_EQ(DataManager::CurMistId(), 100);
-  DataManager::MistMap[100].NextId = 100;  // a loop
+  GameTables::Get().MistMap[100].NextId = 100;  // a loop
   DataManager::SetCurEra(1);
   DataManager::SetCurMistId(0);
   DataManager::CheckDataTransfer();
@@ -216,24 +222,24 @@ TEST_F(PlayerStateLoad, SpoiledBoardTakesItsRunnersIncomeWithIt) {
   ManagerUserInfo::SetDataByKey("IncomeSecond", std::string("2.1"));
   std::ofstream(DataDir() / "BlockInfoXML.xml") << "definitely not cipher text";
   DataManager::InitXmlData();
-  EXPECT_EQ(DataManager::incomeSec.number, 0);
+  EXPECT_EQ(PlayerProgress::Get().incomeSec.number, 0);
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("IncomeSecond"), "0");
 }
 
 TEST_F(PlayerStateLoad, GiftBoxListRoundTrips) {
-  DataManager::boxLevel = {3, 5};
+  PlayerProgress::Get().boxLevel = {3, 5};
   DataManager::SetBoxList();
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel"), "3,5");
-  DataManager::boxLevel = {9};
+  PlayerProgress::Get().boxLevel = {9};
   DataManager::GetBoxList();
-  EXPECT_EQ(DataManager::boxLevel, (std::vector<int>{3, 5}));
+  EXPECT_EQ(PlayerProgress::Get().boxLevel, (std::vector<int>{3, 5}));
 
-  DataManager::boxLevel.clear();
+  PlayerProgress::Get().boxLevel.clear();
   DataManager::SetBoxList();
   EXPECT_TRUE(engine::PlayerPrefs::HasKey("BoxLevel"));
   EXPECT_EQ(ManagerUserInfo::GetStringValueByKey("BoxLevel"), "");
   DataManager::GetBoxList();
-  EXPECT_TRUE(DataManager::boxLevel.empty());
+  EXPECT_TRUE(PlayerProgress::Get().boxLevel.empty());
 }
 
 // Through the whole load, the save's repair included: no box is lost.
@@ -244,7 +250,7 @@ TEST_F(PlayerStateLoad, GiftBoxPartsThatAreNoNumberBecomeRandomLevels) {
   for (const auto& [text, levels] : cases) {
     ManagerUserInfo::SetDataByKey("BoxLevel", std::string(text));
     DataManager::InitXmlData();
-    EXPECT_EQ(DataManager::boxLevel, levels) << text;
+    EXPECT_EQ(PlayerProgress::Get().boxLevel, levels) << text;
   }
 }
 

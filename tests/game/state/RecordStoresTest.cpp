@@ -1,4 +1,6 @@
 #include "StateTestEnv.h"
+#include "game/state/DataManager.h"
+#include "game/state/SavedRecords.h"
 #include "game/state/XmlManager.h"
 
 namespace game::test {
@@ -281,8 +283,8 @@ TEST_F(RecordStores, StoresLoadOncePerProcessButTheBoardEveryStart) {
   XmlManager::EncryptSaveXML("<BuildInfo/>", XmlManager::GetPersistentFilePath("BuildInfoXML"));
   XmlManager::EncryptSaveXML("<BlockInfo/>", XmlManager::GetPersistentFilePath("BlockInfoXML"));
   DataManager::InitXmlData();
-  EXPECT_EQ(DataManager::buildInfoList.size(), 12u);
-  EXPECT_EQ(DataManager::buildInfoList[0].BuyNum, 2);
+  EXPECT_EQ(SavedRecords::Get().buildInfoList.size(), 12u);
+  EXPECT_EQ(SavedRecords::Get().buildInfoList[0].BuyNum, 2);
   // A board without records is rebuilt to the slots of the level.
   EXPECT_EQ(BlockLevels(ManagerBlock::GetBlockXmlData()), (std::vector<int>{0, 0, 0, 0}));
 }

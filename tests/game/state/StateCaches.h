@@ -1,13 +1,18 @@
 #pragma once
+#include "game/state/BoostState.h"
 #include "game/state/CarGlobalKeyValue.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerAnimals.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerBuff.h"
 #include "game/state/ManagerBuild.h"
 #include "game/state/ManagerTask.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "game/state/RecordFile.h"
+#include "game/state/SavedRecords.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/UnitSuffixes.h"
 #include "game/state/XMLFileMgr.h"
 
@@ -20,7 +25,7 @@ inline void ForgetRecordStore(RecordFile& store) {
   store.XelRoot.reset();
 }
 
-// The state layer's caches: parsed tables, record stores, the eras and mists read so far.
+// The state layer's caches and models: parsed tables, record stores, the loaded game state.
 inline void ResetStateCaches() {
   CarGlobalKeyValue::LoadFormXmlDic.clear();
   CarGlobalKeyValue::curXmlDoc = nullptr;
@@ -33,23 +38,13 @@ inline void ResetStateCaches() {
   ForgetRecordStore(ManagerBuff::store);
   ForgetRecordStore(ManagerTask::store);
   ForgetRecordStore(ManagerAnimals::store);
-  DataManager::Reset();
-  using D = DataManager;
-  D::curEra = D::curMistId = -1;
-  D::maxBuildByCoinLv = 1;
-  D::hasBuffType1 = false;
-  D::BubbleRewards.clear();
-  D::MistMap.clear();
-  D::EraMistCountMap.clear();
-  D::EraMap.clear();
-  D::LevelEraMap.clear();
-  D::LevelMap.clear();
-  D::GemConfigList.clear();
-  D::DialConfigList.clear();
-  D::buildInfoList.clear();
-  D::AnimalsInfoList.clear();
-  D::buffInfoList.clear();
-  D::taskInfoList.clear();
+  // Every model of the game state back to its values before loading.
+  Purse::Get().Reset();
+  PlayerProgress::Get().Reset();
+  BoostState::Get().Reset();
+  SessionCounters::Get().Reset();
+  GameTables::Get().Reset();
+  SavedRecords::Get().Reset();
   ::UnitSuffixes::Set({});
 }
 

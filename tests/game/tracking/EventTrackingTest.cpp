@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "../MainSceneFixture.h"
+#include "game/state/Purse.h"
 #include "game/state/Wallet.h"
 #include "game/tracking/AppsflyerMgr.h"
 #include "game/tracking/CnorvaTrace.h"
@@ -27,7 +28,7 @@ class EventTrackingTest : public MainSceneFixture {
     return out;
   }
   static void SetDiamonds(double n) {
-    Wallet::Change(Currency::Diamond, "-", DataManager::diamond);
+    Wallet::Change(Currency::Diamond, "-", Purse::Get().diamond);
     Wallet::Change(Currency::Diamond, "+", BigNumber(n, 0));
   }
 };

@@ -10,6 +10,7 @@
 #include "../MainSceneFixture.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/WindowFlags.h"
+#include "game/state/Purse.h"
 #include "game/tracking/AsyncImageDownload.h"
 #include "game/tracking/CnorvaCPE.h"
 #include "game/tracking/MoreGame.h"
@@ -51,7 +52,7 @@ class PromoServiceTest : public MainSceneFixture {
     std::ifstream in(DataDir() / "log.txt");
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  static double Diamonds() { return DataManager::diamond.number * std::pow(1000.0, DataManager::diamond.units); }
+  static double Diamonds() { return Purse::Get().diamond.number * std::pow(1000.0, Purse::Get().diamond.units); }
   std::string Icon(const std::string& name) const { return service_.url() + "/icons/" + name + ".png"; }
 
   tools::LocalService service_{TINYARK_SERVICE_FIXTURES};

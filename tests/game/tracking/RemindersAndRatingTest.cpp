@@ -6,6 +6,7 @@
 #include "../MainSceneFixture.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/NotificationEvent.h"
+#include "game/state/Purse.h"
 #include "game/windows/RateGameManager.h"
 #include "game/windows/WindowRegistry.h"
 #include "platform/Notifications.h"
@@ -85,7 +86,7 @@ TEST_F(RemindersTest, ADamagedScheduleFileStartsEmpty) {
 
 class RatingTest : public MainSceneFixture {
  protected:
-  static double Diamonds() { return DataManager::diamond.number * std::pow(1000.0, DataManager::diamond.units); }
+  static double Diamonds() { return Purse::Get().diamond.number * std::pow(1000.0, Purse::Get().diamond.units); }
   bool RateOpen() { return WindowRegistry::Instance()->IsOpen(RateGameManager::kName); }
 };
 

@@ -2,6 +2,10 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/effects/EffectsPool.h"
 #include "game/presentation/effects/PoolEnums.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/WindowRegistry.h"
 #include "platform/AdNetwork.h"
@@ -20,12 +24,12 @@ class BubbleClaimTest : public HudFixture {
   void SetUp() override {
     HudFixture::SetUp();
     DataManager::SetCurEra(2);
-    DataManager::incomeSec = BigNumber(2, 2);
+    PlayerProgress::Get().incomeSec = BigNumber(2, 2);
     ASSERT_FLOAT_EQ(DataManager::MistBonus(), 0);
     platform::AdNetwork::Instance().SetReadyOverride(true);
   }
   BubbleView& Bubble() { return *WindowRegistry::Instance()->View<BubbleView>("BubbleView"); }
-  BigNumber Coins() { return DataManager::coins; }
+  BigNumber Coins() { return Purse::Get().coins; }
 };
 
 TEST_F(BubbleClaimTest, EraTwoWithFactorThreePaysThirtySixFreeAndEightTimesAsMuchForAnAd) {
@@ -39,7 +43,7 @@ TEST_F(BubbleClaimTest, EraTwoWithFactorThreePaysThirtySixFreeAndEightTimesAsMuc
   EXPECT_FALSE(Find("BubbleView")->activeSelf());
 
   // The next appearance pays the free amount again, not the ad's.
-  DataManager::coins = BigNumber(0, 0);
+  Purse::Get().coins = BigNumber(0, 0);
   Bubble().Show(3);
   Run("press BtnClaim");
   EXPECT_TRUE(Same(Coins(), {36, 2}));
@@ -61,7 +65,7 @@ TEST_F(BubbleClaimTest, ASkippedAdPaysNothingAndLeavesTheWindowOpen) {
   Run("ad skip");
   EXPECT_EQ(Coins().number, 0);
   EXPECT_TRUE(Find("BubbleView")->activeSelf());
-  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(GameFlags::isAd);
   Run("press BtnClaim");
   EXPECT_TRUE(Same(Coins(), {36, 2}));
 }

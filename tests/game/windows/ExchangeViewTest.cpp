@@ -2,6 +2,7 @@
 #include "../flow/hud/HudFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/state/Purse.h"
 #include "game/windows/ExchangeView.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
@@ -57,7 +58,7 @@ TEST(ExchangeMaxTest, MaxIsTheMostWholePathCoinsTheCoinsPayFor) {
 class ExchangeViewTest : public HudFixture {
  protected:
   ExchangeView& Open(BigNumber coins) {
-    DataManager::coins = coins;
+    game::Purse::Get().coins = coins;
     EXPECT_TRUE(WindowRegistry::Instance()->Open("ExchangeView"));
     Frames(1);
     return *WindowRegistry::Instance()->View<ExchangeView>("ExchangeView");
@@ -78,7 +79,7 @@ TEST_F(ExchangeViewTest, MaxMinusAndPlusFollowOneRuleOnEveryPurse) {
     EXPECT_TRUE(Same(v.exchangeNum, c.afterMinus)) << Show(v.exchangeNum);
     EXPECT_EQ(Shown("exchangeNumText"), c.afterMinus.number > 0 ? c.afterMinus.ToString() : "0");
     EXPECT_TRUE(Same(v.useCoinsNum, ExchangeView::CostOf(c.afterMinus)));
-    EXPECT_TRUE(DataManager::coins.IsBiggerThan(v.useCoinsNum));
+    EXPECT_TRUE(game::Purse::Get().coins.IsBiggerThan(v.useCoinsNum));
     v.Add();
     EXPECT_TRUE(Same(v.exchangeNum, c.max.number > 0 ? c.max : BigNumber(0, 0))) << Show(v.exchangeNum);
     v.BtnClose();
@@ -94,8 +95,8 @@ TEST_F(ExchangeViewTest, ThreePathCoinsTakeThirtyThousandCoinsAndTheAmountStarts
   Frames(1);
   EXPECT_TRUE(v.exchangeBtn->interactable);
   Run("press exchangeBtn");
-  EXPECT_TRUE(Same(DataManager::coins, {20, 2}));
-  EXPECT_TRUE(Same(DataManager::pathCoins, {3, 1}));
+  EXPECT_TRUE(Same(game::Purse::Get().coins, {20, 2}));
+  EXPECT_TRUE(Same(game::Purse::Get().pathCoins, {3, 1}));
   EXPECT_EQ(v.exchangeNum.number, 0);
   EXPECT_EQ(Shown("exchangeNumText"), "0");
   Frames(1);
@@ -119,7 +120,7 @@ TEST_F(ExchangeViewTest, PlusStopsAtTheMostTheCoinsPayForAndMinusAtNothing) {
   for (int i = 0; i < 4; ++i) v.Minus();
   EXPECT_EQ(v.exchangeNum.number, 0);
 
-  DataManager::coins = BigNumber(25, 2);
+  game::Purse::Get().coins = BigNumber(25, 2);
   for (int i = 0; i < 3; ++i) v.Add();
   EXPECT_TRUE(Same(v.exchangeNum, {2.5, 1})) << "the third step stops at 2,500";
 }
@@ -127,16 +128,16 @@ TEST_F(ExchangeViewTest, PlusStopsAtTheMostTheCoinsPayForAndMinusAtNothing) {
 TEST_F(ExchangeViewTest, CoinsSpentMeanwhileBuyNothingAndNeverGoNegative) {
   ExchangeView& v = Open({25, 2});
   Run("press BtnMax");
-  DataManager::coins = BigNumber(1, 2);  // spent elsewhere while the window stood open
+  game::Purse::Get().coins = BigNumber(1, 2);  // spent elsewhere while the window stood open
   Run("press exchangeBtn");
-  EXPECT_TRUE(Same(DataManager::coins, {1, 2}));
-  EXPECT_EQ(DataManager::pathCoins.number, 0);
+  EXPECT_TRUE(Same(game::Purse::Get().coins, {1, 2}));
+  EXPECT_EQ(game::Purse::Get().pathCoins.number, 0);
   EXPECT_EQ(v.exchangeNum.number, 0);
 
   // Nothing chosen pays nothing either, even when the button is pressed by code.
   v.exchangeBtn->Invoke();
-  EXPECT_TRUE(Same(DataManager::coins, {1, 2}));
-  EXPECT_EQ(DataManager::pathCoins.number, 0);
+  EXPECT_TRUE(Same(game::Purse::Get().coins, {1, 2}));
+  EXPECT_EQ(game::Purse::Get().pathCoins.number, 0);
 }
 
 TEST_F(ExchangeViewTest, AloneItHoldsTheBoardOverAnotherWindowItLeavesTheFlagToThatWindow) {

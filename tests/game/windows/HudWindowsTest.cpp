@@ -1,9 +1,14 @@
 #include "../flow/hud/HudFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/presentation/WindowFlags.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "game/windows/AutoMergeView.h"
 #include "game/windows/BubbleView.h"
 #include "game/windows/CarDialView.h"
@@ -30,23 +35,23 @@ TEST_F(HudWindowsTest, DiamondGrantsStopWhenTheBoostIsNearlyFull) {
     const char* warning;
   };
   const Case cases[] = {
-      {"SpeedUpWindow", &DataManager::buffSpeedTime, 9900, true, 10800, ""},
-      {"SpeedUpWindow", &DataManager::buffSpeedTime, 9901, false, 9901, "SpeedTimeLimit"},
-      {"AutoMergeView", &DataManager::buffAutoMergeTime, 1500, true, 1800, ""},
-      {"AutoMergeView", &DataManager::buffAutoMergeTime, 1501, false, 1501, "AutoMergeTimeLimit"},
-      {"AutoMergeView", &DataManager::buffAutoMergeTime, 0, true, 300, ""},
+      {"SpeedUpWindow", &BoostState::Get().buffSpeedTime, 9900, true, 10800, ""},
+      {"SpeedUpWindow", &BoostState::Get().buffSpeedTime, 9901, false, 9901, "SpeedTimeLimit"},
+      {"AutoMergeView", &BoostState::Get().buffAutoMergeTime, 1500, true, 1800, ""},
+      {"AutoMergeView", &BoostState::Get().buffAutoMergeTime, 1501, false, 1501, "AutoMergeTimeLimit"},
+      {"AutoMergeView", &BoostState::Get().buffAutoMergeTime, 0, true, 300, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.window << " with " << c.before << " s left");
     Hud().Warning->SetActive(false);
-    DataManager::diamond = BigNumber(50, 0);
+    Purse::Get().diamond = BigNumber(50, 0);
     *c.timeLeft = c.before;
     engine::Node* w = Find(c.window);
     w->SetActive(true);
     if (auto* speed = w->GetComponent<SpeedUpWindowView>()) speed->BtnBuyCallBack();
     if (auto* merge = w->GetComponent<AutoMergeView>()) merge->BtnBuyCallBack();
     EXPECT_FLOAT_EQ(*c.timeLeft, c.after);
-    EXPECT_DOUBLE_EQ(DataManager::diamond.number, c.accepted ? 40 : 50);
+    EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, c.accepted ? 40 : 50);
     EXPECT_EQ(WarningText(Hud()), *c.warning ? CanvasManager::LocalText(c.warning) : "");
     w->SetActive(false);
     *c.timeLeft = 0;
@@ -54,15 +59,15 @@ TEST_F(HudWindowsTest, DiamondGrantsStopWhenTheBoostIsNearlyFull) {
 }
 
 TEST_F(HudWindowsTest, TheFreeSpeedGrantIsTakenOncePerDay) {
-  DataManager::buffSpeedTime = 0;
+  BoostState::Get().buffSpeedTime = 0;
   engine::Node* w = Find("SpeedUpWindow");
   w->SetActive(true);
   auto* view = w->GetComponent<SpeedUpWindowView>();
   ASSERT_EQ(view->freeCount, 1);
   EXPECT_TRUE(view->freeBtn->activeSelf());
   view->BtnFreeCallBack();
-  EXPECT_FLOAT_EQ(DataManager::buffSpeedTime, 300);
-  EXPECT_TRUE(CarGameManager::isSpeedUp);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeedTime, 300);
+  EXPECT_TRUE(GameFlags::isSpeedUp);
   EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffTime"), 300);
   w->SetActive(false);
   w->SetActive(true);
@@ -73,13 +78,13 @@ TEST_F(HudWindowsTest, TheFreeSpeedGrantIsTakenOncePerDay) {
 
 TEST_F(HudWindowsTest, SixWatchedSpeedAdsPayFortyDiamondsThenCoolDownForADay) {
   ManagerUserInfo::SetDataByKey("SpeedUpAdCount", 5);
-  DataManager::diamond = BigNumber(3, 0);
+  Purse::Get().diamond = BigNumber(3, 0);
   engine::Node* w = Find("SpeedUpWindow");
   w->SetActive(true);
   auto* view = w->GetComponent<SpeedUpWindowView>();
   EXPECT_FALSE(view->btnAdCountRewarded->interactable);
   view->OnBtnCountRewardedEvent();  // not ready: nothing paid
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 3);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 3);
 
   Run("ad ready on");
   view->ShowRewardedAd();
@@ -88,8 +93,8 @@ TEST_F(HudWindowsTest, SixWatchedSpeedAdsPayFortyDiamondsThenCoolDownForADay) {
   EXPECT_EQ(view->count, 6);
   EXPECT_TRUE(view->btnAdCountRewarded->interactable);
   view->OnBtnCountRewardedEvent();
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 43);
-  EXPECT_EQ(DataManager::diamond.units, 0);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 43);
+  EXPECT_EQ(Purse::Get().diamond.units, 0);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount"), 7);
   EXPECT_FALSE(view->btnAdCountRewarded->interactable);
   Frames(1);
@@ -97,11 +102,11 @@ TEST_F(HudWindowsTest, SixWatchedSpeedAdsPayFortyDiamondsThenCoolDownForADay) {
   EXPECT_FALSE(view->countCdTime->node()->activeSelf());
 
   // Ads during the cool-down still grant speed time but leave the count alone.
-  const float speed = DataManager::buffSpeedTime;
+  const float speed = BoostState::Get().buffSpeedTime;
   view->ShowRewardedAd();
   Run("ad complete");
   Frames(1);
-  EXPECT_GT(DataManager::buffSpeedTime, speed);
+  EXPECT_GT(BoostState::Get().buffSpeedTime, speed);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("SpeedUpAdCount"), 7);
 
   engine::Clock::Advance(86400 + 5);
@@ -118,24 +123,26 @@ TEST(SpeedUpTimeTextTest, TimesReadAsTheWindowShowsThem) {
 }
 
 TEST_F(HudWindowsTest, TheDialDrawsPiecesByTheirCumulativeWeights) {
-  DataManager::DialConfigList.clear();
+  GameTables::Get().DialConfigList.clear();
   for (const char* rate : {"0.3", "0.3", "0.2", "0.1", "0.05", "0.05"})
-    DataManager::DialConfigList.push_back({{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", rate}, {"Time", "0"}});
+    GameTables::Get().DialConfigList.push_back(
+        {{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", rate}, {"Time", "0"}});
   engine::Node* w = Find("DialView");
   w->SetActive(true);
   auto* dial = w->GetComponent<CarDialView>();
   EXPECT_EQ(dial->RateList, (std::vector<int>{0, 30, 60, 80, 90, 95, 100}));
   const std::pair<int, int> draws[] = {{1, 0}, {30, 0}, {31, 1}, {60, 1}, {61, 2}, {96, 5}, {99, 5}};
   for (auto [r, piece] : draws) EXPECT_EQ(dial->PieceFor(r), piece) << "r = " << r;
-  EXPECT_TRUE(CanvasManager::isUILayer && CanvasManager::isUIOpen && Hud().isOtherLayerOpen);
+  EXPECT_TRUE(WindowFlags::isUILayer && WindowFlags::isUIOpen && WindowFlags::isOtherLayerOpen);
   w->SetActive(false);
-  EXPECT_FALSE(CanvasManager::isUILayer || CanvasManager::isUIOpen || Hud().isOtherLayerOpen);
+  EXPECT_FALSE(WindowFlags::isUILayer || WindowFlags::isUIOpen || WindowFlags::isOtherLayerOpen);
 }
 
 TEST_F(HudWindowsTest, UnmatchedDrawsPayTheSecondPiece) {
-  DataManager::DialConfigList.clear();
+  GameTables::Get().DialConfigList.clear();
   for (const char* rate : {"0.2", "0.2", "0.2", "0.1", "0.1", "0.1"})
-    DataManager::DialConfigList.push_back({{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", rate}, {"Time", "0"}});
+    GameTables::Get().DialConfigList.push_back(
+        {{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", rate}, {"Time", "0"}});
   engine::Node* w = Find("DialView");
   w->SetActive(true);
   auto* dial = w->GetComponent<CarDialView>();
@@ -144,52 +151,54 @@ TEST_F(HudWindowsTest, UnmatchedDrawsPayTheSecondPiece) {
 }
 
 TEST_F(HudWindowsTest, ADiamondSpinPaysItsPrizeAtThePressAndShowsItWhenTheWheelStops) {
-  DataManager::DialConfigList.clear();
+  GameTables::Get().DialConfigList.clear();
   for (int i = 0; i < 6; ++i)
-    DataManager::DialConfigList.push_back({{"RewardType", "5"}, {"RewardNum", "20"}, {"Rate", "0.165"}, {"Time", "0"}});
-  DataManager::diamond = BigNumber(15, 0);
+    GameTables::Get().DialConfigList.push_back(
+        {{"RewardType", "5"}, {"RewardNum", "20"}, {"Rate", "0.165"}, {"Time", "0"}});
+  Purse::Get().diamond = BigNumber(15, 0);
   engine::Node* w = Find("DialView");
   w->SetActive(true);
   auto* dial = w->GetComponent<CarDialView>();
   dial->BuyCallBack();
   EXPECT_FALSE(dial->isRotate);
   // Price and prize together, so that nothing ending the run during the spin loses the prize.
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 25);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 25);
   EXPECT_FALSE(IsOpen("congratulationView"));
   dial->BtnCloseCallback();  // ignored while the wheel turns
   EXPECT_TRUE(w->activeSelf());
   Wait(3.2f);
   EXPECT_TRUE(dial->isRotate);
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 25);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 25);
   EXPECT_TRUE(IsOpen("congratulationView"));
 }
 
 TEST_F(HudWindowsTest, TheBubbleWindowPaysItsFactorOfTheIncomeAndEightTimesForAnAd) {
-  DataManager::incomeSec = BigNumber(2, 2);
+  PlayerProgress::Get().incomeSec = BigNumber(2, 2);
   const float mist = DataManager::MistBonus();
   auto* view = Find("BubbleView")->GetComponent<BubbleView>();
   view->Show(3);
   const double free = 2 * (1 + mist) * 3 * (DataManager::CurEra() == 2 ? 6 : 1);
   EXPECT_NEAR(view->FreeAmount().number, free, 1e-9);
   view->Claim();
-  EXPECT_NEAR(DataManager::coins.number, free, 1e-9);
+  EXPECT_NEAR(Purse::Get().coins.number, free, 1e-9);
   EXPECT_FALSE(IsOpen("BubbleView"));
 
-  DataManager::coins = BigNumber(0, 0);
+  Purse::Get().coins = BigNumber(0, 0);
   Run("ad ready on");
   view->Show(3);
   view->WatchAds();
   Run("ad complete");
   Frames(1);
-  EXPECT_NEAR(DataManager::coins.number, free * 8, 1e-9);
+  EXPECT_NEAR(Purse::Get().coins.number, free * 8, 1e-9);
   EXPECT_FALSE(IsOpen("BubbleView"));
   EXPECT_EQ(view->_extraFactor, 1);  // the next free claim pays the free amount again
 }
 
 TEST_F(HudWindowsTest, FreeSpinsComeBackOneEveryEightHoursUpToThree) {
-  DataManager::DialConfigList.clear();
+  GameTables::Get().DialConfigList.clear();
   for (int i = 0; i < 6; ++i)
-    DataManager::DialConfigList.push_back({{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", "0.165"}, {"Time", "0"}});
+    GameTables::Get().DialConfigList.push_back(
+        {{"RewardType", "5"}, {"RewardNum", "1"}, {"Rate", "0.165"}, {"Time", "0"}});
   engine::Node* w = Find("DialView");
   w->SetActive(true);
   auto* dial = w->GetComponent<CarDialView>();
@@ -228,16 +237,16 @@ TEST_F(HudWindowsTest, FreeSpinsComeBackOneEveryEightHoursUpToThree) {
 
 TEST_F(HudWindowsTest, ACongratulationShownAloneDoesNotLeaveTheWindowFlagBehind) {
   Hud().ShowCongratulationViewWithIcon("ui/gift", "text", 100, 120, false);
-  EXPECT_TRUE(CanvasManager::isUIOpen);
+  EXPECT_TRUE(WindowFlags::isUIOpen);
   Find("congratulationView")->SetActive(false);
-  EXPECT_FALSE(CanvasManager::isUIOpen);  // else the automatic pop-ups would stop for good
+  EXPECT_FALSE(WindowFlags::isUIOpen);  // else the automatic pop-ups would stop for good
 
   Find("DialView")->SetActive(true);
   Hud().ShowCongratulationViewWithIcon("ui/gift", "text", 100, 120, false);
   Find("congratulationView")->SetActive(false);
-  EXPECT_TRUE(CanvasManager::isUIOpen);  // the dial is still up
+  EXPECT_TRUE(WindowFlags::isUIOpen);  // the dial is still up
   Find("DialView")->SetActive(false);
-  EXPECT_FALSE(CanvasManager::isUIOpen);
+  EXPECT_FALSE(WindowFlags::isUIOpen);
 }
 
 // The diamond store and the ranking hold the window flags as every window does; the store, over

@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/hud/CarBannerView.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/MoreLayerView.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/windows/WindowRegistry.h"
@@ -14,7 +16,7 @@ class MoreLayerTest : public HudFixture {
  protected:
   bool UseShippedTables() const override { return true; }
   MoreLayerView& Open(int animalLevel) {
-    DataManager::getMaxBuildLv = animalLevel;
+    PlayerProgress::Get().getMaxBuildLv = animalLevel;
     WindowRegistry::Instance()->Open("MoreLayerView");
     return *WindowRegistry::Instance()->View<MoreLayerView>("MoreLayerView");
   }
@@ -25,60 +27,67 @@ TEST_F(MoreLayerTest, AtAnimalLevelNineTheQuestsTabIsOpenAndTheBoostsTabGreyAndL
   MoreLayerView& v = Open(9);
   EXPECT_TRUE(WindowFlags::isUILayer);
   EXPECT_TRUE(WindowFlags::isUIOpen);
-  EXPECT_EQ(v._curIndex, 2);  // it opens on the membership page
-  EXPECT_TRUE(v.TabButtons[0]->interactable);
+  EXPECT_EQ(v._curIndex, 0);  // it opens on the first open tab, the quests
+  EXPECT_TRUE(v.TabOpen(0));
   EXPECT_FALSE(v.objLock[0]->activeSelf());
-  EXPECT_FALSE(v.TabButtons[1]->interactable);
+  EXPECT_FALSE(v.TabOpen(1));
   EXPECT_TRUE(v.objLock[1]->activeSelf());
   EXPECT_NE(v.TabIcon[1]->color, v.TabIcon[0]->color);  // grey
-  EXPECT_TRUE(v.TabButtons[2]->interactable);
+  EXPECT_TRUE(v.TabOpen(2));
 
-  v.SetMenuActive(1);
-  EXPECT_EQ(v._curIndex, 2);
+  // Anywhere on the locked tab, not only on its lock, the tap says what opens it.
+  Run("press TabButton1");
+  Frames(1);
+  EXPECT_EQ(v._curIndex, 0);
   EXPECT_TRUE(Find("Warning")->activeSelf());
-  EXPECT_EQ(WarningText(), "Unlocks at level 10");
+  EXPECT_EQ(WarningText(), "Boosts open at Animal Lv. 10");
 }
 
 TEST_F(MoreLayerTest, BelowLevelEightBothGatedTabsAreClosedFromTenAllAreOpen) {
   MoreLayerView& v = Open(7);
-  EXPECT_FALSE(v.TabButtons[0]->interactable);
-  EXPECT_FALSE(v.TabButtons[1]->interactable);
+  EXPECT_FALSE(v.TabOpen(0));
+  EXPECT_FALSE(v.TabOpen(1));
+  EXPECT_EQ(v._curIndex, 2);  // only the membership is open
+  Run("press TabButton0");
+  Frames(1);
+  EXPECT_EQ(WarningText(), "Daily quests open at Animal Lv. 8");
   WindowRegistry::Instance()->Close("MoreLayerView");
   Open(10);
-  EXPECT_TRUE(v.TabButtons[0]->interactable);
-  EXPECT_TRUE(v.TabButtons[1]->interactable);
+  EXPECT_TRUE(v.TabOpen(0));
+  EXPECT_TRUE(v.TabOpen(1));
   EXPECT_FALSE(v.objLock[1]->activeSelf());
+  EXPECT_EQ(v._curIndex, 0);
 }
 
 TEST_F(MoreLayerTest, ATabSlidesItsPageInWithinTheMoveTime) {
   MoreLayerView& v = Open(12);
-  const float w = v.Menus[0]->Size().x;
-  Run("press TabButton0");
+  const float w = v.Menus[2]->Size().x;
+  Run("press TabButton2");
   EXPECT_TRUE(v._isSwitching);
-  EXPECT_LE(v.Menus[0]->localPosition.x, -0.85f * w);  // from 2 to 0: the new page comes from the left
-  EXPECT_TRUE(v.TabButtons[0]->node()->GetChild(0)->activeSelf());
-  EXPECT_FALSE(v.TabButtons[2]->node()->GetChild(0)->activeSelf());
+  EXPECT_GE(v.Menus[2]->localPosition.x, 0.85f * w);  // from 0 to 2: the new page comes from the right
+  EXPECT_TRUE(v.TabButtons[2]->node()->GetChild(0)->activeSelf());
+  EXPECT_FALSE(v.TabButtons[0]->node()->GetChild(0)->activeSelf());
   Wait(0.1f);
-  EXPECT_GT(v.Menus[0]->localPosition.x, -w);
-  EXPECT_LT(v.Menus[0]->localPosition.x, 0);
+  EXPECT_LT(v.Menus[2]->localPosition.x, w);
+  EXPECT_GT(v.Menus[2]->localPosition.x, 0);
   Wait(0.2f);
   EXPECT_FALSE(v._isSwitching);
-  EXPECT_EQ(v._curIndex, 0);
-  EXPECT_EQ(v.Menus[0]->localPosition, glm::vec3(0));
-  EXPECT_GT(std::abs(v.Menus[2]->localPosition.x), w);  // out of sight
+  EXPECT_EQ(v._curIndex, 2);
+  EXPECT_EQ(v.Menus[2]->localPosition, glm::vec3(0));
+  EXPECT_GT(std::abs(v.Menus[0]->localPosition.x), w);  // out of sight
 
   // A second tap during a slide finishes the first where it was going.
   Run("press TabButton1");
   Frames(2);
-  Run("press TabButton2");
+  Run("press TabButton0");
   Wait(0.4f);
-  EXPECT_EQ(v._curIndex, 2);
-  EXPECT_EQ(v.Menus[2]->localPosition, glm::vec3(0));
+  EXPECT_EQ(v._curIndex, 0);
+  EXPECT_EQ(v.Menus[0]->localPosition, glm::vec3(0));
   EXPECT_GT(std::abs(v.Menus[1]->localPosition.x), w);
 }
 
 TEST_F(MoreLayerTest, TheQuestsPageShowsTheDaysProgress) {
-  for (ModelTask& t : DataManager::taskInfoList)
+  for (ModelTask& t : SavedRecords::Get().taskInfoList)
     if (t.TaskId == "1900") t.CurAchieveNum = 10;
   MoreLayerView& v = Open(9);
   ASSERT_FALSE(v.questTexts.empty());

@@ -4,6 +4,12 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/FlashBloom.h"
+#include "game/state/BoostState.h"
+#include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
+#include "game/state/SessionCounters.h"
 #include "game/windows/RankItemView.h"
 #include "game/windows/RankView.h"
 #include "game/windows/UserInfoView.h"
@@ -36,7 +42,7 @@ class ProfileTest : public HudFixture {
 };
 
 TEST_F(ProfileTest, WithoutARankBothWindowsShowDashes) {
-  ASSERT_EQ(DataManager::rank, -1);
+  ASSERT_EQ(SessionCounters::Get().rank, -1);
   EXPECT_EQ(Profile().rankingText->text(), "--");
   WindowRegistry::Instance()->Close("UserInfoView");
   RankView& r = Ranking();
@@ -45,15 +51,15 @@ TEST_F(ProfileTest, WithoutARankBothWindowsShowDashes) {
   EXPECT_FALSE(r.userItem->rankIcon->node()->activeSelf());
   // No game services here: the row is the player's own, with the coins.
   EXPECT_EQ(r.userItem->nameText->text(), "You");
-  EXPECT_EQ(r.userItem->assertText->text(), DataManager::coins.ToString());
+  EXPECT_EQ(r.userItem->assertText->text(), Purse::Get().coins.ToString());
 }
 
 TEST_F(ProfileTest, TheFiguresCountEveryIncomeMultiplier) {
-  DataManager::lv = 12;
-  DataManager::incomeSec = BigNumber(100, 1);
-  DataManager::buffIncome = 2;
-  DataManager::buffSpeed = 1.5f;
-  DataManager::equipmentId1 = 1;
+  PlayerProgress::Get().lv = 12;
+  PlayerProgress::Get().incomeSec = BigNumber(100, 1);
+  BoostState::Get().buffIncome = 2;
+  BoostState::Get().buffSpeed = 1.5f;
+  PlayerProgress::Get().equipmentId1 = 1;
   UserInfoView& p = Profile();
   EXPECT_EQ(p.playerLvText->text(), "12");
   EXPECT_EQ(p.incomeSecText->text(), BigNumber(100 * (2 + DataManager::MistBonus()) * 1.5, 1).ToString() + "/s");
@@ -63,7 +69,7 @@ TEST_F(ProfileTest, TheFiguresCountEveryIncomeMultiplier) {
 
 TEST_F(ProfileTest, TwoClaimedRankingAchievementsLightTwoTrophies) {
   int claimed = 0;
-  for (ModelTask& t : DataManager::taskInfoList)
+  for (ModelTask& t : SavedRecords::Get().taskInfoList)
     if (t.TaskId == "1872" || t.TaskId == "1873") t.IsGet = 1, ++claimed;
     else if (t.TaskId == "1874") t.CurAchieveNum = t.NeedAchieveNum;  // reached but not claimed
   ASSERT_EQ(claimed, 2);
@@ -126,7 +132,7 @@ TEST_F(ProfileTest, AReportedRankOfTwoShowsTheSecondMedalAndIsKept) {
   GS::SetRank(RankView::kLeaderboard, 2);
   RankView& r = Ranking();
   EXPECT_EQ(r.userItem->nameText->text(), "Mia");
-  EXPECT_EQ(r.userItem->assertText->text(), DataManager::incomeAll.ToString());
+  EXPECT_EQ(r.userItem->assertText->text(), Purse::Get().incomeAll.ToString());
   EXPECT_FALSE(r.isLoadRank);
   EXPECT_TRUE(Hud().Loading->activeSelf());  // waiting for the answer
   EXPECT_EQ(r.userItem->icon->node()->Size(), glm::vec2(76, 76));  // a large picture is cut to 96
@@ -154,7 +160,7 @@ TEST_F(ProfileTest, AnAnswerAfterTheWindowClosedStillKeepsTheRank) {
   WindowRegistry::Instance()->Close("RankView");
   EXPECT_FALSE(Hud().Loading->activeSelf());
   Wait(1);
-  EXPECT_EQ(DataManager::rank, 1234);
+  EXPECT_EQ(SessionCounters::Get().rank, 1234);
   EXPECT_EQ(r.rankText->text(), "1234");
   UserInfoView& p = Profile();
   EXPECT_EQ(p.rankingText->text(), "1234");

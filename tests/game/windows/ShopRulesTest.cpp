@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Random.h"
-#include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/ShopPrice.h"
 #include "game/windows/CarFreeUp.h"
 #include "game/windows/SuperMergeView.h"
@@ -61,7 +61,7 @@ TEST(ShopPriceTest, BadSavedCountsAndTablesGiveASaneFinitePrice) {
 
 TEST(CarFreeUpTest, TheHighestCoinLevelOffersAOneLevelUpgradeFifteenTimesInNinetyNine) {
   engine::Random::Seed(11);
-  DataManager::maxBuildByCoinLv = 7;
+  PlayerProgress::Get().maxBuildByCoinLv = 7;
   int offers = 0;
   constexpr int kDraws = 9900;
   for (int i = 0; i < kDraws; ++i) {
@@ -74,7 +74,7 @@ TEST(CarFreeUpTest, TheHighestCoinLevelOffersAOneLevelUpgradeFifteenTimesInNinet
   // Only coin purchases, and only levels from the coin level up to five above it.
   for (int payType : {1, 2}) EXPECT_EQ(CarFreeUp::GetFreeUpLv(7, payType), 0);
   for (int lv : {6, 13}) EXPECT_EQ(CarFreeUp::GetFreeUpLv(lv, 0), 0);
-  DataManager::maxBuildByCoinLv = 1;
+  PlayerProgress::Get().maxBuildByCoinLv = 1;
 }
 
 TEST(SuperMergeRuleTest, AnAdJumpsTwoLevelsOrThreeWithOneChanceInFive) {

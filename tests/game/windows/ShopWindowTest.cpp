@@ -4,6 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/Localization.h"
+#include "game/state/BoostState.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 #include "game/state/Wallet.h"
 #include "game/windows/OtherItemView.h"
 
@@ -14,8 +20,8 @@ using ShopWindowTest = WindowsFixture;
 
 TEST_F(ShopWindowTest, CoinRowsCostTheTablePriceFirstAndGrowWithEachPurchaseLessTheDiscount) {
   Start(6);
-  ASSERT_EQ(DataManager::maxBuildByCoinLv, 4);
-  DataManager::buffCutPrice = 0.1f;
+  ASSERT_EQ(PlayerProgress::Get().maxBuildByCoinLv, 4);
+  BoostState::Get().buffCutPrice = 0.1f;
   SetCoins(1e9);
   OpenShop();
   ShopItemView* row = Row(3);
@@ -29,7 +35,7 @@ TEST_F(ShopWindowTest, CoinRowsCostTheTablePriceFirstAndGrowWithEachPurchaseLess
   Run("press ShopBuy3");
   EXPECT_EQ(CountOnBoard(3), 1);
   EXPECT_NEAR(Coins(), 1e9 - Price(3), 1e-3);
-  EXPECT_EQ(DataManager::buildInfoList[2].BuyNum, 1);
+  EXPECT_EQ(SavedRecords::Get().buildInfoList[2].BuyNum, 1);
   const double next = Price(3) * Field(3, "PriceX") * static_cast<double>(1.0f - 0.1f);
   EXPECT_NEAR(Value(row->priceBigNumber), next, next * 1e-9);
   EXPECT_EQ(row->buyBtnText->text(), BigNumber(next / 1000, 1).ToString());
@@ -37,7 +43,7 @@ TEST_F(ShopWindowTest, CoinRowsCostTheTablePriceFirstAndGrowWithEachPurchaseLess
 
 TEST_F(ShopWindowTest, TheTwoLevelsAboveTheCoinLevelSellForDiamondsAndTheNextTwoAreGreyed) {
   Start(12);
-  const int coinLv = DataManager::maxBuildByCoinLv;
+  const int coinLv = PlayerProgress::Get().maxBuildByCoinLv;
   ASSERT_LE(coinLv + 4, 12);
   SetCoins(1e12);
   OpenShop();
@@ -56,14 +62,14 @@ TEST_F(ShopWindowTest, TheTwoLevelsAboveTheCoinLevelSellForDiamondsAndTheNextTwo
     EXPECT_EQ(row->priceKind(), 3);
     // The need says whose level it is: the player's, with the lock, while it is short.
     const int need = static_cast<int>(Field(coinLv + d, "UnlockNeedLv"));
-    ASSERT_LT(DataManager::lv, need);
+    ASSERT_LT(PlayerProgress::Get().lv, need);
     EXPECT_EQ(row->buyBtnText->text(), "Player Lv. " + std::to_string(need));
     EXPECT_TRUE(row->priceImg->node()->activeSelf());
   }
   // Once the player level is there, no lock: the row says which animal level opens it.
-  DataManager::lv = 40;
+  PlayerProgress::Get().lv = 40;
   ShopItemView* met = Row(coinLv + 3);
-  met->InitModelData(&DataManager::buildInfoList[coinLv + 2]);
+  met->InitModelData(&SavedRecords::Get().buildInfoList[coinLv + 2]);
   EXPECT_EQ(met->buyBtnText->text().rfind("Animal Lv. ", 0), 0u) << met->buyBtnText->text();
   EXPECT_FALSE(met->priceImg->node()->activeSelf());
   ShopItemView* locked = Row(13);
@@ -73,18 +79,18 @@ TEST_F(ShopWindowTest, TheTwoLevelsAboveTheCoinLevelSellForDiamondsAndTheNextTwo
 
   // Too few diamonds: nothing taken, nothing placed.
   const int lv = coinLv + 1;
-  DataManager::diamond = BigNumber(Field(lv, "DimondPrice") - 1, 0);
+  Purse::Get().diamond = BigNumber(Field(lv, "DimondPrice") - 1, 0);
   Row(lv)->BuyBuildCallBack();
   EXPECT_TRUE(IsOpen("CarDiamondStoreView")) << "offered more diamonds";
   Registry().Close("CarDiamondStoreView");
   EXPECT_EQ(CountOnBoard(lv), 0);
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, Field(lv, "DimondPrice") - 1);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, Field(lv, "DimondPrice") - 1);
   // Enough: the diamonds go, the animal comes, and the coin price stays where it was.
-  DataManager::diamond = BigNumber(Field(lv, "DimondPrice") + 3, 0);
+  Purse::Get().diamond = BigNumber(Field(lv, "DimondPrice") + 3, 0);
   Row(lv)->BuyBuildCallBack();
   EXPECT_EQ(CountOnBoard(lv), 1);
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 3);
-  EXPECT_EQ(DataManager::buildInfoList[lv - 1].BuyNum, 0);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 3);
+  EXPECT_EQ(SavedRecords::Get().buildInfoList[lv - 1].BuyNum, 0);
   EXPECT_NEAR(Coins(), 1e12, 1);
 }
 
@@ -101,10 +107,10 @@ TEST_F(ShopWindowTest, TheLevelUnderEachAnimalSaysItIsTheAnimals) {
     Localization::ChangeLanguage(l.lang);
     ShopItemView* row = Row(1);
     ASSERT_NE(row, nullptr);
-    row->InitModelData(&DataManager::buildInfoList[0]);
+    row->InitModelData(&SavedRecords::Get().buildInfoList[0]);
     EXPECT_EQ(row->Level->text(), l.one);
     ShopItemView* third = Row(3);
-    third->InitModelData(&DataManager::buildInfoList[2]);
+    third->InitModelData(&SavedRecords::Get().buildInfoList[2]);
     EXPECT_EQ(third->Level->text(), std::string(l.one).replace(std::string(l.one).size() - 1, 1, "3"));
   }
   Localization::ChangeLanguage("en");
@@ -114,10 +120,11 @@ TEST_F(ShopWindowTest, TheFreeRowPlacesItsAnimalForOneWatchedAdEvenWhenTappedTwi
   Start(8);
   const int freeLv = CarGlobalKeyValue::GetIntDataByKey(CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild8"), "FreeBuildLv", 0);
   ASSERT_GE(freeLv, 4);
-  DataManager::isFree = 1;
+  PlayerProgress::Get().isFree = 1;
   SetCoins(1e12);
   OpenShop();
-  for (int lv = 1; lv <= DataManager::maxBuildByCoinLv; ++lv) EXPECT_EQ(Row(lv)->payType, lv == freeLv ? 2 : 0) << lv;
+  for (int lv = 1; lv <= PlayerProgress::Get().maxBuildByCoinLv; ++lv)
+    EXPECT_EQ(Row(lv)->payType, lv == freeLv ? 2 : 0) << lv;
   ShopItemView* row = Row(freeLv);
   EXPECT_EQ(row->priceKind(), 2);
   EXPECT_TRUE(row->AdsDecText->node()->activeSelf());
@@ -129,13 +136,13 @@ TEST_F(ShopWindowTest, TheFreeRowPlacesItsAnimalForOneWatchedAdEvenWhenTappedTwi
   Run("ad skip");
   EXPECT_EQ(CountOnBoard(freeLv), 0);
   EXPECT_EQ(row->payType, 2) << "a skipped ad keeps the offer";
-  EXPECT_EQ(DataManager::isFree, 1);
+  EXPECT_EQ(PlayerProgress::Get().isFree, 1);
 
   Run("press ShopBuy" + std::to_string(freeLv));
   Run("ad complete");
   EXPECT_EQ(CountOnBoard(freeLv), 1);
   EXPECT_NEAR(Coins(), 1e12, 1) << "placed free";
-  EXPECT_EQ(DataManager::isFree, 0);
+  EXPECT_EQ(PlayerProgress::Get().isFree, 0);
   EXPECT_EQ(row->payType, 0);
   EXPECT_EQ(row->priceKind(), 1);
   EXPECT_EQ(row->buyBtnText->text(), row->priceBigNumber.ToString());
@@ -155,7 +162,7 @@ TEST_F(ShopWindowTest, WithTheEraLimitAtTenTheListShowsTenLevelsAndTheNextErasRa
   EXPECT_TRUE(teaser->NextEra->activeSelf());
   EXPECT_FALSE(teaser->buyBtn->node()->activeInHierarchy());
   EXPECT_FALSE(teaser->Level->node()->activeSelf());
-  const EraConfig& next = DataManager::EraMap.at(2);
+  const EraConfig& next = GameTables::Get().EraMap.at(2);
   EXPECT_EQ(teaser->buildNameText->text(), std::to_string(next.FromLevel) + "-" + std::to_string(next.ToLevel));
   EXPECT_FALSE(Row(10)->nextEra());
   EXPECT_EQ(ShopManager::Instance()->buildScrollView->RowOf(11), nullptr);
@@ -174,7 +181,7 @@ TEST_F(ShopWindowTest, APurchaseIsRefusedWithAWarningAndNothingTakenWithoutASlot
   EXPECT_EQ(Warning(), LocalText("WarningNoMoreBlock"));
   EXPECT_NEAR(Coins(), 1e9, 1e-3);
   EXPECT_EQ(BoardLevels(), full);
-  EXPECT_EQ(DataManager::buildInfoList[1].BuyNum, 0);
+  EXPECT_EQ(SavedRecords::Get().buildInfoList[1].BuyNum, 0);
 
   // Room again but no coins: the price still answers the press, says why and takes nothing.
   BlocksManager::DestroyAnimal(Board().Blocks[0]);
@@ -202,7 +209,7 @@ TEST_F(ShopWindowTest, BuyingTheNextUpgradeOpensTheOneAfterItAndClosesTheShop) {
     return n ? n->GetComponent<OtherItemView>() : nullptr;
   };
   auto stateOf = [](int id) {
-    for (const ModelBuff& b : DataManager::buffInfoList)
+    for (const ModelBuff& b : SavedRecords::Get().buffInfoList)
       if (b.BuffId == id) return b.BuffState;
     return -1;
   };
@@ -217,12 +224,12 @@ TEST_F(ShopWindowTest, BuyingTheNextUpgradeOpensTheOneAfterItAndClosesTheShop) {
   // Short of path coins, or not next in line: refused, nothing taken.
   first->BuyBtnCallBack();
   EXPECT_EQ(Warning(), LocalText("NoMorePathCoin"));
-  DataManager::pathCoins = BigNumber(price.number * 3, price.units);
+  Purse::Get().pathCoins = BigNumber(price.number * 3, price.units);
   ClearWarning();
   viewOf(102)->BuyBtnCallBack();
   EXPECT_EQ(Warning(), LocalText("ShopUpgradeNotNext"));
-  EXPECT_NEAR(Value(DataManager::pathCoins), Value(price) * 3, Value(price) * 1e-9);
-  EXPECT_EQ(DataManager::equipmentId1, -1);
+  EXPECT_NEAR(Value(Purse::Get().pathCoins), Value(price) * 3, Value(price) * 1e-9);
+  EXPECT_EQ(PlayerProgress::Get().equipmentId1, -1);
 
   Frames(1);
   shop.Close();
@@ -231,9 +238,9 @@ TEST_F(ShopWindowTest, BuyingTheNextUpgradeOpensTheOneAfterItAndClosesTheShop) {
   Run("press OtherBuy101");
   EXPECT_FALSE(IsOpen("store"));
   EXPECT_TRUE(IsOpen("congratulationView"));
-  EXPECT_NEAR(Value(DataManager::pathCoins), Value(price) * 2, Value(price) * 1e-9);
-  EXPECT_EQ(DataManager::equipmentId1, 0);
-  EXPECT_FLOAT_EQ(DataManager::buffIncome, firstValue + 1);
+  EXPECT_NEAR(Value(Purse::Get().pathCoins), Value(price) * 2, Value(price) * 1e-9);
+  EXPECT_EQ(PlayerProgress::Get().equipmentId1, 0);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffIncome, firstValue + 1);
   EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("IncomeBuffNum"), firstValue + 1);
   EXPECT_EQ(stateOf(101), 1);
   EXPECT_EQ(stateOf(102), 0);
@@ -241,27 +248,27 @@ TEST_F(ShopWindowTest, BuyingTheNextUpgradeOpensTheOneAfterItAndClosesTheShop) {
   OpenShop();
   Run("press OtherBtn");
   EXPECT_EQ(viewOf(101), nullptr);
-  EXPECT_NEAR(Value(DataManager::pathCoins), Value(price) * 2, Value(price) * 1e-9);
+  EXPECT_NEAR(Value(Purse::Get().pathCoins), Value(price) * 2, Value(price) * 1e-9);
 
   // The discount line: the animal prices follow at once.
   CloseAll();
-  DataManager::pathCoins = BigNumber(999, 9);
+  Purse::Get().pathCoins = BigNumber(999, 9);
   OpenShop();
   Run("press OtherBtn");
   OtherItemView* discount = viewOf(201);
   ASSERT_NE(discount, nullptr);
   discount->BuyBtnCallBack();
-  EXPECT_EQ(DataManager::equipmentId2, 0);
-  EXPECT_FLOAT_EQ(DataManager::buffCutPrice, discount->buffValue);
+  EXPECT_EQ(PlayerProgress::Get().equipmentId2, 0);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffCutPrice, discount->buffValue);
   OpenShop();
-  EXPECT_EQ(shop.discount, DataManager::buffCutPrice);
+  EXPECT_EQ(shop.discount, BoostState::Get().buffCutPrice);
   EXPECT_TRUE(Row(1)->discountIcon->activeSelf());
 }
 
 TEST_F(ShopWindowTest, ASavedCountThatIsNegativeOrAbsurdStillShowsASanePrice) {
   Start(6);
-  DataManager::buildInfoList[0].BuyNum = -7;
-  DataManager::buildInfoList[1].BuyNum = 2'000'000'000;
+  SavedRecords::Get().buildInfoList[0].BuyNum = -7;
+  SavedRecords::Get().buildInfoList[1].BuyNum = 2'000'000'000;
   SetCoins(1e9);
   OpenShop();
   EXPECT_DOUBLE_EQ(Value(Row(1)->priceBigNumber), Price(1));

@@ -7,7 +7,12 @@
 #include "game/board/Animal.h"
 #include "game/board/SuperMergeOffer.h"
 #include "game/presentation/SystemLanguage.h"
+#include "game/presentation/WindowFlags.h"
+#include "game/state/DataManager.h"
 #include "game/state/Global.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/BuildFreeUpView.h"
 #include "game/windows/BuildingUnlockView.h"
 #include "game/windows/HandbookItemBaseView.h"
@@ -136,45 +141,45 @@ class FreeUpTest : public UnlockWindowsTest {
     ShopItemView* row = Row(lv);
     Registry().Open("buildingFreeUp");
     auto* w = Registry().View<BuildFreeUpView>("buildingFreeUp");
-    w->InitData(lv, 1, row->buyNum, &DataManager::buildInfoList[lv - 1], row->priceBigNumber, 0);
+    w->InitData(lv, 1, row->buyNum, &SavedRecords::Get().buildInfoList[lv - 1], row->priceBigNumber, 0);
     return *w;
   }
 };
 
 TEST_F(FreeUpTest, FiveDiamondsBuyTheNextLevelAtTheLowerPriceAndCountItsPurchase) {
   Start(6);
-  const int lv = DataManager::maxBuildByCoinLv;
+  const int lv = PlayerProgress::Get().maxBuildByCoinLv;
   SetCoins(1e9);
-  DataManager::diamond = BigNumber(12, 0);
+  Purse::Get().diamond = BigNumber(12, 0);
   BuildFreeUpView& w = Offer(lv);
   EXPECT_EQ(w.nextText->text(), LocalText("Building" + std::to_string(lv + 1)));
   Run("press FreeUpBuy");
   w.BtnBuyCallBack();  // a second press after the purchase
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 7);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 7);
   EXPECT_NEAR(Coins(), 1e9 - Price(lv), 1e-3);
   EXPECT_EQ(CountOnBoard(lv + 1), 1);
   EXPECT_EQ(CountOnBoard(lv), 0);
-  EXPECT_EQ(DataManager::buildInfoList[lv].BuyNum, 1);
-  EXPECT_EQ(DataManager::buildInfoList[lv - 1].BuyNum, 0);
+  EXPECT_EQ(SavedRecords::Get().buildInfoList[lv].BuyNum, 1);
+  EXPECT_EQ(SavedRecords::Get().buildInfoList[lv - 1].BuyNum, 0);
   EXPECT_FALSE(IsOpen("buildingFreeUp"));
   EXPECT_FALSE(IsOpen("store"));
 }
 
 TEST_F(FreeUpTest, WithoutTheCoinsNothingIsTakenAndClosingBuysTheLevelChosen) {
   Start(6);
-  const int lv = DataManager::maxBuildByCoinLv;
+  const int lv = PlayerProgress::Get().maxBuildByCoinLv;
   SetCoins(Price(lv) / 2);
-  DataManager::diamond = BigNumber(12, 0);
+  Purse::Get().diamond = BigNumber(12, 0);
   BuildFreeUpView& w = Offer(lv);
   w.BtnBuyCallBack();
   EXPECT_EQ(Warning(), LocalText("NoMoreCoin"));
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 12) << "the diamonds stay when the coins are short";
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 12) << "the diamonds stay when the coins are short";
   EXPECT_TRUE(IsOpen("buildingFreeUp"));
   // Too few diamonds: the window stays, nothing taken.
   SetCoins(1e9);
-  DataManager::diamond = BigNumber(4, 0);
+  Purse::Get().diamond = BigNumber(4, 0);
   w.BtnBuyCallBack();
-  EXPECT_DOUBLE_EQ(DataManager::diamond.number, 4);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 4);
   EXPECT_TRUE(IsOpen("buildingFreeUp"));
   EXPECT_TRUE(IsOpen("CarDiamondStoreView")) << "offered more diamonds";
   Registry().Close("CarDiamondStoreView");
@@ -189,12 +194,12 @@ TEST_F(FreeUpTest, WithoutTheCoinsNothingIsTakenAndClosingBuysTheLevelChosen) {
   EXPECT_EQ(CountOnBoard(lv), 1);
   EXPECT_EQ(CountOnBoard(lv + 1), 0);
   EXPECT_NEAR(Coins(), 1e9 - Price(lv), 1e-3);
-  EXPECT_EQ(DataManager::buildInfoList[lv - 1].BuyNum, 1);
+  EXPECT_EQ(SavedRecords::Get().buildInfoList[lv - 1].BuyNum, 1);
 }
 
 TEST_F(FreeUpTest, TheAdUpgradeAlsoPaysTheCoinPrice) {
   Start(6);
-  const int lv = DataManager::maxBuildByCoinLv;
+  const int lv = PlayerProgress::Get().maxBuildByCoinLv;
   SetCoins(1e9);
   Offer(lv);
   Run("ad ready on");
@@ -210,7 +215,7 @@ TEST_F(FreeUpTest, TheAdUpgradeAlsoPaysTheCoinPrice) {
 // it becomes the highest, and its unlock window comes as after a merge.
 TEST_F(FreeUpTest, AnUpgradeToALevelNeverReachedCountsAsReached) {
   Start(1);
-  const int lv = DataManager::maxBuildByCoinLv;
+  const int lv = PlayerProgress::Get().maxBuildByCoinLv;
   ASSERT_EQ(lv, 1);
   SetCoins(1e9);
   Offer(lv);
@@ -219,7 +224,7 @@ TEST_F(FreeUpTest, AnUpgradeToALevelNeverReachedCountsAsReached) {
   Run("ad complete");
   Frames(2);
   ASSERT_EQ(CountOnBoard(2), 1);
-  EXPECT_EQ(DataManager::getMaxBuildLv, 2);
+  EXPECT_EQ(PlayerProgress::Get().getMaxBuildLv, 2);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("GetMaxBuildLv"), 2);
   EXPECT_TRUE(IsOpen("buildingUnlock")) << "the new animal's window and reward";
 }

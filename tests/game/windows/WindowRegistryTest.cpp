@@ -54,9 +54,9 @@ TEST_F(WindowRegistryTest, AQueuedWindowWaitsUntilTheOpenOneCloses) {
 
 TEST_F(WindowRegistryTest, ClosingAPopUpWindowRestartsThePopUpCountdown) {
   Windows().Open("SpeedUpWindow");
-  Hud()._autoShowPageCountdown = 5;
+  Hud().popUps._autoShowPageCountdown = 5;
   Windows().Close("SpeedUpWindow");
-  EXPECT_FLOAT_EQ(Hud()._autoShowPageCountdown, Hud().AutoShowPageInterval);
+  EXPECT_FLOAT_EQ(Hud().popUps._autoShowPageCountdown, Hud().popUps.AutoShowPageInterval);
 }
 
 }  // namespace

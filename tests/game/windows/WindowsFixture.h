@@ -14,9 +14,9 @@
 #include "game/flow/CanvasManager.h"
 #include "game/presentation/LocalText.h"
 #include "game/state/CarGlobalKeyValue.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerBlock.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Purse.h"
 #include "game/windows/ShopItemView.h"
 #include "game/windows/ShopManager.h"
 #include "game/windows/WindowRegistry.h"
@@ -45,8 +45,8 @@ class WindowsFixture : public MainSceneFixture {
     StartMainScene();
     CloseAll();
     SetCoins(0);
-    DataManager::diamond = BigNumber(0, 0);
-    DataManager::pathCoins = BigNumber(0, 0);
+    Purse::Get().diamond = BigNumber(0, 0);
+    Purse::Get().pathCoins = BigNumber(0, 0);
   }
 
   void CloseAll() {
@@ -55,9 +55,9 @@ class WindowsFixture : public MainSceneFixture {
   }
   WindowRegistry& Registry() { return *WindowRegistry::Instance(); }
   bool IsOpen(const std::string& name) { return Registry().IsOpen(name); }
-  static void SetCoins(double coins) { DataManager::coins = BigNumber(coins, 0); }
+  static void SetCoins(double coins) { Purse::Get().coins = BigNumber(coins, 0); }
   static double Value(const BigNumber& n) { return n.number * std::pow(1000.0, n.units); }
-  static double Coins() { return Value(DataManager::coins); }
+  static double Coins() { return Value(Purse::Get().coins); }
   static double Field(int level, const std::string& field) {
     return CarGlobalKeyValue::GetDoubleDataByKey(BuildRow::Of(level), field, 0);
   }

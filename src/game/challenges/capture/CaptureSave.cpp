@@ -5,6 +5,7 @@
 
 #include "engine/PreferenceStore.h"
 #include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/SaveRepair.h"
 
 namespace game {
@@ -28,7 +29,7 @@ void CaptureSave::SaveWin(const BigNumber& coins, int nextLevel) {
   PlayerPrefs::Save();
 }
 
-int CaptureSave::MaxBuildLv() { return DataManager::getMaxBuildLv; }
+int CaptureSave::MaxBuildLv() { return PlayerProgress::Get().getMaxBuildLv; }
 
 int CaptureSave::Era() { return DataManager::CurEra(); }
 

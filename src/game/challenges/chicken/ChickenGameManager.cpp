@@ -171,7 +171,11 @@ void ChickenGameManager::LeaveAfter(float delay) {
 }
 
 engine::Routine ChickenGameManager::Leave(float delay) {
-  if (delay > 0) co_await engine::WaitSeconds{delay};
+  // At least a frame: the scene must not go while the signal or press that asked is still running.
+  if (delay > 0)
+    co_await engine::WaitSeconds{delay};
+  else
+    co_await engine::WaitFrames{1};
   engine::Engine::Instance().LoadScene(kMainScene);
 }
 

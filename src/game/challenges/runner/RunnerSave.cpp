@@ -6,8 +6,9 @@
 
 #include "engine/PreferenceStore.h"
 #include "game/state/CarGlobalKeyValue.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SessionCounters.h"
 
 namespace game::runner {
 
@@ -70,8 +71,8 @@ bool RunnerSave::GuideSeen() { return PlayerPrefs::GetInt("newplay", 0) != 0; }
 void RunnerSave::SetGuideSeen() { Put("newplay", 1); }
 void RunnerSave::SetRewardDiamond(float d) { Put("rewarddiamond", d); }
 
-int RunnerSave::PlayerLevel() { return std::max(0, DataManager::lv); }
-int RunnerSave::TopAnimal() { return std::clamp(DataManager::getMaxBuildLv, 1, 50); }
+int RunnerSave::PlayerLevel() { return std::max(0, PlayerProgress::Get().lv); }
+int RunnerSave::TopAnimal() { return std::clamp(PlayerProgress::Get().getMaxBuildLv, 1, 50); }
 
 std::vector<RunnerSave::AnimalRow> RunnerSave::AnimalRows(int count) {
   std::vector<AnimalRow> rows;
@@ -86,6 +87,6 @@ std::vector<RunnerSave::AnimalRow> RunnerSave::AnimalRows(int count) {
   return rows;
 }
 
-void RunnerSave::MarkChallengeWin() { DataManager::isChallengeWin = true; }
+void RunnerSave::MarkChallengeWin() { SessionCounters::Get().isChallengeWin = true; }
 
 }  // namespace game::runner

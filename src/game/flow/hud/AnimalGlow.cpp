@@ -6,6 +6,7 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/state/DataManager.h"
+#include "game/state/PlayerProgress.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void AnimalGlow::Tap() {
   if (FlashBloom::Canshake()) {
     FlashBloom::SetShake();
     if (BlocksManager* board = BlocksManager::Instance())
-      board->CreateGiftBox(DataManager::GetBuildBoxLv(0, DataManager::getMaxBuildLv), "box_normal");
+      board->CreateGiftBox(DataManager::GetBuildBoxLv(0, PlayerProgress::Get().getMaxBuildLv), "box_normal");
     Reset();
     return;
   }

@@ -15,36 +15,40 @@
 #include "game/presentation/LocalText.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/FlashBloom.h"
+#include "game/state/BoostState.h"
 #include "game/state/CarGlobalKeyValue.h"
-#include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SavedRecords.h"
+#include "game/state/SessionCounters.h"
 #include "game/state/ShopPrice.h"
 #include "game/state/TutorialProgress.h"
 
 namespace game {
 
 void BuyButton::Refresh() {
-  int lv = DataManager::showBuildBuyLv;
+  int lv = PlayerProgress::Get().showBuildBuyLv;
   if (lv < 1) {
-    const int row = DataManager::getMaxBuildLv - 1;
-    lv = row >= 0 && row < static_cast<int>(DataManager::buildConfigList.size())
-             ? CarGlobalKeyValue::GetIntDataByKey(DataManager::buildConfigList[row], "ShowLv", 0)
+    const int row = PlayerProgress::Get().getMaxBuildLv - 1;
+    lv = row >= 0 && row < static_cast<int>(GameTables::Get().buildConfigList.size())
+             ? CarGlobalKeyValue::GetIntDataByKey(GameTables::Get().buildConfigList[row], "ShowLv", 0)
              : 0;
   }
-  DataManager::showBuildBuyLv = lv;
+  PlayerProgress::Get().showBuildBuyLv = lv;
   ManagerUserInfo::SetDataByKey("GetShowBuildBuyLv", lv);
-  if (lv < 1 || lv > static_cast<int>(DataManager::buildInfoList.size()) ||
-      lv > static_cast<int>(DataManager::buildConfigList.size())) {
+  if (lv < 1 || lv > static_cast<int>(SavedRecords::Get().buildInfoList.size()) ||
+      lv > static_cast<int>(GameTables::Get().buildConfigList.size())) {
     engine::Log("CanvasManager: no build row for level " + std::to_string(lv));
     showBuildModel = nullptr;
     return;
   }
-  showBuildModel = &DataManager::buildInfoList[lv - 1];
+  showBuildModel = &SavedRecords::Get().buildInfoList[lv - 1];
 
   // The first purchase of a level costs the table price; the discount and growth start after it.
-  showPriceBigNumber =
-      ShopPrice::CoinPrice(DataManager::buildConfigList[lv - 1], showBuildModel->BuyNum, DataManager::buffCutPrice);
+  showPriceBigNumber = ShopPrice::CoinPrice(GameTables::Get().buildConfigList[lv - 1], showBuildModel->BuyNum,
+                                            BoostState::Get().buffCutPrice);
   if (showBuildPriceText) showBuildPriceText->SetText(showPriceBigNumber.ToString());
 
   if (showBuild) {
@@ -60,7 +64,7 @@ void BuyButton::Refresh() {
   }
 
   const int freeLv = hud_.FreeBuildLv();
-  isShowBuildAd = freeLv > 3 && freeLv == lv && DataManager::isFree == 1;
+  isShowBuildAd = freeLv > 3 && freeLv == lv && PlayerProgress::Get().isFree == 1;
   if (showBuildPriceText) showBuildPriceText->node()->SetActive(!isShowBuildAd);
   if (showpriceimage) showpriceimage->SetActive(!isShowBuildAd);
   if (showBuildIconAd) showBuildIconAd->SetActive(isShowBuildAd);
@@ -91,10 +95,10 @@ void BuyButton::ShowRewardedAd() {
 
 void BuyButton::OnRewardedAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  if (DataManager::getMaxBuildLv > 7)
+  if (PlayerProgress::Get().getMaxBuildLv > 7)
     if (MainGame* gm = MainGame::Instance()) gm->UpdateDailyTask("1901");
   GameFlags::isAd = false;
-  DataManager::isFree = 0;
+  PlayerProgress::Get().isFree = 0;
   ads_.Stop();
   BlocksManager* board = BlocksManager::Instance();
   if (board && showBuildModel)
@@ -108,8 +112,8 @@ void BuyButton::OnRewardedAdSkipped() {
   ads_.Stop();
   // Declined: the button sells for coins again and the offer comes back later, as after a use.
   // Otherwise a player who watches no videos could never buy the offered level.
-  DataManager::isFree = 0;
-  DataManager::freeTime = 0;
+  PlayerProgress::Get().isFree = 0;
+  SessionCounters::Get().freeTime = 0;
   Refresh();
 }
 

@@ -7,25 +7,26 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/state/CarGlobalKeyValue.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SessionCounters.h"
 #include "game/windows/FreeAnimalPopup.h"
 
 namespace game {
 
 int FreeAnimalOffer::FreeBuildLv() {
   // Read every frame; the row only changes with the highest level.
-  if (freeBuildLvFor_ != DataManager::getMaxBuildLv) {
-    const FieldMap row =
-        CarGlobalKeyValue::GetXmlDataByKey("FreeBuildInfo", "FreeBuild" + std::to_string(DataManager::getMaxBuildLv));
+  if (freeBuildLvFor_ != PlayerProgress::Get().getMaxBuildLv) {
+    const FieldMap row = CarGlobalKeyValue::GetXmlDataByKey(
+        "FreeBuildInfo", "FreeBuild" + std::to_string(PlayerProgress::Get().getMaxBuildLv));
     freeBuildLv_ = CarGlobalKeyValue::GetIntDataByKey(row, "FreeBuildLv", 0);
-    freeBuildLvFor_ = DataManager::getMaxBuildLv;
+    freeBuildLvFor_ = PlayerProgress::Get().getMaxBuildLv;
   }
   return freeBuildLv_;
 }
 
 bool FreeAnimalOffer::OpenWindow() {
-  if (DataManager::isFree != 1) return false;
+  if (PlayerProgress::Get().isFree != 1) return false;
   const int freeLv = FreeBuildLv();
   engine::Node* window = hud_.FreeAnimalPopup;
   if (freeLv < 4 || _freeAnimalCountdown >= 0 || WindowFlags::isUILayer || WindowFlags::isUIOpen || !window ||
@@ -41,7 +42,7 @@ bool FreeAnimalOffer::OpenWindow() {
 
 void FreeAnimalOffer::Tick(float dt) {
   BuyButton& buy = buy_;
-  if (DataManager::isFree == 1) {
+  if (PlayerProgress::Get().isFree == 1) {
     if (FreeBuildLv() < 4) {
       buy.SetAnimator(false);
       return;
@@ -49,13 +50,13 @@ void FreeAnimalOffer::Tick(float dt) {
     _freeAnimalCountdown -= dt;
     return;
   }
-  DataManager::freeTime += dt;
-  if (static_cast<int>(DataManager::freeTime) <= static_cast<int>(kFreeOfferReturn) - 1) {
+  SessionCounters::Get().freeTime += dt;
+  if (static_cast<int>(SessionCounters::Get().freeTime) <= static_cast<int>(kFreeOfferReturn) - 1) {
     buy.SetAnimator(false);
     return;
   }
-  DataManager::freeTime = 0;
-  DataManager::isFree = 1;
+  SessionCounters::Get().freeTime = 0;
+  PlayerProgress::Get().isFree = 1;
   ManagerUserInfo::SetDataByKey("IsExitFree", 1);
   buy.Refresh();
   if (FreeBuildLv() > 3 && !WindowFlags::isUIOpen) {

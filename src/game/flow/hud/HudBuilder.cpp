@@ -25,8 +25,8 @@
 #include "game/presentation/effects/FlashBloom.h"
 #include "game/presentation/effects/FlyCoins.h"
 #include "game/presentation/effects/PoolEnums.h"
-#include "game/state/DataManager.h"
 #include "game/state/FlickerCounter.h"
+#include "game/state/SavedRecords.h"
 #include "game/windows/FreeAnimalPopup.h"
 #include "game/windows/WindowRegistry.h"
 #include "game/tracking/PromoBuilder.h"
@@ -151,22 +151,22 @@ void BuildBottomBar(engine::Node* root, CanvasManager& cm, const HudWindows& w) 
   cm.recycle = bin->node();
 
   // The buy button: icon of the offered animal, its price and the coin mark, or the ad mark.
-  engine::Button* buy = MakeButton(root, "mainShopBuyBtn", cm.showBuildBtnImage, {0, -572}, {240, 120},
+  engine::Button* buy = MakeButton(root, "mainShopBuyBtn", cm.buyButton.showBuildBtnImage, {0, -572}, {240, 120},
                                    [&cm]() { cm.GetBuildByCoin(); });
   buy->node()->AddComponent<engine::Animator>()->SetEnabled(false);
-  cm.mainShopBuyBtn = buy->node();
+  cm.buyButton.mainShopBuyBtn = buy->node();
   engine::Node* show = Box(buy->node(), "showBuild", {0, 0}, {240, 120});
-  cm.showBuild = show;
+  cm.buyButton.showBuild = show;
   Label(show, "BuyCaption", LocalText("BuyAnimal"), {30, 26}, {150, 30}, 22);
-  cm.showpriceimage = Picture(show, "showpriceimage", "ui/coin", {-28, -18}, {34, 34})->node();
-  cm.showBuildPriceText = Label(show, "showBuildPriceText", "0", {45, -18}, {120, 40}, 30, Palette::kWhite,
+  cm.buyButton.showpriceimage = Picture(show, "showpriceimage", "ui/coin", {-28, -18}, {34, 34})->node();
+  cm.buyButton.showBuildPriceText = Label(show, "showBuildPriceText", "0", {45, -18}, {120, 40}, 30, Palette::kWhite,
                                 engine::Text::Align::MiddleLeft);
   // The video mark and "Free" beside it, both inside the button.
   engine::Image* adMark = Picture(show, "showBuildIconAd", "ui/ad", {-6, -18}, {44, 44});
   Label(adMark->node(), "AdFree", LocalText("Free"), {60, 0}, {100, 36}, 26, Palette::kWhite,
         engine::Text::Align::MiddleLeft);
-  cm.showBuildIconAd = adMark->node();
-  cm.showBuildIconAd->SetActive(false);
+  cm.buyButton.showBuildIconAd = adMark->node();
+  cm.buyButton.showBuildIconAd->SetActive(false);
   // Over the button, while saving for the next mist beats buying.
   engine::Node* saving = Box(root, "MistSavingHint", {0, -492}, {360, 40});
   auto* hint = saving->AddComponent<MistSavingHint>();
@@ -309,7 +309,7 @@ void BuildHud(engine::Scene& scene) {
   if (auto* offer = windows.freeAnimal ? windows.freeAnimal->GetComponent<FreeAnimalPopup>() : nullptr)
     offer->taken.Connect(cm->lifeToken(), [](int level) {
       if (BlocksManager* board = BlocksManager::Instance()) {
-        ModelBuild& model = DataManager::buildInfoList[level - 1];
+        ModelBuild& model = SavedRecords::Get().buildInfoList[level - 1];
         board->CreateBuildingByCoin(BigNumber(0, 0), model, model.BuildLv, 2);
       }
     });

@@ -11,8 +11,12 @@
 #include "game/flow/mist/RebornController.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/StringExtensions.h"
+#include "game/state/BoostState.h"
 #include "game/state/CarGlobalKeyValue.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 
 namespace game {
 
@@ -57,17 +61,19 @@ void MistSavingHint::Update() {
   CanvasManager* hud = CanvasManager::Instance();
   RebornController* mist = RebornController::Instance();
   if (hud && mist && mist->_price && hud->buyButton.showBuildModel && !hud->buyButton.isShowBuildAd) {
-    const double factor = (static_cast<double>(DataManager::buffIncome) + DataManager::MistBonus()) * DataManager::buffSpeed;
+    const double factor =
+        (static_cast<double>(BoostState::Get().buffIncome) + DataManager::MistBonus()) * BoostState::Get().buffSpeed;
     const double scale = factor > 0 ? std::log10(factor) : -std::numeric_limits<double>::infinity();
     double earns = -std::numeric_limits<double>::infinity();
     const int lv = hud->buyButton.showBuildModel->BuildLv;
-    if (lv >= 1 && lv <= static_cast<int>(DataManager::buildConfigList.size())) {
-      const auto& row = DataManager::buildConfigList[lv - 1];
+    if (lv >= 1 && lv <= static_cast<int>(GameTables::Get().buildConfigList.size())) {
+      const auto& row = GameTables::Get().buildConfigList[lv - 1];
       earns = Log10(BigNumber(CarGlobalKeyValue::GetDoubleDataByKey(row, "ProfitSec", 0),
                               CarGlobalKeyValue::GetIntDataByKey(row, "Units", 0))) + scale;
     }
-    seconds = SavingSeconds(Log10(DataManager::coins), Log10(*mist->_price), Log10(DataManager::incomeSec) + scale,
-                            Log10(hud->buyButton.showPriceBigNumber), earns);
+    seconds =
+        SavingSeconds(Log10(Purse::Get().coins), Log10(*mist->_price), Log10(PlayerProgress::Get().incomeSec) + scale,
+                      Log10(hud->buyButton.showPriceBigNumber), earns);
   }
   if (seconds && text) text->SetText(StringExtensions::Format(LocalText("mist_saving_hint"), {Minutes(*seconds)}));
   if (line->activeSelf() != seconds.has_value()) line->SetActive(seconds.has_value());

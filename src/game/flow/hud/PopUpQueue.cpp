@@ -12,7 +12,7 @@
 #include "game/guide/TutorialController.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/WindowFlags.h"
-#include "game/state/DataManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/GameFlags.h"
 #include "game/windows/BubbleView.h"
 #include "platform/AdNetwork.h"
@@ -88,11 +88,11 @@ bool PopUpQueue::TryOpen(int entry) {
       Press(hud_.BtnOpenDialPage);
       return true;
     case 3:
-      if (DataManager::buffSpeedTime > 0) return false;
+      if (BoostState::Get().buffSpeedTime > 0) return false;
       Press(hud_.BtnOpenSpeedPage);
       return true;
     case 4:
-      if (DataManager::buffAutoMergeTime > 0) return false;
+      if (BoostState::Get().buffAutoMergeTime > 0) return false;
       Press(hud_.BtnOpenAutoMergePage);
       return true;
     case 5: {

@@ -19,8 +19,10 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/WindowFlags.h"
 #include "game/state/BigNumber.h"
-#include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/Wallet.h"
 
@@ -86,15 +88,15 @@ int LevelUpView::RecentRewardClaimedLevel() { return std::max(0, SavedKeys::GetI
 
 int LevelUpView::LastRewardLevel() {
   // Bounded by the table, whatever the saved level says.
-  const int top = DataManager::LevelMap.empty() ? 0 : DataManager::LevelMap.rbegin()->first;
-  return std::min(DataManager::lv, top);
+  const int top = GameTables::Get().LevelMap.empty() ? 0 : GameTables::Get().LevelMap.rbegin()->first;
+  return std::min(PlayerProgress::Get().lv, top);
 }
 
 void LevelUpView::SetRecentRewardClaimedLevel(int lv) { ManagerUserInfo::SetDataByKey(_recentLevelRewardKey, lv); }
 
 const LevelConfig* LevelUpView::Config(int lv) {
-  auto it = DataManager::LevelMap.find(lv);
-  return it == DataManager::LevelMap.end() ? nullptr : &it->second;
+  auto it = GameTables::Get().LevelMap.find(lv);
+  return it == GameTables::Get().LevelMap.end() ? nullptr : &it->second;
 }
 
 void LevelUpView::InitView(int lv, bool showCon, bool restore) {
@@ -128,7 +130,7 @@ void LevelUpView::InitView(int lv, bool showCon, bool restore) {
   if (BtnClaim) BtnClaim->localPosition.x = cfg->WaitTime > 0 ? 140.0f : 0.0f;
   // The video hint only where there is a wait and the video button that skips it.
   if (des11) {
-    const bool hint = DataManager::getMaxBuildLv > 5 && cfg->WaitTime > 0;
+    const bool hint = PlayerProgress::Get().getMaxBuildLv > 5 && cfg->WaitTime > 0;
     SetShown(des11->node(), hint);
     if (hint) des11->SetText(LocalText("small_game_label_2"));
   }
@@ -147,7 +149,7 @@ void LevelUpView::InitView(int lv, bool showCon, bool restore) {
 
 void LevelUpView::ShowLatestView() {
   Open();
-  if (level == 1) InitView(DataManager::lv, false, true);
+  if (level == 1) InitView(PlayerProgress::Get().lv, false, true);
 }
 
 void LevelUpView::ScheduleClaim(int lv, float seconds) { StartRoutine(DelayClaim(lv, seconds)); }
@@ -164,9 +166,9 @@ void LevelUpView::GetReward(int lv) {
     engine::Log("LevelUpView: no level row " + std::to_string(lv));
     return;
   }
-  const int roles = DataManager::roleMaxNum;
-  DataManager::MaxBlocksOfLevel = cfg->MaxBlock;
-  DataManager::roleMaxNum = cfg->MaxRunning + (DataManager::isGoldVip == 1 ? 2 : 0);
+  const int roles = PlayerProgress::Get().roleMaxNum;
+  PlayerProgress::Get().MaxBlocksOfLevel = cfg->MaxBlock;
+  PlayerProgress::Get().roleMaxNum = cfg->MaxRunning + (PlayerProgress::Get().isGoldVip == 1 ? 2 : 0);
   CanvasManager* hud = CanvasManager::Instance();
   if (cfg->GoldReward > 0) Wallet::Change(Currency::Coins, "+", BigNumber(cfg->GoldReward, cfg->GlodRewardUnit));
   if (cfg->Diamond > 0) {
@@ -179,7 +181,7 @@ void LevelUpView::GetReward(int lv) {
   SetRewardClaimed(lv, true);
   if (lv > RecentRewardClaimedLevel()) SetRecentRewardClaimedLevel(lv);
   // A claim that comes after the level-up itself (waiting time, ad) still shows its new slot.
-  if (DataManager::roleMaxNum != roles)
+  if (PlayerProgress::Get().roleMaxNum != roles)
     if (CarGameManager* game = CarGameManager::Instance()) game->CreatePaths();
 }
 
@@ -213,7 +215,7 @@ void LevelUpView::CheckUnclaimedReward() {
     if (*at - now > wait) SetClaimTime(lv, static_cast<int>(wait));
     const auto left = static_cast<float>(std::min(*at - now, wait));
     ScheduleClaim(lv, left);
-    if (lv == DataManager::lv)
+    if (lv == PlayerProgress::Get().lv)
       if (CanvasManager* hud = CanvasManager::Instance()) hud->SetLevelRewardCountdown(left);
   }
 }
@@ -307,19 +309,19 @@ void LevelUpView::Open() {
     dialogRoutine_ = StartRoutine(HideDialogLater());
   }
   isShowCon = false;
-  if (DataManager::getMaxBuildLv > 5)
+  if (PlayerProgress::Get().getMaxBuildLv > 5)
     if (SoundManager* s = SoundManager::Instance()) s->SoundLevelUp();
   WindowFlags::isUILayer = true;
   WindowFlags::isUIOpen = true;
   ads_.Listen(AdPlace::LevelUp,
       [this] {
         SoundManager::ResumeBGM();
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         GetAllReward();
         Close();
       },
       [] {
-        CarGameManager::isAd = false;
+        GameFlags::isAd = false;
         SoundManager::ResumeBGM();
       });
 }
@@ -337,9 +339,9 @@ void LevelUpView::Close() {
   if (!isShowCon) return;
   CanvasManager* hud = CanvasManager::Instance();
   if (!hud) return;
-  if (DataManager::getMaxBuildLv == 8)
+  if (PlayerProgress::Get().getMaxBuildLv == 8)
     hud->ShowCongratulationViewWithIcon(SpriteDaily, LocalText("UnlockQuest"), 100, 100, false);
-  else if (DataManager::getMaxBuildLv == 10)
+  else if (PlayerProgress::Get().getMaxBuildLv == 10)
     hud->ShowCongratulationViewWithIcon(SpriteTimekeeper, LocalText("UnlockBoosts"), 100, 100, false);
 }
 

@@ -7,12 +7,13 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/BoostState.h"
 #include "game/state/BoostTimes.h"
 #include "game/state/DailyGrant.h"
-#include "game/state/DataManager.h"
 #include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/Membership.h"
+#include "game/state/PlayerProgress.h"
 #include "game/state/Wallet.h"
 #include "platform/AdNetwork.h"
 #include "platform/PurchaseStore.h"
@@ -45,13 +46,13 @@ void GoldVip::NewRun() {
 }
 
 void GoldVip::GoldVipOverdue() {
-  if (DataManager::isGoldVip == 1 && StoreReady() && !StoreOwns()) {
+  if (PlayerProgress::Get().isGoldVip == 1 && StoreReady() && !StoreOwns()) {
     DoExpire();
     return;
   }
   // The runner limit was loaded from the level alone; members keep their two extra slots.
-  if (DataManager::isGoldVip == 1 && !slotsAdded_) {
-    DataManager::roleMaxNum += kExtraSlots;
+  if (PlayerProgress::Get().isGoldVip == 1 && !slotsAdded_) {
+    PlayerProgress::Get().roleMaxNum += kExtraSlots;
     slotsAdded_ = true;
     ShowSlots();
   }
@@ -59,22 +60,22 @@ void GoldVip::GoldVipOverdue() {
 
 void GoldVip::GoldVipRestore() {
   CarGameManager* g = CarGameManager::Instance();
-  if (DataManager::isGoldVip != 0 || (g && g->isVipPast) || !StoreOwns()) return;
+  if (PlayerProgress::Get().isGoldVip != 0 || (g && g->isVipPast) || !StoreOwns()) return;
   engine::Log("GoldVip: the store owns the subscription; the membership is restored");
   MakeMember();
 }
 
 void GoldVip::OnIapSucceed() {
-  if (DataManager::isGoldVip == 1 && !StoreOwns()) GoldVipOverdue();
-  if (DataManager::isGoldVip == 0 && StoreOwns()) GoldVipRestore();
+  if (PlayerProgress::Get().isGoldVip == 1 && !StoreOwns()) GoldVipOverdue();
+  if (PlayerProgress::Get().isGoldVip == 0 && StoreOwns()) GoldVipRestore();
   // The day's diamonds waited for the store to confirm the membership.
-  if (DataManager::isGoldVip == 1) GetDailyVipReward();
+  if (PlayerProgress::Get().isGoldVip == 1) GetDailyVipReward();
 }
 
 void GoldVip::BoardBuilt() {
   if (!slotsOwed_) return;
   slotsOwed_ = false;
-  if (DataManager::isGoldVip != 1) return;
+  if (PlayerProgress::Get().isGoldVip != 1) return;
   if (BlocksManager* board = Board()) {
     board->BuyBlocks(kExtraSlots);
     ManagerUserInfo::SaveData();
@@ -84,10 +85,10 @@ void GoldVip::BoardBuilt() {
 void GoldVip::GetGoldVipReward() {
   CanvasManager* hud = CanvasManager::Instance();
   const bool clicked = hud && hud->memberSubClicked;
-  if (StoreOwns() && DataManager::isGoldVip == 1 && clicked) {
+  if (StoreOwns() && PlayerProgress::Get().isGoldVip == 1 && clicked) {
     // A renewal bought while already a member.
     ManagerUserInfo::SetDataByKey("VipSubscribeTime", ManagerUserInfo::GetIntDataByKey("VipSubscribeTime") + 7);
-  } else if (DataManager::isGoldVip == 0) {
+  } else if (PlayerProgress::Get().isGoldVip == 0) {
     if (hud) hud->ShowCongratulationView(6);
     MakeMember();
   }
@@ -95,17 +96,17 @@ void GoldVip::GetGoldVipReward() {
 }
 
 void GoldVip::MakeMember() {
-  DataManager::isGoldVip = 1;
+  PlayerProgress::Get().isGoldVip = 1;
   ManagerUserInfo::SetDataByKey("IsGoldVip", 1);
   // A board not built yet gets the member's slots when it is.
   if (BlocksManager* board = Board()) board->BuyBlocks(kExtraSlots);
   else slotsOwed_ = true;
-  DataManager::buffSpeed = kSpeed;
+  BoostState::Get().buffSpeed = kSpeed;
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", kSpeed);
   platform::AdNetwork::Instance().RemoveAds();
   GetDailyVipReward();
   if (!slotsAdded_) {
-    DataManager::roleMaxNum += kExtraSlots;
+    PlayerProgress::Get().roleMaxNum += kExtraSlots;
     slotsAdded_ = true;
   }
   ShowSlots();
@@ -131,16 +132,16 @@ void GoldVip::DoExpire() {
   engine::Log("GoldVip: the subscription is no longer owned; the membership ends");
   if (CarGameManager* g = CarGameManager::Instance()) g->isVipPast = true;
   ManagerUserInfo::SetDataByKey("IsGoldVip", 0);
-  DataManager::isGoldVip = 0;
+  PlayerProgress::Get().isGoldVip = 0;
   ManagerUserInfo::SetDataByKey("VipSubscribeTime", 0);
   // The runners lose the member's pace at once, under a running speed boost as well.
   ManagerUserInfo::SetDataByKey("SpeedBuffNum", 1.0f);
-  DataManager::buffSpeed = BoostTimes::BaseSpeed() * (GameFlags::isSpeedUp ? 4.0f : 1.0f);
+  BoostState::Get().buffSpeed = BoostTimes::BaseSpeed() * (GameFlags::isSpeedUp ? 4.0f : 1.0f);
   platform::AdNetwork::Instance().ResetRemoveAds();
   if (BlocksManager* board = Board()) board->WithdrawBlocks();
   // The two runner slots go with the membership, as the two board slots do.
   if (slotsAdded_) {
-    DataManager::roleMaxNum -= kExtraSlots;
+    PlayerProgress::Get().roleMaxNum -= kExtraSlots;
     slotsAdded_ = false;
     ShowSlots();
   }

@@ -6,6 +6,7 @@
 #include "game/flow/CarGameManager.h"
 #include "game/flow/membership/GoldVip.h"
 #include "game/presentation/SoundManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/Membership.h"
 #include "game/state/PurchaseLedger.h"
 #include "game/state/Wallet.h"
@@ -50,7 +51,7 @@ void PurchaseHandler::HideLoading() {
 }
 
 void PurchaseHandler::OnPurchaseCompleted(const std::string& product, const std::string& transaction) {
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   auto& store = platform::PurchaseStore::Instance();
   if (PurchaseLedger::IsGranted(transaction)) {
     engine::Log("Purchase: " + transaction + " (" + product + ") was granted already; nothing more");
@@ -81,7 +82,7 @@ void PurchaseHandler::OnPurchaseCompleted(const std::string& product, const std:
 void PurchaseHandler::OnPurchaseFailed(const std::string& product, platform::PurchaseStore::Answer answer) {
   engine::Log("Purchase: " + product +
               (answer == platform::PurchaseStore::Answer::Cancelled ? " was cancelled" : " failed") + "; nothing granted");
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   PurchaseLedger::Forget(product);
   if (CanvasManager* hud = CanvasManager::Instance()) hud->memberSubClicked = false;
   HideLoading();

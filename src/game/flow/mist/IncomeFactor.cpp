@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
 
 namespace game {
 
 float IncomeFactor::Now() { return WithMistBonus(DataManager::MistBonus()); }
 
-float IncomeFactor::WithMistBonus(float mistBonus) { return DataManager::buffIncome + mistBonus; }
+float IncomeFactor::WithMistBonus(float mistBonus) { return BoostState::Get().buffIncome + mistBonus; }
 
 std::string IncomeFactor::Percent(float factor) {
   char buf[32];

@@ -5,13 +5,14 @@
 #include "game/flow/mist/RebornController.h"
 #include "game/presentation/StringExtensions.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 
 namespace game {
 
 namespace {
 float BonusOf(int id) {
-  auto it = DataManager::MistMap.find(id);
-  return it == DataManager::MistMap.end() ? 0.0f : it->second.Bonus;
+  auto it = GameTables::Get().MistMap.find(id);
+  return it == GameTables::Get().MistMap.end() ? 0.0f : it->second.Bonus;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollList.h"
 #include "game/flow/mist/MistItem.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
 
 namespace game {
 
@@ -11,8 +12,8 @@ std::vector<int> MistScroller::EraMistIds() {
   const int era = DataManager::CurEra();
   std::vector<int> ids;
   for (int id = era * 100; id != -1 && ids.size() < 100;) {
-    auto it = DataManager::MistMap.find(id);
-    if (it == DataManager::MistMap.end() || it->second.Era != era) break;
+    auto it = GameTables::Get().MistMap.find(id);
+    if (it == GameTables::Get().MistMap.end() || it->second.Era != era) break;
     ids.push_back(id);
     id = it->second.NextId;
   }

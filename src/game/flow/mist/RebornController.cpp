@@ -24,7 +24,10 @@
 #include "game/presentation/StringExtensions.h"
 #include "game/presentation/effects/RefusedPress.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
+#include "game/state/GameTables.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/Purse.h"
 #include "game/state/Wallet.h"
 
 namespace game {
@@ -35,13 +38,13 @@ using D = DataManager;
 
 bool CoinsReach(const std::optional<BigNumber>& amount) {
   if (!amount) return false;
-  BigNumber coins = D::coins;
+  BigNumber coins = Purse::Get().coins;
   return coins.IsBiggerThan(*amount);
 }
 
 float BonusOf(int id) {
-  auto it = D::MistMap.find(id);
-  return it == D::MistMap.end() ? 0.0f : it->second.Bonus;
+  auto it = GameTables::Get().MistMap.find(id);
+  return it == GameTables::Get().MistMap.end() ? 0.0f : it->second.Bonus;
 }
 
 void Show(engine::Node* n, bool on) {
@@ -136,7 +139,7 @@ void RebornController::UpdateSubProgress() {
     AdjustPriceBtn();
     return;
   }
-  BigNumber coins = D::coins;
+  BigNumber coins = Purse::Get().coins;
   coins.BalanceUnits();
   BigNumber price = *_price;
   price.BalanceUnits();
@@ -355,12 +358,12 @@ void RebornController::UnlockMistByWatchAd() {
 
 void RebornController::OnRewardedAdCompleted() {
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   UnlockMist(true);
 }
 
 void RebornController::OnRewardedAdSkipped() {
-  CarGameManager::isAd = false;
+  GameFlags::isAd = false;
   if (SoundManager* s = SoundManager::Instance()) s->PlayBGM(s->mCate);
 }
 

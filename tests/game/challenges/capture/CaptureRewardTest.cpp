@@ -8,7 +8,8 @@
 #include "game/challenges/ChallengeRewards.h"
 #include "game/challenges/capture/CaptureReward.h"
 #include "game/challenges/capture/CaptureSave.h"
-#include "game/state/DataManager.h"
+#include "game/state/BoostState.h"
+#include "game/state/Purse.h"
 #include "game/state/SaveRepair.h"
 
 namespace game::test {
@@ -35,7 +36,7 @@ class CaptureSaveTest : public StateTestEnv {
  protected:
   void SetUp() override {
     StateTestEnv::SetUp();
-    DataManager::coins = DataManager::incomeAll = BigNumber(0, 0);
+    Purse::Get().coins = Purse::Get().incomeAll = BigNumber(0, 0);
   }
 };
 
@@ -47,8 +48,8 @@ TEST_F(CaptureSaveTest, ADoubledRewardOf600IsPaidAs1Point2AtUnits1) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("key_captureUnit"), 0);
   EXPECT_EQ(CaptureSave::Level(), 2);
   ChallengeRewards::PayCaptureCoins();
-  EXPECT_DOUBLE_EQ(DataManager::coins.number, 1.2);
-  EXPECT_EQ(DataManager::coins.units, 1);
+  EXPECT_DOUBLE_EQ(Purse::Get().coins.number, 1.2);
+  EXPECT_EQ(Purse::Get().coins.units, 1);
   EXPECT_DOUBLE_EQ(Value(CaptureSave::Pending()), 0) << "paid once";
 }
 
@@ -81,7 +82,7 @@ TEST_F(CaptureSaveTest, DamagedCaptureKeysReadAsTheNearestSaneValue) {
     set("key_captureUnit", c.unit);
     // The capture scene reads them as they are; the main scene repairs them first.
     for (bool repaired : {false, true}) {
-      if (repaired) SaveRepair::Preferences(DataManager::speedUpTimeLimit, DataManager::autoMergeTimeLimit);
+      if (repaired) SaveRepair::Preferences(BoostState::Get().speedUpTimeLimit, BoostState::Get().autoMergeTimeLimit);
       const BigNumber pending = CaptureSave::Pending();
       EXPECT_EQ(CaptureSave::Level(), c.wantLevel) << repaired;
       EXPECT_DOUBLE_EQ(pending.number, c.wantCoin) << repaired;

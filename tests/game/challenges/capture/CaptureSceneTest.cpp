@@ -13,6 +13,7 @@
 #include "game/ads/AdsManagerScript.h"
 #include "game/challenges/capture/CaptureSave.h"
 #include "game/challenges/capture/HexGrid.h"
+#include "game/state/Purse.h"
 #include "platform/Tracking.h"
 
 namespace game::test {
@@ -116,7 +117,7 @@ class CaptureSceneTest : public MainSceneFixture {
     Run("press cell:" + std::to_string(c.row) + "," + std::to_string(c.col));
     Wait(0.4f);  // the hop lands
   }
-  static double Coins() { return DataManager::coins.number * std::pow(1000.0, DataManager::coins.units); }
+  static double Coins() { return Purse::Get().coins.number * std::pow(1000.0, Purse::Get().coins.units); }
 
   // Plays to a win by looking a few turns ahead over `state`.
   void Win() {

@@ -12,12 +12,14 @@
 #include "game/challenges/chicken/UIManager.h"
 #include "game/flow/CanvasManager.h"
 #include "game/presentation/LocalText.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SessionCounters.h"
 #include "platform/Tracking.h"
 
 namespace game::test {
 namespace {
 
-using D = DataManager;
 
 class ChickenRun : public ChickenFixture {};
 
@@ -124,7 +126,7 @@ class ChickenLoss : public ChickenRun {
  protected:
   void LoseOnAnObstacle() {
     EnterChicken(9, 3);
-    diamondsBefore_ = D::diamond.number;
+    diamondsBefore_ = Purse::Get().diamond.number;
     line_ = ObstacleLine(angle_);
     ASSERT_GE(line_, 0);
     lineY_ = Layout().lines()[static_cast<size_t>(line_)].y;
@@ -151,7 +153,7 @@ TEST_F(ChickenLoss, AnObstacleLosesAndLeavingPaysNothing) {
   Run("press ReloadLevel");
   Wait(1.0f);
   ASSERT_TRUE(InMainScene());
-  EXPECT_DOUBLE_EQ(D::diamond.number, diamondsBefore_);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, diamondsBefore_);
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", 0), 0.0f);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Last Level", -1), 3);
 }
@@ -197,12 +199,12 @@ TEST_F(ChickenRun, AWinPaysByLevelAndRatioWhenTheMainSceneStartsAgain) {
   } cases[] = {{9, "collect", 2}, {10, "BackToMain", 2}, {25, "collect", 3}, {9, "x4", 8}, {10, "x4", 8}, {25, "x4", 12}};
   int level = 3;
   for (const Case& c : cases) {
-    D::getMaxBuildLv = c.animal;
+    PlayerProgress::Get().getMaxBuildLv = c.animal;
     if (!engine::Engine::Instance().GetScene(kChickenScene)) {
       ASSERT_TRUE(engine::Engine::Instance().LoadScene(kChickenScene));
       Frames(2);
     }
-    const double before = D::diamond.number;
+    const double before = Purse::Get().diamond.number;
     WinWhileHolding();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Last Level", -1), level + 1) << c.animal;
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", -1), static_cast<float>(c.paid > 6 ? c.paid / 4 : c.paid));
@@ -223,7 +225,7 @@ TEST_F(ChickenRun, AWinPaysByLevelAndRatioWhenTheMainSceneStartsAgain) {
     }
     Wait(1.0f);
     ASSERT_TRUE(InMainScene()) << c.leave;
-    EXPECT_DOUBLE_EQ(D::diamond.number - before, c.paid) << c.animal << " " << c.leave;
+    EXPECT_DOUBLE_EQ(Purse::Get().diamond.number - before, c.paid) << c.animal << " " << c.leave;
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("ChickenRewarddiamond", -1), 0.0f);
     ++level;
   }
@@ -234,7 +236,7 @@ class ChickenKill : public ChickenRun {
  protected:
   void KillAfterTheWin(bool ad, double paid) {
     EnterChicken(25, 3);
-    const double before = D::diamond.number;
+    const double before = Purse::Get().diamond.number;
     WinWhileHolding();
     if (ad) {
       Run("ad ready on");
@@ -243,10 +245,10 @@ class ChickenKill : public ChickenRun {
     }
     ASSERT_FALSE(InMainScene());
     KillAndRestart();
-    EXPECT_DOUBLE_EQ(D::diamond.number - before, paid);
+    EXPECT_DOUBLE_EQ(Purse::Get().diamond.number - before, paid);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Last Level", -1), 4);
     RestartApp();
-    EXPECT_DOUBLE_EQ(D::diamond.number - before, paid) << "paid twice";
+    EXPECT_DOUBLE_EQ(Purse::Get().diamond.number - before, paid) << "paid twice";
   }
 };
 
@@ -264,7 +266,7 @@ TEST_F(ChickenRun, PressesAfterTheEndOrFasterThanFramesChangeNothing) {
   EXPECT_FALSE(Controller().rotate);
 
   platform::Tracking::Instance().Clear();
-  D::showInterstitialNum = 0;
+  SessionCounters::Get().showInterstitialNum = 0;
   WinWhileHolding();
   const float landed = Controller().height();
   Wait(1.0f);  // still holding through the finish
@@ -277,14 +279,14 @@ TEST_F(ChickenRun, PressesAfterTheEndOrFasterThanFramesChangeNothing) {
   EXPECT_FLOAT_EQ(Controller().height(), landed);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Last Level", -1), 4) << "one win, one level";
   EXPECT_EQ(platform::Tracking::Instance().Count("ChickenMode_Lv3"), 1);
-  EXPECT_EQ(D::showInterstitialNum, 1) << "one call of the interstitial pacing per run's end";
+  EXPECT_EQ(SessionCounters::Get().showInterstitialNum, 1) << "one call of the interstitial pacing per run's end";
   Wait(1.6f);
-  const double before = D::diamond.number;
+  const double before = Purse::Get().diamond.number;
   Run("press collect");
   Chicken().ReloadLevel();
   Wait(1.0f);
   ASSERT_TRUE(InMainScene());
-  EXPECT_DOUBLE_EQ(D::diamond.number - before, 2);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number - before, 2);
 }
 
 TEST_F(ChickenRun, TheGuideShowsOnTheFirstVisitOnly) {
@@ -324,10 +326,10 @@ TEST_F(ChickenRun, BadSavedValuesLoadMended) {
     engine::PlayerPrefs::SetFloat("ChickenRewarddiamond", c.diamonds);
     engine::PlayerPrefs::SetInt("ChickenRewardRatio", c.ratio);
     engine::PlayerPrefs::Save();
-    const double before = D::diamond.number;
+    const double before = Purse::Get().diamond.number;
     RestartApp();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Last Level", -1), c.levelAfter) << c.level;
-    EXPECT_DOUBLE_EQ(D::diamond.number - before, c.paid) << c.level;
+    EXPECT_DOUBLE_EQ(Purse::Get().diamond.number - before, c.paid) << c.level;
     EXPECT_EQ(CanvasManager::Instance()->ChallengeChickenText->text(), "Level " + std::to_string(c.levelAfter));
   }
 }

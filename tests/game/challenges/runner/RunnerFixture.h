@@ -12,6 +12,7 @@
 #include "game/challenges/runner/RunnerSceneBuilder.h"
 #include "game/challenges/runner/mainplayer.h"
 #include "game/challenges/runner/taptooostart.h"
+#include "game/state/Purse.h"
 #include "platform/AdNetwork.h"
 #include "platform/Tracking.h"
 
@@ -51,7 +52,7 @@ class RunnerFixture : public game::test::MainSceneFixture {
   void RideHome() {
     ASSERT_TRUE(RunUntil([&] { return Player().result() != mainplayer::Result::None; }, 120)) << "no result";
   }
-  double Diamonds() const { return DataManager::diamond.number * std::pow(1000.0, DataManager::diamond.units); }
+  double Diamonds() const { return Purse::Get().diamond.number * std::pow(1000.0, Purse::Get().diamond.units); }
   bool Shown(const std::string& name) {
     engine::Node* n = engine::Engine::Instance().Find(name);
     return n && n->activeInHierarchy();

@@ -10,6 +10,8 @@
 #include "game/presentation/LocalText.h"
 #include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/SessionCounters.h"
 
 namespace game::runner::test {
 namespace {
@@ -41,11 +43,11 @@ TEST_F(RunnerScene, AWinPaysItsDiamondsWithTheLevelAndOnlyOnce) {
   const double before = Diamonds();
   RideHome();
   ASSERT_EQ(Player().result(), mainplayer::Result::Won);
-  const int reward = RunnerRules::Reward(DataManager::getMaxBuildLv);
+  const int reward = RunnerRules::Reward(PlayerProgress::Get().getMaxBuildLv);
   EXPECT_DOUBLE_EQ(Diamonds(), before + reward);
   EXPECT_EQ(PlayerPrefs::GetInt("level", 0), 2);
   EXPECT_EQ(PlayerPrefs::GetFloat("rewarddiamond", 0), static_cast<float>(reward));
-  EXPECT_TRUE(DataManager::isChallengeWin);
+  EXPECT_TRUE(SessionCounters::Get().isChallengeWin);
   EXPECT_TRUE(Shown("three_btn"));
   EXPECT_FALSE(Shown("collect_btn"));
   Wait(1.6f);
@@ -155,7 +157,7 @@ TEST_F(RunnerScene, UpgradeOffersPayOnlyForACompletedAd) {
 
 TEST_F(RunnerScene, TheSizeOfferIsOffAtOneHundredCatches) {
   StartMainScene();
-  DataManager::lv = 98;
+  PlayerProgress::Get().lv = 98;
   EnterRunner();
   EXPECT_EQ(Start().noAnimals, RunnerRules::kMaxCatches);
   EXPECT_FALSE(Start().Size->interactable);
@@ -219,7 +221,7 @@ TEST_F(RunnerScene, TheChallengeButtonEntersAndReturningSkipsOneOfflineCheck) {
 
 TEST_F(RunnerScene, ASaveOfNonsenseStillPlaysABoundedRun) {
   StartMainScene();
-  DataManager::lv = 0;  // nothing to set the run up from: the saved figures stand
+  PlayerProgress::Get().lv = 0;  // nothing to set the run up from: the saved figures stand
   PlayerPrefs::SetInt("length", 2000000000);
   PlayerPrefs::SetInt("noofanimals", 2000000000);
   PlayerPrefs::SetInt("animals", -9);

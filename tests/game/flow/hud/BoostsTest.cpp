@@ -6,8 +6,13 @@
 #include "../../membership/MemberFixture.h"
 #include "engine/Clock.h"
 #include "engine/ui/Text.h"
+#include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
+#include "game/state/GameFlags.h"
 #include "game/state/ManagerUserInfo.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
+#include "game/state/SessionCounters.h"
 #include "game/windows/AutoMergeView.h"
 #include "game/windows/BoostGrants.h"
 #include "game/windows/BoostShopView.h"
@@ -34,37 +39,37 @@ class BoostsTest : public HudFixture {
 };
 
 TEST_F(BoostsTest, ARewardedAdSpeedGrantNearTheCapIsAcceptedAndClamped) {
-  D::buffSpeedTime = 10000;
+  BoostState::Get().buffSpeedTime = 10000;
   auto* view = Open<SpeedUpWindowView>("SpeedUpWindow");
   view->BtnFreeCallBack();  // today's free grant: 300 s, clamped as well
-  EXPECT_FLOAT_EQ(D::buffSpeedTime, 10300);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeedTime, 10300);
   Run("ad ready on");
   view->BtnFreeCallBack();  // the free grant is gone: the same button asks for an ad
   Run("ad complete");  // the driver runs a frame after the answer
-  EXPECT_NEAR(D::buffSpeedTime, 10800, 0.05);
+  EXPECT_NEAR(BoostState::Get().buffSpeedTime, 10800, 0.05);
   EXPECT_FLOAT_EQ(ManagerUserInfo::GetFloatDataByKey("SpeedBuffTime"), 10800);
 
   // Auto-merge grants clamp at half an hour the same way.
   WindowRegistry::Instance()->Close("SpeedUpWindow");
-  D::buffAutoMergeTime = 1700;
+  BoostState::Get().buffAutoMergeTime = 1700;
   auto* merge = Open<AutoMergeView>("AutoMergeView");
   merge->BtnFreeCallBack();
-  EXPECT_FLOAT_EQ(D::buffAutoMergeTime, 1800);
-  D::buffAutoMergeTime = 100;
+  EXPECT_FLOAT_EQ(BoostState::Get().buffAutoMergeTime, 1800);
+  BoostState::Get().buffAutoMergeTime = 100;
   merge->BtnFreeCallBack();
   Run("ad skip");
-  EXPECT_NEAR(D::buffAutoMergeTime, 100, 0.05) << "a skipped ad grants nothing";
+  EXPECT_NEAR(BoostState::Get().buffAutoMergeTime, 100, 0.05) << "a skipped ad grants nothing";
 }
 
 TEST_F(BoostsTest, ShortOfDiamondsTheBoostWindowsOpenTheDiamondStoreAndGrantNothing) {
   for (const char* window : {"SpeedUpWindow", "AutoMergeView"}) {
     SCOPED_TRACE(window);
-    D::diamond = BigNumber(9, 0);
-    D::buffSpeedTime = D::buffAutoMergeTime = 0;
+    Purse::Get().diamond = BigNumber(9, 0);
+    BoostState::Get().buffSpeedTime = BoostState::Get().buffAutoMergeTime = 0;
     Open<BoostWindow>(window)->BtnBuyCallBack();
     EXPECT_TRUE(IsOpen("CarDiamondStoreView")) << OpenWindows();
-    EXPECT_DOUBLE_EQ(D::diamond.number, 9);
-    EXPECT_EQ(D::buffSpeedTime + D::buffAutoMergeTime, 0.0f);
+    EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 9);
+    EXPECT_EQ(BoostState::Get().buffSpeedTime + BoostState::Get().buffAutoMergeTime, 0.0f);
     Find("CarDiamondStoreView")->SetActive(false);
     WindowRegistry::Instance()->Close(window);
   }
@@ -143,16 +148,16 @@ TEST_F(BoostsTest, TheSpeedWindowsGuideSaysEveryLineOnceBeforeRepeatingAndFallsS
 }
 
 TEST_F(BoostsTest, ASecondIncomeGrantAddsTimeButMultipliesOnce) {
-  const float base = D::buffIncome;
+  const float base = BoostState::Get().buffIncome;
   BoostGrants::AddIncome(1, 5);
   BoostGrants::AddIncome(1, 5);
-  EXPECT_FLOAT_EQ(D::buffIncome, base * 5);
-  EXPECT_FLOAT_EQ(D::buffIncomeTime, 2);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffIncome, base * 5);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffIncomeTime, 2);
   Wait(1);
-  EXPECT_FLOAT_EQ(D::buffIncome, base * 5);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffIncome, base * 5);
   Wait(1.5f);
-  EXPECT_FALSE(CarGameManager::isIncomeUp);
-  EXPECT_FLOAT_EQ(D::buffIncome, base);
+  EXPECT_FALSE(GameFlags::isIncomeUp);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffIncome, base);
 }
 
 TEST_F(BoostsTest, TimeWarpOffersAreLabelledByDaysAndHours) {
@@ -170,31 +175,31 @@ TEST_F(BoostsTest, ATimeWarpPaysItsHoursOfIncomeForDiamondsAndRefusesWithoutInco
   ASSERT_EQ(item->time, 4);
 
   // No runners: a warning, nothing taken.
-  D::diamond = BigNumber(500, 0);
+  Purse::Get().diamond = BigNumber(500, 0);
   item->GetCoins();
   EXPECT_EQ(Warning(), CanvasManager::LocalText("NoProfit"));
-  EXPECT_DOUBLE_EQ(D::diamond.number, 500);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 500);
 
   // 10 coins a second, income factor 2 (the mist bonus and speed stay out): 4 h = 288,000 coins.
   WindowRegistry::Instance()->Close(BoostShopView::kName);
-  D::incomeSec = BigNumber(10, 0);
-  D::buffIncome = 2;
-  D::coins = BigNumber(0, 0);
+  PlayerProgress::Get().incomeSec = BigNumber(10, 0);
+  BoostState::Get().buffIncome = 2;
+  Purse::Get().coins = BigNumber(0, 0);
   WindowRegistry::Instance()->Open(BoostShopView::kName);
   EXPECT_NEAR(item->income.number * std::pow(1000.0, item->income.units), 288000, 1e-6);
   EXPECT_EQ(item->GetText->text(), BigNumber(item->income).ToString());
   EXPECT_EQ(item->DiamondNeedText->text(), std::to_string(static_cast<int>(item->diamond)));
   item->GetCoins();
-  EXPECT_NEAR(D::coins.number * std::pow(1000.0, D::coins.units), 288000, 1e-6);
-  EXPECT_DOUBLE_EQ(D::diamond.number, 500 - item->diamond);
+  EXPECT_NEAR(Purse::Get().coins.number * std::pow(1000.0, Purse::Get().coins.units), 288000, 1e-6);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, 500 - item->diamond);
 
   // Short of diamonds: the diamond store opens, nothing is paid.
-  D::diamond = BigNumber(item->diamond - 1, 0);
-  const BigNumber coins = D::coins;
+  Purse::Get().diamond = BigNumber(item->diamond - 1, 0);
+  const BigNumber coins = Purse::Get().coins;
   item->GetCoins();
   EXPECT_TRUE(IsOpen("CarDiamondStoreView")) << OpenWindows();
-  EXPECT_DOUBLE_EQ(D::coins.number, coins.number);
-  EXPECT_DOUBLE_EQ(D::diamond.number, item->diamond - 1);
+  EXPECT_DOUBLE_EQ(Purse::Get().coins.number, coins.number);
+  EXPECT_DOUBLE_EQ(Purse::Get().diamond.number, item->diamond - 1);
 }
 
 class SavedBoostsTest : public MainSceneFixture {};
@@ -204,13 +209,13 @@ using MemberBoostsTest = MemberFixture;
 TEST_F(MemberBoostsTest, AGoldMemberRunsSixTimesAsFastUnderTheSpeedBoostAndEarnsLessOffline) {
   Start();
   Subscribe();
-  ASSERT_EQ(D::isGoldVip, 1);
+  ASSERT_EQ(PlayerProgress::Get().isGoldVip, 1);
   BoostGrants::AddSpeed(1);
   Frames(1);
-  EXPECT_FLOAT_EQ(D::buffSpeed, 6.0f);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeed, 6.0f);
   Wait(1.2f);
-  EXPECT_FALSE(CarGameManager::isSpeedUp);
-  EXPECT_FLOAT_EQ(D::buffSpeed, 1.5f);
+  EXPECT_FALSE(GameFlags::isSpeedUp);
+  EXPECT_FLOAT_EQ(BoostState::Get().buffSpeed, 1.5f);
 
   // Two hours away at 10 coins a second: the member's base is 0.45 of it.
   ManagerUserInfo::SetDataByKey("IncomeSecond", std::string("10"));
@@ -220,7 +225,8 @@ TEST_F(MemberBoostsTest, AGoldMemberRunsSixTimesAsFastUnderTheSpeedBoostAndEarns
   Wait(5);
   ASSERT_TRUE(IsOpen(CarOfflineWindowView::kName));
   const BigNumber& base = WindowRegistry::Instance()->View<CarOfflineWindowView>(CarOfflineWindowView::kName)->income;
-  const double expected = 10 * 0.45 * (D::buffIncome + D::MistBonus()) * static_cast<double>(D::offLineTimeSec);
+  const double expected = 10 * 0.45 * (BoostState::Get().buffIncome + D::MistBonus()) *
+                          static_cast<double>(SessionCounters::Get().offLineTimeSec);
   EXPECT_NEAR(base.number * std::pow(1000.0, base.units), expected, 1e-6 * expected);
 }
 
@@ -233,11 +239,14 @@ TEST_F(SavedBoostsTest, ABrokenSavedCountdownStartsFromAClampedValue) {
     float loaded;
   };
   const Case cases[] = {
-      {"SpeedBuffTime", -5, &D::buffSpeedTime, 0},         {"SpeedBuffTime", nan, &D::buffSpeedTime, 0},
-      {"SpeedBuffTime", 1e9f, &D::buffSpeedTime, 10800},   {"BuffAutoMergeTime", 1e9f, &D::buffAutoMergeTime, 1800},
-      {"BuffAutoMergeTime", -1, &D::buffAutoMergeTime, 0}, {"BuffIncomeTime", inf, &D::buffIncomeTime, 0},
-      {"BuffIncomeTime", 1e9f, &D::buffIncomeTime, 7 * 86400},
-      {"BuffIncomeTime", 120, &D::buffIncomeTime, 120},
+      {"SpeedBuffTime", -5, &BoostState::Get().buffSpeedTime, 0},
+      {"SpeedBuffTime", nan, &BoostState::Get().buffSpeedTime, 0},
+      {"SpeedBuffTime", 1e9f, &BoostState::Get().buffSpeedTime, 10800},
+      {"BuffAutoMergeTime", 1e9f, &BoostState::Get().buffAutoMergeTime, 1800},
+      {"BuffAutoMergeTime", -1, &BoostState::Get().buffAutoMergeTime, 0},
+      {"BuffIncomeTime", inf, &BoostState::Get().buffIncomeTime, 0},
+      {"BuffIncomeTime", 1e9f, &BoostState::Get().buffIncomeTime, 7 * 86400},
+      {"BuffIncomeTime", 120, &BoostState::Get().buffIncomeTime, 120},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.key << " saved as " << c.saved);

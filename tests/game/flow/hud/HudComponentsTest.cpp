@@ -3,7 +3,9 @@
 #include "game/board/ClickLock.h"
 #include "game/flow/hud/ButtonSwitch.h"
 #include "game/flow/hud/UISettings.h"
+#include "game/presentation/WindowFlags.h"
 #include "game/presentation/effects/FlashBloom.h"
+#include "game/state/GameFlags.h"
 
 namespace game::test {
 namespace {
@@ -41,7 +43,7 @@ TEST_F(HudComponentsTest, TheSettingsDropDownClosesOnAPressOutsideAWindowOrAnAd)
   const Case cases[] = {
       {"a press outside", [this] { Run("press 360,900"); }, [] {}},
       {"a window", [this] { Run("press LevelBadge"); }, [this] { Run("press BtnClose"); }},
-      {"an ad", [] { CarGameManager::isAd = true; }, [] { CarGameManager::isAd = false; }},
+      {"an ad", [] { GameFlags::isAd = true; }, [] { GameFlags::isAd = false; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -64,10 +66,10 @@ TEST_F(HudComponentsTest, ALockTapOpensTheMistInfoOnlyWithoutAWindowLayer) {
   auto* click = lock->AddComponent<ClickLock>();
   engine::Node* info = Find("MistInfo");
   ASSERT_NE(info, nullptr);
-  CanvasManager::isUILayer = true;
+  WindowFlags::isUILayer = true;
   click->OnClick();
   EXPECT_FALSE(info->activeSelf());
-  CanvasManager::isUILayer = false;
+  WindowFlags::isUILayer = false;
   click->OnClick();
   EXPECT_TRUE(info->activeSelf());
 

@@ -3,9 +3,9 @@
 #include "HudFixture.h"
 #include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/NumberParse.h"
+#include "game/state/Purse.h"
 
 namespace game::test {
 namespace {
@@ -20,9 +20,9 @@ struct WalletCase {
 
 TEST_F(HudCurrencyTest, EveryCurrencyChangeIsWrittenToThePreferenceStoreAtOnce) {
   const WalletCase cases[] = {
-      {"Coins", &DataManager::coins, [](CanvasManager& h, auto& s, auto& a) { h.UpdateCoin(s, a); }},
-      {"Diamond", &DataManager::diamond, [](CanvasManager& h, auto& s, auto& a) { h.UpdateDiamond(s, a); }},
-      {"PathCoins", &DataManager::pathCoins, [](CanvasManager& h, auto& s, auto& a) { h.UpdatePathCoin(s, a); }},
+      {"Coins", &Purse::Get().coins, [](CanvasManager& h, auto& s, auto& a) { h.UpdateCoin(s, a); }},
+      {"Diamond", &Purse::Get().diamond, [](CanvasManager& h, auto& s, auto& a) { h.UpdateDiamond(s, a); }},
+      {"PathCoins", &Purse::Get().pathCoins, [](CanvasManager& h, auto& s, auto& a) { h.UpdatePathCoin(s, a); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -57,12 +57,12 @@ TEST_F(HudCurrencyTest, CoinsReachTheDiskWithinHalfASecond) {
 TEST_F(HudCurrencyTest, LifetimeIncomeRisesWithEarningsButNotWithSpending) {
   Hud().UpdateCoin("+", BigNumber(800, 1));  // a sale or a lap
   Hud().UpdateCoin("+", BigNumber(400, 1));
-  EXPECT_DOUBLE_EQ(DataManager::incomeAll.number, 1.2);
-  EXPECT_EQ(DataManager::incomeAll.units, 2);
+  EXPECT_DOUBLE_EQ(Purse::Get().incomeAll.number, 1.2);
+  EXPECT_EQ(Purse::Get().incomeAll.units, 2);
   Hud().UpdateCoin("-", BigNumber(1, 2));  // a purchase
-  EXPECT_DOUBLE_EQ(DataManager::incomeAll.number, 1.2);
-  EXPECT_EQ(DataManager::incomeAll.units, 2);
-  EXPECT_NEAR(DataManager::coins.number, 200, 1e-9);
+  EXPECT_DOUBLE_EQ(Purse::Get().incomeAll.number, 1.2);
+  EXPECT_EQ(Purse::Get().incomeAll.units, 2);
+  EXPECT_NEAR(Purse::Get().coins.number, 200, 1e-9);
   EXPECT_DOUBLE_EQ(ManagerUserInfo::GetDoubleDataByKey("IncomeAll"), 1.2);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IncomeAllUnit"), 2);
 }
@@ -71,9 +71,9 @@ TEST_F(HudCurrencyTest, CountersShowTheNewAmountOnceTheyHaveRolled) {
   Hud().UpdateCoin("+", BigNumber(12.5, 2));
   Hud().UpdateDiamond("+", BigNumber(30, 1));
   Frames(30);
-  EXPECT_EQ(Hud().coinText->text(), DataManager::coins.ToString());
-  EXPECT_EQ(Hud().leftCoinText->text(), DataManager::coins.ToString());
-  EXPECT_EQ(Hud().diamondText->text(), DataManager::diamond.ToString());
+  EXPECT_EQ(Hud().coinText->text(), Purse::Get().coins.ToString());
+  EXPECT_EQ(Hud().leftCoinText->text(), Purse::Get().coins.ToString());
+  EXPECT_EQ(Hud().diamondText->text(), Purse::Get().diamond.ToString());
 }
 
 }  // namespace

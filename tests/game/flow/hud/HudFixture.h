@@ -5,7 +5,7 @@
 #include "../../MainSceneFixture.h"
 #include "engine/Node.h"
 #include "game/flow/CanvasManager.h"
-#include "game/state/DataManager.h"
+#include "game/state/Purse.h"
 
 namespace game::test {
 
@@ -17,14 +17,14 @@ class HudFixture : public MainSceneFixture {
     StartMainScene();
     ASSERT_NE(CanvasManager::Instance(), nullptr) << "the main scene has no HUD";
     // Start from empty wallets as a fresh save loads them (the first level's reward was paid at start).
-    for (BigNumber* w : {&DataManager::coins, &DataManager::diamond, &DataManager::pathCoins, &DataManager::incomeAll})
+    for (BigNumber* w : {&Purse::Get().coins, &Purse::Get().diamond, &Purse::Get().pathCoins, &Purse::Get().incomeAll})
       *w = BigNumber(0, 0);
   }
   CanvasManager& Hud() { return *CanvasManager::Instance(); }
   // How many entries of the current pop-up cycle were shown.
   int ShownEntries() {
     int n = 0;
-    for (auto& [entry, shown] : Hud()._bOpenList) n += shown ? 1 : 0;
+    for (auto& [entry, shown] : Hud().popUps._bOpenList) n += shown ? 1 : 0;
     return n;
   }
   bool IsOpen(const std::string& window) {

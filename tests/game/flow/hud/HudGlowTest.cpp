@@ -11,11 +11,11 @@ using HudGlowTest = HudFixture;
 
 TEST_F(HudGlowTest, ATapCountsAtMostOncePerThreeTenthsOfASecond) {
   Frames(20);  // past any gate from start-up
-  const float gain = Hud()._btnClickGain;
+  const float gain = Hud().animalGlow._btnClickGain;
   auto tap = [this]() {
-    const float before = Hud()._btnElapsed;
+    const float before = Hud().animalGlow._btnElapsed;
     Hud().GetAnimalByClick();
-    return Hud()._btnElapsed - before;
+    return Hud().animalGlow._btnElapsed - before;
   };
   EXPECT_FLOAT_EQ(tap(), gain);
   EXPECT_FLOAT_EQ(tap(), 0);
@@ -26,23 +26,23 @@ TEST_F(HudGlowTest, ATapCountsAtMostOncePerThreeTenthsOfASecond) {
 }
 
 TEST_F(HudGlowTest, TheGlowFillsWithTimeAndAFullGlowDropsAnEggAndStartsOver) {
-  Hud()._btnElapsed = 0;
+  Hud().animalGlow._btnElapsed = 0;
   Frames(1);
   EXPECT_FALSE(FlashBloom::Canshake());
-  Wait(Hud()._btnCountdown + 0.1f);
+  Wait(Hud().animalGlow._btnCountdown + 0.1f);
   ASSERT_TRUE(FlashBloom::Canshake());
   Hud().GetAnimalByClick();
-  EXPECT_FLOAT_EQ(Hud()._btnElapsed, 0);
-  EXPECT_FALSE(Hud()._getAnimalReady);
+  EXPECT_FLOAT_EQ(Hud().animalGlow._btnElapsed, 0);
+  EXPECT_FALSE(Hud().animalGlow._getAnimalReady);
   EXPECT_GT(FlashBloom::shakeTime, 0);
   EXPECT_FALSE(FlashBloom::Canshake());
   Wait(0.35f);
-  EXPECT_TRUE(Hud()._getAnimalReady);
+  EXPECT_TRUE(Hud().animalGlow._getAnimalReady);
 }
 
 TEST_F(HudGlowTest, OutsideChinaTheGlowTakesTenSeconds) {
   // The fixture runs in English.
-  EXPECT_FLOAT_EQ(Hud()._btnCountdown, 10);
+  EXPECT_FLOAT_EQ(Hud().animalGlow._btnCountdown, 10);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("IsSetLanguage"), 1);
 }
 
@@ -54,7 +54,7 @@ TEST_F(HudGlowChineseTest, TheRecordedLanguageDecidesTheGlowTime) {
   ManagerUserInfo::SetDataByKey("DefaultLanguage", 40);
   StartMainScene();
   ASSERT_NE(CanvasManager::Instance(), nullptr);
-  EXPECT_FLOAT_EQ(CanvasManager::Instance()->_btnCountdown, 6);
+  EXPECT_FLOAT_EQ(CanvasManager::Instance()->animalGlow._btnCountdown, 6);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("DefaultLanguage"), 40);  // not overwritten by the device
 }
 

@@ -9,13 +9,15 @@ namespace game::test {
 namespace {
 
 // The main screen's parts each keep their own space on a 9:16 and on a taller 9:19.5 screen:
-// the HUD's rows, the planet with room for the runners on its rim, and the full board of a
-// member (15 slots) with the era's mist bar above it and the bottom bar below.
+// the HUD's rows (on the taller one below its notch band), the planet with room for the runners
+// on its rim, and the full board of a member (15 slots) with the era's mist bar above it and the
+// bottom bar below.
 class MainScreenLayoutTest : public BoardFixture, public ::testing::WithParamInterface<float> {
  protected:
   void SetUp() override {
-    engine::SetCanvasHeight(GetParam());
     BoardFixture::SetUp();
+    // After the fixture's reset of the game state, which puts the canvas back to 9:16.
+    engine::SetCanvasHeight(GetParam());
   }
   void TearDown() override {
     BoardFixture::TearDown();
@@ -84,6 +86,9 @@ TEST_P(MainScreenLayoutTest, HudPlanetAndBoardDoNotMeet) {
     EXPECT_GE(Clearance(r, centre, radius), kRunnerRim) << name << " meets the planet or its runners";
   }
   EXPECT_LT(RectOf("TopBar").min.y, halfH);
+  // A tall phone's top is its notch and status bar: the top row keeps clear of that band.
+  const float notch = GetParam() > engine::kCanvasHeight ? 60.0f : 0.0f;
+  for (const auto& name : kTopHud) EXPECT_LE(RectOf(name).max.y, halfH - notch) << name << " in the notch band";
 
   // Every slot on the screen, off the planet and clear of the HUD.
   for (Block* b : Board().Blocks) {

@@ -6,7 +6,12 @@
 #include "engine/ui/Text.h"
 #include "game/flow/hud/MistSavingHint.h"
 #include "game/flow/mist/RebornController.h"
+#include "game/state/BoostState.h"
 #include "game/state/CarGlobalKeyValue.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 
 namespace game::test {
 namespace {
@@ -53,28 +58,28 @@ TEST_F(MistSavingHintTest, TheLineShowsWhileSavingPaysAndGoesOnceTheMistIsPaidFo
   EXPECT_FALSE(Line()->activeSelf());
   // An income of a hundred times what the offered animal earns; the mist 200 s of it away, the
   // animal 100 s of it: buying would put the mist off by 98 s.
-  const auto& row = DataManager::buildConfigList[Hud().buyButton.showBuildModel->BuildLv - 1];
+  const auto& row = GameTables::Get().buildConfigList[Hud().buyButton.showBuildModel->BuildLv - 1];
   const double p = CarGlobalKeyValue::GetDoubleDataByKey(row, "ProfitSec", 0);
   const int u = CarGlobalKeyValue::GetIntDataByKey(row, "Units", 0);
   ASSERT_GT(p, 0);
-  DataManager::buffIncome = 1;
-  DataManager::buffSpeed = 1;
-  DataManager::incomeSec = BigNumber(100 * p, u);
+  BoostState::Get().buffIncome = 1;
+  BoostState::Get().buffSpeed = 1;
+  PlayerProgress::Get().incomeSec = BigNumber(100 * p, u);
   const double factor = 1 + DataManager::MistBonus();
   mist->_price = BigNumber(200 * 100 * p * factor, u);
   Hud().buyButton.showPriceBigNumber = BigNumber(100 * 100 * p * factor, u);
-  DataManager::coins = BigNumber(0, 0);
+  Purse::Get().coins = BigNumber(0, 0);
   Wait(1);
   ASSERT_TRUE(Line()->activeSelf());
   EXPECT_EQ(Text(), "Save for the next mist: 4 min");
 
   // Paid for: the mist screen's own hint takes over.
-  DataManager::coins = BigNumber(200 * 100 * p * factor, u);
+  Purse::Get().coins = BigNumber(200 * 100 * p * factor, u);
   Wait(1);
   EXPECT_FALSE(Line()->activeSelf());
 
   // A cheap animal never waits.
-  DataManager::coins = BigNumber(0, 0);
+  Purse::Get().coins = BigNumber(0, 0);
   Hud().buyButton.showPriceBigNumber = BigNumber(10 * p * factor, u);
   Wait(1);
   EXPECT_FALSE(Line()->activeSelf());

@@ -7,6 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/board/BlocksManager.h"
 #include "game/flow/levels/LevelUpView.h"
+#include "game/presentation/WindowFlags.h"
+#include "game/state/GameFlags.h"
+#include "game/state/GameTables.h"
+#include "game/state/PlayerProgress.h"
+#include "game/state/Purse.h"
 #include "platform/AdNetwork.h"
 
 namespace game::test {
@@ -25,7 +30,7 @@ class LevelRewardsTest : public MainSceneFixture {
   static float Countdown() { return CanvasManager::Instance()->levelRewardCountdown; }
   static int Slots() { return static_cast<int>(BlocksManager::Instance()->Blocks.size()); }
   static double Diamonds() {
-    BigNumber d = DataManager::diamond;
+    BigNumber d = Purse::Get().diamond;
     d.FixNumber();
     return d.number * std::pow(1000.0, d.units);
   }
@@ -37,7 +42,7 @@ TEST_F(LevelRewardsTest, ANewPlayerHasNoRewardToClaim) {
   EXPECT_FALSE(LevelUpView::IsRewardClaimed(1));
   EXPECT_EQ(Slots(), 4);
   EXPECT_LT(Countdown(), 0);
-  DataManager::LevelMap[1].WaitTime = 0;
+  GameTables::Get().LevelMap[1].WaitTime = 0;
   Run("press LevelBadge");
   EXPECT_TRUE(View().isOpen());
   EXPECT_EQ(Slots(), 4) << "looking at level 1 pays nothing";
@@ -66,25 +71,25 @@ TEST_F(LevelRewardsTest, TheGreetingSpeaksInItsOwnBoxClearOfTheHudCounters) {
 TEST_F(LevelRewardsTest, OneLevelPerMergeAndTheSurplusWaits) {
   StartAt(3);
   Game().RefreshLevelData(200, false);
-  EXPECT_EQ(DataManager::lv, 4);
-  EXPECT_EQ(DataManager::exp, 160) << "200 - 40, kept for the next merge";
+  EXPECT_EQ(PlayerProgress::Get().lv, 4);
+  EXPECT_EQ(PlayerProgress::Get().exp, 160) << "200 - 40, kept for the next merge";
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("Level"), 4);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("Exp"), 160);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("AllExp"), 200);
   EXPECT_FLOAT_EQ(CanvasManager::Instance()->expImg->fillAmount, 1.0f) << "160 of 80, shown full";
 
   Game().RefreshLevelData(5, false);
-  EXPECT_EQ(DataManager::lv, 5) << "the next merge checks against level 4's need";
-  EXPECT_EQ(DataManager::exp, 85);
+  EXPECT_EQ(PlayerProgress::Get().lv, 5) << "the next merge checks against level 4's need";
+  EXPECT_EQ(PlayerProgress::Get().exp, 85);
   EXPECT_EQ(ManagerUserInfo::GetIntDataByKey("AllExp"), 205);
 }
 
 TEST_F(LevelRewardsTest, AtTheLastLevelExperienceGrowsWithoutALevelUp) {
   StartAt(5);  // the fixture's last row
-  const int last = DataManager::lv;
+  const int last = PlayerProgress::Get().lv;
   Game().RefreshLevelData(100000, false);
-  EXPECT_EQ(DataManager::lv, last);
-  EXPECT_EQ(DataManager::exp, 100000);
+  EXPECT_EQ(PlayerProgress::Get().lv, last);
+  EXPECT_EQ(PlayerProgress::Get().exp, 100000);
   EXPECT_FLOAT_EQ(CanvasManager::Instance()->expImg->fillAmount, 1.0f);
 }
 
@@ -93,7 +98,7 @@ TEST_F(LevelRewardsTest, LowLevelsPayWithoutAWindow) {
   const double diamonds = Diamonds();
   const int slots = Slots();
   Game().RefreshLevelData(10, false);
-  EXPECT_EQ(DataManager::lv, 2);
+  EXPECT_EQ(PlayerProgress::Get().lv, 2);
   EXPECT_FALSE(View().isOpen());
   EXPECT_FALSE(LevelUpView::IsRewardClaimed(2));
   EXPECT_FLOAT_EQ(Countdown(), 120);
@@ -111,7 +116,7 @@ TEST_F(LevelRewardsTest, LowLevelsPayWithoutAWindow) {
   EXPECT_TRUE(LevelUpView::IsRewardClaimed(2));
   EXPECT_EQ(LevelUpView::RecentRewardClaimedLevel(), 2);
   EXPECT_DOUBLE_EQ(Diamonds(), diamonds + 4);
-  EXPECT_EQ(DataManager::MaxBlocksOfLevel, 5);
+  EXPECT_EQ(PlayerProgress::Get().MaxBlocksOfLevel, 5);
   EXPECT_EQ(slots, 4);
   EXPECT_EQ(Slots(), 6) << "levels up to 10 add a block; the fifth brings the locked slot";
   EXPECT_LT(Countdown(), 0);
@@ -119,9 +124,9 @@ TEST_F(LevelRewardsTest, LowLevelsPayWithoutAWindow) {
   EXPECT_FALSE(shown->node()->activeSelf());
 
   // A level without a waiting time pays at the level-up itself.
-  DataManager::LevelMap[3].WaitTime = 0;
+  GameTables::Get().LevelMap[3].WaitTime = 0;
   Game().RefreshLevelData(20, false);
-  EXPECT_EQ(DataManager::lv, 3);
+  EXPECT_EQ(PlayerProgress::Get().lv, 3);
   EXPECT_FALSE(View().isOpen());
   EXPECT_TRUE(LevelUpView::IsRewardClaimed(3));
   EXPECT_DOUBLE_EQ(Diamonds(), diamonds + 10);
@@ -130,25 +135,25 @@ TEST_F(LevelRewardsTest, LowLevelsPayWithoutAWindow) {
 TEST_F(LevelRewardsTest, LevelFiveAndUpOpenTheWindow) {
   StartAt(4);
   Game().RefreshLevelData(80, false);
-  EXPECT_EQ(DataManager::lv, 5);
+  EXPECT_EQ(PlayerProgress::Get().lv, 5);
   EXPECT_TRUE(View().isOpen());
-  EXPECT_TRUE(CanvasManager::isUILayer);
-  EXPECT_TRUE(CanvasManager::isUIOpen);
+  EXPECT_TRUE(WindowFlags::isUILayer);
+  EXPECT_TRUE(WindowFlags::isUIOpen);
   Run("press BtnClose");
   EXPECT_FALSE(View().isOpen());
-  EXPECT_FALSE(CanvasManager::isUILayer);
+  EXPECT_FALSE(WindowFlags::isUILayer);
 }
 
 TEST_F(LevelRewardsTest, ALevelUpBehindAnAnnouncementOpensWhenItCloses) {
   StartAt(4);
-  CanvasManager::isUIOpen = CanvasManager::isUILayer = true;  // the new-animal window is up
-  DataManager::getMaxBuildLv = 8;
+  WindowFlags::isUIOpen = WindowFlags::isUILayer = true;  // the new-animal window is up
+  PlayerProgress::Get().getMaxBuildLv = 8;
   Game().RefreshLevelData(80, true);
-  EXPECT_EQ(DataManager::lv, 5);
+  EXPECT_EQ(PlayerProgress::Get().lv, 5);
   Frames(3);
   EXPECT_FALSE(View().isOpen());
   EXPECT_TRUE(View().HasQueued());
-  CanvasManager::isUIOpen = CanvasManager::isUILayer = false;
+  WindowFlags::isUIOpen = WindowFlags::isUILayer = false;
   Frames(1);
   EXPECT_TRUE(View().isOpen());
   EXPECT_TRUE(View().isShowCon);
@@ -161,13 +166,13 @@ TEST_F(LevelRewardsTest, ARewardedAdClaimsEveryPendingLevelAtOnce) {
   StartAt(1);
   Game().RefreshLevelData(10, false);
   Game().RefreshLevelData(20, false);
-  ASSERT_EQ(DataManager::lv, 3);
+  ASSERT_EQ(PlayerProgress::Get().lv, 3);
   const double diamonds = Diamonds();
   Run("ad ready on");
   View().ShowLatestView();
   Frames(1);
   Run("press BtnAd");
-  EXPECT_TRUE(CarGameManager::isAd);
+  EXPECT_TRUE(GameFlags::isAd);
   EXPECT_FALSE(LevelUpView::IsRewardClaimed(2)) << "nothing is paid at request time";
   Run("ad complete");
   EXPECT_TRUE(LevelUpView::IsRewardClaimed(2));
@@ -176,7 +181,7 @@ TEST_F(LevelRewardsTest, ARewardedAdClaimsEveryPendingLevelAtOnce) {
   EXPECT_EQ(LevelUpView::RecentRewardClaimedLevel(), 3);
   EXPECT_LT(Countdown(), 0);
   EXPECT_FALSE(View().isOpen());
-  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(GameFlags::isAd);
 
   Wait(200);
   EXPECT_DOUBLE_EQ(Diamonds(), diamonds + 10) << "the scheduled claims find them claimed";
@@ -191,7 +196,7 @@ TEST_F(LevelRewardsTest, ASkippedAdPaysNothing) {
   Run("press BtnAd");
   Run("ad skip");
   EXPECT_FALSE(LevelUpView::IsRewardClaimed(2));
-  EXPECT_FALSE(CarGameManager::isAd);
+  EXPECT_FALSE(GameFlags::isAd);
   EXPECT_TRUE(View().isOpen());
 }
 
@@ -229,7 +234,7 @@ TEST_F(LevelRewardsTest, ARestartAfterTheWaitPaysAtOnce) {
   RestartApp();
   EXPECT_TRUE(LevelUpView::IsRewardClaimed(3));
   EXPECT_DOUBLE_EQ(Diamonds(), diamonds + 6);
-  EXPECT_EQ(DataManager::MaxBlocksOfLevel, 6);
+  EXPECT_EQ(PlayerProgress::Get().MaxBlocksOfLevel, 6);
 }
 
 TEST_F(LevelRewardsTest, AClaimTimeBeyondTheWaitIsBroughtBackToIt) {
@@ -256,10 +261,10 @@ class RunnerLimitTest : public LevelRewardsTest, public ::testing::WithParamInte
 TEST_P(RunnerLimitTest, AMembersRunnerLimitIsTheLevelsPlusTwo) {
   const int member = GetParam();
   StartAt(1);
-  DataManager::isGoldVip = member;
-  DataManager::LevelMap[2].WaitTime = 0;
+  PlayerProgress::Get().isGoldVip = member;
+  GameTables::Get().LevelMap[2].WaitTime = 0;
   Game().RefreshLevelData(10, false);
-  EXPECT_EQ(DataManager::roleMaxNum, 2 + 2 * member) << "level 2 allows 2 runners";
+  EXPECT_EQ(PlayerProgress::Get().roleMaxNum, 2 + 2 * member) << "level 2 allows 2 runners";
 }
 
 INSTANTIATE_TEST_SUITE_P(Membership, RunnerLimitTest, ::testing::Values(0, 1),
@@ -280,7 +285,7 @@ TEST_F(LevelRewardsTest, TheWindowShowsTheDecadeAndTheRewardsOfItsLevel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lv);
-    DataManager::LevelMap[c.lv] = LevelConfig{c.lv, 100, 9, 4, 2.0f, 1, 3, 600};
+    GameTables::Get().LevelMap[c.lv] = LevelConfig{c.lv, 100, 9, 4, 2.0f, 1, 3, 600};
     View().InitView(c.lv, false, true);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(View().lvReward[i]->text(), c.markers[i]);
     EXPECT_EQ(View().lvText->text(), std::to_string(c.lv));
@@ -319,9 +324,9 @@ TEST_F(LevelRewardsTest, TheSlotRewardShowsATileWithAPlusNotABlankTile) {
 
 TEST_F(LevelRewardsTest, TheVideoHintAndMarkShowOnlyWithAWaitToSkip) {
   StartAt(1);
-  DataManager::getMaxBuildLv = 8;
-  DataManager::LevelMap[5] = LevelConfig{5, 100, 9, 4, 2.0f, 1, 3, 0};
-  DataManager::LevelMap[6] = LevelConfig{6, 100, 9, 4, 2.0f, 1, 3, 600};
+  PlayerProgress::Get().getMaxBuildLv = 8;
+  GameTables::Get().LevelMap[5] = LevelConfig{5, 100, 9, 4, 2.0f, 1, 3, 0};
+  GameTables::Get().LevelMap[6] = LevelConfig{6, 100, 9, 4, 2.0f, 1, 3, 600};
   View().InitView(5, false, true);
   EXPECT_FALSE(View().des11->node()->activeSelf()) << "no wait, no video: no hint about either";
   EXPECT_FALSE(View().BtnAd->activeSelf());
