@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "../support/TestFolder.h"
 
 extern char** environ;
 
@@ -170,5 +174,32 @@ inline void CopyFolder(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   fs::copy(from, to, fs::copy_options::recursive);
 }
+
+// A player past the tutorial and every later lesson.
+inline const std::string kPastLessons =
+    "pref-set NewPlayer int 1\npref-set NewPlayerStep0 int 1\npref-set NewPlayerStep1 int 1\n"
+    "pref-set NewPlayerStep2 int 1\npref-set NewPlayerStep3 int 1\npref-set NewPlayerStep4 int 1\n"
+    "pref-set NewPlayerStep5 int 1\npref-set NewPlayerExtraBoosts int 1\npref-set NewPlayerExtraMist int 1\n"
+    "pref-set NewPlayerExtraShop int 1\n";
+
+// Plays of the real binary, each on a fresh data folder of the test's own temporary folder.
+class BinaryPlay : public ::testing::Test {
+ protected:
+  // The `state` lines of one run; its `texts` and `nodes` lines are in `others`.
+  std::vector<nlohmann::json> PlayWith(const std::string& script, const std::vector<std::string>& env, int seed) {
+    BinaryRun r = RunBinary(folder_ / ("data" + std::to_string(++runs_)), script, folder_ / "work", std::nullopt, env, seed);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<nlohmann::json> states;
+    others.clear();
+    for (nlohmann::json& j : r.states) (j.contains("scenes") ? states : others).push_back(std::move(j));
+    return states;
+  }
+
+  std::vector<nlohmann::json> others;
+
+ private:
+  TestFolder folder_{"play"};
+  int runs_ = 0;
+};
 
 }  // namespace app::test

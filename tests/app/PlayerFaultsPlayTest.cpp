@@ -11,42 +11,12 @@ namespace {
 
 using nlohmann::json;
 
-// A player past the tutorial and every later lesson.
-const std::string kPastLessons =
-    "pref-set NewPlayer int 1\npref-set NewPlayerStep0 int 1\npref-set NewPlayerStep1 int 1\n"
-    "pref-set NewPlayerStep2 int 1\npref-set NewPlayerStep3 int 1\npref-set NewPlayerStep4 int 1\n"
-    "pref-set NewPlayerStep5 int 1\npref-set NewPlayerExtraBoosts int 1\npref-set NewPlayerExtraMist int 1\n"
-    "pref-set NewPlayerExtraShop int 1\n";
-
-class PlayerFaultsPlay : public ::testing::Test {
+class PlayerFaultsPlay : public BinaryPlay {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tinyark-faults-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  // The `state` lines of one run (the `nodes` lines are in `nodes`).
-  std::vector<json> Play(const std::string& script, int seed = 5) {
-    BinaryRun r = RunBinary(dir_ / ("data" + std::to_string(++runs_)), script, dir_ / "work", std::nullopt, {}, seed);
-    EXPECT_EQ(r.status, 0) << r.err;
-    std::vector<json> states;
-    nodes.clear();
-    for (json& j : r.states) (j.contains("scenes") ? states : nodes).push_back(std::move(j));
-    return states;
-  }
+  std::vector<json> Play(const std::string& script, int seed = 5) { return PlayWith(script, {}, seed); }
   static bool HasNode(const json& nodeList, const std::string& name) {
     return nodeList.dump().find("\"" + name + "\"") != std::string::npos;
   }
-
-  std::vector<json> nodes;
-
- private:
-  fs::path dir_;
-  int runs_ = 0;
 };
 
 // The free-animal video of the buy button plays while the automatic pop-ups come due: nothing
@@ -77,8 +47,8 @@ TEST_F(PlayerFaultsPlay, ALessonHoldsThePopUpsAndTheBalloon) {
   ASSERT_EQ(states.size(), 1u);
   EXPECT_TRUE(states[0]["tutorial"]["running"].get<bool>());
   EXPECT_EQ(states[0]["windows"], json::array());
-  ASSERT_EQ(nodes.size(), 1u);
-  EXPECT_FALSE(HasNode(nodes[0], "ballon")) << "the balloon flies over the lesson";
+  ASSERT_EQ(others.size(), 1u);
+  EXPECT_FALSE(HasNode(others[0], "ballon")) << "the balloon flies over the lesson";
 }
 
 // The mist panel's half-price video with no ad to be had: the loading card covers the panel, so
@@ -90,8 +60,8 @@ TEST_F(PlayerFaultsPlay, TheLoadingCardCoversThePanelThatAskedAndLeavesNoAdBehin
                            "press BtnHalf\nframes 2\nnodes\nstate\nwait 4\nstate\n"
                            "ad ready on\npress BtnHalf\nstate\nad complete\nframes 2\nstate\n");
   ASSERT_EQ(states.size(), 4u);
-  ASSERT_EQ(nodes.size(), 1u);
-  EXPECT_FALSE(HasNode(nodes[0], "BtnHalf")) << "the panel's buttons stay pressable under the loading card";
+  ASSERT_EQ(others.size(), 1u);
+  EXPECT_FALSE(HasNode(others[0], "BtnHalf")) << "the panel's buttons stay pressable under the loading card";
   EXPECT_TRUE(states[0]["isAdLoading"].get<bool>());
   for (int i : {1, 3}) {
     EXPECT_FALSE(states[i]["flags"]["isAd"].get<bool>()) << i;
@@ -108,10 +78,10 @@ TEST_F(PlayerFaultsPlay, TheRankingWaitCardTimesOutAndCloses) {
                            "wait 0.1\nservices signout\ntexts\nwait 600\ntexts\nnodes\npress BtnWaitClose\nframes 2\n"
                            "press BtnClose\nframes 2\nstate\n");
   ASSERT_EQ(states.size(), 1u);
-  ASSERT_EQ(nodes.size(), 3u);  // the two `texts` lines and the `nodes` line
-  EXPECT_EQ(nodes[0]["LoadingText"], "Connecting to the leaderboard...");
-  EXPECT_EQ(nodes[1]["LoadingText"], "The leaderboard did not answer. Try again later.");
-  EXPECT_TRUE(HasNode(nodes[2], "BtnWaitClose")) << nodes[2];
+  ASSERT_EQ(others.size(), 3u);  // the two `texts` lines and the `nodes` line
+  EXPECT_EQ(others[0]["LoadingText"], "Connecting to the leaderboard...");
+  EXPECT_EQ(others[1]["LoadingText"], "The leaderboard did not answer. Try again later.");
+  EXPECT_TRUE(HasNode(others[2], "BtnWaitClose")) << others[2];
   EXPECT_EQ(states[0]["windows"].dump().find("RankView"), std::string::npos) << "the ranking window could not be closed";
 }
 

@@ -11,41 +11,12 @@ namespace {
 
 using nlohmann::json;
 
-// A player past the tutorial and every later lesson.
-const std::string kPastLessons =
-    "pref-set NewPlayer int 1\npref-set NewPlayerStep0 int 1\npref-set NewPlayerStep1 int 1\n"
-    "pref-set NewPlayerStep2 int 1\npref-set NewPlayerStep3 int 1\npref-set NewPlayerStep4 int 1\n"
-    "pref-set NewPlayerStep5 int 1\npref-set NewPlayerExtraBoosts int 1\npref-set NewPlayerExtraMist int 1\n"
-    "pref-set NewPlayerExtraShop int 1\n";
-
-class PlayerReadingsPlay : public ::testing::Test {
+class PlayerReadingsPlay : public BinaryPlay {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tinyark-readings-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  // The `state` lines of one run (the `texts` and `nodes` lines are in `others`).
   // `locale` is the device's language as the environment gives it ("ja_JP.UTF-8").
   std::vector<json> Play(const std::string& script, const std::string& locale = "en_US.UTF-8", int seed = 5) {
-    BinaryRun r = RunBinary(dir_ / ("data" + std::to_string(++runs_)), script, dir_ / "work", std::nullopt,
-                            {"LC_ALL=" + locale}, seed);
-    EXPECT_EQ(r.status, 0) << r.err;
-    std::vector<json> states;
-    others.clear();
-    for (json& j : r.states) (j.contains("scenes") ? states : others).push_back(std::move(j));
-    return states;
+    return PlayWith(script, {"LC_ALL=" + locale}, seed);
   }
-
-  std::vector<json> others;
-
- private:
-  fs::path dir_;
-  int runs_ = 0;
 };
 
 // Above 10M coins "-" took nothing off (a step of garbage): from Max it now steps down and back.

@@ -6,6 +6,7 @@
 #include "game/flow/mist/IncomeFactor.h"
 #include "game/flow/mist/MistItem.h"
 #include "ErasFixture.h"
+#include "../state/StateCaches.h"
 #include "game/state/BoostState.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameTables.h"
@@ -50,12 +51,7 @@ TEST_F(MistRulesTest, ANewPlayerStartsInTheFirstEraWithoutMistOrBonus) {
 // Asked during the story, before the tables are read, the era's mist count must not stay 0:
 // the era would look complete and evolve with no mist cleared.
 TEST_F(MistRulesTest, AMistCountAskedBeforeTheTablesAreReadIsNotKept) {
-  Purse::Get().Reset();
-  PlayerProgress::Get().Reset();
-  BoostState::Get().Reset();
-  SessionCounters::Get().Reset();
-  GameTables::Get().Reset();
-  SavedRecords::Get().Reset();
+  game::test::ResetStateModels();
   ASSERT_TRUE(GameTables::Get().MistMap.empty());
   EXPECT_EQ(D::GetMistCountOfEra(1), 0);
   StartInEra(1, 0);

@@ -25,6 +25,16 @@ inline void ForgetRecordStore(RecordFile& store) {
   store.XelRoot.reset();
 }
 
+// Every model of the game state back to its values before loading.
+inline void ResetStateModels() {
+  Purse::Get().Reset();
+  PlayerProgress::Get().Reset();
+  BoostState::Get().Reset();
+  SessionCounters::Get().Reset();
+  GameTables::Get().Reset();
+  SavedRecords::Get().Reset();
+}
+
 // The state layer's caches and models: parsed tables, record stores, the loaded game state.
 inline void ResetStateCaches() {
   CarGlobalKeyValue::LoadFormXmlDic.clear();
@@ -38,13 +48,7 @@ inline void ResetStateCaches() {
   ForgetRecordStore(ManagerBuff::store);
   ForgetRecordStore(ManagerTask::store);
   ForgetRecordStore(ManagerAnimals::store);
-  // Every model of the game state back to its values before loading.
-  Purse::Get().Reset();
-  PlayerProgress::Get().Reset();
-  BoostState::Get().Reset();
-  SessionCounters::Get().Reset();
-  GameTables::Get().Reset();
-  SavedRecords::Get().Reset();
+  ResetStateModels();
   ::UnitSuffixes::Set({});
 }
 
