@@ -2,7 +2,6 @@
 
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdCardView.h"
@@ -48,8 +47,7 @@ engine::Image* Art(engine::Node* parent, const char* name, const char* sprite, g
 // The stand-in ad: a full-screen advert for a made-up game of ours ("Harbour Hop"), clearly
 // marked as an ad, with the countdown ring and the close mark in the top corners.
 void BuildAdCard(engine::Scene& scene) {
-  engine::Node* root = Stretch(scene.AddRoot("AdCardCanvas", true));
-  root->AddComponent<engine::Canvas>()->sortingOrder = 1000;
+  engine::Node* root = hud::CanvasLayer(scene, "AdCardCanvas", 1000);
   auto* view = root->AddComponent<AdCardView>();
 
   engine::Node* card = Stretch(root->AddUIChild("AdCard"));

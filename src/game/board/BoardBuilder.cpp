@@ -9,9 +9,9 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/HudStyle.h"
 #include "game/board/Animal.h"
 #include "game/board/Block.h"
 #include "game/board/BlocksManager.h"
@@ -103,11 +103,7 @@ void BuildBoard(engine::Scene& scene) {
   engine::Resources::RegisterPrefab(BlocksManager::LockedBlockPrefab, [](engine::Node& root) { BuildSlot(root, true); });
   engine::Resources::RegisterPrefab(BlocksManager::AnimalPrefab, BuildAnimal);
 
-  engine::Node* root = scene.AddRoot("Board", true);
-  root->rect.anchorMin = {0, 0};
-  root->rect.anchorMax = {1, 1};
-  root->rect.sizeDelta = {0, 0};
-  root->AddComponent<engine::Canvas>()->sortingOrder = 1;
+  engine::Node* root = hud::CanvasLayer(scene, "Board", 1);
 
   // Slots and animals share one frame, so an animal's local position is its slot's.
   engine::Node* blockLayer = Part(*root, "BlockLayer", glm::vec2(kLayerOffset), {0, 0});

@@ -7,7 +7,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/board/BoardBuilder.h"
 #include "game/board/PlanetBuilder.h"
@@ -45,21 +44,13 @@ void RegisterFlowPrefabs() {
 }
 
 engine::Node* BuildPathMarkers(engine::Scene& scene) {
-  engine::Node* canvas = scene.AddRoot("PathMarkers", true);
-  canvas->rect.anchorMin = {0, 0};
-  canvas->rect.anchorMax = {1, 1};
-  canvas->rect.sizeDelta = {0, 0};
-  canvas->AddComponent<engine::Canvas>()->sortingOrder = kPathMarkerOrder;
+  engine::Node* canvas = hud::CanvasLayer(scene, "PathMarkers", kPathMarkerOrder);
   return canvas->AddUIChild("PathContainer");
 }
 
 // The hint hand, its tap sparkle and the bubbles' reward effects.
 engine::Node* BuildOverlay(engine::Scene& scene, CarGameManager& gm) {
-  engine::Node* canvas = scene.AddRoot("FlowOverlay", true);
-  canvas->rect.anchorMin = {0, 0};
-  canvas->rect.anchorMax = {1, 1};
-  canvas->rect.sizeDelta = {0, 0};
-  canvas->AddComponent<engine::Canvas>()->sortingOrder = kOverlayOrder;
+  engine::Node* canvas = hud::CanvasLayer(scene, "FlowOverlay", kOverlayOrder);
 
   engine::Node* hand = canvas->AddUIChild("guide");
   hand->rect.sizeDelta = {96, 96};

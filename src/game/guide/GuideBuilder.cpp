@@ -3,9 +3,9 @@
 #include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/HudStyle.h"
 #include "game/guide/DialogBox.h"
 #include "game/guide/GuideController.h"
 #include "game/guide/TutorialController.h"
@@ -36,11 +36,7 @@ std::vector<TutorialController::ExtraLesson> LaterLessons() {
 }  // namespace
 
 engine::Node* BuildGuide(engine::Scene& scene) {
-  engine::Node* root = scene.AddRoot("GuideCanvas", true);
-  root->rect.anchorMin = {0, 0};
-  root->rect.anchorMax = {1, 1};
-  root->rect.sizeDelta = {0, 0};
-  root->AddComponent<engine::Canvas>()->sortingOrder = TutorialController::kMainOrder;
+  engine::Node* root = hud::CanvasLayer(scene, "GuideCanvas", TutorialController::kMainOrder);
 
   engine::Node* maskNode = root->AddUIChild("GuideMask");
   maskNode->rect.anchorMin = {0, 0};

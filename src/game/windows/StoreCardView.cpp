@@ -3,7 +3,6 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/HudStyle.h"
@@ -20,11 +19,7 @@ constexpr int kCardOrder = 900;  // over the windows and messages, under the ad 
 }  // namespace
 
 void StoreCardView::Build(engine::Scene& scene) {
-  engine::Node* root = scene.AddRoot("StoreCardCanvas", true);
-  root->rect.anchorMin = {0, 0};
-  root->rect.anchorMax = {1, 1};
-  root->rect.sizeDelta = {0, 0};
-  root->AddComponent<engine::Canvas>()->sortingOrder = kCardOrder;
+  engine::Node* root = hud::CanvasLayer(scene, "StoreCardCanvas", kCardOrder);
   auto* view = root->AddComponent<StoreCardView>();
   engine::Node* card = root->AddUIChild("StoreCard");
   card->rect.anchorMin = {0, 0};

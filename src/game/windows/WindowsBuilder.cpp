@@ -7,7 +7,6 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/HudStyle.h"
@@ -217,11 +216,7 @@ engine::Node* BuildCongratulationWindow(engine::Node* layer) {
 }
 
 HudWindows BuildHudWindows(engine::Scene& scene, MainHud& hud) {
-  engine::Node* layer = scene.AddRoot("HudWindows", true);
-  layer->rect.anchorMin = {0, 0};
-  layer->rect.anchorMax = {1, 1};
-  layer->rect.sizeDelta = {0, 0};
-  layer->AddComponent<engine::Canvas>()->sortingOrder = kWindowsOrder;
+  engine::Node* layer = hud::CanvasLayer(scene, "HudWindows", kWindowsOrder);
 
   auto* registry = layer->AddComponent<WindowRegistry>();
   registry->BuildAll();
@@ -235,11 +230,7 @@ HudWindows BuildHudWindows(engine::Scene& scene, MainHud& hud) {
 
   // Shown while a rewarded ad is being fetched: a layer of its own over every window, the mist
   // panel and the level-up view included, so that nothing under it takes a second press.
-  engine::Node* loading = scene.AddRoot("Loading", true);
-  loading->AddComponent<engine::Canvas>()->sortingOrder = kLoadingOrder;
-  loading->rect.anchorMin = {0, 0};
-  loading->rect.anchorMax = {1, 1};
-  loading->rect.sizeDelta = {0, 0};
+  engine::Node* loading = hud::CanvasLayer(scene, "Loading", kLoadingOrder);
   WaitingCard::Build(loading);
   loading->SetActive(false);
   hud.Loading = loading;

@@ -7,7 +7,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/challenges/chicken/BladeController.h"
@@ -216,11 +215,7 @@ engine::Node* WarningBox(engine::Node* canvas) {
 }  // namespace
 
 void BuildChickenHud(engine::Scene& scene, ChickenGameManager* game, BladeController* controller) {
-  engine::Node* canvas = scene.AddRoot("ChickenCanvas", true);
-  canvas->rect.anchorMin = {0, 0};
-  canvas->rect.anchorMax = {1, 1};
-  canvas->rect.sizeDelta = {0, 0};
-  canvas->AddComponent<engine::Canvas>()->sortingOrder = kHudOrder;
+  engine::Node* canvas = hud::CanvasLayer(scene, "ChickenCanvas", kHudOrder);
 
   engine::Node* touch = Stretch(canvas, "BladeTouch");
   touch->AddComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0};

@@ -8,8 +8,8 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/presentation/HudStyle.h"
 #include "game/challenges/chicken/Blade.h"
 #include "game/challenges/chicken/BladeController.h"
 #include "game/challenges/chicken/ChickenGameManager.h"
@@ -33,11 +33,7 @@ constexpr glm::vec3 kCameraLooksAt{0, -2.0f, 0};
 constexpr float kShownBelow = 6.0f;
 
 engine::Node* Background(engine::Scene& scene) {
-  engine::Node* c = scene.AddRoot("BackgroundCanvas", true);
-  c->rect.anchorMin = {0, 0};
-  c->rect.anchorMax = {1, 1};
-  c->rect.sizeDelta = {0, 0};
-  c->AddComponent<engine::Canvas>()->sortingOrder = kBackgroundOrder;
+  engine::Node* c = hud::CanvasLayer(scene, "BackgroundCanvas", kBackgroundOrder);
   engine::Node* bg = c->AddUIChild("Background");
   bg->rect.anchorMin = {0, 0};
   bg->rect.anchorMax = {1, 1};

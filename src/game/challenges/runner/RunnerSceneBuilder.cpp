@@ -12,7 +12,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/challenges/runner/Camerafollow.h"
@@ -46,15 +45,6 @@ constexpr Color kSkyHigh = Color::Rgb(90, 160, 235);
 constexpr Color kField = Color::Rgb(118, 186, 84);
 constexpr Color kCard = Color::Rgb(255, 246, 224);
 constexpr Color kInk = Palette::kInk;
-
-engine::Node* Canvas(engine::Scene& scene, const std::string& name, int order) {
-  engine::Node* c = scene.AddRoot(name, true);
-  c->rect.anchorMin = {0, 0};
-  c->rect.anchorMax = {1, 1};
-  c->rect.sizeDelta = {0, 0};
-  c->AddComponent<engine::Canvas>()->sortingOrder = order;
-  return c;
-}
 
 engine::Node* FullScreen(engine::Node* parent, const std::string& name) {
   engine::Node* n = parent->AddUIChild(name);
@@ -166,7 +156,7 @@ Scenery BuildWorld(engine::Scene& scene) {
 }
 
 void BuildBackdrop(engine::Scene& scene) {
-  engine::Node* back = Canvas(scene, "Backdrop", -50);
+  engine::Node* back = hud::CanvasLayer(scene, "Backdrop", -50);
   const float h = engine::CanvasHeight();
   const float horizon = std::tan(glm::radians(-kCameraPitch)) / std::tan(glm::radians(kFieldOfView / 2)) * h / 2;
   // Three bands that do not overlap, so that each pixel is filled once: the fields below the
@@ -352,7 +342,7 @@ void BuildResult(engine::Node* canvas, taptooostart* start, mainplayer* player) 
 }
 
 void BuildOverlay(engine::Scene& scene, CowCanvasManager* canvas, float top) {
-  engine::Node* over = Canvas(scene, "CowCanvas", 50);
+  engine::Node* over = hud::CanvasLayer(scene, "CowCanvas", 50);
   engine::Image* pill = Panel(over, "Diamonds", {-250, top - 190}, {180, 70}, Palette::kPill);
   engine::Image* gem = Picture(pill->node(), "diamondImg", "ui/diamond", {-55, 0}, {50, 50});
   canvas->diamondanimation = gem->node()->AddComponent<engine::Animator>();
@@ -385,7 +375,7 @@ void BuildRunnerScene(engine::Scene& scene) {
   const Scenery world = BuildWorld(scene);
   const float top = engine::CanvasHeight() / 2;
 
-  engine::Node* ui = Canvas(scene, "RunnerCanvas", 0);
+  engine::Node* ui = hud::CanvasLayer(scene, "RunnerCanvas", 0);
   engine::Node* controls = scene.AddRoot("taptooostart_controls");
   auto* start = controls->AddComponent<taptooostart>();
   engine::Node* overlayHost = scene.AddRoot("CowCanvasManager");

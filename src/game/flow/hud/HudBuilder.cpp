@@ -7,7 +7,6 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/BlocksManager.h"
@@ -297,11 +296,7 @@ void BuildEffects(engine::Node* root, CanvasManager& cm) {
 
 void BuildHud(engine::Scene& scene) {
   RegisterHudPrefabs();
-  engine::Node* root = scene.AddRoot("HudCanvas", true);
-  root->rect.anchorMin = {0, 0};
-  root->rect.anchorMax = {1, 1};
-  root->rect.sizeDelta = {0, 0};
-  root->AddComponent<engine::Canvas>()->sortingOrder = kHudOrder;
+  engine::Node* root = hud::CanvasLayer(scene, "HudCanvas", kHudOrder);
   auto* cm = root->AddComponent<CanvasManager>();
 
   HudWindows windows = BuildHudWindows(scene, *cm);
@@ -321,11 +316,7 @@ void BuildHud(engine::Scene& scene) {
   BuildHudSettings(root);
   BuildHudWindowButtons(root);
   BuildPromo(scene, root);
-  engine::Node* transition = scene.AddRoot("HudTransition", true);
-  transition->rect.anchorMin = {0, 0};
-  transition->rect.anchorMax = {1, 1};
-  transition->rect.sizeDelta = {0, 0};
-  transition->AddComponent<engine::Canvas>()->sortingOrder = kTransitionOrder;
+  engine::Node* transition = hud::CanvasLayer(scene, "HudTransition", kTransitionOrder);
   BuildChallengeButtons(root, transition, *cm);
   // What floating numbers must not come to rest on.
   for (const char* name : {"TopBar", "LevelBadge", "playerNameText", "expImg", "DiamondPill", "PathCoinPill", "CoinPill",
@@ -336,11 +327,7 @@ void BuildHud(engine::Scene& scene) {
   for (auto& c : root->children()) engine::AnchorToNearerEdge(c.get());
 
   // Warnings, prompts and banners stay readable over every window.
-  engine::Node* messages = scene.AddRoot("HudMessages", true);
-  messages->rect.anchorMin = {0, 0};
-  messages->rect.anchorMax = {1, 1};
-  messages->rect.sizeDelta = {0, 0};
-  messages->AddComponent<engine::Canvas>()->sortingOrder = kMessagesOrder;
+  engine::Node* messages = hud::CanvasLayer(scene, "HudMessages", kMessagesOrder);
   BuildMessages(messages, *cm);
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/HudStyle.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/levels/LevelUpView.h"
 #include "game/presentation/LocalText.h"
@@ -67,11 +67,7 @@ void AddAmount(engine::Node* icon, const std::string& name, const std::string& t
 }  // namespace
 
 void BuildLevelUpView(engine::Scene& scene) {
-  engine::Node* root = scene.AddRoot("LevelUpCanvas", true);
-  root->rect.anchorMin = {0, 0};
-  root->rect.anchorMax = {1, 1};
-  root->rect.sizeDelta = {0, 0};
-  root->AddComponent<engine::Canvas>()->sortingOrder = kWindowOrder;
+  engine::Node* root = hud::CanvasLayer(scene, "LevelUpCanvas", kWindowOrder);
   auto* view = root->AddComponent<LevelUpView>();
 
   engine::Node* window = root->AddUIChild("LevelUpView");
