@@ -15,8 +15,8 @@
 #include "game/presentation/MainHud.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/effects/EffectsPool.h"
+#include "game/state/IncomeFactor.h"
 #include "game/state/BoostState.h"
-#include "game/state/DataManager.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/Wallet.h"
 
@@ -38,7 +38,7 @@ void PlayCoinAnimations(MainHud* canvas) {
 }  // namespace
 
 BigNumber Role::LapPayment(const BigNumber& value) {
-  const float factor = BoostState::Get().buffIncome + DataManager::MistBonus();
+  const float factor = IncomeFactor::Now();
   return BigNumber(value.number * static_cast<double>(factor), value.units);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/CanvasManager.h"
+#include "game/state/IncomeFactor.h"
 #include "game/state/BoostState.h"
-#include "game/state/DataManager.h"
 #include "game/state/ManagerUserInfo.h"
 #include "game/state/PlayerProgress.h"
 
@@ -26,7 +26,7 @@ void ApplyChange(const std::string& symbol, const BigNumber& amount) {
 void CanvasManager::UpdateIncomeSec(const std::string& symbol, const BigNumber& amount) {
   ApplyChange(symbol, amount);
   // What the runners make with every multiplier, as the controller shows it each frame.
-  const float factor = BoostState::Get().buffIncome + DataManager::MistBonus();
+  const float factor = IncomeFactor::Now();
   BigNumber shown(PlayerProgress::Get().incomeSec.number * static_cast<double>(factor) * BoostState::Get().buffSpeed,
                   PlayerProgress::Get().incomeSec.units);
   UpdateIncomeSecText(shown.ToString());

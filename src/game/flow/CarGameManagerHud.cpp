@@ -8,7 +8,7 @@
 #include "game/state/TimeText.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
-#include "game/flow/mist/IncomeFactor.h"
+#include "game/state/IncomeFactor.h"
 #include "game/presentation/MainHud.h"
 #include "game/presentation/StringExtensions.h"
 

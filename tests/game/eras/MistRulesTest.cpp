@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/ui/Text.h"
-#include "game/flow/mist/IncomeFactor.h"
+#include "game/state/IncomeFactor.h"
 #include "game/flow/mist/MistItem.h"
 #include "ErasFixture.h"
 #include "../state/StateCaches.h"

@@ -11,9 +11,9 @@
 #include "game/flow/mist/RebornController.h"
 #include "game/presentation/LocalText.h"
 #include "game/presentation/StringExtensions.h"
+#include "game/state/IncomeFactor.h"
 #include "game/state/BoostState.h"
 #include "game/state/CarGlobalKeyValue.h"
-#include "game/state/DataManager.h"
 #include "game/state/GameTables.h"
 #include "game/state/PlayerProgress.h"
 #include "game/state/Purse.h"
@@ -61,8 +61,7 @@ void MistSavingHint::Update() {
   CanvasManager* hud = CanvasManager::Instance();
   RebornController* mist = RebornController::Instance();
   if (hud && mist && mist->_price && hud->buyButton.showBuildModel && !hud->buyButton.isShowBuildAd) {
-    const double factor =
-        (static_cast<double>(BoostState::Get().buffIncome) + DataManager::MistBonus()) * BoostState::Get().buffSpeed;
+    const double factor = static_cast<double>(IncomeFactor::Now()) * BoostState::Get().buffSpeed;
     const double scale = factor > 0 ? std::log10(factor) : -std::numeric_limits<double>::infinity();
     double earns = -std::numeric_limits<double>::infinity();
     const int lv = hud->buyButton.showBuildModel->BuildLv;

@@ -16,7 +16,7 @@
 #include "game/ads/AdPlaces.h"
 #include "game/board/ClickLock.h"
 #include "game/board/SphereRotator.h"
-#include "game/flow/mist/IncomeFactor.h"
+#include "game/state/IncomeFactor.h"
 #include "game/flow/CanvasManager.h"
 #include "game/flow/CarGameManager.h"
 #include "game/flow/mist/RebornPopup.h"

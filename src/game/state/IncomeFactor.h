@@ -3,7 +3,7 @@
 
 namespace game {
 
-// What the runners earn against their own worth: a running boost's factor (1 without one) plus
+// What the runners earn against their own worth (what a lap pays): a running boost's factor (1 without one) plus
 // the bonus of the mists bought. The HUD's "Income" and the mist panel show this one figure.
 class IncomeFactor {
  public:

@@ -1,4 +1,4 @@
-#include "game/flow/mist/IncomeFactor.h"
+#include "game/state/IncomeFactor.h"
 
 #include <cstdio>
 
